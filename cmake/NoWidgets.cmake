@@ -1,0 +1,25 @@
+# Generates, once per configure, a folder of stub headers named like Qt's widget and print-support
+# headers, each an #error. A target given to marovex_forbid_widgets() sees the stubs first.
+set(_stub_root ${CMAKE_BINARY_DIR}/nowidgets)
+foreach(_module Widgets PrintSupport)
+  get_target_property(_dirs Qt6::${_module} INTERFACE_INCLUDE_DIRECTORIES)
+  foreach(_dir ${_dirs})
+    if(_dir MATCHES "/Qt${_module}$" AND IS_DIRECTORY ${_dir})
+      file(GLOB _headers RELATIVE ${_dir} ${_dir}/*)
+      foreach(_h ${_headers})
+        if(NOT IS_DIRECTORY ${_dir}/${_h})
+          set(_stub "#error \"model code must not include widget headers (Qt${_module}/${_h})\"\n")
+          file(CONFIGURE OUTPUT ${_stub_root}/Qt${_module}/${_h} CONTENT "${_stub}")
+          # Bare names, unless Core or Gui has a header of that name (qaction.h moved to Gui).
+          if(NOT EXISTS ${_dir}/../QtGui/${_h} AND NOT EXISTS ${_dir}/../QtCore/${_h})
+            file(CONFIGURE OUTPUT ${_stub_root}/${_h} CONTENT "${_stub}")
+          endif()
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endforeach()
+
+function(marovex_forbid_widgets target)
+  target_include_directories(${target} BEFORE PRIVATE ${_stub_root})
+endfunction()

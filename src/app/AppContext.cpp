@@ -1,0 +1,60 @@
+#include "app/AppContext.h"
+
+#include "platform/ScriptedMessages.h"
+#include "play/ChampionStandIn.h"
+
+#include <QDir>
+#include <QtDebug>
+
+namespace {
+AppContext* current = nullptr;
+
+// Until a window installs the real reporter, failures are written to the log.
+class LogErrorSink : public ErrorSink {
+public:
+    void report(const RunError& e, const QString& tag) override {
+        qWarning().noquote() << QStringLiteral("%1: %2 (%3 / Error # %4)")
+                                    .arg(tag, e.description(), e.source())
+                                    .arg(e.number());
+    }
+};
+} // namespace
+
+// Services in place until the program or a test installs its own.
+struct AppContext::Defaults {
+    ScriptedMessages messages;
+    LogErrorSink errors;
+    ChampionStandIn champion;
+};
+
+AppContext::AppContext() : m_defaults(std::make_unique<Defaults>()) {
+    messages = &m_defaults->messages;
+    errors = &m_defaults->errors;
+    champion = &m_defaults->champion;
+}
+
+AppContext::~AppContext() {
+    if (current == this) current = nullptr;
+}
+
+void AppContext::setAppPath(const QString& folder) {
+    appPath = QDir(folder).absolutePath();
+    if (!appPath.endsWith(QLatin1Char('/'))) appPath += QLatin1Char('/');
+    dataPath = appPath + QStringLiteral("Data/");
+}
+
+int AppContext::msgBox(const QString& text, int style, const QString& title) {
+    msgAnswer = messages->show(text, style, title);
+    return msgAnswer;
+}
+
+AppContext* AppContext::install(AppContext* c) {
+    AppContext* before = current;
+    current = c;
+    return before;
+}
+
+AppContext& ctx() {
+    Q_ASSERT_X(current, "ctx", "no application context installed");
+    return *current;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "chart/ChartModel.h"
+#include "platform/ErrorGuard.h"
+#include "platform/MessageService.h"
+#include "records/TourRecord.h"
+
+#include <QString>
+#include <memory>
+
+class ChampionAnnouncer;
+
+// The program's globals: the open tournament, the chart, the shared flags and the services
+// through which model code reaches the user. One per run (tests make one per test).
+class AppContext {
+public:
+    AppContext();
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    // Folders, each ending in "/": the program's, and its Data folder beside it.
+    QString appPath;
+    QString dataPath;
+    void setAppPath(const QString& folder);
+
+    TourRecord mytour;
+    ChartModel chart;
+
+    // The champion's position: 0 while none is known, 127 or 255 once the last final is
+    // decided, 999 once the tournament is closed.
+    int EndPos = 0;
+    int msgAnswer = 0; // the answer of the last standard message box
+
+    bool loading = false;      // a tournament is being applied to the windows
+    bool inCode = false;       // code is changing a control itself
+    bool noClickSound = false; // no click sound for the change under way
+    bool muteSounds = false;   // no sound at all
+    bool closing = false;      // the exit dialogue accepted closing
+    bool simulation = false;   // the simulator panel is open
+
+    bool singleElimination() const { return mytour.Elimination == 1; }
+    bool doubleElimination() const { return mytour.Elimination == 2; }
+
+    // Services. The context never owns them; each stays valid while the context lives.
+    MessageService* messages = nullptr;
+    ErrorSink* errors = nullptr;
+    ChampionAnnouncer* champion = nullptr;
+
+    // A standard message box; its answer is also kept in msgAnswer. An empty title shows
+    // the program's title.
+    int msgBox(const QString& text, int style = Msg::OkOnly, const QString& title = QString());
+
+    // Makes `c` the context that ctx() returns; returns the one it replaces.
+    static AppContext* install(AppContext* c);
+
+private:
+    struct Defaults;
+    std::unique_ptr<Defaults> m_defaults;
+};
+
+// The one way to the program's globals.
+AppContext& ctx();
+
+// One step of a procedure that reports a failure under its tag and carries on.
+template <class F>
+bool guard(const QString& tag, F&& step) {
+    return errorguard::step(ctx().errors, tag, std::forward<F>(step));
+}

@@ -1,0 +1,24 @@
+#include "app/ui/Main.h"
+
+#include "app/AppContext.h"
+#include "app/ui/Pool.h"
+#include "platform/ui/WidgetMessages.h"
+
+#include <QApplication>
+
+int Main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marovex"));
+
+    AppContext context;
+    AppContext::install(&context);
+    context.setAppPath(QCoreApplication::applicationDirPath());
+    WidgetMessages messages;
+    context.messages = &messages;
+
+    Pool pool;
+    pool.show();
+    const int rc = QApplication::exec();
+    AppContext::install(nullptr);
+    return rc;
+}

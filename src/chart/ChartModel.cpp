@@ -1,0 +1,49 @@
+#include "chart/ChartModel.h"
+
+#include "platform/RunError.h"
+
+ChartModel::ChartModel(QObject* parent) : QObject(parent) { m_state.fill(PosState::PosReset); }
+
+const QString& ChartModel::byeCaption() {
+    static const QString bye = QStringLiteral("Bye");
+    return bye;
+}
+
+size_t ChartModel::check(int p) {
+    if (p < chart::FirstPos || p > chart::LastPos) RunError::subscript(p);
+    return size_t(p);
+}
+
+size_t ChartModel::checkRack(int rack) {
+    if (rack < 1 || rack > 251 || rack % 2 == 0) RunError::subscript(rack);
+    return size_t(rack);
+}
+
+void ChartModel::setCaption(int p, const QString& caption) {
+    QString& c = m_caption[check(p)];
+    if (c == caption) return;
+    c = caption;
+    emit positionChanged(p);
+}
+
+void ChartModel::setState(int p, PosState s) {
+    PosState& cur = m_state[check(p)];
+    if (cur == s) return;
+    cur = s;
+    emit positionChanged(p);
+}
+
+void ChartModel::setRackShown(int rack, bool shown) {
+    bool& cur = m_rack[checkRack(rack)];
+    if (cur == shown) return;
+    cur = shown;
+    emit rackChanged(rack);
+}
+
+void ChartModel::reset() {
+    for (int p = chart::FirstPos; p <= chart::LastPos; ++p) {
+        setCaption(p, QString());
+        setState(p, PosState::PosReset);
+    }
+    for (int r = 1; r <= 251; r += 2) setRackShown(r, false);
+}

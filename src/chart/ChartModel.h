@@ -1,0 +1,50 @@
+#pragma once
+
+#include "chart/ChartTables.h"
+#include "chart/PosState.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+// The running chart: a caption and a state for each position 1..255, and whether each match's
+// rack shows (racks are numbered by the match's odd position 1..251). Every reader of the chart
+// asks here; the view only paints what this holds. A change signals just the position or rack
+// it touched.
+class ChartModel : public QObject {
+    Q_OBJECT
+public:
+    explicit ChartModel(QObject* parent = nullptr);
+
+    const QString& caption(int p) const { return m_caption[check(p)]; }
+    PosState state(int p) const { return m_state[check(p)]; }
+    quint32 colour(int p) const { return stateColour(state(p)); }
+
+    void setCaption(int p, const QString& caption);
+    void setState(int p, PosState s);
+
+    bool isBye(int p) const { return caption(p) == byeCaption(); }
+    bool isBlank(int p) const { return caption(p).isEmpty(); }
+    // A player (or "N/A") rather than a bye or nothing.
+    bool hasName(int p) const { return !isBlank(p) && !isBye(p); }
+
+    bool rackShown(int rack) const { return m_rack[checkRack(rack)]; }
+    void setRackShown(int rack, bool shown);
+
+    // Every position PosReset with an empty caption, every rack hidden.
+    void reset();
+
+    static const QString& byeCaption();
+
+signals:
+    void positionChanged(int position);
+    void rackChanged(int rack);
+
+private:
+    static size_t check(int p);
+    static size_t checkRack(int rack);
+
+    std::array<QString, 256> m_caption;
+    std::array<PosState, 256> m_state;
+    std::array<bool, 252> m_rack{};
+};

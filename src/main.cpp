@@ -1,0 +1,3 @@
+#include "app/ui/Main.h"
+
+int main(int argc, char** argv) { return Main(argc, argv); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+// A file of fixed-length records: record n (from 1) at byte (n - 1) x length, no header.
+class RecordFile {
+public:
+    RecordFile(QString path, int length) : m_path(std::move(path)), m_length(length) {}
+
+    const QString& path() const { return m_path; }
+    int length() const { return m_length; }
+
+    // Record n; the part of it beyond the end of the file reads as zero bytes. Empty when the
+    // file cannot be opened for reading.
+    std::optional<QByteArray> read(int n) const;
+
+    // Writes record n in place, creating the file when it does not exist.
+    bool write(int n, const QByteArray& bytes) const;
+
+    // How many whole or partial records the file holds (0 when it is missing).
+    int count() const;
+
+    enum class Whole { Ok, Missing, Unreadable, WrongLength };
+    struct WholeRead {
+        Whole status = Whole::Missing;
+        qint64 size = 0; // the file's length in bytes, when it could be opened
+        QByteArray bytes;
+    };
+    // A one-record file: exactly one record of the length, nothing more or less.
+    WholeRead readWhole() const;
+
+    enum class Save { Ok, ReadOnly, Failed };
+    // Replaces the whole file by one record through a temporary file, so a failure never
+    // leaves it half written. An existing file without write permission is refused.
+    Save saveWhole(const QByteArray& bytes) const;
+
+    // The write step of saveWhole, on any device: true when every byte was taken.
+    static bool writeAll(QIODevice& device, const QByteArray& bytes);
+
+private:
+    QString m_path;
+    int m_length;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "chart/ChampionAnnouncer.h"
+#include "platform/ScriptedMessages.h"
+
+#include <QList>
+#include <QTemporaryDir>
+
+// Failures the guard reported, in order.
+class RecordingErrors : public ErrorSink {
+public:
+    struct Report {
+        QString tag;
+        int number;
+        QString description;
+    };
+    void report(const RunError& e, const QString& tag) override {
+        reports.append({tag, e.number(), e.description()});
+    }
+    QList<Report> reports;
+};
+
+// Champion announcements, in order, without touching the chart.
+class RecordingChampion : public ChampionAnnouncer {
+public:
+    void AnnWinner(int position) override { announced.append(position); }
+    QList<int> announced;
+};
+
+// A fresh application context for one test: its own program folder (with a Data folder),
+// scripted message boxes and recorded error reports. The context it replaces comes back when
+// it ends.
+class TestContext {
+public:
+    TestContext();
+    ~TestContext();
+    TestContext(const TestContext&) = delete;
+    TestContext& operator=(const TestContext&) = delete;
+
+    AppContext& app() { return m_app; }
+    QString dir() const { return m_dir.path(); }
+    // Announcements are recorded instead of applied.
+    void recordChampion() { m_app.champion = &champion; }
+
+    ScriptedMessages messages;
+    RecordingErrors errors;
+    RecordingChampion champion;
+
+private:
+    QTemporaryDir m_dir;
+    AppContext m_app;
+    AppContext* m_before = nullptr;
+};
