@@ -27,7 +27,8 @@ struct AppContext::Defaults {
     ChampionStandIn champion;
 };
 
-AppContext::AppContext() : m_defaults(std::make_unique<Defaults>()) {
+AppContext::AppContext()
+    : m_defaults(std::make_unique<Defaults>()) {
     messages = &m_defaults->messages;
     errors = &m_defaults->errors;
     champion = &m_defaults->champion;

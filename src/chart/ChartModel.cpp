@@ -2,7 +2,10 @@
 
 #include "platform/RunError.h"
 
-ChartModel::ChartModel(QObject* parent) : QObject(parent) { m_state.fill(PosState::PosReset); }
+ChartModel::ChartModel(QObject* parent)
+    : QObject(parent) {
+    m_state.fill(PosState::PosReset);
+}
 
 const QString& ChartModel::byeCaption() {
     static const QString bye = QStringLiteral("Bye");

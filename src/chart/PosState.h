@@ -13,7 +13,9 @@ enum class PosState : qint16 {
     PosBye = 7,
 };
 
-constexpr bool isStateCode(int code) { return code >= 1 && code <= 7; }
+constexpr bool isStateCode(int code) {
+    return code >= 1 && code <= 7;
+}
 
 // The colour each state paints, &H00BBGGRR.
 constexpr quint32 stateColour(PosState s) {

@@ -5,15 +5,15 @@
 // The standard message box: a text, a set of buttons with an icon, and a title. The answer is
 // the number of the button pressed.
 namespace Msg {
-enum Buttons : int {
+// A box's style: one set of buttons plus one icon.
+enum Style : int {
     OkOnly = 0,
     OkCancel = 1,
     AbortRetryIgnore = 2,
     YesNoCancel = 3,
     YesNo = 4,
     RetryCancel = 5,
-};
-enum Icon : int {
+
     NoIcon = 0,
     Critical = 16,
     Question = 32,
@@ -29,8 +29,12 @@ enum Answer : int {
     Yes = 6,
     No = 7,
 };
-constexpr int buttonsOf(int style) { return style & 0x0F; }
-constexpr int iconOf(int style) { return style & 0x70; }
+constexpr int buttonsOf(int style) {
+    return style & 0x0F;
+}
+constexpr int iconOf(int style) {
+    return style & 0x70;
+}
 // The answer a box gives when the user accepts its first button.
 constexpr int firstAnswer(int style) {
     switch (buttonsOf(style)) {
@@ -46,6 +50,6 @@ constexpr int firstAnswer(int style) {
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    // style: Msg::Buttons plus Msg::Icon. An empty title shows the program's title.
+    // style: Msg buttons plus a Msg icon. An empty title shows the program's title.
     virtual int show(const QString& text, int style, const QString& title) = 0;
 };

@@ -61,7 +61,8 @@ constexpr int wireLength() {
 
 class Writer {
 public:
-    explicit Writer(int length) : m_buf(length, '\0') {}
+    explicit Writer(int length)
+        : m_buf(length, '\0') {}
     QByteArray take() {
         if (m_pos != m_buf.size()) throw RunError(0, QStringLiteral("record image incomplete"));
         return std::move(m_buf);
@@ -79,7 +80,7 @@ public:
         raw(t.data(), N);
     }
     template <class A>
-        requires requires(const A& a) { a.begin(); }
+    requires requires(const A& a) { a.begin(); }
     void operator()(const char* name, const A& a) {
         for (const auto& e : a) (*this)(name, e);
     }
@@ -100,7 +101,8 @@ private:
 
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit Reader(QByteArrayView bytes)
+        : m_bytes(bytes) {}
     bool atEnd() const { return m_pos == m_bytes.size(); }
 
     void operator()(const char*, qint16& v) { v = qFromLittleEndian<qint16>(take(2)); }
@@ -114,15 +116,14 @@ public:
         std::memcpy(t.data(), take(N), N);
     }
     template <class A>
-        requires requires(A& a) { a.begin(); }
+    requires requires(A& a) { a.begin(); }
     void operator()(const char* name, A& a) {
         for (auto& e : a) (*this)(name, e);
     }
 
 private:
     const char* take(int n) {
-        if (m_pos + n > m_bytes.size())
-            throw RunError(0, QStringLiteral("record image too short"));
+        if (m_pos + n > m_bytes.size()) throw RunError(0, QStringLiteral("record image too short"));
         const char* p = m_bytes.data() + m_pos;
         m_pos += n;
         return p;

@@ -55,8 +55,11 @@ RecordFile::WholeRead RecordFile::readWhole() const {
 RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
     const QFileInfo info(m_path);
     // The temporary file would replace a read-only target without asking; refuse as a plain
-    // write would.
-    if (info.exists() && (!info.isFile() || !info.isWritable())) return Save::ReadOnly;
+    // write would. A file without its owner's write permission counts as read-only even for
+    // a user who could write it anyway.
+    if (info.exists() &&
+        (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+        return Save::ReadOnly;
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly)) return Save::Failed;
     if (!writeAll(f, bytes)) {

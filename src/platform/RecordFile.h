@@ -9,7 +9,9 @@ class QIODevice;
 // A file of fixed-length records: record n (from 1) at byte (n - 1) x length, no header.
 class RecordFile {
 public:
-    RecordFile(QString path, int length) : m_path(std::move(path)), m_length(length) {}
+    RecordFile(QString path, int length)
+        : m_path(std::move(path))
+        , m_length(length) {}
 
     const QString& path() const { return m_path; }
     int length() const { return m_length; }

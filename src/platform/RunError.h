@@ -8,7 +8,9 @@
 class RunError : public std::exception {
 public:
     RunError(int number, QString description, QString source = QStringLiteral("Marovex"))
-        : m_number(number), m_description(std::move(description)), m_source(std::move(source)) {}
+        : m_number(number)
+        , m_description(std::move(description))
+        , m_source(std::move(source)) {}
 
     int number() const { return m_number; }
     const QString& description() const { return m_description; }

@@ -14,9 +14,15 @@ constexpr int toPx(int twips) {
     // Round half away from zero, as the original's scaling did.
     return twips >= 0 ? (twips + PerPixel / 2) / PerPixel : -((-twips + PerPixel / 2) / PerPixel);
 }
-constexpr int fromPx(int px) { return px * PerPixel; }
-inline QPoint point(int left, int top) { return {toPx(left), toPx(top)}; }
-inline QSize size(int width, int height) { return {toPx(width), toPx(height)}; }
+constexpr int fromPx(int px) {
+    return px * PerPixel;
+}
+inline QPoint point(int left, int top) {
+    return {toPx(left), toPx(top)};
+}
+inline QSize size(int width, int height) {
+    return {toPx(width), toPx(height)};
+}
 inline QRect rect(int left, int top, int width, int height) {
     return {point(left, top), size(width, height)};
 }
@@ -30,5 +36,7 @@ constexpr quint32 rgb(int r, int g, int b) {
 inline QColor toQColor(quint32 bbggrr) {
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
-inline quint32 fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+inline quint32 fromQColor(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
 } // namespace vbcolour

@@ -1,0 +1,218 @@
+#include "chart/Bracket.h"
+#include "chart/ChartTables.h"
+#include "support/TestContext.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+QSet<int> range(int lo, int hi, int step = 1) {
+    QSet<int> s;
+    for (int p = lo; p <= hi; p += step) s.insert(p);
+    return s;
+}
+
+// The stages of the chart: a run of positions, where its winners go, where its losers drop
+// (empty: out).
+struct Stage {
+    const char* name;
+    int lo, hi;
+    QSet<int> winners;
+    QSet<int> losers;
+};
+
+QList<Stage> stages() {
+    return {
+        {"winners 1", 1, 64, range(65, 96), range(129, 160)},
+        {"winners 2", 65, 96, range(97, 112), range(161, 191, 2)},
+        {"winners 3", 97, 112, range(113, 120), range(210, 224, 2)},
+        {"winners 4", 113, 120, range(121, 124), {234, 235, 238, 239}},
+        {"winners 5", 121, 124, range(125, 126), {246, 247}},
+        {"winners final", 125, 126, {127}, {252}},
+        {"losers 1", 129, 160, range(162, 192, 2), {}},
+        {"losers 2", 161, 192, range(193, 208), {}},
+        {"losers 3", 193, 208, range(209, 223, 2), {}},
+        {"losers 4", 209, 224, range(225, 232), {}},
+        {"losers 5", 225, 232, {233, 236, 237, 240}, {}},
+        {"losers 6", 233, 240, range(241, 244), {}},
+        {"losers 7", 241, 244, {245, 248}, {}},
+        {"losers 8", 245, 248, range(249, 250), {}},
+        {"losers 9", 249, 250, {251}, {}},
+        {"losers 10", 251, 252, {253}, {}},
+    };
+}
+
+// Every match as its two positions.
+QList<QPair<int, int>> matches() {
+    QList<QPair<int, int>> m;
+    for (int p = 1; p <= 251; p += 2)
+        if (p != 127) m.append({p, p + 1});
+    m.append({127, 253});
+    m.append({128, 254});
+    return m;
+}
+} // namespace
+
+class TestBracket : public QObject {
+    Q_OBJECT
+private slots:
+    void stagesMoveWinnersAndLosersAsCharted() {
+        TestContext t;
+        t.recordChampion();
+        t.app().mytour.Elimination = 2;
+        for (const Stage& s : stages()) {
+            QSet<int> winners, losers;
+            for (int p = s.lo; p <= s.hi; p += 2) {
+                const int w = WinNext(p, -1);
+                QVERIFY2(w == WinNext(p + 1, -1), s.name);
+                QVERIFY2(LoserNext(p, -1) == LoserNext(p + 1, -1), s.name);
+                QVERIFY2(!winners.contains(w), s.name); // one match per target
+                winners.insert(w);
+                if (const int l = LoserNext(p, -1)) losers.insert(l);
+            }
+            QVERIFY2(winners == s.winners, s.name);
+            QVERIFY2(losers == s.losers, s.name);
+        }
+        QVERIFY(t.messages.shown().isEmpty());
+        QVERIFY(t.champion.announced.isEmpty());
+    }
+
+    void finalsDifferBySide() {
+        TestContext t;
+        t.recordChampion();
+        t.app().mytour.Elimination = 2;
+        QCOMPARE(WinNext(127, -1), 255);
+        QCOMPARE(WinNext(253, -1), 254);
+        QCOMPARE(WinNext(128, -1), 255);
+        QCOMPARE(WinNext(254, -1), 255);
+        QCOMPARE(LoserNext(127, -1), 128);
+        for (int p : {128, 253, 254, 255}) QCOMPARE(LoserNext(p, -1), 0);
+        for (int p = 129; p <= 252; ++p) QCOMPARE(LoserNext(p, -1), 0);
+        QVERIFY(t.champion.announced.isEmpty());
+    }
+
+    void everyWinnersSideLoserLandsInLoserDrop() {
+        QSet<int> landed;
+        for (int p = 1; p <= 126; ++p) {
+            const int l = LoserNext(p, -1);
+            QVERIFY2(chart::isLoserDrop(l), qPrintable(QString::number(p)));
+            landed.insert(l);
+        }
+        QCOMPARE(landed.size(), 63);
+    }
+
+    void dropInsCross_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("dropsTo");
+        const int rows[][2] = {
+            {1, 129},   {64, 160},  {65, 191},  {66, 191},  {67, 189},  {95, 161},  {96, 161},
+            {97, 216},  {99, 214},  {103, 210}, {104, 210}, {105, 224}, {111, 218}, {112, 218},
+            {113, 238}, {117, 234}, {119, 235}, {115, 239}, {121, 247}, {123, 246}, {126, 252}};
+        for (const auto& r : rows) QTest::addRow("%d", r[0]) << r[0] << r[1];
+    }
+    void dropInsCross() {
+        QFETCH(int, position);
+        QFETCH(int, dropsTo);
+        QCOMPARE(LoserNext(position, -1), dropsTo);
+    }
+
+    void opponentIsItsOwnInverse() {
+        for (int p = 1; p <= 254; ++p) {
+            QCOMPARE(Opponent(Opponent(p)), p);
+            QVERIFY(Opponent(p) != p);
+        }
+        QCOMPARE(Opponent(127), 253);
+        QCOMPARE(Opponent(128), 254);
+    }
+
+    void gameNumbersCoverEveryMatchOnce() {
+        QSet<int> games;
+        for (const auto& [a, b] : matches()) {
+            QCOMPARE(GameID(a), GameID(b));
+            QCOMPARE(Opponent(a), b);
+            QVERIFY(!games.contains(GameID(a)));
+            games.insert(GameID(a));
+        }
+        QCOMPARE(games, range(1, 127));
+        QCOMPARE(GameID(127), 64);
+        QCOMPARE(GameID(254), 127);
+        QCOMPARE(GameID(252), 126);
+        QCOMPARE(GameID(126), 63);
+        QCOMPARE(GameID(129), 65);
+    }
+
+    void championIsAnnouncedUnlessDry_data() {
+        QTest::addColumn<int>("elimination");
+        QTest::addColumn<bool>("winner"); // WinNext, else LoserNext
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("announced"); // 0: none
+        QTest::newRow("single final, 125") << 1 << true << 125 << 127 << 125;
+        QTest::newRow("single final, 126") << 1 << true << 126 << 127 << 126;
+        QTest::newRow("double, winners final") << 2 << true << 125 << 127 << 0;
+        QTest::newRow("first final won by 127") << 2 << true << 127 << 255 << 127;
+        QTest::newRow("second final, 128") << 2 << true << 128 << 255 << 128;
+        QTest::newRow("second final, 254") << 2 << true << 254 << 255 << 254;
+        QTest::newRow("253 wins the first final") << 2 << true << 253 << 254 << 0;
+        QTest::newRow("loser of 128 names 254") << 2 << false << 128 << 0 << 254;
+        QTest::newRow("loser of 253 names 127") << 2 << false << 253 << 0 << 127;
+        QTest::newRow("loser of 254 names 128") << 2 << false << 254 << 0 << 128;
+        QTest::newRow("loser of 127 goes on") << 2 << false << 127 << 128 << 0;
+    }
+    void championIsAnnouncedUnlessDry() {
+        QFETCH(int, elimination);
+        QFETCH(bool, winner);
+        QFETCH(int, position);
+        QFETCH(int, next);
+        QFETCH(int, announced);
+        TestContext t;
+        t.recordChampion();
+        t.app().mytour.Elimination = qint16(elimination);
+        auto ask = [&](int dry) {
+            return winner ? WinNext(position, dry) : LoserNext(position, dry);
+        };
+
+        QCOMPARE(ask(-1), next);
+        QCOMPARE(ask(1), next);
+        QVERIFY(t.champion.announced.isEmpty());
+        QCOMPARE(ask(0), next);
+        QCOMPARE(t.champion.announced, announced ? QList<int>{announced} : QList<int>{});
+        QVERIFY(t.messages.shown().isEmpty());
+    }
+
+    void outsideTheMapIsNoCatch() {
+        TestContext t;
+        t.recordChampion();
+        for (int p : {255, 256, 0}) {
+            t.messages.clear();
+            QCOMPARE(WinNext(p, 0), 0);
+            QCOMPARE(t.messages.texts(), QStringList{u"No catch."_qs});
+            QCOMPARE(t.messages.shown().first().style, int(Msg::OkOnly));
+        }
+        QCOMPARE(LoserNext(255, 0), 0);
+        QCOMPARE(t.messages.shown().size(), 1);
+        QVERIFY(t.champion.announced.isEmpty());
+    }
+
+    void theStandInClosesTheTournamentOnce() {
+        TestContext t; // the program's own announcement
+        AppContext& c = t.app();
+        c.mytour.Elimination = 2;
+        c.chart.setCaption(127, u"Ann"_qs);
+        c.chart.setCaption(253, u"Bob"_qs);
+        QCOMPARE(LoserNext(253, 0), 0); // Bob lost the first final
+        QCOMPARE(c.EndPos, 127);
+        QCOMPARE(c.chart.caption(255), u"Ann"_qs);
+        QCOMPARE(c.chart.state(255), PosState::PosDone);
+        QCOMPARE(c.chart.caption(128), u"N/A"_qs);
+        QCOMPARE(c.chart.state(254), PosState::PosPlaced);
+        QCOMPARE(c.mytour.TourState, qint16(2));
+        QCOMPARE(c.mytour.Closed, qint16(-1));
+        c.chart.setCaption(253, u"Cy"_qs);
+        WinNext(254, 0);
+        QCOMPARE(c.chart.caption(255), u"Ann"_qs); // once per tournament
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBracket)
+#include "tst_bracket.moc"

@@ -1,0 +1,95 @@
+#include "support/TestContext.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+const QString recdump = QStringLiteral(MAROVEX_RECDUMP);
+const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/fields.tor");
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList& args, const QString& folder = QString()) {
+    QProcess p;
+    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+    p.start(recdump, args);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestRecdump : public QObject {
+    Q_OBJECT
+private slots:
+    void printsEveryFieldOfATournament() {
+        const Run r = run({fixture});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        // 49 single fields and 4336 array elements, element 0 included.
+        QCOMPARE(lines.size(), 4385);
+        QCOMPARE(lines.first(), u"DbId=DB123456"_qs);
+        QCOMPARE(lines.last(), u"Comment=Last field"_qs);
+        for (const QString& expected :
+             {u"Alias(1)=Zo\u00e9 \u20ac"_qs, u"Alias(2)="_qs, u"Alias(64)=Maximili"_qs,
+              u"EntryFee=20.000000"_qs, u"PayTable(16,8)=37.500000"_qs,
+              u"SlotReserve(2,64)=4660"_qs, u"ConfirmResults=-1"_qs, u"TableElapsed(32)=123456"_qs,
+              u"Score(127,2)=5"_qs, u"Score(5,1)=7"_qs, u"BreakPot=-1.000000"_qs,
+              u"UploadTime=12-21-2026 14:30"_qs})
+            QVERIFY2(lines.contains(expected), qPrintable(expected));
+        // Two-dimensional arrays in file order: the first index fastest.
+        QVERIFY(lines.indexOf(u"Score(127,0)=0"_qs) < lines.indexOf(u"Score(0,1)=0"_qs));
+    }
+
+    void roundTripAndNewRecord() {
+        TestContext t;
+        const QString copy = t.dir() + QStringLiteral("/copy.tor");
+        QCOMPARE(run({QStringLiteral("--roundtrip"), fixture, copy}).exitCode, 0);
+        QCOMPARE(readAll(copy), readAll(fixture));
+
+        const QString fresh = t.dir() + QStringLiteral("/new.tor");
+        QCOMPARE(run({QStringLiteral("--new-tor"), fresh}, t.dir()).exitCode, 0);
+        QCOMPARE(readAll(fresh).size(), 25423);
+        const QStringList lines = run({fresh}).out.split(u'\n');
+        for (const QString& expected :
+             {u"DbId=NEWTOURN"_qs, u"FileTitle=Untitled.tor"_qs, u"Tid=XXXXXXXX"_qs,
+              u"EntryFee=-1.000000"_qs, u"LoserGames(1)=-1"_qs, u"Score(127,2)=-1"_qs,
+              u"ChartState(255)=1"_qs, u"WebStatus=-1"_qs})
+            QVERIFY2(lines.contains(expected), qPrintable(expected));
+    }
+
+    void refusesWhatItCannotTake_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("unknown option") << QStringList{u"--frobnicate"_qs};
+        QTest::newRow("missing file") << QStringList{u"/nonexistent/x.tor"_qs};
+        QTest::newRow("unknown kind") << QStringList{fixture + u".txt"_qs};
+        QTest::newRow("wrong length") << QStringList{u"short.tor"_qs};
+    }
+    void refusesWhatItCannotTake() {
+        QFETCH(QStringList, args);
+        TestContext t;
+        QFile shortFile(t.dir() + QStringLiteral("/short.tor"));
+        QVERIFY(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write("abc");
+        shortFile.close();
+        const Run r = run(args, t.dir());
+        QVERIFY(r.exitCode != 0);
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY(r.out.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecdump)
+#include "tst_recdump.moc"
