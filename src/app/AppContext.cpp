@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "platform/ScriptedMessages.h"
+#include "app/Windows.h"
 #include "play/ChampionStandIn.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ struct AppContext::Defaults {
     ScriptedMessages messages;
     LogErrorSink errors;
     ChampionStandIn champion;
+    Windows windows;
 };
 
 AppContext::AppContext()
@@ -32,6 +34,7 @@ AppContext::AppContext()
     messages = &m_defaults->messages;
     errors = &m_defaults->errors;
     champion = &m_defaults->champion;
+    windows = &m_defaults->windows;
 }
 
 AppContext::~AppContext() {

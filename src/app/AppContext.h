@@ -9,6 +9,7 @@
 #include <memory>
 
 class ChampionAnnouncer;
+class Windows;
 
 // The program's globals: the open tournament, the chart, the shared flags and the services
 // through which model code reaches the user. One per run (tests make one per test).
@@ -46,6 +47,7 @@ public:
     MessageService* messages = nullptr;
     ErrorSink* errors = nullptr;
     ChampionAnnouncer* champion = nullptr;
+    Windows* windows = nullptr;
 
     // A standard message box; its answer is also kept in msgAnswer. An empty title shows
     // the program's title.

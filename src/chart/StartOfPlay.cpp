@@ -1,0 +1,96 @@
+#include "chart/StartOfPlay.h"
+
+#include "app/AppContext.h"
+#include "app/Windows.h"
+#include "chart/Bracket.h"
+#include "records/TourCommands.h"
+
+void DrillDown(int p) {
+    AppContext& c = ctx();
+    ChartModel& chart = c.chart;
+    const QString tag = QStringLiteral("DrillDown");
+    const int q = Opponent(p);
+    const bool dbl = c.doubleElimination();
+
+    // A bye passes its partner on, and in double elimination drops a "Bye" to the losers'
+    // side (a losers'-side loser is out, so nothing drops from there).
+    auto passOn = [&](int bye, int other) {
+        if (dbl) {
+            const int drop = LoserNext(bye, 0);
+            if (drop) chart.setCaption(drop, ChartModel::byeCaption());
+        }
+        const int next = WinNext(other, 0);
+        if (next) chart.setCaption(next, chart.caption(other));
+    };
+    guard(tag, [&] {
+        if (chart.isBye(p)) {
+            passOn(p, q);
+        } else if (chart.isBye(q)) {
+            passOn(q, p);
+        } else if (chart.hasName(p) && chart.hasName(q)) {
+            chart.setRackShown(chart::rackOf(p), true);
+            chart.setState(p, PosState::PosReady);
+            chart.setState(q, PosState::PosReady);
+        } else {
+            chart.setState(p, PosState::PosEmpty);
+            chart.setState(q, PosState::PosEmpty);
+        }
+    });
+    guard(tag, [&] {
+        if (chart.isBye(p) && !chart.isBye(q)) {
+            chart.setState(q, PosState::PosPlaced);
+        } else if (chart.isBye(q) && !chart.isBye(p)) {
+            chart.setState(p, PosState::PosPlaced);
+        } else if (chart.hasName(p)) {
+            if (chart.isBlank(q)) chart.setState(p, PosState::PosWaiting);
+        } else if (chart.hasName(q)) {
+            if (chart.isBlank(p)) chart.setState(q, PosState::PosWaiting);
+        }
+    });
+    guard(tag, [&] {
+        for (int x : {p, q})
+            if (chart.isBye(x)) chart.setState(x, PosState::PosBye);
+    });
+}
+
+void AssignBye() {
+    AppContext& c = ctx();
+    Windows& w = *c.windows;
+    const QString tag = QStringLiteral("AssignBye");
+
+    guard(tag, [&] { w.setEliminationOptionsEnabled(false); });
+    // Each match is resolved after every match that feeds it: winners move up their half,
+    // and the losers' side comes after the whole winners' side.
+    bool championKnown = false;
+    guard(tag, [&] {
+        if (c.doubleElimination()) {
+            for (int p = 1; p <= 127; p += 2) DrillDown(p);
+            for (int p = 129; p <= 253; p += 2) DrillDown(p);
+            championKnown = c.EndPos > 0;
+            if (!championKnown) DrillDown(128);
+        } else {
+            for (int p = 1; p <= 125; p += 2) DrillDown(p);
+            championKnown = c.EndPos > 0;
+        }
+    });
+    if (championKnown) return;
+
+    guard(tag, [&] {
+        c.mytour.TourState = 1;
+        w.setPubStat();
+    });
+    guard(tag, [&] {
+        w.setStatusMessage(c.simulation ? QStringLiteral("Simulation in progress")
+                                        : QStringLiteral("Tournament in progress"));
+    });
+    guard(tag, [&] { w.lockSetup(); });
+    guard(tag, [&] { w.UpdateStatus(); });
+    guard(tag, [&] { w.hideSetup(); });
+    guard(tag, [&] {
+        if (!c.simulation) SaveTour();
+    });
+    guard(tag, [&] {
+        w.setMenuEnabled(QStringLiteral("mnuSaveAs"), false);
+        w.setMenuEnabled(QStringLiteral("mnuRank"), true);
+    });
+}
