@@ -1,7 +1,9 @@
 #include "app/AppContext.h"
 
-#include "platform/ScriptedMessages.h"
 #include "app/Windows.h"
+#include "platform/ExitAtOnce.h"
+#include "platform/ScriptedMessages.h"
+#include "platform/ScriptedShell.h"
 #include "play/ChampionStandIn.h"
 
 #include <QDir>
@@ -27,6 +29,8 @@ struct AppContext::Defaults {
     LogErrorSink errors;
     ChampionStandIn champion;
     Windows windows;
+    ScriptedShell shell; // opens nothing until the program installs the desktop's
+    ExitAtOnce programEnd;
 };
 
 AppContext::AppContext()
@@ -35,6 +39,8 @@ AppContext::AppContext()
     errors = &m_defaults->errors;
     champion = &m_defaults->champion;
     windows = &m_defaults->windows;
+    shell = &m_defaults->shell;
+    programEnd = &m_defaults->programEnd;
 }
 
 AppContext::~AppContext() {

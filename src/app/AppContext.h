@@ -3,6 +3,7 @@
 #include "chart/ChartModel.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MessageService.h"
+#include "play/TableModel.h"
 #include "records/TourRecord.h"
 
 #include <QString>
@@ -10,6 +11,8 @@
 
 class ChampionAnnouncer;
 class Windows;
+class ShellService;
+class ProgramEnd;
 
 // The program's globals: the open tournament, the chart, the shared flags and the services
 // through which model code reaches the user. One per run (tests make one per test).
@@ -27,6 +30,7 @@ public:
 
     TourRecord mytour;
     ChartModel chart;
+    TableModel tables{mytour}; // on/off kept in mytour.TableOpen
 
     // The champion's position: 0 while none is known, 127 or 255 once the last final is
     // decided, 999 once the tournament is closed.
@@ -48,6 +52,12 @@ public:
     ErrorSink* errors = nullptr;
     ChampionAnnouncer* champion = nullptr;
     Windows* windows = nullptr;
+
+    // The check mark of "Tournament Auto-save" (off for a new untitled tournament), the shell
+    // that opens links, and the end of the program at once (End in the error box).
+    bool autoSave = false;
+    ShellService* shell = nullptr;
+    ProgramEnd* programEnd = nullptr;
 
     // A standard message box; its answer is also kept in msgAnswer. An empty title shows
     // the program's title.

@@ -1,7 +1,10 @@
 #include "app/ui/Main.h"
 
 #include "app/AppContext.h"
+#include "app/ErrorReporter.h"
 #include "app/ui/Pool.h"
+#include "app/ui/WidgetErrorBox.h"
+#include "platform/ui/DesktopShell.h"
 #include "platform/ui/WidgetMessages.h"
 
 #include <QApplication>
@@ -15,6 +18,11 @@ int Main(int argc, char** argv) {
     context.setAppPath(QCoreApplication::applicationDirPath());
     WidgetMessages messages;
     context.messages = &messages;
+    DesktopShell shell;
+    context.shell = &shell;
+    WidgetErrorBox errorBox;
+    ErrorReporter reporter(errorBox);
+    context.errors = &reporter;
 
     Pool pool;
     pool.show();
