@@ -4,6 +4,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/MessageService.h"
 #include "play/TableModel.h"
+#include "records/HallRecord.h"
 #include "records/TourRecord.h"
 
 #include <QString>
@@ -28,6 +29,15 @@ public:
     QString dataPath;
     void setAppPath(const QString& folder);
 
+    // The hall record and the built-in Calcutta tables (filled once at start-up); the id of
+    // this computer's player database. hallFileKept: LocHall.hal holds something this run
+    // could not read, which only a save of the hall replaces.
+    HallRecord myhall;
+    CalcuttaTable<8> TovikCalcD;
+    CalcuttaTable<6> TovikCalcS;
+    QString localDbId = QStringLiteral("DBNOTSET");
+    bool hallFileKept = false;
+
     TourRecord mytour;
     ChartModel chart;
     TableModel tables{mytour}; // on/off kept in mytour.TableOpen
@@ -35,7 +45,10 @@ public:
     // The champion's position: 0 while none is known, 127 or 255 once the last final is
     // decided, 999 once the tournament is closed.
     int EndPos = 0;
-    int msgAnswer = 0; // the answer of the last standard message box
+    int msgAnswer = 0;  // the answer of the last standard message box
+    int HotRack = 0;    // the rack shown as the hot rack, 0 = none
+    int regSlot = 0;    // the selected registration slot, 0 = none
+    int numPlayers = 0; // players placed by the last draw
 
     bool loading = false;      // a tournament is being applied to the windows
     bool inCode = false;       // code is changing a control itself

@@ -1,0 +1,55 @@
+#include "records/HallCommands.h"
+
+#include "BuildSettings.h"
+#include "app/AppContext.h"
+#include "records/TourCommands.h"
+
+QString hallFilePath() {
+    return ctx().dataPath + QStringLiteral("LocHall.hal");
+}
+
+hallfile::Read LoadHall() {
+    AppContext& c = ctx();
+    QString why;
+    const hallfile::Read r = hallfile::read(hallFilePath(), c.myhall, &why);
+    if (r != hallfile::Read::Damaged) {
+        c.hallFileKept = false;
+        return r;
+    }
+    if (!c.hallFileKept) {
+        c.hallFileKept = true;
+        c.msgBox(why + QStringLiteral("  Marovex goes on without it: the file is left as it is, "
+                                      "and is replaced only when the hall settings are saved."),
+                 Msg::Exclamation);
+    }
+    return r;
+}
+
+bool SaveHall() {
+    AppContext& c = ctx();
+    const QString path = hallFilePath();
+    if (hallfile::write(path, c.myhall) == RecordFile::Save::Ok) {
+        c.hallFileKept = false;
+        return true;
+    }
+    c.msgBox(notAbleToSave(QStringLiteral("Hall"), path));
+    return false;
+}
+
+bool InitHall() {
+    AppContext& c = ctx();
+    c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), c.TovikCalcD, c.TovikCalcS);
+    // An unreadable hall file may still be the hall's own: it is replaced only on purpose.
+    if (c.hallFileKept) return false;
+    return SaveHall();
+}
+
+void SetDefaultPayouts(int kind) {
+    SetDefaultPayouts(ctx().myhall.dbltable, kind);
+}
+
+void SetDefaultCalcutta() {
+    AppContext& c = ctx();
+    c.TovikCalcD = calcutta::builtinDouble();
+    c.TovikCalcS = calcutta::builtinSingle();
+}

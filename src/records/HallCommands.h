@@ -1,0 +1,32 @@
+#pragma once
+
+#include "records/HallFile.h"
+
+#include <QString>
+
+// The hall record myhall and its file LocHall.hal in the data folder.
+
+QString hallFilePath();
+
+// Reads LocHall.hal into myhall. A missing (or empty) file leaves myhall as it is: at start-up
+// that is the blank record, whose Marker calls for InitHall. A damaged file leaves it as well;
+// the user is told once, and hallFileKept is set so that the file stays as it is until the
+// hall is saved on purpose.
+hallfile::Read LoadHall();
+
+// Writes myhall whole to LocHall.hal. On failure shows "Not able to save Hall, ..." and
+// returns false; myhall keeps its values.
+bool SaveHall();
+
+// The first-run values of myhall (Marker 99 first), with the built-in payouts and a copy of
+// TovikCalcD and TovikCalcS, which must be filled; then the save, unless LocHall.hal holds a
+// record this run could not read. Returns true when the values reached the file. Setting
+// firstRun is the caller's.
+bool InitHall();
+
+// The built-in payouts into myhall.dbltable: kind 0 the single elimination half, 1 the double
+// elimination half, any other kind both. Saving is the caller's.
+void SetDefaultPayouts(int kind);
+
+// Fills the built-in Calcutta tables TovikCalcD and TovikCalcS.
+void SetDefaultCalcutta();

@@ -1,0 +1,40 @@
+#include "records/HallFile.h"
+
+#include <QDir>
+
+namespace hallfile {
+
+RecordFile::Save write(const QString& path, const HallRecord& record) {
+    return RecordFile(path, HallRecLen).saveWhole(record::toBytes(record));
+}
+
+Read read(const QString& path, HallRecord& into, QString* message) {
+    const RecordFile::WholeRead r = RecordFile(path, HallRecLen).readWhole();
+    const QString shown = QDir::toNativeSeparators(path);
+    QString why;
+    switch (r.status) {
+    case RecordFile::Whole::Ok: {
+        HallRecord loaded;
+        record::fromBytes(loaded, r.bytes);
+        into = loaded;
+        return Read::Ok;
+    }
+    case RecordFile::Whole::Missing: return Read::Missing;
+    case RecordFile::Whole::Unreadable:
+        why = QStringLiteral("The hall file %1 could not be read.").arg(shown);
+        break;
+    case RecordFile::Whole::WrongLength:
+        // An empty file is what a first start leaves when its save did not get through.
+        if (r.size == 0) return Read::Missing;
+        why = QStringLiteral("The hall file %1 is damaged: it holds %2 bytes, where a hall "
+                             "file holds %3.")
+                  .arg(shown)
+                  .arg(r.size)
+                  .arg(HallRecLen);
+        break;
+    }
+    if (message) *message = why;
+    return Read::Damaged;
+}
+
+} // namespace hallfile

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The display name of a tournament from its file title: without a ".tor" ending (any case),
+// trimmed, first letter upper case.
+QString tourNameFromTitle(const QString& fileTitle);
+
+// A title that contains "UNTITLED" in any case counts as never saved.
+bool isUntitled(const QString& fileTitle);
+
+// Sets mytour.TourName from its title and refreshes the captions that show it.
+void UpdateTourName();

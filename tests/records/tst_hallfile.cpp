@@ -1,0 +1,224 @@
+#include "BuildSettings.h"
+#include "records/HallCommands.h"
+#include "support/TestContext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/firstrun.hal");
+const QString recdump = QStringLiteral(MAROVEX_RECDUMP);
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The known first-run file with this build's publishing address in place of the one it holds.
+QByteArray firstRunFile() {
+    QByteArray b = readAll(fixture);
+    QByteArray url = QByteArray(MAROVEX_INFO_URL).leftJustified(50, ' ', true);
+    b.replace(244, 50, url);
+    return b;
+}
+
+// What start-up does with the hall: the built-in tables, the read, the first run when the
+// record is not initialised, and the second read.
+void startUp() {
+    SetDefaultCalcutta();
+    LoadHall();
+    if (ctx().myhall.Marker != HallRecord::initialised) InitHall();
+    LoadHall();
+}
+
+QString saveMessage(const QString& path) {
+    return QStringLiteral("Not able to save Hall, please verify that the file ") +
+           QDir::toNativeSeparators(path) + QStringLiteral(" is not read-only and retry.");
+}
+
+struct Run {
+    int exitCode = -1;
+    QStringList lines;
+    QString err;
+};
+Run run(const QStringList& args) {
+    QProcess p;
+    p.start(recdump, args);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+class TestHallFile : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartWritesTheFirstRunFile() {
+        TestContext t;
+        QCOMPARE(LoadHall(), hallfile::Read::Missing);
+        QCOMPARE(ctx().myhall.Marker, qint16(0));
+        SetDefaultCalcutta();
+        QVERIFY(InitHall());
+        const QByteArray written = readAll(hallFilePath());
+        QCOMPARE(written.size(), 3157);
+        QCOMPARE(written, firstRunFile());
+        QCOMPARE(LoadHall(), hallfile::Read::Ok);
+        QCOMPARE(record::toBytes(ctx().myhall), written);
+        QVERIFY(t.messages.shown().isEmpty());
+    }
+
+    void anInitialisedRecordIsLoadedUnchanged() {
+        // Marker 99 with every identity field blank: not initialised again.
+        TestContext t;
+        QByteArray image(HallRecLen, ' ');
+        image[0] = 99;
+        image[1] = 0;
+        writeFile(hallFilePath(), image);
+        startUp();
+        QCOMPARE(record::toBytes(ctx().myhall), image);
+        QCOMPARE(readAll(hallFilePath()), image);
+        QVERIFY(t.messages.shown().isEmpty());
+
+        // Whatever the rest holds comes back through a save byte for byte.
+        QRandomGenerator rng(7);
+        for (char& c : image) c = char(rng.bounded(256));
+        image[0] = 99;
+        image[1] = 0;
+        writeFile(hallFilePath(), image);
+        QCOMPARE(LoadHall(), hallfile::Read::Ok);
+        QVERIFY(QFile::remove(hallFilePath()));
+        QVERIFY(SaveHall());
+        QCOMPARE(readAll(hallFilePath()), image);
+    }
+
+    void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues_data() {
+        QTest::addColumn<QString>("kind"); // "file", "folder" or "none"
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("missing") << u"none"_qs << QByteArray() << false;
+        QTest::newRow("empty") << u"file"_qs << QByteArray() << false;
+        QTest::newRow("one byte short") << u"file"_qs << QByteArray(3156, 'x') << true;
+        QTest::newRow("one byte long") << u"file"_qs << QByteArray(3158, 'x') << true;
+        QTest::newRow("a tournament") << u"file"_qs << QByteArray(25423, '\0') << true;
+        QTest::newRow("a folder") << u"folder"_qs << QByteArray() << true;
+    }
+    void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        TestContext t;
+        const QString path = hallFilePath();
+        if (kind == u"file"_qs) writeFile(path, content);
+        if (kind == u"folder"_qs) QVERIFY(QDir().mkpath(path));
+
+        startUp();
+        QCOMPARE(record::toBytes(ctx().myhall), firstRunFile());
+        QCOMPARE(ctx().hallFileKept, damaged);
+        if (damaged) {
+            // Told once, with the file named, though the hall was read twice.
+            QCOMPARE(t.messages.shown().size(), 1);
+            const QString text = t.messages.shown().first().text;
+            QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+            QVERIFY2(!text.contains(u"Not able to save"_qs), qPrintable(text));
+            if (kind == u"file"_qs) {
+                QVERIFY2(text.contains(QString::number(content.size())), qPrintable(text));
+                QCOMPARE(readAll(path), content);
+            } else {
+                QVERIFY(QFileInfo(path).isDir());
+            }
+        } else {
+            QVERIFY(t.messages.shown().isEmpty());
+            QCOMPARE(readAll(path), firstRunFile());
+        }
+
+        // Saving the hall on purpose replaces what it can.
+        t.messages.clear();
+        const bool folder = kind == u"folder"_qs;
+        QCOMPARE(SaveHall(), !folder);
+        if (folder) {
+            QCOMPARE(t.messages.texts(), QStringList{saveMessage(path)});
+        } else {
+            QVERIFY(t.messages.shown().isEmpty());
+            QCOMPARE(readAll(path), firstRunFile());
+            QVERIFY(!ctx().hallFileKept);
+            QCOMPARE(LoadHall(), hallfile::Read::Ok);
+        }
+    }
+
+    void aFailedSaveTellsTheUserAndTheCaller_data() {
+        QTest::addColumn<bool>("readOnly"); // else the data folder is missing
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("no data folder") << false;
+    }
+    void aFailedSaveTellsTheUserAndTheCaller() {
+        QFETCH(bool, readOnly);
+        TestContext t;
+        const QString path = hallFilePath();
+        const QByteArray before = readAll(fixture);
+        if (readOnly) {
+            writeFile(path, before);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther));
+            QCOMPARE(LoadHall(), hallfile::Read::Ok);
+        } else {
+            QVERIFY(QDir(ctx().dataPath).removeRecursively());
+        }
+        ctx().myhall.Hall = QStringLiteral("Changed in memory");
+
+        QVERIFY(!SaveHall());
+        QVERIFY(!SaveHall()); // every save tells it
+        QCOMPARE(t.messages.texts(), QStringList(2, saveMessage(path)));
+        QCOMPARE(t.messages.shown().first().style, int(Msg::OkOnly));
+        QVERIFY(t.messages.shown().first().title.isEmpty());
+        QCOMPARE(ctx().msgAnswer, int(Msg::Ok));
+        QCOMPARE(ctx().myhall.Hall.text(), u"Changed in memory"_qs);
+        if (readOnly)
+            QCOMPARE(readAll(path), before);
+        else
+            QVERIFY(!QFileInfo::exists(ctx().dataPath));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void recdumpPrintsAndWritesHallFiles() {
+        const Run dump = run({fixture});
+        QCOMPARE(dump.exitCode, 0);
+        QCOMPARE(dump.lines.first(), u"Marker=99"_qs);
+        QCOMPARE(dump.lines.last(), u"CalcS(5,6)=5.000000"_qs);
+        for (const QString& expected :
+             {u"Hall="_qs, u"Web=http://"_qs, u"InfoUrl=https://www.marovex.example/"_qs,
+              u"Reserved2(2,7)=0"_qs, u"dbltable(9,8)=1.500000"_qs, u"dbltable(16,6)=2.000000"_qs,
+              u"PrizePct=50.000000"_qs, u"Race(0)=0"_qs, u"Race(7)=5"_qs, u"Feature(5)="_qs,
+              u"CalcD(7,6)=2.000000"_qs, u"CalcD(1,2)=8.000000"_qs})
+            QVERIFY2(dump.lines.contains(expected), qPrintable(expected));
+        QVERIFY(dump.lines.indexOf(u"CalcD(7,0)=0.000000"_qs) <
+                dump.lines.indexOf(u"CalcD(0,1)=0.000000"_qs));
+
+        TestContext t;
+        const QString fresh = t.dir() + QStringLiteral("/new.hal");
+        QCOMPARE(run({QStringLiteral("--new-hal"), fresh}).exitCode, 0);
+        QCOMPARE(readAll(fresh), firstRunFile());
+        const QString copy = t.dir() + QStringLiteral("/copy.hal");
+        QCOMPARE(run({QStringLiteral("--roundtrip"), fixture, copy}).exitCode, 0);
+        QCOMPARE(readAll(copy), readAll(fixture));
+
+        writeFile(t.dir() + QStringLiteral("/short.hal"), QByteArray(100, ' '));
+        const Run bad = run({t.dir() + QStringLiteral("/short.hal")});
+        QVERIFY(bad.exitCode != 0);
+        QVERIFY(bad.lines.isEmpty());
+        QVERIFY2(bad.err.contains(u"100 bytes"_qs), qPrintable(bad.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHallFile)
+#include "tst_hallfile.moc"
