@@ -4,6 +4,7 @@
 #include "platform/ExitAtOnce.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/ScriptedShell.h"
+#include "platform/ScriptedSound.h"
 #include "play/ChampionStandIn.h"
 
 #include <QDir>
@@ -31,6 +32,7 @@ struct AppContext::Defaults {
     Windows windows;
     ScriptedShell shell; // opens nothing until the program installs the desktop's
     ExitAtOnce programEnd;
+    ScriptedSound sound; // silent until the program installs the desktop's
 };
 
 AppContext::AppContext()
@@ -41,6 +43,7 @@ AppContext::AppContext()
     windows = &m_defaults->windows;
     shell = &m_defaults->shell;
     programEnd = &m_defaults->programEnd;
+    sound = &m_defaults->sound;
 }
 
 AppContext::~AppContext() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/ChartBlink.h"
 #include "chart/ChartModel.h"
+#include "platform/Arr.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MessageService.h"
 #include "play/TableModel.h"
@@ -14,6 +16,7 @@ class ChampionAnnouncer;
 class Windows;
 class ShellService;
 class ProgramEnd;
+class SoundService;
 
 // The program's globals: the open tournament, the chart, the shared flags and the services
 // through which model code reaches the user. One per run (tests make one per test).
@@ -42,6 +45,16 @@ public:
     ChartModel chart;
     TableModel tables{mytour}; // on/off kept in mytour.TableOpen
 
+    // Chart blinking: the positions Timer2 blinks (search hits, a loser's path; at most 30,
+    // entries 1..BlinkCount), the match Timer1 blinks (named by the last waiting hint, 0 = none)
+    // and the pop-up's offer of that blink; the blink sets themselves in `blink`.
+    Arr<int, 30> BlinkList;
+    int BlinkCount = 0;
+    int ContenderA = 0;
+    int ContenderB = 0;
+    bool ContenderBlink = false;
+    ChartBlink blink{*this};
+
     // The champion's position: 0 while none is known, 127 or 255 once the last final is
     // decided, 999 once the tournament is closed.
     int EndPos = 0;
@@ -54,6 +67,7 @@ public:
     bool inCode = false;       // code is changing a control itself
     bool noClickSound = false; // no click sound for the change under way
     bool muteSounds = false;   // no sound at all
+    bool soundOff = true;      // sound switched off ("Sound On" unchecked); off at start
     bool closing = false;      // the exit dialogue accepted closing
     bool simulation = false;   // the simulator panel is open
 
@@ -71,6 +85,7 @@ public:
     bool autoSave = false;
     ShellService* shell = nullptr;
     ProgramEnd* programEnd = nullptr;
+    SoundService* sound = nullptr; // plays PlaySound's sounds and the beep
 
     // A standard message box; its answer is also kept in msgAnswer. An empty title shows
     // the program's title.

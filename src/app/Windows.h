@@ -31,7 +31,6 @@ public:
     virtual void UpdateStatus() {}                   // status board and hot rack
     virtual void setMenuEnabled(const QString& /*menuName*/, bool) {}
     virtual void setPopupMessage(const QString&) {} // the player pop-up's state line mnuMess
-    virtual void StopFlash() {}
     // Idles table t: no players, no race, clock stopped and hidden.
     virtual void TableTime(int /*t*/, bool /*start*/) {}
     // The racks show their plain winners' or losers' picture again.

@@ -5,6 +5,7 @@
 ChartModel::ChartModel(QObject* parent)
     : QObject(parent) {
     m_state.fill(PosState::PosReset);
+    m_shown.fill(true);
 }
 
 const QString& ChartModel::byeCaption() {
@@ -33,6 +34,13 @@ void ChartModel::setState(int p, PosState s) {
     PosState& cur = m_state[check(p)];
     if (cur == s) return;
     cur = s;
+    emit positionChanged(p);
+}
+
+void ChartModel::setShown(int p, bool shown) {
+    bool& cur = m_shown[check(p)];
+    if (cur == shown) return;
+    cur = shown;
     emit positionChanged(p);
 }
 

@@ -28,10 +28,16 @@ public:
     // A player (or "N/A") rather than a bye or nothing.
     bool hasName(int p) const { return !isBlank(p) && !isBye(p); }
 
+    // Whether the position's label shows: blinking hides and shows it; shown unless a blink
+    // has it hidden at the moment.
+    bool isShown(int p) const { return m_shown[check(p)]; }
+    void setShown(int p, bool shown);
+
     bool rackShown(int rack) const { return m_rack[checkRack(rack)]; }
     void setRackShown(int rack, bool shown);
 
-    // Every position PosReset with an empty caption, every rack hidden.
+    // Every position PosReset with an empty caption, every rack hidden. Whether a label shows
+    // is the blinking's business and stays as it is.
     void reset();
 
     static const QString& byeCaption();
@@ -46,5 +52,6 @@ private:
 
     std::array<QString, 256> m_caption;
     std::array<PosState, 256> m_state;
+    std::array<bool, 256> m_shown;
     std::array<bool, 252> m_rack{};
 };

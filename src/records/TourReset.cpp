@@ -10,7 +10,7 @@ void ResetOperatingVariable() {
     AppContext& c = ctx();
     Windows& w = *c.windows;
     const QString tag = QStringLiteral("ResetOperatingVariable");
-    guard(tag, [&] { w.StopFlash(); });
+    guard(tag, [&] { c.blink.StopFlash(); });
     guard(tag, [&] {
         c.regSlot = 0;
         c.mytour.TourState = 0;

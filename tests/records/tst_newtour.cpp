@@ -8,7 +8,6 @@
 namespace {
 class RecordingWindows : public Windows {
 public:
-    void StopFlash() override { log << u"stop flash"_qs; }
     void clearSetupTotals() override { log << u"totals"_qs; }
     void unlockSetup() override { log << (ctx().inCode ? u"unlock in code"_qs : u"unlock"_qs); }
     void setPopupMessage(const QString& m) override { log << m; }
@@ -20,8 +19,12 @@ public:
         if (!start) ++idled[t];
     }
     void resetRackPictures() override { log << u"racks"_qs; }
-    void setCalcuttaManagerVisible(bool on) override { log << (on ? u"manager"_qs : u"no manager"_qs); }
-    void setMenuEnabled(const QString& m, bool on) override { log << m + (on ? u" on"_qs : u" off"_qs); }
+    void setCalcuttaManagerVisible(bool on) override {
+        log << (on ? u"manager"_qs : u"no manager"_qs);
+    }
+    void setMenuEnabled(const QString& m, bool on) override {
+        log << m + (on ? u" on"_qs : u" off"_qs);
+    }
     int simulatorMinutes() override { return 35; }
     QStringList log;
     int idled[32] = {};
@@ -78,7 +81,8 @@ private slots:
         QCOMPARE(r.Rule(2).text(), QString(40, u'f'));
         QCOMPARE(r.Rule(1).raw(), c.myhall.Feature(1).raw().left(40));
         for (int cc = 1; cc <= 16; ++cc)
-            for (int row = 1; row <= 8; ++row) QCOMPARE(r.PayTable(cc, row), c.myhall.dbltable(cc, row));
+            for (int row = 1; row <= 8; ++row)
+                QCOMPARE(r.PayTable(cc, row), c.myhall.dbltable(cc, row));
         for (int k = 1; k <= 6; ++k) {
             for (int j = 1; j <= 7; ++j) QCOMPARE(r.CalcD(j, k), c.myhall.CalcD(j, k));
             for (int j = 1; j <= 5; ++j) QCOMPARE(r.CalcS(j, k), c.myhall.CalcS(j, k));
@@ -140,9 +144,9 @@ private slots:
         c.numPlayers = 12;
         c.mytour.TourState = 2;
         ResetOperatingVariable();
-        QCOMPARE(w.log, (QStringList{u"stop flash"_qs, u"totals"_qs, u"unlock in code"_qs,
-                                     u"Tournament in setup"_qs, u"list"_qs, u"options"_qs,
-                                     u"sim options"_qs, u"status"_qs, u"racks"_qs}));
+        QCOMPARE(w.log, (QStringList{u"totals"_qs, u"unlock in code"_qs, u"Tournament in setup"_qs,
+                                     u"list"_qs, u"options"_qs, u"sim options"_qs, u"status"_qs,
+                                     u"racks"_qs}));
         for (int tb = 0; tb < 32; ++tb) QCOMPARE(w.idled[tb], 1);
         QVERIFY(!c.inCode);
         QVERIFY(c.chart.isBlank(5));

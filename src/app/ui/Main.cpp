@@ -2,9 +2,11 @@
 
 #include "app/AppContext.h"
 #include "app/ErrorReporter.h"
+#include "app/Links.h"
 #include "app/ui/Pool.h"
 #include "app/ui/WidgetErrorBox.h"
 #include "platform/ui/DesktopShell.h"
+#include "platform/ui/DesktopSound.h"
 #include "platform/ui/WidgetMessages.h"
 
 #include <QApplication>
@@ -19,7 +21,10 @@ int Main(int argc, char** argv) {
     WidgetMessages messages;
     context.messages = &messages;
     DesktopShell shell;
+    shell.setHelpFile(context.appPath + links::HelpFileName);
     context.shell = &shell;
+    DesktopSound sound;
+    context.sound = &sound;
     WidgetErrorBox errorBox;
     ErrorReporter reporter(errorBox);
     context.errors = &reporter;

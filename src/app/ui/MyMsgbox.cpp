@@ -6,6 +6,7 @@
 #include "app/ErrorReport.h"
 #include "platform/ShellService.h"
 #include "platform/Twips.h"
+#include "platform/ui/Resources.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,15 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-
-// The resources live in a static library: register them before the first picture is read.
-static void loadResources() {
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(marovex);
-        return true;
-    }();
-    Q_UNUSED(loaded);
-}
 
 namespace {
 // The window is 5055 x 4950 twips with its fixed single border and caption; the client area is

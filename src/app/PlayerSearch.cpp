@@ -1,0 +1,113 @@
+#include "app/PlayerSearch.h"
+
+#include "app/AppContext.h"
+#include "chart/ChartModel.h"
+
+ChartSearch searchChart(const ChartModel& chart, const QString& text) {
+    ChartSearch found;
+    const QString needle = text.trimmed().toUpper();
+    if (needle.size() < 2) {
+        found.tooShort = true;
+        return found;
+    }
+    for (int p = chart::FirstPos; p <= chart::LastPos; ++p) {
+        if (!chart.caption(p).trimmed().toUpper().contains(needle)) continue;
+        ++found.matches;
+        if (found.hits.size() < ChartBlink::ListMax) found.hits.append(p);
+    }
+    return found;
+}
+
+bool isAliasKey(int k) {
+    return k == 13 || k == 8 || k == ' ' || k == '-' || (k >= 'A' && k <= 'Z') ||
+           (k >= 'a' && k <= 'z') || (k >= '0' && k <= '9');
+}
+
+PlayerSearch::PlayerSearch(QObject* parent)
+    : QObject(parent) {
+    m_timer12.setInterval(IdleTickMs);
+    connect(&m_timer12, &QTimer::timeout, this, &PlayerSearch::Timer12_Timer);
+}
+
+void PlayerSearch::setBoxVisible(bool on) {
+    if (m_boxVisible == on) return;
+    m_boxVisible = on;
+    emit boxVisibleChanged(on);
+}
+
+void PlayerSearch::setNoMatchVisible(bool on) {
+    if (m_noMatchVisible == on) return;
+    m_noMatchVisible = on;
+    emit noMatchVisibleChanged(on);
+}
+
+void PlayerSearch::Image5_Click() {
+    if (ctx().mytour.TourState == 0) {
+        ctx().msgBox(
+            QStringLiteral("Use this icon to find players on the chart once the draw took place."));
+        return;
+    }
+    if (m_boxVisible) {
+        Locate();
+        return;
+    }
+    setBoxVisible(true);
+    emit selectAllRequested();
+    SearchIdle = 0;
+    m_timer12.start();
+}
+
+int PlayerSearch::txtSearch_KeyPress(int keyAscii) {
+    SearchIdle = 0;
+    if (!isAliasKey(keyAscii)) {
+        ctx().msgBox(QStringLiteral("Alias are made of letters & digits only."));
+        return 0;
+    }
+    if (keyAscii == 13) {
+        Locate();
+        return 0;
+    }
+    return keyAscii;
+}
+
+void PlayerSearch::txtSearch_Change(const QString& text) {
+    m_text = text.left(MaxLength);
+    setNoMatchVisible(false);
+    SearchIdle = 0;
+}
+
+void PlayerSearch::Locate() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("Locate");
+    ChartSearch found;
+    guard(tag, [&] { found = searchChart(c.chart, m_text); });
+    if (found.tooShort) {
+        guard(tag, [&] { c.msgBox(QStringLiteral("You must enter at least 2 characters.")); });
+        emit selectAllRequested();
+        return;
+    }
+    guard(tag, [&] {
+        c.blink.StopFlash();
+        c.blink.clearList();
+    });
+    // Matches past the 30th are left out without a word: the list blinks its first 30.
+    guard(tag, [&] {
+        for (int p : found.hits) c.blink.addToList(p);
+    });
+    if (c.BlinkCount == 0) {
+        setNoMatchVisible(true);
+        emit selectAllRequested();
+        return;
+    }
+    guard(tag, [&] { c.blink.startList(); });
+}
+
+void PlayerSearch::Timer12_Timer() {
+    ++SearchIdle;
+    if (SearchIdle <= IdleLimit) return;
+    setBoxVisible(false);
+    setNoMatchVisible(false);
+    SearchIdle = 0;
+    // Nothing is left to hide until the magnifier opens the box again.
+    m_timer12.stop();
+}

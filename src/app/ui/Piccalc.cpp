@@ -1,0 +1,140 @@
+#include "app/ui/Piccalc.h"
+
+#include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+constexpr int Left = 10035;
+constexpr int Top = 3060;
+constexpr int Width = 1110;
+constexpr int Height = 1200;
+
+constexpr quint32 DisplayBack = 0x00948C65;
+constexpr quint32 SignColour = 0x00404040;
+constexpr quint32 ButtonBack = 0x00E0E0E0;
+
+QFont msSerif(bool bold = false) {
+    return fontfaces::font(fontfaces::Face::MSSerif, 8.25, bold);
+}
+
+QLabel* display(QWidget* parent, const QString& name, int top) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(twips::rect(165, top, 750, 225));
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, vbcolour::toQColor(DisplayBack));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    l->setFont(msSerif());
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const QRect& place) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, vbcolour::toQColor(ButtonBack));
+    b->setPalette(pal);
+    b->setFont(msSerif());
+    return b;
+}
+} // namespace
+
+Piccalc::Piccalc(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("Piccalc"));
+    setGeometry(twips::rect(Left, Top, Width, Height));
+
+    m_lblOutput = display(this, QStringLiteral("lblOutput"), 180);
+    m_lblinput = display(this, QStringLiteral("lblinput"), 465);
+
+    // Over the left end of the entry, without a background of its own.
+    m_lblSign = new QLabel(QStringLiteral("+"), this);
+    m_lblSign->setObjectName(QStringLiteral("lblSign"));
+    m_lblSign->setGeometry(twips::rect(180, 465, 135, 255));
+    QPalette signPal = m_lblSign->palette();
+    signPal.setColor(QPalette::WindowText, vbcolour::toQColor(SignColour));
+    m_lblSign->setPalette(signPal);
+    m_lblSign->setFont(msSerif(true));
+    m_lblSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblSign->setTextFormat(Qt::PlainText);
+    m_lblSign->raise();
+
+    m_cmdProcess = button(this, QStringLiteral("cmdProcess"), QStringLiteral("="),
+                          twips::rect(180, 765, 495, 195));
+    m_cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("C"),
+                         twips::rect(690, 765, 210, 195));
+    connect(m_cmdProcess, &QPushButton::clicked, this, [this] { cmdProcess_Click(); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    refresh();
+}
+
+int Piccalc::characterCode(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return AddingMachine::Enter;
+    case Qt::Key_Escape: return AddingMachine::Esc;
+    default: break;
+    }
+    const QString text = event.text();
+    return text.size() == 1 && text.at(0).unicode() < 256 ? text.at(0).unicode() : 0;
+}
+
+void Piccalc::keyPress(const QKeyEvent& event) {
+    if (const int code = characterCode(event)) Form_KeyPress(code);
+}
+
+void Piccalc::Form_KeyPress(int keyAscii) {
+    m_machine.Form_KeyPress(keyAscii, panelOpen());
+    refresh();
+}
+
+void Piccalc::reset() {
+    m_machine.reset();
+    refresh();
+}
+
+void Piccalc::cmdProcess_Click() {
+    m_machine.cmdProcess_Click();
+    refresh();
+}
+
+void Piccalc::cmdCancel_Click() {
+    m_machine.cmdCancel_Click(panelOpen());
+    refresh();
+    emit guardFocusRequested();
+}
+
+void Piccalc::refresh() {
+    m_lblOutput->setText(m_machine.output());
+    m_lblinput->setText(m_machine.input());
+    m_lblSign->setText(m_machine.sign());
+}
+
+void Piccalc::paintEvent(QPaintEvent*) {
+    // The machine's body: a dark casing with a lighter rim, drawn at any size.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient shade(body.topLeft(), body.bottomRight());
+    shade.setColorAt(0, QColor(0x5a, 0x5f, 0x66));
+    shade.setColorAt(1, QColor(0x2b, 0x2e, 0x33));
+    p.setPen(QPen(QColor(0x9a, 0xa0, 0xa8), 1));
+    p.setBrush(shade);
+    p.drawRoundedRect(body, 6, 6);
+}

@@ -1,0 +1,110 @@
+#include "chart/ChartBlink.h"
+
+#include "app/AppContext.h"
+
+ChartBlink::ChartBlink(AppContext& app)
+    : m_app(app) {
+    for (int s = Contender; s <= Advance; ++s) {
+        QTimer& t = m_timer[size_t(s)];
+        t.setInterval(IntervalMs);
+        connect(&t, &QTimer::timeout, this, [this, s] { tick(Set(s)); });
+    }
+}
+
+int ChartBlink::lastTick(Set s) {
+    switch (s) {
+    case Contender: return 10;
+    case List: return 21;
+    case Blocking: return 10;
+    case Advance: return 20;
+    }
+    return 10;
+}
+
+QList<int> ChartBlink::positionsOf(Set s) const {
+    QList<int> list;
+    switch (s) {
+    case Contender: list = {m_app.ContenderA, m_app.ContenderB}; break;
+    case List: {
+        const int n = qBound(0, m_app.BlinkCount, ListMax);
+        for (int i = 1; i <= n; ++i) list.append(m_app.BlinkList(i));
+        break;
+    }
+    case Blocking: list = {BlockingPos}; break;
+    case Advance: list = {AdvanceFrom, AdvanceTo}; break;
+    }
+    // 0 stands for "no position" (a hint that found no match): nothing to blink there.
+    list.removeIf([](int p) { return p < 1 || p > 255; });
+    return list;
+}
+
+void ChartBlink::showAll(Set s) {
+    for (int p : positionsOf(s)) m_app.chart.setShown(p, true);
+}
+
+void ChartBlink::stop(Set s) {
+    m_running[size_t(s)] = false;
+    m_timer[size_t(s)].stop();
+}
+
+void ChartBlink::start(Set s) {
+    StopFlash();
+    m_ticks[size_t(s)] = 0;
+    m_running[size_t(s)] = true;
+    m_timer[size_t(s)].start();
+}
+
+void ChartBlink::tick(Set s) {
+    if (!running(s)) return;
+    int& n = m_ticks[size_t(s)];
+    ++n;
+    const QList<int> positions = positionsOf(s);
+    for (int p : positions) m_app.chart.setShown(p, !m_app.chart.isShown(p));
+    if (n >= lastTick(s)) {
+        showAll(s);
+        stop(s);
+    }
+}
+
+void ChartBlink::StopFlash() {
+    for (int s = Contender; s <= Advance; ++s) {
+        if (!running(Set(s))) continue;
+        showAll(Set(s));
+        stop(Set(s));
+        if (s == Contender) m_app.ContenderBlink = false;
+    }
+    m_ticks.fill(0);
+}
+
+void ChartBlink::clearList() {
+    m_app.BlinkList.fill(0);
+    m_app.BlinkCount = 0;
+}
+
+bool ChartBlink::addToList(int position) {
+    if (m_app.BlinkCount >= ListMax) return false;
+    m_app.BlinkList(++m_app.BlinkCount) = position;
+    return true;
+}
+
+void ChartBlink::startList() {
+    start(List);
+}
+
+void ChartBlink::flashContender() {
+    StopFlash();
+    if (m_app.ContenderBlink) start(Contender);
+}
+
+void ChartBlink::startBlocking(int position) {
+    StopFlash();
+    BlockingPos = position;
+    start(Blocking);
+}
+
+void ChartBlink::startAdvance(int from, int to) {
+    StopFlash();
+    AdvanceFrom = from;
+    AdvanceTo = to;
+    start(Advance);
+}

@@ -1,0 +1,129 @@
+#include "chart/LoserPath.h"
+
+#include "app/AppContext.h"
+#include "app/Windows.h"
+#include "chart/Bracket.h"
+#include "chart/ChartModel.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int DryRun = -1;
+
+// A losers'-side position where a loser from the winners' side arrives; every other position
+// receives the winner of a match.
+bool isDropIn(int t) {
+    return t > 128 && chart::isLoserDrop(t);
+}
+
+// The first position k (from `from` on, below t) whose match sends its loser (dropIn) or its
+// winner to t; 0 when none does, as for a first-round position.
+int firstFeeder(int t, bool dropIn, int from = 1) {
+    const int last = std::min(t - 1, 254);
+    for (int k = from; k <= last; ++k)
+        if ((dropIn ? LoserNext(k, DryRun) : WinNext(k, DryRun)) == t) return k;
+    return 0;
+}
+
+bool isBye(const ChartModel& chart, int p) {
+    return chart.state(p) == PosState::PosBye;
+}
+} // namespace
+
+QList<int> loserPath(int p) {
+    if (p < 1) RunError::subscript(p);
+    if (p == 127) return {127, 128};
+    if (p >= 128) return {};
+    QList<int> path{p};
+    int q = LoserNext(p, DryRun);
+    path.append(q);
+    // Bounded by BlinkList's room, so a step off the map can never run on.
+    while (q != 254 && q != 0 && path.size() < ChartBlink::ListMax) {
+        q = WinNext(q, DryRun);
+        path.append(q);
+    }
+    return path;
+}
+
+void DrillAllWay(int position) {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("DrillAllWay");
+    const int p = position;
+    guard(tag, [&] { c.blink.StopFlash(); });
+    guard(tag, [&] {
+        c.blink.clearList();
+        c.blink.addToList(p);
+    });
+    bool blink = false;
+    guard(tag, [&] {
+        if (p >= 128) {
+            c.msgBox(QStringLiteral("At the Bar"));
+            return;
+        }
+        const QList<int> path = loserPath(p);
+        for (qsizetype i = 1; i < path.size(); ++i) c.blink.addToList(path[i]);
+        blink = true;
+    });
+    if (blink) guard(tag, [&] { c.blink.startList(); });
+}
+
+WaitHint waitHint(const ChartModel& chart, int p, int flag) {
+    const QString name = chart.caption(p);
+    // The position whose arrival is explained; its kind words the whole hint.
+    int t = flag == 0 ? Opponent(p) : p;
+    const bool dropIn = isDropIn(t);
+    const QString between = dropIn ? QStringLiteral(" will challenge defeated of match between ")
+                                   : QStringLiteral(" is waiting for winner of match between ");
+    WaitHint hint;
+    for (int k = firstFeeder(t, dropIn); k != 0; k = firstFeeder(t, dropIn, k + 1)) {
+        int a = k;
+        int b = Opponent(k);
+        // A bye in the feeding match: the arrival really comes from whatever feeds its other
+        // position. A first-round position has nothing feeding it, and there the search ends.
+        bool nowhere = false;
+        while (isBye(chart, a) || isBye(chart, b)) {
+            const int other = isBye(chart, a) ? b : a;
+            const int feeder = other < t ? firstFeeder(other, isDropIn(other)) : 0;
+            if (feeder == 0) {
+                nowhere = true;
+                break;
+            }
+            t = other;
+            a = feeder;
+            b = Opponent(feeder);
+        }
+        hint.contenderA = a;
+        hint.contenderB = b;
+        if (nowhere) break;
+
+        const PosState sa = chart.state(a);
+        const PosState sb = chart.state(b);
+        if (sa == PosState::PosReady && sb == PosState::PosReady) {
+            hint.text =
+                name + between + chart.caption(a) + QStringLiteral(" and ") + chart.caption(b);
+            return hint;
+        }
+        if (sa == PosState::PosWaiting || sb == PosState::PosWaiting) {
+            const QString known = chart.caption(sa == PosState::PosWaiting ? a : b);
+            hint.text = name + between + known +
+                        (dropIn ? QStringLiteral(" and still undertermined opponent.")
+                                : QStringLiteral(" and still undertermined."));
+            return hint;
+        }
+        // Not started: the only further hit is this match seen from its other side.
+    }
+    hint.text =
+        name + (dropIn ? QStringLiteral(" will challenge defeated of match not started yet.")
+                       : QStringLiteral(" is waiting for winner of match not started yet."));
+    return hint;
+}
+
+void WaitLog(int position, int flag) {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("WaitLog");
+    WaitHint hint;
+    const bool found = guard(tag, [&] { hint = waitHint(c.chart, position, flag); });
+    c.ContenderA = hint.contenderA;
+    c.ContenderB = hint.contenderB;
+    if (found) guard(tag, [&] { c.windows->setPopupMessage(hint.text); });
+}

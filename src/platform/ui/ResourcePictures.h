@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures by resource number (101 closed table, 102 open table, 103/104 racks of
+// the losers' and winners' side, 105 the hot rack) and the chart's background. A picture that
+// cannot be loaded is a run-time error, so the caller's guard reports it.
+class ResourcePictures {
+public:
+    virtual ~ResourcePictures() = default;
+
+    QPixmap picture(int id);
+    QPixmap chartBackground();
+
+    static constexpr int ResourceNotFound = 326;
+
+protected:
+    // The resource file holding a picture.
+    virtual QString path(int id) const;
+    virtual QString chartBackgroundPath() const;
+
+private:
+    QPixmap load(const QString& path, const QString& what);
+    QHash<QString, QPixmap> m_cache;
+};

@@ -1,0 +1,170 @@
+#include "play/ui/TablesPanel.h"
+
+#include "app/AppContext.h"
+#include "app/Windows.h"
+#include "chart/ChartGeometry.h"
+#include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/ListCombo.h"
+#include "platform/ui/ResourcePictures.h"
+
+#include <QLabel>
+
+using namespace chartgeo;
+using fontfaces::Face;
+
+namespace {
+constexpr quint32 NumberOn = 0x00C0C000;
+constexpr quint32 NumberOff = 0x00808080;
+constexpr quint32 ClockGreen = 0x0000C000;
+constexpr int ClosedTable = 101;
+constexpr int OpenTable = 102;
+
+void setColour(QWidget* w, QPalette::ColorRole role, quint32 colour) {
+    QPalette pal = w->palette();
+    pal.setColor(role, vbcolour::toQColor(colour));
+    w->setPalette(pal);
+}
+
+QLabel* label(QWidget* parent, const QRect& place, const QFont& font, const QString& name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(twips::rect(place.x(), place.y(), place.width(), place.height()));
+    l->setFont(font);
+    return l;
+}
+} // namespace
+
+TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
+    : QWidget(parent)
+    , m_pictures(pictures) {
+    setObjectName(QStringLiteral("CapTable"));
+    setGeometry(twips::rect(0, 1065, 3840, 7755));
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, 0x00000000);
+
+    for (int t = 0; t < TableCount; ++t) {
+        Table& tb = m_tables(t);
+        const QString n = QString::number(t);
+        tb.picTable = new QLabel(this);
+        tb.picTable->setObjectName(QStringLiteral("picTable") + n);
+        tb.picTable->setGeometry(
+            twips::rect(tablePlace(t).x(), tablePlace(t).y(), TableWidth, TableHeight));
+        tb.picTable->setAutoFillBackground(true);
+        tb.picTable->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setColour(tb.picTable, QPalette::Window, 0x00000000);
+
+        tb.TabNum = label(tb.picTable, table::TabNum, fontfaces::font(Face::Tahoma, 8.25, true),
+                          QStringLiteral("TabNum") + n);
+        tb.TabNum->setText(QString::number(t + 1));
+        setColour(tb.TabNum, QPalette::WindowText, NumberOff);
+
+        tb.lblOF = label(tb.picTable, table::lblOF, fontfaces::font(Face::SmallFonts, 6.75),
+                         QStringLiteral("lblOF") + n);
+        setColour(tb.lblOF, QPalette::WindowText, 0x00FFFFFF);
+
+        tb.lblTimer = label(tb.picTable, table::lblTimer, fontfaces::font(Face::Terminal, 6, true),
+                            QStringLiteral("lblTimer") + n);
+        tb.lblTimer->setText(QStringLiteral("00:00"));
+        tb.lblTimer->setAlignment(Qt::AlignCenter);
+        tb.lblTimer->setAutoFillBackground(true);
+        setColour(tb.lblTimer, QPalette::Window, 0x00000000);
+        setColour(tb.lblTimer, QPalette::WindowText, ClockGreen);
+
+        const QFont player = fontfaces::font(Face::MSSerif, 6.75, true);
+        tb.lblP1 = label(tb.picTable, table::lblP1, player, QStringLiteral("lblP1") + n);
+        tb.lblP2 = label(tb.picTable, table::lblP2, player, QStringLiteral("lblP2") + n);
+        tb.lblP1->setAlignment(Qt::AlignCenter);
+        tb.lblP2->setAlignment(Qt::AlignCenter);
+    }
+
+    m_cmbTimeA = new ListCombo(this);
+    m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
+    m_cmbTimeA->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
+    m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
+                                        cmbTimeAPlace.height()));
+    connect(m_cmbTimeA, &ListCombo::click, this, &TablesPanel::cmbTimeA_Click);
+
+    connect(&ctx().tables, &TableModel::tableChanged, this,
+            [this](int t) { guard(QStringLiteral("TableOn"), [&] { showSwitch(t); }); });
+}
+
+void TablesPanel::setPicture(int t, int id) {
+    Table& tb = m_tables(t);
+    tb.picTable->setPixmap(m_pictures.picture(id));
+    tb.picture = id;
+}
+
+void TablesPanel::showIdle() {
+    const QString tag = QStringLiteral("PoolLoad");
+    for (int t = 0; t < TableCount; ++t) {
+        const Table& tb = m_tables(t);
+        guard(tag, [&] { setPicture(t, ClosedTable); });
+        guard(tag, [&] {
+            tb.TabNum->setToolTip(QStringLiteral("Table number"));
+            setColour(tb.TabNum, QPalette::WindowText, NumberOff);
+        });
+        guard(tag, [&] {
+            for (QLabel* p : {tb.lblP1, tb.lblP2}) {
+                setColour(p, QPalette::WindowText, 0x00000000);
+                p->hide();
+            }
+        });
+        guard(tag, [&] {
+            tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
+            tb.lblTimer->hide();
+        });
+    }
+}
+
+void TablesPanel::showSwitch(int t) {
+    const bool on = ctx().tables.isOn(t);
+    setColour(m_tables(t).TabNum, QPalette::WindowText, on ? NumberOn : NumberOff);
+    setPicture(t, on ? OpenTable : ClosedTable);
+}
+
+void TablesPanel::TableOn(int t, bool on) {
+    const QString tag = QStringLiteral("TableOn");
+    guard(tag, [&] { ctx().tables.setOn(t, on); });
+    if (!on) {
+        // A table is switched off only while free; its start and allowance stay as they are.
+        guard(tag, [&] {
+            const Table& tb = m_tables(t);
+            tb.lblTimer->hide();
+            tb.lblP1->clear();
+            tb.lblP2->clear();
+            tb.lblP1->hide();
+            tb.lblP2->hide();
+            tb.lblOF->clear();
+        });
+    }
+    guard(tag, [&] { ctx().windows->UpdateStatus(); });
+}
+
+void TablesPanel::TableTime(int t, bool start) {
+    const QString tag = QStringLiteral("TableTime");
+    guard(tag, [&] {
+        const Table& tb = m_tables(t);
+        tb.lblTimer->setText(QStringLiteral("00:00"));
+        if (start) throw RunError(5, QStringLiteral("Table clocks do not start here yet"));
+        tb.lblP1->clear();
+        tb.lblP2->clear();
+        tb.lblP1->hide();
+        tb.lblP2->hide();
+        tb.lblOF->clear();
+        tb.lblTimer->hide();
+        if (ctx().tables.SimPlaying) return;
+        ctx().tables.resetClock(t);
+        setColour(tb.lblTimer, QPalette::WindowText, ClockGreen);
+        tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
+    });
+}
+
+void TablesPanel::cmbTimeA_Click() {
+    guard(QStringLiteral("cmbTimeAC"), [&] {
+        const int minutes = m_cmbTimeA->leadingNumber();
+        if (ctx().loading || minutes == ctx().mytour.GameMinutes) return;
+        ctx().mytour.GameMinutes = qint16(minutes);
+        emit minutesChanged(m_cmbTimeA->listIndex());
+    });
+}

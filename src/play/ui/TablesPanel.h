@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Arr.h"
+
+#include <QWidget>
+
+class ListCombo;
+class QLabel;
+class ResourcePictures;
+
+// The table grid CapTable: the 32 pool tables 0..31 with their number, race, clock and players,
+// and the minutes-per-game list cmbTimeA. Whether a table is on comes from the table model;
+// each table repaints when the model switches it.
+class TablesPanel : public QWidget {
+    Q_OBJECT
+public:
+    TablesPanel(ResourcePictures& pictures, QWidget* parent = nullptr);
+
+    QLabel* picTable(int t) const { return m_tables(t).picTable; }
+    QLabel* TabNum(int t) const { return m_tables(t).TabNum; }
+    QLabel* lblOF(int t) const { return m_tables(t).lblOF; }
+    QLabel* lblTimer(int t) const { return m_tables(t).lblTimer; }
+    QLabel* lblP1(int t) const { return m_tables(t).lblP1; }
+    QLabel* lblP2(int t) const { return m_tables(t).lblP2; }
+    ListCombo* cmbTimeA() const { return m_cmbTimeA; }
+    int tablePicture(int t) const { return m_tables(t).picture; } // resource number shown
+
+    // Every table in its idle look: closed, grey number, no players, no clock. Reports each
+    // failing setting under "PoolLoad".
+    void showIdle();
+
+    // Switches table t on or off, then recounts the status board.
+    void TableOn(int t, bool on);
+    // With start false: frees table t (no players, no race, clock reset and hidden).
+    void TableTime(int t, bool start);
+
+signals:
+    // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
+    void minutesChanged(int index);
+
+private:
+    struct Table {
+        QLabel* picTable = nullptr;
+        QLabel* TabNum = nullptr;
+        QLabel* lblOF = nullptr;
+        QLabel* lblTimer = nullptr;
+        QLabel* lblP1 = nullptr;
+        QLabel* lblP2 = nullptr;
+        int picture = 0;
+    };
+    void showSwitch(int t); // picture and number colour from the model
+    void setPicture(int t, int id);
+    void cmbTimeA_Click();
+
+    ResourcePictures& m_pictures;
+    Arr<Table, 31> m_tables;
+    ListCombo* m_cmbTimeA = nullptr;
+};

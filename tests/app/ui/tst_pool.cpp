@@ -1,0 +1,62 @@
+#include "app/ui/Piccalc.h"
+#include "app/ui/Pool.h"
+#include "app/ui/SearchPanel.h"
+#include "chart/ui/ChartPicture.h"
+#include "chart/ui/ChartView.h"
+#include "platform/Twips.h"
+#include "play/ui/SimulatorPanel.h"
+#include "support/TestContext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+class TestPool : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // Building the window opens a blank tournament of the hall and paints the legend.
+    void theWindowOpensABlankTournament() {
+        TestContext t;
+        t.app().myhall.PrizePct = 60.0;
+        t.app().myhall.Race(3) = 7;
+        t.app().mytour.TourState = 1;
+        Pool pool;
+        const TourRecord& r = t.app().mytour;
+        QCOMPARE(r.DbId.text(), u"NEWTOURN"_qs);
+        QCOMPARE(r.TourName.text(), u"Untitled"_qs);
+        QCOMPARE(r.TourState, qint16(0));
+        QCOMPARE(r.PrizePct, 60.0);
+        QCOMPARE(r.Race(3), qint16(7));
+        QCOMPARE(r.GameMinutes, qint16(15));
+        for (int p = 1; p <= 255; ++p) QCOMPARE(t.app().chart.state(p), PosState::PosReset);
+        QCOMPARE(pool.PicSim()->lblDef(0)->palette().color(QPalette::Window),
+                 vbcolour::toQColor(0x00DCD1CB));
+        QCOMPARE(pool.PicSim()->lblDef(5)->text(), u"Final"_qs);
+        QVERIFY(t.errors.reports.isEmpty());
+        QVERIFY(t.messages.shown().isEmpty());
+    }
+
+    // The adding machine sees keys typed anywhere in the window, the search box keeps them.
+    void keysReachTheAddingMachineFirst() {
+        TestContext t;
+        Pool pool;
+        pool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pool));
+        QCOMPARE(pool.piccalc()->parentWidget(), pool.chartView()->PicMain());
+        QCOMPARE(pool.searchPanel()->parentWidget(), pool.chartView()->PicMain());
+        auto* box = pool.searchPanel()->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+        QVERIFY(box);
+        box->show();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClicks(box, u"12+3"_qs);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(pool.piccalc()->lblOutput()->text(), u"15.00 "_qs);
+        QCOMPARE(box->text(), u"123"_qs); // "+" is no alias character: the box drops it
+    }
+};
+
+QTEST_MAIN(TestPool)
+#include "tst_pool.moc"

@@ -1,0 +1,444 @@
+#include "app/ui/Pool.h"
+#include "chart/ChartGeometry.h"
+#include "chart/ChartTables.h"
+#include "chart/ui/ChartPicture.h"
+#include "chart/ui/ChartView.h"
+#include "platform/Twips.h"
+#include "platform/ui/ListCombo.h"
+#include "platform/ui/ResourcePictures.h"
+#include "play/ui/SimulatorPanel.h"
+#include "play/ui/TablesPanel.h"
+#include "support/TestContext.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace chartgeo;
+
+namespace {
+// The program's pictures, less one that cannot be found.
+class MissingPicture : public ResourcePictures {
+public:
+    explicit MissingPicture(int id)
+        : m_id(id) {}
+
+protected:
+    QString path(int id) const override {
+        return id == m_id ? QStringLiteral(":/pictures/none.png") : ResourcePictures::path(id);
+    }
+    QString chartBackgroundPath() const override {
+        return m_id == 0 ? QStringLiteral(":/pictures/none.png")
+                         : ResourcePictures::chartBackgroundPath();
+    }
+
+private:
+    int m_id;
+};
+
+class PaintCounter : public QObject {
+public:
+    QHash<QObject*, int> counts;
+    int total = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++counts[o];
+            ++total;
+        }
+        return false;
+    }
+};
+
+QColor back(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+QColor fore(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+QColor vb(quint32 c) {
+    return vbcolour::toQColor(c);
+}
+QRect px(const QPoint& at, int w, int h) {
+    return twips::rect(at.x(), at.y(), w, h);
+}
+QImage resourceImage(int id) {
+    return QPixmap(QStringLiteral(":/pictures/bitmap%1.png").arg(id)).toImage();
+}
+QImage shown(const QLabel* l) {
+    return l->pixmap().toImage();
+}
+QStringList entries(const QComboBox* c) {
+    QStringList s;
+    for (int i = 0; i < c->count(); ++i) s << c->itemText(i);
+    return s;
+}
+} // namespace
+
+class TestChartView : public QObject {
+    Q_OBJECT
+private slots:
+    void builtChartIsBlankAndInPlace() {
+        TestContext tc;
+        Pool pool;
+        ChartView* v = pool.chartView();
+        QCOMPARE(v->geometry(), twips::rect(0, 300, 11400, 10695));
+        QCOMPARE(v->PicMain()->geometry(), QRect(0, 0, 760, 713));
+        QVERIFY(v->PlayRoot(0)->isHidden());
+        QVERIFY(v->imaRack(0)->isHidden());
+        for (int p = 1; p <= 255; ++p) {
+            const QLabel* l = v->PlayRoot(p);
+            QVERIFY(l);
+            QVERIFY(!l->isHidden());
+            QVERIFY(l->text().isEmpty());
+            QCOMPARE(back(l), vb(0x00808080));
+            QCOMPARE(l->geometry(), px(positionPlace(p), 765, 135));
+            QCOMPARE(l->parentWidget(), v->PicMain());
+        }
+        QCOMPARE(v->PlayRoot(1)->geometry(), QRect(430, 11, 51, 9));
+        QCOMPARE(v->PlayRoot(2)->geometry(), QRect(430, 20, 51, 9)); // touches 1
+        QCOMPARE(v->PlayRoot(253)->geometry(), QRect(654, 650, 51, 9));
+
+        const int lastLabel = v->PicMain()->children().indexOf(v->PlayRoot(255));
+        for (int k = 1; k <= 251; k += 2) {
+            const QLabel* r = v->imaRack(k);
+            QVERIFY(r);
+            QVERIFY(r->isHidden());
+            QCOMPARE(r->toolTip(),
+                     QStringLiteral("Drag to a free table.  Hot rack is a priority suggestion."));
+            QCOMPARE(r->geometry(), px(rackPlace(k), 270, 210));
+            QCOMPARE(shown(r), resourceImage(k < 129 ? 104 : 103));
+            QVERIFY(v->PicMain()->children().indexOf(r) > lastLabel); // in front of the labels
+        }
+        QCOMPARE(v->imaRack(127)->pos(), QPoint(689, 481));
+        QVERIFY_THROWS_EXCEPTION(RunError, v->imaRack(2));
+        QVERIFY_THROWS_EXCEPTION(RunError, v->imaRack(253));
+        QVERIFY(pool.Image4()->isHidden()); // a hall never published
+        QVERIFY(!pool.FormLoading);
+        QVERIFY(!tc.app().noClickSound);
+        QVERIFY(tc.app().soundOff);
+        QCOMPARE(tc.errors.reports.size(), 0);
+    }
+
+    void linesAndNumbersAreOnThePicture() {
+        TestContext tc;
+        Pool pool;
+        const QImage img = pool.chartView()->PicMain()->image().toImage();
+        // The connector of 65/66 between the two labels.
+        QCOMPARE(img.pixelColor(twips::point(7785, 450)), vb(LineColour));
+        // The route along the foot of the chart.
+        QCOMPARE(img.pixelColor(twips::point(5000, 9805)), vb(LineColour));
+        // Each drop number leaves its colour where its text starts (smoothed edges aside), and
+        // every losers' number its tick.
+        auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <
+                   48;
+        };
+        for (const DropNumber& n : dropNumbers()) {
+            bool inked = false;
+            const QRect area = px(n.text, 300, 135);
+            for (int y = area.top(); y <= area.bottom() && !inked; ++y)
+                for (int x = area.left(); x <= area.right() && !inked; ++x)
+                    inked = near(img.pixelColor(x, y), vb(n.colour));
+            QVERIFY2(inked, qPrintable(QString::number(n.position)));
+            if (n.hasMark)
+                QCOMPARE(img.pixelColor(twips::point(n.markFrom.x() + 45, n.markFrom.y())),
+                         vb(MarkColour));
+        }
+    }
+
+    void simulatorListsAndTablesStartIdle() {
+        TestContext tc;
+        Pool pool;
+        SimulatorPanel* sim = pool.PicSim();
+        QVERIFY(sim->isHidden());
+        QVERIFY(!tc.app().simulation);
+
+        QCOMPARE(sim->cmbSim()->count(), 63);
+        QCOMPARE(sim->cmbSim()->itemText(0), QStringLiteral("2  players"));
+        QCOMPARE(sim->cmbSim()->itemText(62), QStringLiteral("64  players"));
+        QCOMPARE(sim->cmbSim()->currentText(), QStringLiteral("16  players"));
+
+        const QStringList minutes = entries(sim->cmbTimeB());
+        QCOMPARE(minutes.size(), 24);
+        QCOMPARE(minutes.first(), QStringLiteral("05 minutes per game"));
+        QCOMPARE(minutes.last(), QStringLiteral("120 minutes per game"));
+        QCOMPARE(sim->cmbTimeB()->currentIndex(), 2);
+        QCOMPARE(tc.app().mytour.GameMinutes, qint16(15));
+
+        const QStringList tables = entries(sim->cmbTable());
+        QCOMPARE(tables.size(), 33);
+        QCOMPARE(tables.mid(0, 3),
+                 (QStringList{QStringLiteral("0 table open"), QStringLiteral("1 table open"),
+                              QStringLiteral("2 tables open")}));
+        QCOMPARE(tables.last(), QStringLiteral("32 tables open"));
+        QCOMPARE(sim->cmbTable()->currentIndex(), 0);
+        for (int i = 0; i <= 2; ++i) QVERIFY(!sim->cmdFake(i)->isEnabled());
+        QVERIFY(!sim->cmdSTP()->isEnabled());
+        QCOMPARE(sim->cmdFake(0)->text(), QStringLiteral("Auto"));
+        QCOMPARE(sim->cmdFake(1)->text(), QStringLiteral("Result"));
+        QCOMPARE(sim->cmdFake(2)->text(), QStringLiteral("Step"));
+
+        // The setup window's load filled the tables panel's list.
+        TablesPanel* tp = pool.tablesPanel();
+        const QStringList timeA = entries(tp->cmbTimeA());
+        QCOMPARE(timeA.size(), 24);
+        QCOMPARE(timeA.first(), QStringLiteral("05 min."));
+        QCOMPARE(timeA.last(), QStringLiteral("120 min."));
+        QCOMPARE(tp->cmbTimeA()->currentIndex(), 2);
+
+        QCOMPARE(pool.Cap()->pos(), QPoint(760, 0));
+        QCOMPARE(tp->pos(), QPoint(0, 71));
+        for (int t = 0; t < 32; ++t) {
+            QVERIFY(!tc.app().tables.isOn(t));
+            QCOMPARE(tc.app().mytour.TableOpen(t), qint16(0));
+            QCOMPARE(tp->picTable(t)->geometry(), px(tablePlace(t), 1050, 705));
+            QCOMPARE(shown(tp->picTable(t)), resourceImage(101));
+            QCOMPARE(tp->TabNum(t)->text(), QString::number(t + 1));
+            QCOMPARE(fore(tp->TabNum(t)), vb(0x00808080));
+            QCOMPARE(tp->TabNum(t)->toolTip(), QStringLiteral("Table number"));
+            QVERIFY(tp->lblP1(t)->isHidden());
+            QVERIFY(tp->lblP2(t)->isHidden());
+            QVERIFY(tp->lblTimer(t)->isHidden());
+            QCOMPARE(tp->lblTimer(t)->toolTip(), QStringLiteral("Time allowed: N/A"));
+            QVERIFY(tp->lblOF(t)->text().isEmpty());
+        }
+        QCOMPARE(tc.errors.reports.size(), 0);
+    }
+
+    void tablesFollowTheModel() {
+        TestContext tc;
+        Pool pool;
+        TablesPanel* tp = pool.tablesPanel();
+        pool.TableOn(4, true);
+        QVERIFY(tc.app().tables.isOn(4));
+        QCOMPARE(tc.app().mytour.TableOpen(4), qint16(-1));
+        QCOMPARE(shown(tp->picTable(4)), resourceImage(102));
+        QCOMPARE(fore(tp->TabNum(4)), vb(0x00C0C000));
+        QCOMPARE(tp->tablePicture(3), 101);
+
+        // Off clears what the table showed.
+        tp->lblP1(4)->setText(QStringLiteral("Ann"));
+        tp->lblP1(4)->show();
+        tp->lblOF(4)->setText(QStringLiteral("5"));
+        pool.TableOn(4, false);
+        QVERIFY(!tc.app().tables.isOn(4));
+        QVERIFY(tp->lblP1(4)->isHidden());
+        QVERIFY(tp->lblP1(4)->text().isEmpty());
+        QVERIFY(tp->lblOF(4)->text().isEmpty());
+        QCOMPARE(shown(tp->picTable(4)), resourceImage(101));
+
+        // A loaded tournament switches the model; the table follows.
+        tc.app().tables.setOn(9, true);
+        QCOMPARE(fore(tp->TabNum(9)), vb(0x00C0C000));
+        QCOMPARE(tp->tablePicture(9), 102);
+
+        // Freeing a table resets its clock.
+        tc.app().tables.TableStart(9) = 3600;
+        tc.app().tables.TableAllowed(9) = 900;
+        tp->lblTimer(9)->setText(QStringLiteral("00:40"));
+        tp->lblTimer(9)->show();
+        pool.TableTime(9, false);
+        QVERIFY(tp->lblTimer(9)->isHidden());
+        QCOMPARE(tp->lblTimer(9)->text(), QStringLiteral("00:00"));
+        QCOMPARE(tc.app().tables.TableStart(9), 0);
+        QCOMPARE(tc.app().tables.TableAllowed(9), 0);
+        QCOMPARE(tc.errors.reports.size(), 0);
+    }
+
+    void simulatorListsDriveTablesAndMinutes() {
+        TestContext tc;
+        Pool pool;
+        SimulatorPanel* sim = pool.PicSim();
+        TablesPanel* tp = pool.tablesPanel();
+
+        sim->cmbTable()->setListIndex(3);
+        for (int t = 0; t < 32; ++t) QCOMPARE(tc.app().tables.isOn(t), t < 3);
+        QCOMPARE(tp->tablePicture(2), 102);
+        for (int i = 0; i <= 2; ++i) QVERIFY(sim->cmdFake(i)->isEnabled());
+        QVERIFY(!sim->cmdSTP()->isEnabled());
+        sim->cmbTable()->setListIndex(0);
+        for (int t = 0; t < 32; ++t) QVERIFY(!tc.app().tables.isOn(t));
+        for (int i = 0; i <= 2; ++i) QVERIFY(!sim->cmdFake(i)->isEnabled());
+
+        // The last entry and the 20th: the whole leading number counts.
+        sim->cmbTimeB()->setListIndex(23);
+        QCOMPARE(tc.app().mytour.GameMinutes, qint16(120));
+        QCOMPARE(tp->cmbTimeA()->currentIndex(), 23);
+        sim->cmbTimeB()->setListIndex(19);
+        QCOMPARE(tc.app().mytour.GameMinutes, qint16(100));
+        QCOMPARE(tp->cmbTimeA()->currentIndex(), 19);
+
+        // In simulation mode the tables panel's list moves the simulator's too.
+        sim->show();
+        QVERIFY(tc.app().simulation);
+        tp->cmbTimeA()->setListIndex(5);
+        QCOMPARE(tc.app().mytour.GameMinutes, qint16(30));
+        QCOMPARE(sim->cmbTimeB()->currentIndex(), 5);
+        // ... and the status board shows the tables on without switching any.
+        sim->cmbTable()->setListIndex(2);
+        pool.TableOn(20, true);
+        QCOMPARE(sim->cmbTable()->currentIndex(), 3);
+        QCOMPARE(tc.app().tables.countOn(), 3);
+        QVERIFY(tc.app().tables.isOn(20));
+        QVERIFY(!tc.app().tables.isOn(2));
+        QCOMPARE(tc.errors.reports.size(), 0);
+    }
+
+    void oneChangeRepaintsOneLabel() {
+        TestContext tc;
+        Pool pool;
+        ChartView* v = pool.chartView();
+        PaintCounter paints;
+        for (int p = 1; p <= 255; ++p) v->PlayRoot(p)->installEventFilter(&paints);
+        v->PicMain()->installEventFilter(&paints);
+        pool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pool));
+        QTRY_VERIFY(paints.counts.value(v->PlayRoot(255)) > 0);
+        const qint64 image = v->PicMain()->image().cacheKey();
+
+        paints.counts.clear();
+        paints.total = 0;
+        tc.app().chart.setCaption(5, QStringLiteral("Ann"));
+        tc.app().chart.setState(5, PosState::PosReady);
+        QTRY_VERIFY(paints.counts.value(v->PlayRoot(5)) > 0);
+        QCOMPARE(paints.total, paints.counts.value(v->PlayRoot(5)));
+        QCOMPARE(v->PlayRoot(5)->text(), QStringLiteral("Ann"));
+        QCOMPARE(back(v->PlayRoot(5)), vb(0x0000FFFF));
+
+        // Blinking hides and shows the label.
+        tc.app().chart.setShown(7, false);
+        QVERIFY(v->PlayRoot(7)->isHidden());
+        tc.app().chart.setShown(7, true);
+        QVERIFY(!v->PlayRoot(7)->isHidden());
+
+        // A rack change shows that rack only.
+        tc.app().chart.setRackShown(5, true);
+        for (int k = 1; k <= 251; k += 2) QCOMPARE(!v->imaRack(k)->isHidden(), k == 5);
+
+        // Scrolling moves the picture; nothing is drawn into it again.
+        v->VScroll1()->setValue(1500);
+        QCOMPARE(v->PicMain()->pos(), QPoint(0, -100));
+        QCOMPARE(v->PlayRoot(1)->mapTo(v, QPoint(0, 0)), QPoint(430, 11 - 100));
+        QCOMPARE(v->PicMain()->image().cacheKey(), image);
+    }
+
+    void hotRackTakesItsOwnPicture() {
+        TestContext tc;
+        Pool pool;
+        ChartView* v = pool.chartView();
+        ChartModel& chart = tc.app().chart;
+        tc.app().mytour.Elimination = 2;
+        for (int p : {97, 98, 131, 132}) chart.setState(p, PosState::PosReady);
+        chart.setRackShown(97, true);
+        chart.setRackShown(131, true);
+        pool.UpdateStatus();
+        // The losers' first round goes before the winners' third.
+        QCOMPARE(tc.app().HotRack, 131);
+        QCOMPARE(v->rackPicture(131), 105);
+        QCOMPARE(v->rackPicture(97), 104);
+        QCOMPARE(pool.status().waitingTable, 2);
+        chart.setRackShown(131, false); // taken to a table
+        pool.UpdateStatus();
+        QCOMPARE(tc.app().HotRack, 97);
+        QCOMPARE(v->rackPicture(131), 103);
+        QCOMPARE(shown(v->imaRack(97)), resourceImage(105));
+        QCOMPARE(pool.status().inProgress, 1);
+    }
+
+    void missingPictureIsReportedAndBuildingGoesOn_data() {
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("winners' rack") << 104 << 64;
+        QTest::newRow("losers' rack") << 103 << 62;
+        QTest::newRow("closed table") << 101 << 32;
+        QTest::newRow("background") << 0 << 1;
+    }
+    void missingPictureIsReportedAndBuildingGoesOn() {
+        QFETCH(int, missing);
+        QFETCH(int, reports);
+        TestContext tc;
+        MissingPicture pictures(missing);
+        Pool pool(nullptr, &pictures);
+        // The construction's reports; the blank tournament's reset that follows may report the
+        // same missing picture once more.
+        int load = 0;
+        for (const auto& r : tc.errors.reports) {
+            QCOMPARE(r.number, ResourcePictures::ResourceNotFound);
+            if (r.tag == QStringLiteral("PoolLoad")) ++load;
+        }
+        QCOMPARE(load, reports);
+        // Everything is still placed, only without the picture.
+        ChartView* v = pool.chartView();
+        for (int k = 1; k <= 251; k += 2) {
+            QCOMPARE(v->imaRack(k)->geometry(), px(rackPlace(k), 270, 210));
+            QCOMPARE(v->imaRack(k)->pixmap().isNull(), ChartView::sidePicture(k) == missing);
+        }
+        QCOMPARE(pool.tablesPanel()->picTable(0)->pixmap().isNull(), missing == 101);
+        QCOMPARE(pool.PicSim()->cmbTable()->count(), 33);
+        QCOMPARE(pool.tablesPanel()->cmbTimeA()->currentIndex(), 2);
+        QVERIFY(!pool.FormLoading);
+        QVERIFY(!tc.app().noClickSound);
+    }
+
+    void publishedHallShowsItsLink() {
+        TestContext tc;
+        tc.app().myhall.Published = -1;
+        tc.app().myhall.Hall = QStringLiteral("  Cue Club ");
+        Pool pool;
+        QVERIFY(!pool.Image4()->isHidden());
+        QCOMPARE(pool.Image4()->toolTip(), QStringLiteral("Cue Club on the Web"));
+    }
+
+    void screenshotOfAChartInPlay() {
+        TestContext tc;
+        Pool pool;
+        ChartModel& chart = tc.app().chart;
+        const QStringList names = {
+            QStringLiteral("ALICE"), QStringLiteral("BOB"),   QStringLiteral("CARLOS"),
+            QStringLiteral("DIANA"), QStringLiteral("EDDIE"), QStringLiteral("FRANKIE"),
+            QStringLiteral("GRETA"), QStringLiteral("HANK"),  QStringLiteral("IRIS"),
+            QStringLiteral("JOJO"),  QStringLiteral("KARL"),  QStringLiteral("LUPE")};
+        for (int k = 1; k <= 64; ++k) {
+            const int p = chart::drawOrder[size_t(k)];
+            if (k <= names.size()) {
+                chart.setCaption(p, names[k - 1]);
+                chart.setState(p, PosState::PosPlaced);
+            } else {
+                chart.setCaption(p, QStringLiteral("Bye"));
+                chart.setState(p, PosState::PosBye);
+            }
+        }
+        for (int p = 65; p <= 255; ++p) chart.setState(p, PosState::PosEmpty);
+        // A finished match, two ready, one waiting.
+        chart.setState(1, PosState::PosDone);
+        chart.setState(2, PosState::PosDone);
+        chart.setCaption(65, QStringLiteral("ALICE"));
+        chart.setState(65, PosState::PosWaiting);
+        chart.setCaption(129, QStringLiteral("Bye"));
+        chart.setState(129, PosState::PosBye);
+        for (int p : {97, 98}) {
+            chart.setCaption(p, p == 97 ? QStringLiteral("DIANA") : QStringLiteral("EDDIE"));
+            chart.setState(p, PosState::PosReady);
+        }
+        chart.setRackShown(97, true);
+        for (int p : {161, 162}) {
+            chart.setCaption(p, p == 161 ? QStringLiteral("HANK") : QStringLiteral("IRIS"));
+            chart.setState(p, PosState::PosReady);
+        }
+        chart.setRackShown(161, true);
+        pool.TableOn(0, true);
+        pool.TableOn(1, true);
+        pool.UpdateStatus();
+
+        const QImage shot = pool.grab().toImage();
+        const QString file =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/chartview.png");
+        QVERIFY(shot.save(file));
+        QCOMPARE(shot.size(), pool.size());
+    }
+};
+
+QTEST_MAIN(TestChartView)
+#include "tst_chartview.moc"
