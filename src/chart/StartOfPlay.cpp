@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 #include "chart/Bracket.h"
 #include "records/TourCommands.h"
+#include "records/TourName.h"
 
 void DrillDown(int p) {
     AppContext& c = ctx();
@@ -77,7 +78,7 @@ void AssignBye() {
 
     guard(tag, [&] {
         c.mytour.TourState = 1;
-        w.setPubStat();
+        SetPubStat();
     });
     guard(tag, [&] {
         w.setStatusMessage(c.simulation ? QStringLiteral("Simulation in progress")

@@ -20,3 +20,16 @@ bool SaveTour() {
     c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::Exclamation);
     return false;
 }
+
+// Until the file dialog exists a tournament can only be saved where it is.
+bool SaveAsTour() {
+    return false;
+}
+void mnuSave_Click() {
+    SaveTour();
+}
+void mnuSaveAs_Click() {
+    SaveAsTour();
+}
+void mnuOpen_Click() {}
+void mnuNew_Click() {}

@@ -23,3 +23,7 @@ void UpdateTourName() {
         c.windows->showTourName();
     });
 }
+
+void SetPubStat() {
+    ctx().windows->setPubStat();
+}

@@ -11,3 +11,6 @@ bool isUntitled(const QString& fileTitle);
 
 // Sets mytour.TourName from its title and refreshes the captions that show it.
 void UpdateTourName();
+
+// The status line and the setup window's web-status options from the tournament's state.
+void SetPubStat();
