@@ -3,18 +3,185 @@
 #include "app/AppContext.h"
 #include "app/Windows.h"
 
-#include <QRandomGenerator>
+void BeginBusy() {
+    ctx().windows->beginBusy();
+}
 
-void BeginBusy() {}
-void EndBusy() {}
+void EndBusy() {
+    ctx().windows->endBusy();
+}
+
+QString UniStr(QRandomGenerator& g) {
+    QString id;
+    for (int i = 0; i < 3; ++i) id += QChar(u'A' + g.bounded(26));
+    return id + QStringLiteral("%1").arg(g.bounded(1, 100000), 5, 10, QLatin1Char('0'));
+}
 
 QString UniStr() {
-    QRandomGenerator* g = QRandomGenerator::global();
-    QString id;
-    for (int i = 0; i < 3; ++i) id += QChar(u'A' + g->bounded(26));
-    return id + QStringLiteral("%1").arg(g->bounded(1, 100000), 5, 10, QLatin1Char('0'));
+    // The system generator: seeded once from the operating system, never from the clock.
+    return UniStr(*QRandomGenerator::system());
 }
 
 void FlashMessage(const QString& text) {
-    ctx().windows->setStatusMessage(text);
+    ctx().windows->flashMessage(text);
 }
+
+namespace aids {
+
+void BusySprite::begin() {
+    m_spriteCount = 0;
+    m_busy = true;
+    m_spriteX = restX;
+    m_timerOn = true;
+}
+
+int BusySprite::tick() {
+    if (m_busy || m_spriteCount < spriteFrames) {
+        ++m_spriteCount;
+        const int shown = m_spriteX;
+        m_spriteX += spriteSize;
+        if (m_spriteX >= stripWidth) m_spriteX = 0;
+        return shown;
+    }
+    m_spriteX = restX;
+    m_timerOn = false;
+    return restX;
+}
+
+void MessageFlash::post(const QString& message) {
+    m_flashTicks = 0;
+    m_visible = true;
+    m_text = message;
+    m_interval = BlinkInterval;
+    m_timerOn = true;
+}
+
+void MessageFlash::tick() {
+    ++m_flashTicks;
+    if (m_flashTicks <= 5) {
+        m_visible = !m_visible;
+    } else if (m_flashTicks == 6) {
+        m_visible = true;
+        m_interval = SteadyInterval;
+    } else {
+        m_text.clear();
+        m_timerOn = false;
+    }
+}
+
+int TrophySpin::tick() {
+    const int shown = m_trophyX;
+    m_trophyX += step;
+    if (m_trophyX > 885) m_trophyX = 1;
+    return shown;
+}
+
+int WelcomeFlag::stripFor(int localeId) {
+    switch (localeId) {
+    case 1033: return 0;
+    case 3084:
+    case 4105: return 1;
+    default: return -1;
+    }
+}
+
+int WelcomeFlag::tick() {
+    const int shown = m_spriteX;
+    m_spriteX += frameSize;
+    if (m_spriteX >= frameSize * frameCount) m_spriteX = 0;
+    return shown;
+}
+
+int windowsLocaleId(const QString& bcp47Name) {
+    const QString n = bcp47Name.toLower().replace(u'_', u'-');
+    if (n == u"en-us"_qs) return 1033;
+    if (n == u"fr-ca"_qs) return 3084;
+    if (n == u"en-ca"_qs) return 4105;
+    if (n == u"en-gb"_qs) return 2057;
+    return 0;
+}
+
+namespace info {
+
+QString lblMess() {
+    return u"Any message appearing on this board is for information purpose only."_qs;
+}
+QString Picture2() {
+    return u"Any messages appearing on this board are for information purpose only."_qs;
+}
+QString Picture1() {
+    return u"Figures on this board are for information purpose only."_qs;
+}
+QString lblStatus() {
+    return u"All these figures are for information purpose only."_qs;
+}
+
+namespace {
+// The number a text starts with, as Val reads it: blanks skipped, 0 when there is none.
+double leadingNumber(const QString& text) {
+    QString s = text.trimmed();
+    qsizetype end = 0;
+    if (end < s.size() && (s[end] == u'-' || s[end] == u'+')) ++end;
+    while (end < s.size() && (s[end].isDigit() || s[end] == u'.')) ++end;
+    bool ok = false;
+    const double v = s.left(end).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+} // namespace
+
+QString lblOF(const QString& labelText) {
+    if (leadingNumber(labelText) >= 1)
+        return u"This is the currently ongoing race taking place at this table."_qs;
+    return u"The current race is represented within this triangle when 2 players are assigned "
+           "to this table.  (Which is accomplished by dragging their rack to this table."_qs;
+}
+
+QString lblTimer() {
+    return u"This table timer starts when a rack is dragged to the table.  If the time at the "
+           "table is excessive (based on the averaged time per game set at the bottom), the "
+           "timer's digits will turn Yellow and a beep will sound."_qs;
+}
+
+QString PicSprite(bool tournamentClosed) {
+    if (tournamentClosed) return u"This tournament is now closed.  No saving required."_qs;
+    return u"When Auto-save is selected from the 'Setup' menu (Defaults to ON as soon as a "
+           "tournament is created, named and saved once, and disabled until then.), any changes "
+           "to tournaments are saved automatically.  This 8 ball spins to reflect this action.  "
+           "If you switch Auto-save to Off, you will be prompted to save when closing or "
+           "switching tournaments.  We recommend leaving the option ON, and don't get bother "
+           "with saving, or worry about unexpected power failure."_qs;
+}
+
+QString imaHelp(int index) {
+    const QString crlf = u"\r\n"_qs;
+    switch (index) {
+    case 0:
+        return u"Alias and sex cannot be changed while a tournament is in progress.  If you "
+               "REALLY need to make changes to these fields at this time, proceed to the main "
+               "database in 'Tournament setup'.  Any other changes are allowed and will not "
+               "disrupt the current tournament."_qs;
+    case 1:
+        return u"Select the average time required to play one game, and the timer's digits "
+               "above the Pool tables will turn yellow when reasonnable duration is exceeded, "
+               "which is determined as follow..."_qs +
+               crlf + crlf + u"-Race to 1: 1 game"_qs + crlf + u"-Race to 2: 3 games"_qs + crlf +
+               u"-All others: ((Race * 2) - 2) games"_qs + crlf + crlf +
+               u"(Point your mouse at the timer to reveal the time allowed.)"_qs;
+    case 2:
+        return u"Select the estimated time per game, and compute the approximate time required "
+               "to complete the tournament using Result-Auto-Step.  Note that you must have at "
+               "least 1 table open."_qs;
+    case 3:
+        return u"Select how many tables are available for the tournament, and compute the "
+               "approximate time required to complete the tournament using Result-Auto-Step.  "
+               "You may also click on any table to turn it 'on' manually."_qs;
+    default: return QString();
+    }
+}
+
+void show(const QString& text) {
+    ctx().msgBox(text, Msg::OkOnly, u"Marovex"_qs);
+}
+
+} // namespace info
+} // namespace aids

@@ -3,16 +3,19 @@
 #include "chart/ChartBlink.h"
 #include "chart/ChartModel.h"
 #include "platform/Arr.h"
+#include "platform/Clock.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MessageService.h"
 #include "play/TableModel.h"
 #include "records/HallRecord.h"
 #include "records/TourRecord.h"
+#include "setup/SetupStandIn.h"
 
 #include <QString>
 #include <memory>
 
 class ChampionAnnouncer;
+class FileDialogService;
 class Windows;
 class ShellService;
 class ProgramEnd;
@@ -86,6 +89,24 @@ public:
     ShellService* shell = nullptr;
     ProgramEnd* programEnd = nullptr;
     SoundService* sound = nullptr; // plays PlaySound's sounds and the beep
+
+    // The time of day and the date; the table clocks run on it. The elimination part of the
+    // setup window's caption, kept between namings of the tournament.
+    Clock* clock = &systemClock();
+    QString ElimSuffix;
+
+    // The open tournament's file and its use: the full path and title it is saved under (the
+    // record keeps their first 100 and 30 characters), the path known to hold this very
+    // tournament (empty when none is), whether it belongs to this computer's player database
+    // (dbLinked), the short draw date, the setup window's controls and the file dialog (none:
+    // every dialog cancels).
+    QString tourPath;
+    QString tourTitle;
+    QString tourPathOwned;
+    bool dbLinked = false;
+    QString tourDateText;
+    SetupStandIn frmTour;
+    FileDialogService* fileDialog = nullptr;
 
     // A standard message box; its answer is also kept in msgAnswer. An empty title shows
     // the program's title.

@@ -1,22 +1,396 @@
 #include "records/ApplyTour.h"
 
 #include "app/AppContext.h"
+#include "app/Windows.h"
+#include "platform/RecordFile.h"
 #include "records/Snapshot.h"
+#include "records/TourName.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString loadErrorText = QStringLiteral(
+    "An error occured while loading this tournament.  Please use the 'Email' button from the "
+    "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
+    "investigate the problem promptly.");
+
+// A failed step shows the loading message before the report, then SetTour goes on.
+class LoadErrorSink : public ErrorSink {
+public:
+    void report(const RunError& e, const QString& tag) override {
+        AppContext& c = ctx();
+        c.msgBox(loadErrorText, Msg::OkOnly);
+        if (c.errors) c.errors->report(e, tag);
+    }
+};
+
+template <class F>
+void step(F&& fn) {
+    LoadErrorSink sink;
+    errorguard::step(&sink, QStringLiteral("SetTour"), std::forward<F>(fn));
+}
+
+QString fixed(double v) {
+    return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2);
+}
+
+template <class T>
+void keepIn(T& v, int lo, int hi, int notSet) {
+    if (v < lo || v > hi) v = T(notSet);
+}
+
+// The alias of player `id` in Player.plr; empty when the record is not there or holds none.
+QString databaseAlias(const RecordFile& plr, int records, int id) {
+    if (id < 1 || id > records) return {};
+    const std::optional<QByteArray> bytes = plr.read(id);
+    if (!bytes || bytes->size() < playerfile::AliasOffset + playerfile::AliasWidth) return {};
+    FixedText<playerfile::AliasWidth> alias;
+    std::memcpy(alias.data(), bytes->constData() + playerfile::AliasOffset, playerfile::AliasWidth);
+    return alias.text();
+}
+
+// A player's alias changed in the database: the chart, the tables and the slot follow.
+void takeNewAlias(TourRecord& r, int k, const QString& old, const QString& now) {
+    ctx().msgBox(QStringLiteral("Please take note that Alias ") + old +
+                     QStringLiteral(" has been changed to ") + now +
+                     QStringLiteral(" since the last time this tournament was loaded.  This "
+                                    "tournament will now reflect the new ID ") +
+                     now + QLatin1Char('.'),
+                 Msg::OkOnly);
+    for (int p = 1; p <= 255; ++p)
+        if (r.ChartName(p).text() == old) r.ChartName(p) = now;
+    for (int t = 0; t <= 31; ++t) {
+        if (r.TableP1(t).text() == old) r.TableP1(t) = now;
+        if (r.TableP2(t).text() == old) r.TableP2(t) = now;
+    }
+    r.Alias(k) = now;
+}
+
+// The full file title when the one in memory is the record's, else the record's.
+QString fullTitle(const AppContext& c) {
+    FixedText<30> cut;
+    cut = c.tourTitle;
+    return !c.tourTitle.isEmpty() && cut == c.mytour.FileTitle ? c.tourTitle
+                                                               : c.mytour.FileTitle.text();
+}
+
+void setOptions(SetupStandIn& f, TourRecord& r) {
+    step([&] {
+        if (r.GameType > 0) {
+            f.optType.select(r.GameType - 1);
+            f.txtOtherVisible = r.GameType == 4;
+            f.txtOther = r.GameType == 4 ? r.OtherGame.text() : QString();
+        }
+    });
+    step([&] {
+        if (r.Handicap > 0) f.OptHCP.select(r.Handicap - 1);
+    });
+    step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
+    step([&] { f.txtCurPot = r.BreakPot >= 0 ? fixed(r.BreakPot) : QString(); });
+    step([&] { f.txtFee = r.EntryFee > -1 ? fixed(r.EntryFee) : QString(); });
+    step([&] { f.txtAdded = fixed(r.AddedMoney); });
+    step([&] {
+        if (r.BreakOption > 0) f.optBreak.select(r.BreakOption - 1);
+    });
+    step([&] { f.txtBreakCost = fixed(r.TicketCost); });
+    step([&] {
+        if (r.CalcOption >= 1) f.optCalc.select(r.CalcOption - 1);
+    });
+}
+
+// The registration list, slot by slot until the first free one; with the database, each
+// player's alias is checked against Player.plr first.
+void buildList(AppContext& c) {
+    TourRecord& r = c.mytour;
+    SetupStandIn& f = c.frmTour;
+    f.List2.clear();
+    const RecordFile plr(playerfile::path(c.dataPath), playerfile::RecordLength);
+    const int records = c.dbLinked ? plr.count() : 0;
+    for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k) {
+        step([&] {
+            if (!c.dbLinked) return;
+            const QString now = databaseAlias(plr, records, r.PlayerId(k));
+            const QString old = r.Alias(k).text();
+            // A record that cannot be read gives no alias: the slot keeps its own.
+            if (!now.isEmpty() && now != old) takeNewAlias(r, k, old, now);
+        });
+        step([&] {
+            f.List2.items.append(SetupStandIn::registrationLine(r, k));
+            f.List2.itemData.append(r.PlayerId(k));
+        });
+    }
+    // The headings follow the players listed, with or without the database.
+    step([&] { c.windows->SetPositionLabels(int(f.List2.items.size())); });
+}
+
+// Step 11: whose player database the tournament belongs to. False: refused.
+bool bind(AppContext& c, int registrations, bool& refused) {
+    TourRecord& r = c.mytour;
+    FixedText<8> local;
+    local = c.localDbId;
+    if (r.DbId.raw() == u"NEWTOURN" || registrations == 0) {
+        r.DbId = c.localDbId;
+        c.dbLinked = true;
+        return true;
+    }
+    if (r.DbId == local) {
+        c.dbLinked = true;
+        return true;
+    }
+    c.dbLinked = false;
+    const QString a = QStringLiteral("The ") + r.TourName.text() +
+                      QStringLiteral(" tournament was not created and setup using the Player "
+                                     "Database currently residing on this PC.");
+    if (r.TourState == 0) {
+        refused = true;
+        c.msgBox(a + QStringLiteral("  Since registrations already exist and the tournament is "
+                                    "not yet in progress, it can only be loaded using the "
+                                    "original 'Player.plr' database.  A new tournament will "
+                                    "now open..."),
+                 Msg::OkOnly);
+        return false;
+    }
+    c.msgBox(a + QStringLiteral("  The tournament can still be accessed, but without database "
+                                "support.  Hit the 'Print' icon and select 'Player list' to "
+                                "retrieve vital tournament data."),
+             Msg::OkOnly);
+    return true;
+}
+
+void showLock(SetupStandIn& f) {
+    const bool locked = f.chkLock;
+    f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
+    for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
+    if (locked) f.DrawPicLock();
+    f.picLockVisible = locked;
+}
+
+// Step 21: the champion panel, the status line and the save menus. True when the tournament
+// awaits the confirmation of its final results.
+bool showState(AppContext& c) {
+    TourRecord& r = c.mytour;
+    Windows& w = *c.windows;
+    if (r.Closed == -1) {
+        c.EndPos = 999;
+        const QString champion = c.chart.caption(r.Elimination == 1 ? 127 : 255);
+        QString calcWinner;
+        step([&] {
+            if (r.CalcOption != 1) return;
+            w.GetCalcutta();
+            int s = w.SetPlacePrize(true);
+            if (s < 0 || s > 64) s = 0;
+            if (r.CalcPrize(s) > 0 && r.Wager(s) > 0)
+                calcWinner = QStringLiteral("Calcutta winner: ") + r.CalcOwner(s).text() +
+                             QStringLiteral(" / Prize: ") + fixed(r.CalcPrize(s));
+            else if (r.CalcPrize(s) > 0 && r.Wager(s) == 0)
+                calcWinner = QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
+                             fixed(r.CalcPrize(s));
+        });
+        w.showChampionPanel(champion, r.TourName.text(), calcWinner);
+        w.setStatusMessage(QStringLiteral("Tournament closed"));
+        w.setMenuCaption(QStringLiteral("mnuSave"), QStringLiteral("Save tournament"));
+        w.setMenuEnabled(QStringLiteral("mnuSave"), false);
+        w.setMenuEnabled(QStringLiteral("mnuSaveAs"), false);
+        return false;
+    }
+    w.hideChampionPanel();
+    const bool sim = c.simulation;
+    switch (r.TourState) {
+    case 0:
+    case 1:
+        w.setStatusMessage(r.TourState == 0
+                               ? (sim ? QStringLiteral("Simulation currently in setup")
+                                      : QStringLiteral("Tournament currently in setup"))
+                               : (sim ? QStringLiteral("Simulation in progress")
+                                      : QStringLiteral("Tournament in progress")));
+        w.setMenuCaption(QStringLiteral("mnuSave"), c.autoSave ? QStringLiteral("Auto save ON")
+                                                               : QStringLiteral("Save tournament"));
+        w.setMenuEnabled(QStringLiteral("mnuSave"), !c.autoSave);
+        w.setMenuEnabled(QStringLiteral("mnuSaveAs"), r.TourState == 0);
+        return false;
+    case 2:
+        c.EndPos = r.Elimination == 1 ? 127 : 255;
+        if (sim) {
+            w.setStatusMessage(QStringLiteral("Tournament simulation completed"));
+            return false;
+        }
+        w.setStatusMessage(QStringLiteral("Completed. Right click champion to close."));
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+QString playerfile::path(const QString& dataPath) {
+    return dataPath + QStringLiteral("Player.plr");
+}
+
+int tableTimeIndex(const QStringList& items, int minutes) {
+    for (int i = 0; i < items.size(); ++i) {
+        qsizetype n = 0;
+        while (n < items[i].size() && items[i][n].isDigit()) ++n;
+        bool ok = false;
+        if (items[i].left(n).toInt(&ok) == minutes && ok) return i;
+    }
+    return -1;
+}
+
+void sanitizeTour(TourRecord& r) {
+    keepIn(r.Elimination, 0, 2, 0);
+    keepIn(r.GameType, 0, 4, 0);
+    keepIn(r.Handicap, 0, 2, 0);
+    keepIn(r.CalcOption, 0, 2, 0);
+    keepIn(r.BreakOption, 0, 2, 0);
+    keepIn(r.MaxEntries, 1, 64, 1);
+    keepIn(r.MinEntries, 2, 64, 2);
+    keepIn(r.TourState, 0, 2, 0);
+    keepIn(r.WebStatus, -1, 4, -1);
+    keepIn(r.GameMinutes, 1, 120, 15);
+    keepIn(r.MixCount, 0, 32767, 0);
+    keepIn(r.BreakDraws, 0, 32767, 0);
+    if (r.TicketsToDraw != -1) keepIn(r.TicketsToDraw, 1, 99, -1);
+    for (int k = 1; k <= 64; ++k) keepIn(r.Sex(k), 0, 2, 0);
+    for (int p = 1; p <= 255; ++p) keepIn(r.ChartState(p), 1, 7, 1);
+    for (int t = 0; t <= 31; ++t) {
+        keepIn(r.TableRace(t), 0, 25, 0);
+        if (r.TableElapsed(t) < 0) r.TableElapsed(t) = 0;
+    }
+}
 
 bool SetTour() {
     AppContext& c = ctx();
-    const QString tag = QStringLiteral("SetTour");
-    c.loading = true;
+    TourRecord& r = c.mytour;
+    SetupStandIn& f = c.frmTour;
+    Windows& w = *c.windows;
     c.muteSounds = true;
-    guard(tag, [&] {
+    c.loading = true;
+    bool awaiting = false;
+    bool result = false;
+
+    // The setup controls start from their reset values, as the reset of the windows leaves
+    // them.
+    step([&] { f.reset(); });
+    step([&] { sanitizeTour(r); });
+    step([&] {
+        f.txtPublicVisible = false;
+        f.imaDogVisible = false;
+        f.lblCommentColour(0) = 0x404000;
+        f.lblCommentColour(1) = 0x948C65;
+    });
+    step([&] {
+        c.tourDateText = r.DrawMonth.text().left(3) + QLatin1Char(' ') + r.DrawDay.raw() +
+                         QLatin1Char('/') + r.DrawYear.raw().right(2);
+    });
+    step([&] {
         // From here on the tournament is saved in the data folder under its title.
-        c.mytour.FilePath = c.dataPath + c.mytour.FileTitle.raw();
+        const QString title = fullTitle(c);
+        r.FilePath = c.dataPath + r.FileTitle.raw();
+        c.tourTitle = title;
+        c.tourPath = c.dataPath + title;
+        if (c.tourPathOwned != c.tourPath) c.tourPathOwned.clear();
     });
-    guard(tag, [&] {
-        if (c.mytour.MinEntries <= 1) c.mytour.MinEntries = 2;
+    step([&] { f.cmbDay.selectText(r.DrawDay.text()); });
+    step([&] { f.cmbMonth.selectText(r.DrawMonth.text()); });
+    step([&] { f.cmbYear.selectText(r.DrawYear.text()); });
+    step([&] { f.cmbTime.selectText(r.DrawTime.text()); });
+    step([&] { f.SetCaption(c.myhall, r); });
+    step([&] { w.selectTableMinutes(r.GameMinutes); });
+    step([&] {
+        f.lblRando = r.MixCount == 0 ? QStringLiteral("Positions have not yet been randomized")
+                                     : QStringLiteral("Positions have been randomized %1%2")
+                                           .arg(r.MixCount)
+                                           .arg(r.MixCount > 1 ? QStringLiteral(" times.")
+                                                               : QStringLiteral(" time."));
     });
-    guard(tag, [&] { LoadData(); });
+    setOptions(f, r);
+
+    int registrations = 0;
+    step([&] {
+        for (int k = 1; k <= 64; ++k)
+            if (r.Sex(k) >= 1) ++registrations;
+    });
+    bool refused = false;
+    step([&] { result = bind(c, registrations, refused); });
+    if (refused) {
+        c.muteSounds = false;
+        c.loading = false;
+        return false;
+    }
+
+    buildList(c);
+    step([&] {
+        if (!f.List2.items.isEmpty()) f.List2.index = 0;
+        const qsizetype n = f.List2.items.size();
+        f.frmRegist = QStringLiteral("Registration : %1").arg(n) +
+                      (n > 1 ? QStringLiteral(" players") : QStringLiteral(" player"));
+    });
+    step([&] { f.txtPprize = QString::number(r.PrizePct); });
+    step([&] {
+        for (int i = 1; i <= 6; ++i) f.txtOF(i - 1) = QString::number(r.Race(i));
+    });
+    step([&] { f.TourStat(r); });
+    step([&] {
+        if (r.Elimination == 1)
+            f.optSD.select(0);
+        else if (r.Elimination > 1)
+            f.optSD.select(1);
+    });
+    step([&] { f.cmbEntry.select(r.MaxEntries > 1 ? r.MaxEntries - 1 : 0); });
+    step([&] {
+        if (r.MinEntries <= 1) r.MinEntries = 2;
+        f.cmbMin.select(r.MinEntries - 2);
+    });
+    step([&] {
+        f.chkWho(0) = r.OpenMen == -1;
+        f.chkWho(1) = r.OpenWomen == -1;
+        f.chkWho(2) = r.OpenPro == -1;
+        f.chkWho(3) = r.OpenAmateur == -1;
+        f.chkLock = r.SetupLocked == -1;
+    });
+    step([&] { showLock(f); });
+    step([&] { LoadData(); });
+    step([&] { UpdateTourName(); });
+    step([&] { f.UpList2(r, true); });
+    step([&] { w.UpdateStatus(); });
+    step([&] {
+        if (r.TourState > 0) {
+            f.chkSeedEnabled = false;
+            f.chkLock = true;
+            f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = false;
+            w.setMenuEnabled(QStringLiteral("mnuRank"), true);
+        } else {
+            f.chkSeedEnabled = true;
+        }
+    });
+    step([&] { SetPubStat(); });
+    step([&] { awaiting = showState(c); });
+    step([&] {
+        // A link area never written (NULs) counts as blank, as the comment does.
+        if (r.WebLink.isEmpty()) {
+            f.lblWebLink = QStringLiteral("Link to published tournament");
+            f.optWS2Enabled = false;
+        } else {
+            r.WebLink =
+                c.myhall.InfoUrl.text() + QStringLiteral("webtour.php?tourid=") + r.Tid.text();
+            f.lblWebLink = r.WebLink.text();
+        }
+    });
+    step([&] {
+        for (int i = 1; i <= 5; ++i) f.txtRule(i) = r.Rule(i).text();
+        f.lblBC = QString::number(r.BreakDraws);
+        f.Text1 = r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw);
+    });
+
     c.muteSounds = false;
     c.loading = false;
-    return true;
+    if (awaiting)
+        c.msgBox(QStringLiteral("This tournament is currently awaiting final results "
+                                "confirmation.  Please right click the current champion as "
+                                "listed on the chart to close the tournament and register "
+                                "results in individual player's record."),
+                 Msg::OkOnly);
+    return result;
 }

@@ -1,5 +1,29 @@
 #pragma once
 
-// Shows the open tournament (mytour) in the windows: its file path in the data folder, the
-// chart, the racks and the tables. Returns true when the tournament can be used.
+#include <QString>
+#include <QStringList>
+
+struct TourRecord;
+
+// Shows the open tournament (mytour) in the windows: the setup window's options and
+// registration list, the chart, the tables, the status line, the save menus and the champion
+// panel. Binds a new tournament to this computer's player database and catches aliases changed
+// in Player.plr. False when the tournament cannot be used here (registrations made with
+// another computer's player database, still in setup): the caller opens a new one.
 bool SetTour();
+
+// Values a file can hold that no control or list has are taken as "not set" (or the nearest
+// safe value) for that field, so nothing later indexes with them.
+void sanitizeTour(TourRecord& tour);
+
+// The entry of the minutes-per-game list ("05 min." .. "120 min.") for these minutes: the first
+// whose leading number equals them; -1 when none does.
+int tableTimeIndex(const QStringList& items, int minutes);
+
+// The player database file and the part of its records read here.
+namespace playerfile {
+inline constexpr int RecordLength = 1741;
+inline constexpr int AliasOffset = 18;
+inline constexpr int AliasWidth = 8;
+QString path(const QString& dataPath);
+} // namespace playerfile

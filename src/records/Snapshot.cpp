@@ -2,24 +2,81 @@
 
 #include "app/AppContext.h"
 
-// Until the table clocks exist only the chart and the tables' on/off state travel.
+#include <limits>
+
+namespace {
+qint32 toElapsed(qint64 seconds) {
+    if (seconds > std::numeric_limits<qint32>::max() ||
+        seconds < std::numeric_limits<qint32>::min())
+        throw RunError(6, QStringLiteral("Overflow"));
+    return qint32(seconds);
+}
+} // namespace
+
 void SaveData() {
     AppContext& c = ctx();
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("SaveData");
+    // A failing position or table is reported and the copy goes on with the next one.
     for (int p = 1; p <= 255; ++p) {
-        c.mytour.ChartState(p) = qint16(c.chart.state(p));
-        c.mytour.ChartName(p) = c.chart.caption(p);
+        guard(tag, [&] {
+            // The chart only ever shows one of the seven states.
+            r.ChartState(p) = qint16(c.chart.state(p));
+            r.ChartName(p) = c.chart.caption(p);
+        });
     }
-    for (int k = 1; k <= 251; k += 2) c.mytour.RackShown(k) = c.chart.rackShown(k) ? -1 : 0;
+    // One reading for every table, so that all clocks are stored at the same moment.
+    const double now = c.clock->seconds();
+    for (int t = 0; t < TableModel::Count; ++t) {
+        guard(tag, [&] { r.TableOpen(t) = c.tables.isOn(t) ? -1 : 0; });
+        guard(tag, [&] {
+            r.TableP1(t) = c.tables.player1(t);
+            r.TableP2(t) = c.tables.player2(t);
+        });
+        guard(tag, [&] { r.TableElapsed(t) = toElapsed(c.tables.elapsedAt(t, now)); });
+        guard(tag, [&] { r.TableRace(t) = qint16(qBound(0, c.tables.race(t), 32767)); });
+    }
+    for (int k = 1; k <= 251; k += 2)
+        guard(tag, [&] { r.RackShown(k) = c.chart.rackShown(k) ? -1 : 0; });
 }
 
 void LoadData() {
     AppContext& c = ctx();
     const TourRecord& r = c.mytour;
+    TableModel& tables = c.tables;
+    const QString tag = QStringLiteral("LoadData");
     for (int p = 1; p <= 255; ++p) {
-        const int code = r.ChartState(p);
-        c.chart.setState(p, isStateCode(code) ? PosState(code) : PosState::PosReset);
-        c.chart.setCaption(p, r.ChartName(p).text());
+        guard(tag, [&] {
+            // A code this program does not know leaves the position's colour as it is.
+            const int code = r.ChartState(p);
+            if (isStateCode(code)) c.chart.setState(p, PosState(code));
+        });
+        guard(tag, [&] { c.chart.setCaption(p, r.ChartName(p).text()); });
     }
-    for (int k = 1; k <= 251; k += 2) c.chart.setRackShown(k, r.RackShown(k) != 0);
-    for (int t = 0; t < TableModel::Count; ++t) c.tables.setOn(t, r.TableOpen(t) != 0);
+    const double now = c.clock->seconds();
+    for (int t = 0; t < TableModel::Count; ++t) {
+        guard(tag, [&] {
+            if (r.TableOpen(t) != 0)
+                tables.setOn(t, true);
+            else
+                tables.switchOff(t);
+        });
+        guard(tag, [&] { tables.setPlayers(t, r.TableP1(t).text(), r.TableP2(t).text()); });
+        guard(tag, [&] { tables.setRace(t, r.TableRace(t)); });
+        guard(tag, [&] {
+            const qint32 elapsed = r.TableElapsed(t);
+            if (elapsed <= 0) {
+                tables.resetClock(t);
+                return;
+            }
+            // The clock goes on from where it stood; the time the file lay unread is not
+            // counted. An allowance too large to hold is reported and none is set.
+            qint32 allowed = 0;
+            guard(tag,
+                  [&] { allowed = TableModel::allowedSeconds(r.TableRace(t), r.GameMinutes); });
+            tables.resumeClock(t, elapsed, now, allowed);
+        });
+    }
+    for (int k = 1; k <= 251; k += 2)
+        guard(tag, [&] { c.chart.setRackShown(k, r.RackShown(k) != 0); });
 }

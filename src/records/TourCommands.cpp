@@ -1,9 +1,98 @@
 #include "records/TourCommands.h"
 
+#include "app/Aids.h"
 #include "app/AppContext.h"
+#include "app/Windows.h"
+#include "platform/FileDialogService.h"
+#include "records/ApplyTour.h"
+#include "records/Snapshot.h"
 #include "records/TourFile.h"
+#include "records/TourName.h"
+#include "records/TourReset.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString hallMissingText = QStringLiteral(
+    "You must complete the minimum required fields in 'Pool Hall setup' before saving, "
+    "creating or publishing a new tournament.  These fields identify the tournament location.  "
+    "'Pool hall setup' is accessible from the main window's setup menu, or clicking 'Local "
+    "setup' from section 9 of Tournament setup.");
+
+bool hallIdentityComplete(const HallRecord& h) {
+    return !h.Hall.isEmpty() && !h.Street.isEmpty() && !h.City.isEmpty() && !h.State.isEmpty() &&
+           !h.Country.isEmpty() && !h.Area.isEmpty() && !h.Phone.isEmpty();
+}
+
+// True when the file at `path` holds this very tournament (the same Tid).
+bool holdsThisTournament(const QString& path) {
+    TourRecord there;
+    return tourfile::read(path, there, nullptr) && there.Tid == ctx().mytour.Tid;
+}
+
+// A file the tournament is about to be written over that holds another tournament (or no
+// tournament at all): true when the user lets it be replaced.
+bool mayReplace(const QString& path) {
+    AppContext& c = ctx();
+    if (path == c.tourPathOwned || !QFileInfo::exists(path) || holdsThisTournament(path))
+        return true;
+    return c.msgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                        QStringLiteral(" already holds another tournament.  Replace it with "
+                                       "the ") +
+                        c.mytour.TourName.text() +
+                        QStringLiteral(" tournament?  Answer No to save it under another name."),
+                    Msg::YesNo | Msg::Exclamation) == Msg::Yes;
+}
+
+// SaveAsTour's failures: the apology first, then the report (its box offers the e-mail).
+class SaveAsErrorSink : public ErrorSink {
+public:
+    void report(const RunError& e, const QString& tag) override {
+        AppContext& c = ctx();
+        c.msgBox(QStringLiteral("Unkown error while saving Tournament ") +
+                     c.mytour.FileTitle.raw() +
+                     QStringLiteral(".  Please use the 'Email' button from the next window and "
+                                    "include the tournament file (*.tor) as an attachment.  We "
+                                    "will investigate the problem promptly.  We apologize for "
+                                    "any inconvenience."),
+                 Msg::OkOnly);
+        if (c.errors) c.errors->report(e, tag);
+    }
+};
+
+// The open command's failures put the default pointer back before they are reported.
+class OpenErrorSink : public ErrorSink {
+public:
+    void report(const RunError& e, const QString& tag) override {
+        AppContext& c = ctx();
+        c.windows->setWaitCursor(false);
+        if (c.errors) c.errors->report(e, tag);
+    }
+};
+
+// Whether the open tournament may be replaced: false when the user cancelled or the save that
+// keeps it failed.
+bool keepOpenTournament(const QString& title) {
+    AppContext& c = ctx();
+    if (c.mytour.Closed == -1 || isUntitled(c.mytour.FileTitle.text())) return true;
+    if (c.autoSave) return SaveTour();
+    const int a = c.msgBox(QStringLiteral("Save ") + c.mytour.FileTitle.text() + QLatin1Char('?'),
+                           Msg::YesNoCancel, title);
+    if (a == Msg::Cancel) return false;
+    return a != Msg::Yes || SaveTour();
+}
+
+// The blank tournament and the setup window, once the open one may go.
+void openBlankTournament(const QString& tag) {
+    Windows& w = *ctx().windows;
+    guard(tag, [&] { w.CloseSim(); });
+    guard(tag, [&] { LoadTour(-1); });
+    guard(tag, [&] { w.showSetupWindow(); });
+}
+
+} // namespace
 
 QString notAbleToSave(const QString& what, const QString& path) {
     return QStringLiteral("Not able to save ") + what +
@@ -11,25 +100,183 @@ QString notAbleToSave(const QString& what, const QString& path) {
            QStringLiteral(" is not read-only and retry.");
 }
 
-// Writes mytour to its path; the chart snapshot and the untitled case come with the file
-// commands.
-bool SaveTour() {
-    AppContext& c = ctx();
-    const QString path = c.mytour.FilePath.text();
-    if (tourfile::write(path, c.mytour) == RecordFile::Save::Ok) return true;
-    c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::Exclamation);
-    return false;
+QString tourFilePath() {
+    const AppContext& c = ctx();
+    FixedText<100> cut;
+    cut = c.tourPath;
+    return !c.tourPath.isEmpty() && cut == c.mytour.FilePath ? c.tourPath
+                                                             : c.mytour.FilePath.text();
 }
 
-// Until the file dialog exists a tournament can only be saved where it is.
-bool SaveAsTour() {
-    return false;
+void setTourFile(const QString& path, const QString& title) {
+    AppContext& c = ctx();
+    c.tourPath = path;
+    c.tourTitle = title;
+    c.mytour.FilePath = path;
+    c.mytour.FileTitle = title;
 }
+
+bool SaveTour() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("SaveTour");
+    if (!hallIdentityComplete(c.myhall)) {
+        c.msgBox(hallMissingText, Msg::OkOnly);
+        return false;
+    }
+    if (isUntitled(c.mytour.FileTitle.text())) return SaveAsTour();
+    const QString path = tourFilePath();
+    if (!mayReplace(path)) return SaveAsTour();
+    guard(tag, [&] { SaveData(); });
+    guard(tag, [&] { BeginBusy(); });
+    bool saved = false;
+    guard(tag, [&] {
+        switch (tourfile::write(path, c.mytour)) {
+        case RecordFile::Save::Ok:
+            saved = true;
+            c.tourPathOwned = path;
+            break;
+        case RecordFile::Save::ReadOnly:
+        case RecordFile::Save::Failed:
+            c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::OkOnly);
+            break;
+        }
+    });
+    guard(tag, [&] { EndBusy(); });
+    return saved;
+}
+
+bool SaveAsTour() {
+    AppContext& c = ctx();
+    SaveAsErrorSink sink;
+    const QString tag = QStringLiteral("SaveAsTour");
+    auto step = [&](auto&& fn) { return errorguard::step(&sink, tag, fn); };
+
+    std::optional<FileDialogService::Choice> choice;
+    QString path;
+    for (;;) {
+        if (!c.fileDialog) return false;
+        FileDialogService::Request request;
+        request.title = QStringLiteral("Marovex / Saving currently opened Tournament");
+        request.folder = c.dataPath;
+        request.proposedName = c.mytour.FileTitle.text();
+        request.filter = QStringLiteral("Tournament File (*.tor)|*.tor");
+        request.overwritePrompt = true;
+        choice = c.fileDialog->save(request);
+        if (!choice) return false;
+        path = choice->path;
+        const bool added = !path.endsWith(QLatin1String(".tor"), Qt::CaseInsensitive);
+        if (added) path += QStringLiteral(".tor");
+        if (isUntitled(choice->title)) {
+            c.msgBox(QStringLiteral("Please pick a more meaningfull name then 'Untitled'."),
+                     Msg::OkOnly);
+            continue;
+        }
+        // The dialog asked about the name as typed, not about the one with ".tor" added.
+        if (added && QFileInfo::exists(path) && path != c.tourPathOwned &&
+            c.msgBox(QDir::toNativeSeparators(path) +
+                         QStringLiteral(" already exists.\nDo you want to replace it?"),
+                     Msg::YesNo | Msg::Exclamation,
+                     QStringLiteral("Marovex / Saving currently opened Tournament")) != Msg::Yes)
+            continue;
+        break;
+    }
+    step([&] { setTourFile(path, choice->title); });
+    step([&] {
+        // The first save gives the tournament its id and binds it to this player database.
+        if (c.mytour.Tid.raw() == u"XXXXXXXX") {
+            c.mytour.Tid = UniStr();
+            c.mytour.DbId = c.localDbId;
+        }
+    });
+    step([&] { UpdateTourName(); });
+    step([&] { SaveData(); });
+    bool saved = false;
+    switch (tourfile::write(path, c.mytour)) {
+    case RecordFile::Save::Ok:
+        saved = true;
+        c.tourPathOwned = path;
+        break;
+    case RecordFile::Save::ReadOnly:
+    case RecordFile::Save::Failed:
+        c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::OkOnly);
+        break;
+    }
+    return saved;
+}
+
 void mnuSave_Click() {
     SaveTour();
 }
+
 void mnuSaveAs_Click() {
     SaveAsTour();
 }
-void mnuOpen_Click() {}
-void mnuNew_Click() {}
+
+void mnuOpen_Click() {
+    AppContext& c = ctx();
+    Windows& w = *c.windows;
+    OpenErrorSink sink;
+    const QString tag = QStringLiteral("mnuOpenC");
+    auto step = [&](auto&& fn) { return errorguard::step(&sink, tag, fn); };
+
+    if (c.simulation) {
+        if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
+        step([&] { w.CloseSim(); });
+        step([&] { LoadTour(-1); });
+    } else {
+        bool keep = false;
+        step([&] { keep = keepOpenTournament(QStringLiteral("Opening existing tournament")); });
+        if (!keep) return;
+    }
+
+    if (!c.fileDialog) return;
+    FileDialogService::Request request;
+    request.title = QStringLiteral("Marovex / opening existing Tournament");
+    request.folder = c.dataPath;
+    request.filter = QStringLiteral("Tournament format (*.tor)|*.tor");
+    const std::optional<FileDialogService::Choice> choice = c.fileDialog->open(request);
+    if (!choice) return;
+
+    // Read first: a file that cannot be taken leaves the open tournament as it was.
+    TourRecord loaded;
+    QString why;
+    if (!tourfile::read(choice->path, loaded, &why)) {
+        c.msgBox(why, Msg::OkOnly | Msg::Exclamation);
+        return;
+    }
+    step([&] { ResetOperatingVariable(); });
+    c.mytour = loaded;
+    step([&] {
+        setTourFile(choice->path, choice->title);
+        c.tourPathOwned = choice->path;
+    });
+    step([&] { w.setWaitCursor(true); });
+    step([&] { UpdateTourName(); });
+    bool applied = false;
+    step([&] { applied = SetTour(); });
+    if (!applied) {
+        // The refused record stays as it is in its own file: nothing is saved.
+        openBlankTournament(QStringLiteral("mnuNewC"));
+        step([&] { w.setWaitCursor(false); });
+        return;
+    }
+    step([&] {
+        if (c.mytour.TourState == 0 && c.dbLinked) w.showSetupWindow();
+    });
+    step([&] { w.setWaitCursor(false); });
+}
+
+void mnuNew_Click() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("mnuNewC");
+    if (c.simulation) {
+        if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
+        guard(tag, [&] { c.windows->CloseSim(); });
+        guard(tag, [&] { LoadTour(-1); });
+        return;
+    }
+    bool keep = false;
+    guard(tag, [&] { keep = keepOpenTournament(QStringLiteral("Marovex / New tournament")); });
+    if (!keep) return;
+    openBlankTournament(tag);
+}

@@ -15,6 +15,7 @@ void ResetOperatingVariable() {
         c.regSlot = 0;
         c.mytour.TourState = 0;
     });
+    guard(tag, [&] { c.frmTour.reset(); });
     guard(tag, [&] { w.clearSetupTotals(); });
     guard(tag, [&] {
         c.inCode = true;
@@ -31,7 +32,7 @@ void ResetOperatingVariable() {
         c.EndPos = 0;
     });
     guard(tag, [&] { w.UpdateStatus(); });
-    for (int t = 0; t < TableModel::Count; ++t) guard(tag, [&] { w.TableTime(t, false); });
+    for (int t = 0; t < TableModel::Count; ++t) guard(tag, [&] { c.tables.idle(t); });
     guard(tag, [&] { c.HotRack = 0; });
     guard(tag, [&] { w.resetRackPictures(); });
 }

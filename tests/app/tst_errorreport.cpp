@@ -37,6 +37,8 @@ struct Reporting {
         t.app().errors = &reporter;
         t.app().programEnd = &end;
         t.app().shell = &shell;
+        t.completeHall();
+        t.app().mytour.FileTitle = QStringLiteral("Friday.tor");
     }
     TestContext t;
     ScriptedErrorBox box;

@@ -11,7 +11,9 @@ using S = PosState;
 
 class RecordingWindows : public Windows {
 public:
-    void setEliminationOptionsEnabled(bool on) override { log << (on ? u"elim on"_qs : u"elim off"_qs); }
+    void setEliminationOptionsEnabled(bool on) override {
+        log << (on ? u"elim on"_qs : u"elim off"_qs);
+    }
     void lockSetup() override { log << u"lock"_qs; }
     void hideSetup() override { log << u"hide setup"_qs; }
     void setStatusMessage(const QString& m) override { log << m; }
@@ -23,11 +25,14 @@ public:
     QStringList log;
 };
 
-QString player(int slot) { return QStringLiteral("P%1").arg(slot); }
+QString player(int slot) {
+    return QStringLiteral("P%1").arg(slot);
+}
 
 // The first round as the draw leaves it: n players, then byes.
 void draw(AppContext& c, int n, int elimination) {
     c.mytour.Elimination = qint16(elimination);
+    c.mytour.FileTitle = QStringLiteral("Friday.tor");
     c.mytour.FilePath = c.dataPath + QStringLiteral("Friday.tor");
     c.chart.reset();
     for (int k = 1; k <= 64; ++k) {
@@ -42,6 +47,7 @@ struct Play {
     RecordingWindows windows;
     Play(int n, int elimination, bool simulation = false) {
         t.recordChampion();
+        t.completeHall();
         t.app().windows = &windows;
         t.app().simulation = simulation;
         draw(t.app(), n, elimination);
@@ -189,10 +195,10 @@ private slots:
 
     void playStartsAndTheTournamentIsSaved() {
         Play play(8, 2);
-        QCOMPARE(play.windows.log,
-                 (QStringList{u"elim off"_qs, u"pubstat"_qs, u"Tournament in progress"_qs,
-                              u"lock"_qs, u"status"_qs, u"hide setup"_qs, u"mnuSaveAs off"_qs,
-                              u"mnuRank on"_qs}));
+        QCOMPARE(
+            play.windows.log,
+            (QStringList{u"elim off"_qs, u"pubstat"_qs, u"Tournament in progress"_qs, u"lock"_qs,
+                         u"status"_qs, u"hide setup"_qs, u"mnuSaveAs off"_qs, u"mnuRank on"_qs}));
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }

@@ -15,9 +15,6 @@ public:
     void resetSetupOptions() override { log << u"options"_qs; }
     void resetSimulatorOptions() override { log << u"sim options"_qs; }
     void UpdateStatus() override { log << u"status"_qs; }
-    void TableTime(int t, bool start) override {
-        if (!start) ++idled[t];
-    }
     void resetRackPictures() override { log << u"racks"_qs; }
     void setCalcuttaManagerVisible(bool on) override {
         log << (on ? u"manager"_qs : u"no manager"_qs);
@@ -27,7 +24,6 @@ public:
     }
     int simulatorMinutes() override { return 35; }
     QStringList log;
-    int idled[32] = {};
 };
 
 // A hall as the first run leaves it, with a long feature line and an odd seventh race.
@@ -63,7 +59,7 @@ private slots:
         LoadTour(-1);
         const TourRecord& r = c.mytour;
 
-        QCOMPARE(r.DbId.text(), u"NEWTOURN"_qs);
+        QCOMPARE(r.DbId.text(), u"DBNOTSET"_qs); // bound to this computer's (missing) database
         QCOMPARE(r.FileTitle.raw(), u"Untitled.tor"_qs + QString(18, u' '));
         QCOMPARE(r.TourName.text(), u"Untitled"_qs);
         QCOMPARE(r.FilePath.text(), c.dataPath + u"Untitled.tor"_qs);
@@ -143,11 +139,14 @@ private slots:
         c.regSlot = 3;
         c.numPlayers = 12;
         c.mytour.TourState = 2;
+        c.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
+        c.tables.setPlayersShown(4, true);
         ResetOperatingVariable();
         QCOMPARE(w.log, (QStringList{u"totals"_qs, u"unlock in code"_qs, u"Tournament in setup"_qs,
                                      u"list"_qs, u"options"_qs, u"sim options"_qs, u"status"_qs,
                                      u"racks"_qs}));
-        for (int tb = 0; tb < 32; ++tb) QCOMPARE(w.idled[tb], 1);
+        for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.tables.playersShown(tb));
+        QVERIFY(c.tables.player1(4).isEmpty());
         QVERIFY(!c.inCode);
         QVERIFY(c.chart.isBlank(5));
         QCOMPARE(c.chart.state(5), PosState::PosReset);

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(readAll(fresh).size(), 25423);
         const QStringList lines = run({fresh}).out.split(u'\n');
         for (const QString& expected :
-             {u"DbId=NEWTOURN"_qs, u"FileTitle=Untitled.tor"_qs, u"Tid=XXXXXXXX"_qs,
+             {u"DbId=DBNOTSET"_qs, u"FileTitle=Untitled.tor"_qs, u"Tid=XXXXXXXX"_qs,
               u"EntryFee=-1.000000"_qs, u"LoserGames(1)=-1"_qs, u"Score(127,2)=-1"_qs,
               u"ChartState(255)=1"_qs, u"WebStatus=-1"_qs})
             QVERIFY2(lines.contains(expected), qPrintable(expected));

@@ -10,4 +10,17 @@ TestContext::TestContext() {
     m_before = AppContext::install(&m_app);
 }
 
-TestContext::~TestContext() { AppContext::install(m_before); }
+TestContext::~TestContext() {
+    AppContext::install(m_before);
+}
+
+void TestContext::completeHall() {
+    HallRecord& h = m_app.myhall;
+    h.Hall = QStringLiteral("Corner Pocket");
+    h.Street = QStringLiteral("12 Main Street");
+    h.City = QStringLiteral("Springfield");
+    h.State = QStringLiteral("IL");
+    h.Country = QStringLiteral("USA");
+    h.Area = QStringLiteral("217");
+    h.Phone = QStringLiteral("555-0100");
+}

@@ -42,6 +42,8 @@ public:
     QString dir() const { return m_dir.path(); }
     // Announcements are recorded instead of applied.
     void recordChampion() { m_app.champion = &champion; }
+    // A hall whose required identity is complete, as saving a tournament demands.
+    void completeHall();
 
     ScriptedMessages messages;
     RecordingErrors errors;

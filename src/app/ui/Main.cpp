@@ -3,10 +3,11 @@
 #include "app/AppContext.h"
 #include "app/ErrorReporter.h"
 #include "app/Links.h"
-#include "app/ui/Pool.h"
+#include "app/ui/StartupSequence.h"
 #include "app/ui/WidgetErrorBox.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/DesktopSound.h"
+#include "platform/ui/WidgetFileDialog.h"
 #include "platform/ui/WidgetMessages.h"
 
 #include <QApplication>
@@ -25,13 +26,19 @@ int Main(int argc, char** argv) {
     context.shell = &shell;
     DesktopSound sound;
     context.sound = &sound;
+    WidgetFileDialog fileDialog;
+    context.fileDialog = &fileDialog;
     WidgetErrorBox errorBox;
     ErrorReporter reporter(errorBox);
     context.errors = &reporter;
 
-    Pool pool;
-    pool.show();
-    const int rc = QApplication::exec();
+    // The start-up sequence builds and owns the main window; it ends the program itself when
+    // the screen is too narrow.
+    int rc = 0;
+    {
+        StartupSequence startup;
+        if (startup.run()) rc = QApplication::exec();
+    }
     AppContext::install(nullptr);
     return rc;
 }

@@ -1,8 +1,13 @@
 #include "app/ui/Pool.h"
 
 #include "app/AppContext.h"
+#include "app/FrameCommands.h"
+#include "app/ui/ExitDialog.h"
 #include "app/ui/Piccalc.h"
+#include "app/ui/PoolAids.h"
+#include "app/ui/PoolMenus.h"
 #include "app/ui/PoolStandIns.h"
+#include "app/ui/PoolToolbar.h"
 #include "app/ui/SearchPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
@@ -13,9 +18,12 @@
 #include "play/ui/TablesPanel.h"
 #include "records/TourReset.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 QWidget* blackPanel(QWidget* parent, const QString& name) {
@@ -32,7 +40,8 @@ QWidget* blackPanel(QWidget* parent, const QString& name) {
 Pool::Pool(QWidget* parent, ResourcePictures* pictures)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("Pool"));
-    setWindowTitle(QStringLiteral("Marovex"));
+    setWindowTitle(QStringLiteral("Marovex V2.0 / 64 Players Billiard Tournament Manager"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     resize(1024, 738);
     if (!pictures) {
         m_ownPictures = std::make_unique<ResourcePictures>();
@@ -53,6 +62,7 @@ Pool::Pool(QWidget* parent, ResourcePictures* pictures)
     m_image4 = poolstandins::makeHallLink(m_chart->PicMain());
     m_calc = new Piccalc(m_chart->PicMain());
     m_calc->setPanelOpen([this] { return m_sim->isVisible(); });
+    buildFrame(client);
     // "C" of the adding machine parks the focus on a small picture of the window.
     m_picGuard = new QWidget(client);
     m_picGuard->setObjectName(QStringLiteral("PicGuard"));
@@ -80,7 +90,27 @@ Pool::Pool(QWidget* parent, ResourcePictures* pictures)
 
 Pool::~Pool() {
     qApp->removeEventFilter(this);
+    setWaitCursor(false);
     if (ctx().windows == this) ctx().windows = m_windowsBefore;
+}
+
+void Pool::buildFrame(QWidget* client) {
+    m_openers = standInOpeners(*this);
+    m_menus = new PoolMenus(*this);
+    m_toolbar = new PoolToolbar(client, [this](int i) { m_menus->toolCommand(i); });
+    m_exit = new ExitDialog(*this);
+    m_hScroll = new QScrollBar(Qt::Horizontal, client);
+    m_hScroll->setObjectName(QStringLiteral("HScroll1"));
+    m_hScroll->setGeometry(twips::rect(0, 7530, 8175 - 300 - 90, 255));
+    m_hScroll->setRange(0, 3400);
+    m_hScroll->setSingleStep(100);
+    m_hScroll->setPageStep(3400);
+    m_hScroll->hide();
+    // Dragging the box changes the value as it goes, so one connection serves both.
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int v) {
+        QWidget* picMain = m_chart->PicMain();
+        picMain->move(-twips::toPx(v), picMain->y());
+    });
 }
 
 void Pool::Form_Load() {
@@ -157,4 +187,101 @@ void Pool::resetRackPictures() {
 
 int Pool::simulatorMinutes() {
     return m_sim->cmbTimeB()->leadingNumber();
+}
+
+void Pool::closeEvent(QCloseEvent* event) {
+    if (m_exit->closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Pool::setMenuEnabled(const QString& menuName, bool enabled) {
+    if (QAction* a = m_menus->action(menuName)) a->setEnabled(enabled);
+}
+
+void Pool::setMenuCaption(const QString& menuName, const QString& caption) {
+    if (QAction* a = m_menus->action(menuName)) a->setText(caption);
+}
+
+void Pool::setMenuChecked(const QString& menuName, bool checked) {
+    if (QAction* a = m_menus->action(menuName)) a->setChecked(checked);
+}
+
+void Pool::setPoolCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void Pool::CloseSim() {
+    if (m_sim->isHidden()) return;
+    const QString tag = QStringLiteral("CloseSim");
+    guard(tag, [&] {
+        if (RacesChanged) m_openers.SaveMatchDefinitions();
+    });
+    guard(tag, [&] { m_sim->hide(); });
+    for (const char* item : {"mnuSave", "mnuSaveAs", "mnuTourSet", "mnuHall", "mnuSim", "mnuRank"})
+        guard(tag, [&] { setMenuEnabled(QLatin1String(item), true); });
+    guard(tag, [&] { setMenuCaption(u"mnuSave"_qs, u"Save tournament"_qs); });
+}
+
+void Pool::showSetupWindow() {
+    m_openers.frmTour();
+}
+
+void Pool::setWaitCursor(bool on) {
+    if (on == m_waitCursor) return;
+    m_waitCursor = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void Pool::chkEmail_Click() {
+    frame::clickSound();
+}
+
+void Pool::optSex_Click(int /*index*/) {
+    frame::clickSound();
+}
+
+void Pool::selectTableMinutes(int minutes) {
+    ListCombo* list = m_tables->cmbTimeA();
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->itemText(i);
+        qsizetype digits = 0;
+        while (digits < text.size() && text[digits].isDigit()) ++digits;
+        if (digits > 0 && text.left(digits).toInt() == minutes) {
+            list->setListIndex(i);
+            return;
+        }
+    }
+}
+
+void Pool::beginBusy() {
+    if (auto* aids = findChild<PoolAids*>()) aids->beginBusy();
+}
+
+void Pool::endBusy() {
+    if (auto* aids = findChild<PoolAids*>()) aids->endBusy();
+}
+
+void Pool::flashMessage(const QString& message) {
+    if (auto* aids = findChild<PoolAids*>()) aids->flashMessage(message);
+}
+
+void Pool::setLabel(const QString& name, const QString& text) {
+    if (auto* label = findChild<QLabel*>(name)) label->setText(text);
+}
+
+void Pool::setTourLabel(const QString& text) {
+    setLabel(u"lblTourID"_qs, text);
+}
+
+void Pool::setStatusMessage(const QString& text) {
+    setLabel(u"lblMess"_qs, text);
+}
+
+void Pool::setPubStatLine(const QString& text) {
+    setLabel(u"lblMess"_qs, text);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "app/Windows.h"
+#include "app/ui/PoolOpeners.h"
 #include "play/StatusStandIn.h"
 
 #include <QMainWindow>
 #include <memory>
 
 class ChartView;
+class ExitDialog;
 class Piccalc;
+class PoolMenus;
+class PoolToolbar;
+class QScrollBar;
 class SearchPanel;
 class QLabel;
 class ResourcePictures;
@@ -29,6 +34,13 @@ public:
     SimulatorPanel* PicSim() const { return m_sim; }
     QWidget* Cap() const { return m_cap; }
 
+    PoolMenus* menus() const { return m_menus; }
+    PoolToolbar* toolbar() const { return m_toolbar; }
+    ExitDialog* exitDialog() const { return m_exit; }
+    QScrollBar* HScroll1() const { return m_hScroll; }
+    // The other subsystems' windows and procedures the commands open.
+    PoolOpeners& openers() { return m_openers; }
+
     QLabel* Image4() const { return m_image4; }
     Piccalc* piccalc() const { return m_calc; }
     SearchPanel* searchPanel() const { return m_search; }
@@ -42,17 +54,44 @@ public:
     void resetRackPictures() override;
     int simulatorMinutes() override;
 
+    // Menu items by control name; an unknown name changes nothing.
+    void setMenuEnabled(const QString& menuName, bool enabled) override;
+    void setMenuCaption(const QString& menuName, const QString& caption) override;
+    void setMenuChecked(const QString& menuName, bool checked) override;
+    void setPoolCaption(const QString& caption) override;
+    void CloseSim() override;
+    void showSetupWindow() override;
+    void setWaitCursor(bool on) override;
+    void selectTableMinutes(int minutes) override;
+    // The aids' busy 8-ball and message line, once start-up has given the window its aids.
+    void beginBusy() override;
+    void endBusy() override;
+    void flashMessage(const QString& message) override;
+    // The tournament label lblTourID and the status line lblMess, once the panels have them.
+    void setTourLabel(const QString& text) override;
+    void setStatusMessage(const QString& text) override;
+    void setPubStatLine(const QString& text) override;
+
+    // The player info panel's "Email tournaments" box and Male/Female options click.
+    void chkEmail_Click();
+    void optSex_Click(int index);
+
     bool FormLoading = false; // set while the window is being built
     bool debugArmed = false;
-    bool KeyPreview = false; // the window sees key presses before its controls
+    bool KeyPreview = false;   // the window sees key presses before its controls
+    bool RacesChanged = false; // race values were edited in the simulator panel
 
 protected:
     // Key preview: the window sees every key typed in it before the control that has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whatever asks the window to close goes through the exit dialogue.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Initialize();
+    void buildFrame(QWidget* client);
+    void setLabel(const QString& name, const QString& text);
 
     std::unique_ptr<ResourcePictures> m_ownPictures;
     ResourcePictures* m_pictures = nullptr;
@@ -65,5 +104,11 @@ private:
     Piccalc* m_calc = nullptr;
     SearchPanel* m_search = nullptr;
     QWidget* m_picGuard = nullptr;
+    PoolOpeners m_openers;
+    PoolMenus* m_menus = nullptr;
+    PoolToolbar* m_toolbar = nullptr;
+    ExitDialog* m_exit = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    bool m_waitCursor = false;
     StatusCounts m_status;
 };

@@ -1,6 +1,7 @@
 #include "play/ui/TablesPanel.h"
 
 #include "app/AppContext.h"
+#include "app/Sounds.h"
 #include "app/Windows.h"
 #include "chart/ChartGeometry.h"
 #include "platform/Twips.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/ResourcePictures.h"
 
 #include <QLabel>
+#include <QTimer>
 
 using namespace chartgeo;
 using fontfaces::Face;
@@ -17,6 +19,7 @@ namespace {
 constexpr quint32 NumberOn = 0x00C0C000;
 constexpr quint32 NumberOff = 0x00808080;
 constexpr quint32 ClockGreen = 0x0000C000;
+constexpr quint32 ClockLate = 0x0000FFFF;
 constexpr int ClosedTable = 101;
 constexpr int OpenTable = 102;
 
@@ -87,6 +90,15 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
 
     connect(&ctx().tables, &TableModel::tableChanged, this,
             [this](int t) { guard(QStringLiteral("TableOn"), [&] { showSwitch(t); }); });
+    connect(&ctx().tables, &TableModel::matchChanged, this,
+            [this](int t) { guard(QStringLiteral("TableTime"), [&] { showMatch(t); }); });
+
+    // The table clocks show minutes; a tick every 10 seconds keeps them current.
+    m_timer5 = new QTimer(this);
+    m_timer5->setObjectName(QStringLiteral("Timer5"));
+    m_timer5->setInterval(10000);
+    connect(m_timer5, &QTimer::timeout, this, &TablesPanel::Timer5_Timer);
+    m_timer5->start();
 }
 
 void TablesPanel::setPicture(int t, int id) {
@@ -125,38 +137,43 @@ void TablesPanel::showSwitch(int t) {
 
 void TablesPanel::TableOn(int t, bool on) {
     const QString tag = QStringLiteral("TableOn");
-    guard(tag, [&] { ctx().tables.setOn(t, on); });
-    if (!on) {
-        // A table is switched off only while free; its start and allowance stay as they are.
-        guard(tag, [&] {
-            const Table& tb = m_tables(t);
-            tb.lblTimer->hide();
-            tb.lblP1->clear();
-            tb.lblP2->clear();
-            tb.lblP1->hide();
-            tb.lblP2->hide();
-            tb.lblOF->clear();
-        });
-    }
+    guard(tag, [&] {
+        if (on)
+            ctx().tables.setOn(t, true);
+        else
+            ctx().tables.switchOff(t);
+    });
     guard(tag, [&] { ctx().windows->UpdateStatus(); });
 }
 
 void TablesPanel::TableTime(int t, bool start) {
-    const QString tag = QStringLiteral("TableTime");
-    guard(tag, [&] {
-        const Table& tb = m_tables(t);
-        tb.lblTimer->setText(QStringLiteral("00:00"));
+    guard(QStringLiteral("TableTime"), [&] {
         if (start) throw RunError(5, QStringLiteral("Table clocks do not start here yet"));
-        tb.lblP1->clear();
-        tb.lblP2->clear();
-        tb.lblP1->hide();
-        tb.lblP2->hide();
-        tb.lblOF->clear();
-        tb.lblTimer->hide();
-        if (ctx().tables.SimPlaying) return;
-        ctx().tables.resetClock(t);
-        setColour(tb.lblTimer, QPalette::WindowText, ClockGreen);
-        tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
+        ctx().tables.idle(t);
+    });
+}
+
+void TablesPanel::showMatch(int t) {
+    const TableModel& m = ctx().tables;
+    const Table& tb = m_tables(t);
+    tb.lblP1->setText(m.player1(t));
+    tb.lblP2->setText(m.player2(t));
+    tb.lblP1->setVisible(m.playersShown(t));
+    tb.lblP2->setVisible(m.playersShown(t));
+    tb.lblOF->setText(m.raceText(t));
+    tb.lblTimer->setText(m.clockText(t));
+    tb.lblTimer->setToolTip(m.clockTip(t));
+    setColour(tb.lblTimer, QPalette::WindowText, m.overdue(t) ? ClockLate : ClockGreen);
+    tb.lblTimer->setVisible(m.clockShown(t));
+}
+
+void TablesPanel::Timer5_Timer() {
+    guard(QStringLiteral("Timer5"), [&] {
+        const QList<int> late = ctx().tables.tick(ctx().clock->seconds());
+        for (int t : late) {
+            Q_UNUSED(t)
+            PlaySound(106);
+        }
     });
 }
 
@@ -165,6 +182,7 @@ void TablesPanel::cmbTimeA_Click() {
         const int minutes = m_cmbTimeA->leadingNumber();
         if (ctx().loading || minutes == ctx().mytour.GameMinutes) return;
         ctx().mytour.GameMinutes = qint16(minutes);
+        ctx().tables.reallow(minutes, ctx().clock->seconds());
         emit minutesChanged(m_cmbTimeA->listIndex());
     });
 }

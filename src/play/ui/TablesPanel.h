@@ -6,6 +6,7 @@
 
 class ListCombo;
 class QLabel;
+class QTimer;
 class ResourcePictures;
 
 // The table grid CapTable: the 32 pool tables 0..31 with their number, race, clock and players,
@@ -33,6 +34,9 @@ public:
     void TableOn(int t, bool on);
     // With start false: frees table t (no players, no race, clock reset and hidden).
     void TableTime(int t, bool start);
+    // The 10-second table clock: running clocks show their time; one that passes its
+    // allowance turns yellow and sounds once.
+    void Timer5_Timer();
 
 signals:
     // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
@@ -49,10 +53,12 @@ private:
         int picture = 0;
     };
     void showSwitch(int t); // picture and number colour from the model
+    void showMatch(int t);  // players, race and clock from the model
     void setPicture(int t, int id);
     void cmbTimeA_Click();
 
     ResourcePictures& m_pictures;
     Arr<Table, 31> m_tables;
     ListCombo* m_cmbTimeA = nullptr;
+    QTimer* m_timer5 = nullptr;
 };

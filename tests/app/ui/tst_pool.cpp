@@ -24,7 +24,7 @@ private slots:
         t.app().mytour.TourState = 1;
         Pool pool;
         const TourRecord& r = t.app().mytour;
-        QCOMPARE(r.DbId.text(), u"NEWTOURN"_qs);
+        QCOMPARE(r.DbId.text(), u"DBNOTSET"_qs);
         QCOMPARE(r.TourName.text(), u"Untitled"_qs);
         QCOMPARE(r.TourState, qint16(0));
         QCOMPARE(r.PrizePct, 60.0);

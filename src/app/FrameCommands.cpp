@@ -1,0 +1,127 @@
+#include "app/FrameCommands.h"
+
+#include "app/AppContext.h"
+#include "app/Sounds.h"
+#include "app/Windows.h"
+#include "records/TourName.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace frame {
+
+bool isToolIcon(int index) {
+    return std::find(std::begin(ToolIcons), std::end(ToolIcons), index) != std::end(ToolIcons);
+}
+
+QString rankingUnavailableText() {
+    return QStringLiteral("Current ranking is only available once the draw took place.\r\n\r\n"
+                          "You may experiment using the Tournament simulator accessible from "
+                          "the help menu.");
+}
+
+QString cannotSaveBeforeExitText() {
+    return QStringLiteral("Marovex is not able to save the current tournament, please make a "
+                          "hard copy for safety before exiting.");
+}
+
+QString toolbarRefusal(int index, const MenuStates& menus) {
+    switch (index) {
+    case 5: return menus.rankEnabled ? QString() : rankingUnavailableText();
+    case 6:
+        return menus.hallEnabled ? QString()
+                                 : QStringLiteral("Hall setup is unavailable during simulation.");
+    case 7:
+        return menus.tourSetEnabled
+                   ? QString()
+                   : QStringLiteral("Tournament setup is unavailable during simulation.");
+    default: return {};
+    }
+}
+
+QString tourSetupRefusal(bool dbLinked) {
+    if (dbLinked) return {};
+    return QStringLiteral("You have no access to setup without the original player database.  "
+                          "Hit the 'Print' icon and select 'Player list' to retrieve vital "
+                          "tournament data.");
+}
+
+QString calcuttaRefusal(int calcOption, bool dbLinked) {
+    if (calcOption == 0)
+        return QStringLiteral("The Calcutta manager is accessible once the Calcutta auction is "
+                              "set to \"Yes\" within section 4 of the Tournament setup.");
+    if (calcOption == 2)
+        return QStringLiteral("Calcutta auction is currently set to 'No' for this Tournament.");
+    if (!dbLinked)
+        return QStringLiteral("You have no access to the Calcutta setup without the original "
+                              "player database.  Hit the 'Print' icon and select 'Player list' "
+                              "to retrieve vital tournament data.");
+    return {};
+}
+
+void clickSound() {
+    if (!ctx().noClickSound) PlaySound(102);
+}
+
+bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
+    AppContext& c = ctx();
+    const bool now = !checked;
+    c.autoSave = now;
+    if (c.inCode) {
+        c.inCode = false;
+        return now;
+    }
+    const QString tag = QStringLiteral("mnuTAS");
+    Windows& w = *c.windows;
+    const QString saveItem = QStringLiteral("mnuSave");
+    guard(tag, [] { PlaySound(102); });
+    if (now) {
+        guard(tag, [&] {
+            if (save) save(); // its own messages say whether it worked
+        });
+        guard(tag, [&] { w.setMenuEnabled(saveItem, false); });
+        guard(tag, [&] { w.setMenuCaption(saveItem, QStringLiteral("Auto save ON")); });
+        guard(tag, [&] { w.setMenuEnabled(QStringLiteral("mnuSaveAs"), false); });
+    } else {
+        guard(tag, [&] { w.setMenuEnabled(saveItem, true); });
+        guard(tag, [&] { w.setMenuCaption(saveItem, QStringLiteral("Save tournament")); });
+    }
+    return now;
+}
+
+bool exitDialogue(const ExitRequest& request) {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("PoolQueryUnload");
+    guard(tag, [&] {
+        if (request.simulatorVisible && request.racesChanged && request.saveMatchDefinitions)
+            request.saveMatchDefinitions();
+    });
+    bool accept = false;
+    const bool ran = guard(tag, [&] {
+        const TourRecord& r = c.mytour;
+        auto save = [&] { return request.saveTour && request.saveTour(); };
+        if (r.Closed == -1 || isUntitled(r.FileTitle.text())) {
+            // A closed tournament is kept already; a never-saved one is dropped.
+            accept = c.msgBox(ExitQuestion, Msg::YesNo) == Msg::Yes;
+        } else if (!c.autoSave) {
+            const int a =
+                c.msgBox(QStringLiteral("Save ") + r.FileTitle.text() + QStringLiteral("?"),
+                         Msg::YesNoCancel, ExitTitle);
+            if (a == Msg::Yes)
+                accept = save(); // a failed save has shown its own message
+            else
+                accept = a == Msg::No;
+        } else if (!save()) {
+            c.msgBox(cannotSaveBeforeExitText(), Msg::OkOnly);
+        } else {
+            accept = c.msgBox(r.TourName.text() +
+                                  QStringLiteral(" tournament has been saved, exit Marovex?"),
+                              Msg::YesNo) == Msg::Yes;
+        }
+    });
+    if (!ran || !accept) return false;
+    c.closing = true;
+    return true;
+}
+
+} // namespace frame

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The main window frame's decisions that need no window: the toolbar's and the commands'
+// refusals, the auto-save switch, the click sound of the toolbar and the info panel, and the
+// exit dialogue. The window calls these and does what they return.
+namespace frame {
+
+// The toolbar icons that carry a command, left to right.
+inline constexpr int ToolIcons[] = {0, 1, 4, 5, 7, 6, 9, 8};
+bool isToolIcon(int index);
+
+// The menu states the toolbar looks at.
+struct MenuStates {
+    bool rankEnabled = false;
+    bool hallEnabled = true;
+    bool tourSetEnabled = true;
+};
+
+// Icon `index`'s refusal given the menu states; empty when the icon goes on with its command.
+QString toolbarRefusal(int index, const MenuStates& menus);
+// The setup command's refusal; empty when the setup window may open.
+QString tourSetupRefusal(bool dbLinked);
+// The Calcutta command's refusal (calcOption 0 not set, 1 yes, 2 no); empty when it goes on.
+QString calcuttaRefusal(int calcOption, bool dbLinked);
+
+QString rankingUnavailableText();
+QString cannotSaveBeforeExitText();
+inline const QString ExitQuestion = QStringLiteral("Exit Marovex?");
+inline const QString ExitTitle = QStringLiteral("Exiting Marovex");
+
+// The click of a toolbar icon pressed or of the info panel's boxes: sound 102 unless
+// noClickSound is set.
+void clickSound();
+
+// "Tournament Auto-save" clicked while its check mark was `checked`: returns the new mark, also
+// kept in ctx().autoSave. Switching on saves through `save` and disables Save and Save As;
+// switching off enables Save only. Run-time errors are reported under "mnuTAS".
+bool mnuTAS_Click(bool checked, const std::function<bool()>& save);
+
+// What the exit dialogue needs of the window.
+struct ExitRequest {
+    bool simulatorVisible = false;
+    bool racesChanged = false;
+    std::function<void()> saveMatchDefinitions; // asks to keep the simulator's races
+    std::function<bool()> saveTour;             // SaveTour
+};
+
+// The exit dialogue, run whenever the main window is about to close: true when it may close
+// (ctx().closing is then set), false to keep it open. A run-time error is reported under
+// "PoolQueryUnload" and keeps the window open, so nothing unsaved is dropped.
+bool exitDialogue(const ExitRequest& request);
+
+} // namespace frame

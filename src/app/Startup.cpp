@@ -1,0 +1,97 @@
+#include "app/Startup.h"
+
+namespace startup {
+
+Layout layoutFor(int screenWidthPx) {
+    if (screenWidthPx < 800) return Layout::TooNarrow;
+    if (screenWidthPx < 1024) return Layout::Compact;
+    return Layout::Wide;
+}
+
+int screenWidthPixels(int screenWidthTwips, int twipsPerPixel) {
+    return twipsPerPixel > 0 ? screenWidthTwips / twipsPerPixel : 0;
+}
+
+std::array<QString, 5> hallIdentityLabels(const HallRecord& hall) {
+    QString phone;
+    if (!hall.Area.isEmpty()) phone = u'(' + hall.Area.text() + u")-"_qs;
+    phone += hall.Phone.text();
+    if (!hall.Ext.isEmpty()) phone += u" Ext. "_qs + hall.Ext.text();
+    return {hall.Hall.text(), hall.Street.text(), hall.City.text() + u' ' + hall.State.text(),
+            phone, hall.Email.text()};
+}
+
+LogoPlacement builtInLogoPlacement() {
+    return {QRect(LogoLeft, LogoTop, LogoWidth, LogoHeight), true};
+}
+
+LogoPlacement hallLogoPlacement(QSize pictureTwips) {
+    if (pictureTwips.width() > LogoWidth || pictureTwips.height() > LogoHeight)
+        return builtInLogoPlacement();
+    return {QRect((LogoWidth - pictureTwips.width()) / 2 + LogoLeft,
+                  (LogoHeight - pictureTwips.height()) / 2, pictureTwips.width(),
+                  pictureTwips.height()),
+            false};
+}
+
+bool hallIdentityIncomplete(const HallRecord& h) {
+    return h.Hall.isEmpty() || h.Street.isEmpty() || h.City.isEmpty() || h.State.isEmpty() ||
+           h.Country.isEmpty() || h.Area.isEmpty() || h.Phone.isEmpty();
+}
+
+bool needsFirstSetup(bool firstRun, const HallRecord& hall) {
+    return firstRun || hallIdentityIncomplete(hall);
+}
+
+void fillMonthNames(Arr<QString, 12>& names) {
+    static const char* const months[] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+    for (int i = 1; i <= 12; ++i) names(i) = QString::fromLatin1(months[i - 1]);
+}
+
+void fillSimNames(Arr<QString, 64>& names) {
+    static const char* const sim[] = {
+        "Tony",    "Jinny",  "Tommy",    "Alice",   "Corwen",   "Maryeve",  "Shaina",   "Arthur",
+        "Marylou", "Johnny", "Wendy",    "Victor",  "Emily",    "Cor Jr",   "Suzy",     "Peter",
+        "Marlene", "Robert", "Tanya",    "Alex",    "Veronik",  "Francois", "Stephany", "Ray",
+        "Marie",   "Steve",  "Amelie",   "Bruce",   "Paula",    "Homer",    "Lisa",     "Bart",
+        "Marge",   "Jimbo",  "SuzyQ",    "Krusty",  "Monique",  "Mario",    "Melanie",  "Patrick",
+        "Judy",    "Jack",   "Kristine", "Richard", "Pamela",   "Billy",    "Roxane",   "Tavo",
+        "Jacky",   "Sam",    "Shania",   "Carlos",  "Madeline", "Yoland",   "Connie",   "Dale",
+        "Denyse",  "Norman", "Dianne",   "Andre",   "Patricia", "Roger",    "MaryAnn",  "Benny"};
+    static_assert(sizeof(sim) / sizeof(sim[0]) == 64);
+    for (int i = 1; i <= 64; ++i) names(i) = QString::fromLatin1(sim[i - 1]);
+}
+
+QString todayText(const QDate& date) {
+    return date.toString(u"ddMMyy"_qs);
+}
+
+qint64 roundedSeconds(qint64 ms) {
+    return (ms + 500) / 1000;
+}
+
+bool splashWaitOver(qint64 startSeconds, qint64 nowMs) {
+    return nowMs - startSeconds * 1000 > 2000;
+}
+
+bool takeFirstSetupOffer(StartupGlobals& g) {
+    if (!(g.hallFirstSetup && g.hallFirstSetupDone)) return false;
+    g.hallFirstSetup = false;
+    g.hallFirstSetupDone = false;
+    return true;
+}
+
+QString firstSetupOfferText() {
+    const QString crlf = u"\r\n"_qs;
+    return u"This main chart is where the tournament action takes place.  You may experiment "
+           "using the simulator, accessible from the Help menu, or hit \"New\" to plan and setup "
+           "your first tournament.  Please do not hesitate to contact us if you have any "
+           "questions or comments.  You may also sign-up to automatically receive updates & "
+           "upgrade information using the \"Help - Sign-up\" menu item."_qs +
+           crlf + crlf + u"Thank you for using Marovex V2.0"_qs + crlf + u"The Delvarin team"_qs +
+           crlf + crlf + u"Would you like to go to Tournament setup now?"_qs;
+}
+
+} // namespace startup

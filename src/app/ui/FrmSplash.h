@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// The splash window: the program's picture while it starts, and the About box. Closing it
+// discards it, so the next showing starts with its "Close" button hidden again.
+class FrmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmSplash(QWidget* parent = nullptr);
+
+    QPushButton* cmdSplash() const { return m_close; }
+    // The About box: the button shown, the window modal until it closes.
+    static void mnuATovik_Click(QWidget* owner = nullptr);
+    // Shows the About box modally; returns when it has closed.
+    void showModal();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    QPushButton* m_close = nullptr;
+};
+
+// Places a window of the given outer size across the centre, a third of the way down.
+QPoint placeOnScreen(const QSize& windowSize);

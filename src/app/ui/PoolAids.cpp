@@ -1,0 +1,218 @@
+#include "app/ui/PoolAids.h"
+
+#include "app/AppContext.h"
+#include "app/ui/Pool.h"
+#include "chart/ui/ChartPicture.h"
+#include "chart/ui/ChartView.h"
+#include "platform/Twips.h"
+#include "platform/ui/Resources.h"
+#include "play/ui/TablesPanel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+QLabel* blackBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    l->setPalette(pal);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// One frame of a strip copied to (0, 0) of a picture that keeps the rest of its drawing.
+void copyFrame(QLabel* target, const QPixmap& strip, int x, int w, int h) {
+    if (strip.isNull()) return; // a failed copy leaves the picture as it was
+    QPixmap canvas = target->pixmap();
+    if (canvas.isNull()) {
+        canvas = QPixmap(target->size());
+        canvas.fill(Qt::black);
+    }
+    QPainter p(&canvas);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(0, 0, strip, x, 0, w, h);
+    p.end();
+    target->setPixmap(canvas);
+}
+} // namespace
+
+PoolAids::PoolAids(Pool& pool)
+    : QObject(&pool)
+    , m_pool(pool) {
+    setObjectName(QStringLiteral("PoolAids"));
+    loadResources();
+    m_picAnim = QPixmap(QStringLiteral(":/pictures/sprite8.png"));
+    m_picAni = QPixmap(QStringLiteral(":/pictures/trophy.png"));
+    QWidget* client = pool.centralWidget() ? pool.centralWidget() : &pool;
+
+    m_picSprite = blackBox(client, QStringLiteral("PicSprite"), twips::rect(15, 15, 270, 255));
+    m_picSprite->raise();
+
+    m_lblMessage = new QLabel(client);
+    m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    m_lblMessage->setGeometry(twips::rect(8505, 15, 1920, 330));
+    m_lblMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(12);
+    f.setBold(true);
+    m_lblMessage->setFont(f);
+    QPalette mp = m_lblMessage->palette();
+    mp.setColor(QPalette::WindowText, vbcolour::toQColor(0x00C0C000));
+    m_lblMessage->setPalette(mp);
+    m_lblMessage->raise();
+
+    QWidget* chart = pool.chartView() ? static_cast<QWidget*>(pool.chartView()->PicMain()) : client;
+    m_picWin = blackBox(chart, QStringLiteral("PicWin"), twips::rect(0, 0, 6075, 2505));
+    m_picWin->hide();
+    m_picTroph = blackBox(m_picWin, QStringLiteral("PicTroph"), twips::rect(345, 720, 855, 1110));
+
+    m_label6 = new QLabel(chart);
+    m_label6->setObjectName(QStringLiteral("Label6"));
+    m_label6->setGeometry(twips::rect(1500, 8895, 195, 195));
+    m_label6->installEventFilter(this);
+
+    m_timer10.setObjectName(QStringLiteral("Timer10"));
+    m_timer10.setInterval(100);
+    m_timer6.setObjectName(QStringLiteral("Timer6"));
+    m_timer6.setInterval(aids::MessageFlash::BlinkInterval);
+    m_timer13.setObjectName(QStringLiteral("Timer13"));
+    m_timer13.setInterval(100);
+    m_timer11.setObjectName(QStringLiteral("Timer11"));
+    m_timer11.setInterval(aids::GestureWindow::Interval);
+    connect(&m_timer10, &QTimer::timeout, this, [this] { Timer10_Timer(); });
+    connect(&m_timer6, &QTimer::timeout, this, [this] { Timer6_Timer(); });
+    connect(&m_timer13, &QTimer::timeout, this, [this] { Timer13_Timer(); });
+    connect(&m_timer11, &QTimer::timeout, this, [this] { Timer11_Timer(); });
+
+    // The ball at rest.
+    showSprite(aids::BusySprite::restX);
+    wireInfoBoxes();
+}
+
+void PoolAids::showSprite(int x) {
+    m_spriteShown = x;
+    const int s = aids::BusySprite::spriteSize;
+    copyFrame(m_picSprite, m_picAnim, x, s, s);
+}
+
+void PoolAids::showTrophy(int x) {
+    m_trophyShown = x;
+    copyFrame(m_picTroph, m_picAni, x, aids::TrophySpin::frameWidth, aids::TrophySpin::frameHeight);
+}
+
+void PoolAids::beginBusy() {
+    m_pool.setCursor(Qt::WaitCursor);
+    m_sprite.begin();
+    m_timer10.start();
+}
+
+void PoolAids::endBusy() {
+    m_pool.unsetCursor();
+    m_sprite.end();
+}
+
+void PoolAids::Timer10_Timer() {
+    showSprite(m_sprite.tick());
+    if (!m_sprite.timerOn()) m_timer10.stop();
+}
+
+void PoolAids::flashMessage(const QString& message) {
+    m_flash.post(message);
+    m_lblMessage->setVisible(true);
+    m_lblMessage->setText(message);
+    m_timer6.start(m_flash.interval());
+}
+
+void PoolAids::Timer6_Timer() {
+    m_flash.tick();
+    m_lblMessage->setVisible(m_flash.visible());
+    m_lblMessage->setText(m_flash.text());
+    if (!m_flash.timerOn())
+        m_timer6.stop();
+    else if (m_timer6.interval() != m_flash.interval())
+        m_timer6.setInterval(m_flash.interval());
+}
+
+void PoolAids::startTrophy() {
+    m_trophy.start();
+    m_picWin->show();
+    m_picWin->raise();
+    m_timer13.start();
+}
+
+void PoolAids::stopTrophy() {
+    m_trophy.stop();
+    m_timer13.stop();
+    m_picWin->hide();
+}
+
+void PoolAids::Timer13_Timer() {
+    showTrophy(m_trophy.tick());
+}
+
+void PoolAids::Label6_DblClick() {
+    m_gesture.arm();
+    m_pool.debugArmed = true;
+    m_timer11.start();
+}
+
+void PoolAids::Timer11_Timer() {
+    m_gesture.tick();
+    m_timer11.stop();
+    m_pool.debugArmed = false;
+}
+
+void PoolAids::addInfoBox(QWidget* control) {
+    if (!control || control->property("infoBox").toBool()) return;
+    control->setProperty("infoBox", true);
+    control->installEventFilter(this);
+}
+
+void PoolAids::wireInfoBoxes() {
+    addInfoBox(m_picSprite);
+    const auto named = [this](const QString& name) { return m_pool.findChild<QWidget*>(name); };
+    addInfoBox(named(QStringLiteral("lblMess")));
+    addInfoBox(named(QStringLiteral("Picture2")));
+    addInfoBox(named(QStringLiteral("Picture1")));
+    for (int i = 0; i <= 5; ++i) addInfoBox(named(QStringLiteral("lblStatus%1").arg(i)));
+    for (int i = 0; i <= 3; ++i) addInfoBox(named(QStringLiteral("imaHelp%1").arg(i)));
+    if (TablesPanel* tables = m_pool.tablesPanel())
+        for (int t = 0; t <= 31; ++t) {
+            addInfoBox(tables->lblOF(t));
+            addInfoBox(tables->lblTimer(t));
+        }
+}
+
+QString PoolAids::infoText(QObject* control) const {
+    const QString name = control->objectName();
+    if (control == m_picSprite) return aids::info::PicSprite(ctx().mytour.Closed == -1);
+    if (name == u"lblMess"_qs) return aids::info::lblMess();
+    if (name == u"Picture2"_qs) return aids::info::Picture2();
+    if (name == u"Picture1"_qs) return aids::info::Picture1();
+    if (name.startsWith(u"lblStatus"_qs)) return aids::info::lblStatus();
+    if (name.startsWith(u"imaHelp"_qs)) return aids::info::imaHelp(name.mid(7).toInt());
+    if (TablesPanel* tables = m_pool.tablesPanel())
+        for (int t = 0; t <= 31; ++t) {
+            if (control == tables->lblOF(t)) return aids::info::lblOF(tables->lblOF(t)->text());
+            if (control == tables->lblTimer(t)) return aids::info::lblTimer();
+        }
+    return QString();
+}
+
+bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_label6 && event->type() == QEvent::MouseButtonDblClick) {
+        Label6_DblClick();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched->property("infoBox").toBool()) {
+        const QString text = infoText(watched);
+        if (!text.isEmpty()) aids::info::show(text);
+    }
+    return QObject::eventFilter(watched, event);
+}

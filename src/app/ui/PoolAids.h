@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/Aids.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QTimer>
+
+class Pool;
+class QLabel;
+class QWidget;
+
+// The main window's aids: the busy 8-ball PicSprite (Timer10), the message line lblMessage
+// (Timer6), the champion's panel PicWin with its turning trophy (Timer13), the hidden gesture's
+// label Label6 and its time window (Timer11), and the information boxes of the chart's panels.
+// A child of the window; the animations' steps are the state machines of aids.
+class PoolAids : public QObject {
+    Q_OBJECT
+public:
+    explicit PoolAids(Pool& pool);
+
+    void beginBusy();
+    void endBusy();
+    void flashMessage(const QString& message);
+    // The champion's panel shows and its cup turns; stopping sets the strip back to frame 1.
+    void startTrophy();
+    void stopTrophy();
+    void Label6_DblClick();
+
+    QLabel* PicSprite() const { return m_picSprite; }
+    QLabel* lblMessage() const { return m_lblMessage; }
+    QWidget* PicWin() const { return m_picWin; }
+    QLabel* PicTroph() const { return m_picTroph; }
+    QLabel* Label6() const { return m_label6; }
+    QTimer* Timer10() { return &m_timer10; }
+    QTimer* Timer6() { return &m_timer6; }
+    QTimer* Timer13() { return &m_timer13; }
+    QTimer* Timer11() { return &m_timer11; }
+    const aids::BusySprite& sprite() const { return m_sprite; }
+    const aids::MessageFlash& flash() const { return m_flash; }
+    const aids::TrophySpin& trophy() const { return m_trophy; }
+    // The left edge of the strip frame each picture shows now.
+    int spriteShown() const { return m_spriteShown; }
+    int trophyShown() const { return m_trophyShown; }
+
+    // Connects the information boxes to the controls the window has now: the status texts and
+    // boards, the tables' race and clock labels, the help icons, the 8-ball. Controls built
+    // later are connected by calling it again.
+    void wireInfoBoxes();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Timer10_Timer();
+    void Timer6_Timer();
+    void Timer13_Timer();
+    void Timer11_Timer();
+    void showSprite(int x);
+    void showTrophy(int x);
+    void addInfoBox(QWidget* control);
+    QString infoText(QObject* control) const;
+
+    Pool& m_pool;
+    aids::BusySprite m_sprite;
+    aids::MessageFlash m_flash;
+    aids::TrophySpin m_trophy;
+    aids::GestureWindow m_gesture;
+    QPixmap m_picAnim; // the 8-ball strip
+    QPixmap m_picAni;  // the trophy strip
+    QLabel* m_picSprite = nullptr;
+    QLabel* m_lblMessage = nullptr;
+    QWidget* m_picWin = nullptr;
+    QLabel* m_picTroph = nullptr;
+    QLabel* m_label6 = nullptr;
+    QTimer m_timer10;
+    QTimer m_timer6;
+    QTimer m_timer13;
+    QTimer m_timer11;
+    int m_spriteShown = aids::BusySprite::restX;
+    int m_trophyShown = 1;
+};

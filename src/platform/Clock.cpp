@@ -1,0 +1,6 @@
+#include "platform/Clock.h"
+
+Clock& systemClock() {
+    static SystemClock clock;
+    return clock;
+}

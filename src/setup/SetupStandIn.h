@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/Arr.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct HallRecord;
+struct TourRecord;
+
+// A list or combo box: its items and the selected index (-1 = none).
+struct ControlList {
+    QStringList items;
+    QList<int> itemData;
+    int index = -1;
+
+    QString text() const { return index >= 0 && index < items.size() ? items[index] : QString(); }
+    // Selects the first item whose text equals `text`; false (selection kept) when none does.
+    bool selectText(const QString& text);
+    // Selects item i; an index outside the list keeps the selection.
+    bool select(int i);
+    void clear();
+};
+
+// A group of option buttons: the selected one, -1 = none.
+struct OptionGroup {
+    int count = 0;
+    int selected = -1;
+    bool select(int i);
+};
+
+// Until the tournament setup window is built: what each of its controls that applying a
+// tournament writes would show. The window, once it exists, shows these values and reads them
+// back; the procedures here are its public ones as the other subsystems call them.
+class SetupStandIn {
+public:
+    SetupStandIn();
+
+    // Section 1: the draw date and time (item 0 the not-set placeholder).
+    ControlList cmbDay, cmbMonth, cmbYear, cmbTime;
+    // Sections 2 to 5: game, handicap, Calcutta, break pool.
+    OptionGroup optType{4};
+    QString txtOther;
+    bool txtOtherVisible = false;
+    OptionGroup OptHCP{2};
+    OptionGroup optCalc{2};
+    OptionGroup optBreak{2};
+    QString txtCurPot, txtBreakCost;
+    // Section 6: entry.
+    QString txtFee;
+    ControlList cmbEntry; // "xx", "02".."64"
+    ControlList cmbMin;   // "02".."64"
+    // Section 7: races of round groups 1..6.
+    Arr<QString, 5> txtOF;
+    // Section 8: open to men, women, pro, amateur.
+    Arr<bool, 3> chkWho{};
+    OptionGroup optSD{2};
+    // Section 9 and the lock: sections 1..8 in the order Frame11, Frame12, Frame4, Frame2,
+    // Frame13, Frame9, Frame5, Frame15.
+    bool chkLock = false;
+    Arr<bool, 7> frameVisible{};
+    bool picLockVisible = false;
+    int picLockDrawn = 0; // how many times the summary was drawn
+    bool txtAddedEnabled = true, txtPprizeEnabled = true;
+    // Money.
+    QString txtAdded, txtPprize, txtpurse, lblTtlReg;
+    // Comment area.
+    QString txtPublic;
+    bool txtPublicVisible = false, imaDogVisible = false;
+    Arr<quint32, 1> lblCommentColour{};
+    Arr<QString, 5> txtRule; // 1..5
+    // Registration.
+    ControlList List2;
+    QString frmRegist;
+    QString lblRando, lblBC, Text1;
+    bool chkSeedEnabled = true, Command1Enabled = true, cmdBank2Enabled = true,
+         cmdUpdateEnabled = true;
+    double lblTC = 0; // Calcutta total of the listed registrations
+    int lblTB = 0;    // break-pool tickets
+    double lblBD = 0; // balances due
+    // Publishing.
+    QString lblWebLink = QStringLiteral("Link to published tournament");
+    bool optWS2Enabled = true;
+    QString lblLocation;
+
+    // The values of a freshly reset window.
+    void reset();
+
+    // The location line: hall, tournament and the last upload.
+    void SetCaption(const HallRecord& hall, const TourRecord& tour);
+    // Fees total, prize percentage and purse from the listed registrations.
+    void TourStat(const TourRecord& tour);
+    // Draws the setup summary when it is shown.
+    void DrawPicLock();
+    // all: rewrite every line of List2 from the record; otherwise only the selected one. Then
+    // recompute the list's totals.
+    void UpList2(const TourRecord& tour, bool all);
+
+    // The line of registration slot k, as List2 shows it.
+    static QString registrationLine(const TourRecord& tour, int k);
+};

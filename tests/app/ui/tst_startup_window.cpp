@@ -1,0 +1,367 @@
+#include "app/ui/FrmSplash.h"
+#include "app/ui/FrmWelcome.h"
+#include "app/ui/HallIdentityPanel.h"
+#include "app/ui/Pool.h"
+#include "app/ui/PoolAids.h"
+#include "app/ui/StartupSequence.h"
+#include "chart/ui/ChartPicture.h"
+#include "chart/ui/ChartView.h"
+#include "hall/ui/FrmHallStandIn.h"
+#include "platform/ScriptedProgramEnd.h"
+#include "platform/ScriptedShell.h"
+#include "platform/Twips.h"
+#include "play/ui/TablesPanel.h"
+#include "records/HallCommands.h"
+#include "support/TestContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+// One start of the program in its own program folder, with the splash wait, the screen and the
+// tournament setup window replaced.
+struct Start {
+    explicit Start(int screenWidth = 1024) {
+        t.app().programEnd = &end;
+        t.app().shell = &shell;
+        folder = t.dir() + u"/prog"_qs;
+        QDir().mkpath(folder);
+        options.programFolder = folder;
+        options.splashWait = [this](qint64) { ++waits; };
+        options.screenWidthPixels = [screenWidth] { return screenWidth; };
+        options.localeId = 2057;
+        options.showTourSetup = [this] { ++tourSetups; };
+    }
+
+    // A hall file of a finished first setup; `change` edits it before it is saved.
+    void writeHall(const std::function<void(HallRecord&)>& change = {}) {
+        AppContext& c = t.app();
+        c.setAppPath(folder);
+        QDir().mkpath(c.dataPath);
+        SetDefaultCalcutta();
+        QVERIFY(InitHall());
+        HallRecord& h = c.myhall;
+        h.Hall = u"Corner Pocket"_qs;
+        h.Street = u"12 Main St"_qs;
+        h.City = u"Springfield"_qs;
+        h.State = u"IL"_qs;
+        h.Country = u"USA"_qs;
+        h.Area = u"123"_qs;
+        h.Phone = u"555-0100"_qs;
+        h.Ext = u"12"_qs;
+        if (change) change(h);
+        QVERIFY(SaveHall());
+        c.myhall = HallRecord{}; // a new run starts with the blank record
+    }
+
+    TestContext t;
+    ScriptedProgramEnd end;
+    ScriptedShell shell;
+    QString folder;
+    StartupSequence::Options options;
+    int waits = 0;
+    int tourSetups = 0;
+};
+
+// Runs `act` once on the modal window named `name` as soon as it is the active modal window.
+void onModal(QObject* owner, const QString& name, std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer(owner);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, name, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name || !w->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+        // A failed check inside `act` leaves the window up: close it so the test cannot hang.
+        QTimer::singleShot(3000, w, [w] {
+            if (!w->isVisible()) return;
+            ctx().closing = true;
+            w->close();
+        });
+    });
+    poll->start();
+}
+
+void fillHallFields(FrmHallStandIn* hall, const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i) hall->field(i)->setText(values[i]);
+}
+} // namespace
+
+class TestStartupWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // First run in an empty program folder: the data folder and hall file are made, the
+    // welcome window and then the hall setup show; the setup refuses to close while a required
+    // field is blank; closing accepted makes the one-time offer.
+    void firstRun() {
+        Start s;
+        StartupSequence seq(s.options);
+        QStringList seen;
+        onModal(this, u"frmWelcome"_qs, [&](QWidget* w) {
+            seen << w->objectName();
+            auto* welcome = static_cast<FrmWelcome*>(w);
+            QCOMPARE(welcome->Label1()->text(), FrmWelcome::welcomeText());
+            QVERIFY(welcome->Picture1()->isHidden()); // no flag for this locale
+            QTest::mouseClick(welcome->Image2(), Qt::LeftButton);
+        });
+        onModal(this, u"frmHall"_qs, [&](QWidget* w) {
+            seen << w->objectName();
+            auto* hall = static_cast<FrmHallStandIn*>(w);
+            fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
+                                  u"IL"_qs, u"USA"_qs, u"123"_qs});
+            hall->close(); // the phone is still blank: refused
+            QVERIFY(hall->isVisible());
+            hall->field(6)->setText(u"555-0100"_qs);
+            QTest::mouseClick(hall->cmdOK(), Qt::LeftButton);
+        });
+        QVERIFY(seq.run());
+        QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
+        QVERIFY(seq.globals().firstRun);
+        QCOMPARE(s.waits, 1);
+        QVERIFY(QFileInfo(s.folder + u"/Data"_qs).isDir());
+        QCOMPARE(QFileInfo(s.folder + u"/Data/LocHall.hal"_qs).size(), qint64(3157));
+
+        AppContext& c = s.t.app();
+        c.myhall = HallRecord{};
+        LoadHall();
+        QCOMPARE(c.myhall.Marker, qint16(99));
+        QCOMPARE(c.myhall.Phone.text(), u"555-0100"_qs);
+        QCOMPARE(seq.identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
+        QCOMPARE(seq.identity()->lblHID(3)->text(), u"(123)-555-0100"_qs);
+        QVERIFY(seq.globals().defaultLogo);
+        QCOMPARE(c.localDbId, u"DBNOTSET"_qs);
+
+        QTRY_COMPARE(s.tourSetups, 1); // the offer, answered Yes
+        QCOMPARE(s.t.messages.texts(),
+                 (QStringList{FrmHallStandIn::firstSetupText(), FrmHallStandIn::requiredText(),
+                              startup::firstSetupOfferText()}));
+        QCOMPARE(s.t.messages.shown().last().style, int(Msg::YesNo));
+        QVERIFY(!seq.globals().hallFirstSetup && !seq.globals().hallFirstSetupDone);
+        QVERIFY(seq.pool()->isVisible());
+        QTRY_VERIFY(!seq.splash());
+        QVERIFY(s.t.errors.reports.isEmpty());
+    }
+
+    // A complete hall: no welcome, no hall setup, nothing asked; the wide layout.
+    void ordinaryStart() {
+        Start s;
+        s.writeHall([](HallRecord& h) { h.Email = u"desk@corner.example"_qs; });
+        StartupSequence seq(s.options);
+        bool modalSeen = false;
+        auto* watch = new QTimer(this);
+        connect(watch, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget()) {
+                modalSeen = true;
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        watch->start(5);
+        QVERIFY(seq.run());
+        QVERIFY(!seq.globals().firstRun);
+        QVERIFY(seq.pool()->isVisible());
+        QTest::qWait(0);
+        delete watch;
+        QVERIFY(!modalSeen);
+        QVERIFY(s.t.messages.shown().isEmpty());
+        QCOMPARE(s.tourSetups, 0);
+        QCOMPARE(seq.identity()->lblHID(2)->text(), u"Springfield IL"_qs);
+        QCOMPARE(seq.identity()->lblHID(3)->text(), u"(123)-555-0100 Ext. 12"_qs);
+        QCOMPARE(seq.identity()->lblHID(4)->text(), u"desk@corner.example"_qs);
+        QVERIFY(!seq.pool()->Cap()->isHidden());
+        QVERIFY(seq.pool()->chartView()->VScroll1()->isHidden());
+        QCOMPARE(seq.globals().simNames(14), u"Cor Jr"_qs);
+        QCOMPARE(seq.globals().today.size(), 6);
+    }
+
+    // Marker 99 but no country: the welcome and the forced setup at every start.
+    void blankRequiredFieldRunsTheFirstSetup() {
+        Start s;
+        s.writeHall([](HallRecord& h) { h.Country = u"   "_qs; });
+        StartupSequence seq(s.options);
+        QStringList seen;
+        onModal(this, u"frmWelcome"_qs, [&](QWidget* w) {
+            seen << w->objectName();
+            w->close();
+        });
+        onModal(this, u"frmHall"_qs, [&](QWidget* w) {
+            seen << w->objectName();
+            auto* hall = static_cast<FrmHallStandIn*>(w);
+            QCOMPARE(hall->field(0)->text(), u"Corner Pocket"_qs); // loaded from the file
+            hall->field(4)->setText(u"Canada"_qs);
+            hall->close();
+        });
+        QVERIFY(seq.run());
+        QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
+        QVERIFY(!seq.globals().firstRun);
+        QCOMPARE(s.t.app().myhall.Country.text(), u"Canada"_qs);
+        QTRY_COMPARE(s.tourSetups, 1);
+    }
+
+    void logo_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("pixels"); // null: write text, not a picture
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("stretch");
+        const QRect box(15, 0, 3840, 1320);
+        QTest::newRow("missing file") << u"nothere.png"_qs << QSize(1, 1) << true << box << true;
+        QTest::newRow("not a picture") << u"logo.bmp"_qs << QSize() << true << box << true;
+        QTest::newRow("small picture centred")
+            << u"logo.png"_qs << QSize(100, 50) << false << QRect(1185, 285, 1500, 750) << false;
+        QTest::newRow("wide picture squeezed")
+            << u"wide.png"_qs << QSize(300, 50) << false << box << true;
+    }
+    void logo() {
+        QFETCH(QString, file);
+        QFETCH(QSize, pixels);
+        QFETCH(bool, builtIn);
+        Start s;
+        const QString path = s.t.dir() + u'/' + file;
+        if (!pixels.isValid()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a picture at all");
+        } else if (file != u"nothere.png"_qs) {
+            QImage image(pixels, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(path));
+        }
+        s.writeHall([&](HallRecord& h) { h.Logo = path; });
+        StartupSequence seq(s.options);
+        QVERIFY(seq.run());
+        QCOMPARE(seq.globals().defaultLogo, builtIn);
+        QTEST(seq.identity()->logoPlacement().place, "place");
+        QTEST(seq.identity()->logoPlacement().stretch, "stretch");
+        QCOMPARE(seq.identity()->imaLogo()->geometry(),
+                 twips::rect(seq.identity()->logoPlacement().place.x(),
+                             seq.identity()->logoPlacement().place.y(),
+                             seq.identity()->logoPlacement().place.width(),
+                             seq.identity()->logoPlacement().place.height()));
+        QVERIFY(!seq.identity()->imaLogo()->pixmap().isNull());
+        QVERIFY(s.t.messages.shown().isEmpty());
+    }
+
+    void compactLayout() {
+        Start s(900);
+        s.writeHall();
+        StartupSequence seq(s.options);
+        QVERIFY(seq.run());
+        Pool& pool = *seq.pool();
+        QVERIFY(pool.Cap()->isHidden());
+        QCOMPARE(pool.Cap()->x(), twips::toPx(8055));
+        QCOMPARE(pool.tablesPanel()->y(), 0);
+        ChartView* picSc = pool.chartView();
+        QCOMPARE(picSc->size(), twips::size(12000, 7400));
+        QCOMPARE(picSc->PicMain()->geometry(), QRect(0, 0, twips::toPx(11700), twips::toPx(10400)));
+        QVERIFY(!picSc->VScroll1()->isHidden());
+        QCOMPARE(picSc->VScroll1()->maximum(), 2800);
+        QCOMPARE(picSc->VScroll1()->height(), picSc->height());
+        QCOMPARE(picSc->VScroll1()->x(), picSc->width() - twips::toPx(300));
+    }
+
+    // Below 800 pixels: the message, then the end; the main window is never shown.
+    void tooNarrowScreenEnds() {
+        Start s(799);
+        s.writeHall();
+        StartupSequence seq(s.options);
+        QVERIFY(!seq.run());
+        QCOMPARE(s.end.calls, 1);
+        QCOMPARE(s.t.messages.texts(), QStringList{startup::TooNarrowMessage});
+        QCOMPARE(s.t.messages.shown()[0].style, int(Msg::OkOnly));
+        QCOMPARE(s.t.messages.shown()[0].title, u"Marovex"_qs);
+        QVERIFY(!seq.pool()->isVisible());
+    }
+
+    // The 8-ball turns once after a save and rests; the message line blinks and clears; the
+    // cup turns; the gesture arms for a while; the ball explains itself on a click.
+    void mainWindowAids() {
+        TestContext t;
+        Pool pool;
+        auto* aids = new PoolAids(pool);
+        pool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pool));
+        QCOMPARE(aids->spriteShown(), 34);
+        aids->beginBusy();
+        QCOMPARE(pool.cursor().shape(), Qt::WaitCursor);
+        aids->endBusy();
+        QVERIFY(aids->Timer10()->isActive());
+        QTRY_VERIFY(!aids->Timer10()->isActive());
+        QCOMPARE(aids->sprite().spriteCount(), 7);
+        QCOMPARE(aids->spriteShown(), 34);
+
+        aids->flashMessage(u"Tony is out."_qs);
+        QCOMPARE(aids->lblMessage()->text(), u"Tony is out."_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(aids->lblMessage()->text(), QString(), 6000);
+        QVERIFY(aids->lblMessage()->isVisible());
+        QVERIFY(!aids->Timer6()->isActive());
+
+        aids->startTrophy();
+        QVERIFY(aids->PicWin()->isVisible());
+        QTRY_VERIFY(aids->trophyShown() > 1);
+        aids->stopTrophy();
+        QVERIFY(aids->PicWin()->isHidden());
+        QCOMPARE(aids->trophy().trophyX(), 1);
+
+        QTest::mouseDClick(aids->Label6(), Qt::LeftButton);
+        QVERIFY(pool.debugArmed);
+        QVERIFY(aids->Timer11()->isActive());
+        QCOMPARE(aids->Timer11()->interval(), 5000);
+
+        t.app().mytour.Closed = -1;
+        QTest::mouseClick(aids->PicSprite(), Qt::LeftButton);
+        QCOMPARE(t.messages.texts(), QStringList{aids::info::PicSprite(true)});
+        t.messages.clear();
+        QTest::mouseClick(pool.tablesPanel()->lblOF(3), Qt::LeftButton);
+        QCOMPARE(t.messages.texts(), QStringList{aids::info::lblOF(QString())});
+    }
+
+    // About: the Close button shows, a key closes the box; a start-up splash keeps it hidden.
+    void aboutBox() {
+        TestContext t;
+        bool buttonShown = false;
+        onModal(this, u"frmSplash"_qs, [&](QWidget* w) {
+            buttonShown = static_cast<FrmSplash*>(w)->cmdSplash()->isVisible();
+            QTest::keyClick(w, Qt::Key_A);
+        });
+        FrmSplash::mnuATovik_Click();
+        QVERIFY(buttonShown);
+        FrmSplash plain;
+        QVERIFY(plain.cmdSplash()->isHidden());
+        QVERIFY(t.errors.reports.isEmpty());
+    }
+
+    void welcomeFlagAndMail() {
+        TestContext t;
+        ScriptedShell shell;
+        t.app().shell = &shell;
+        FrmWelcome us(nullptr, 1033);
+        QVERIFY(!us.Picture1()->isHidden());
+        QVERIFY(us.Timer1()->isActive());
+        QTRY_VERIFY(!us.Picture1()->pixmap().isNull());
+        QCOMPARE(us.imaMail(1)->toolTip(), FrmWelcome::mailAddress(1));
+        QTest::mouseClick(us.imaMail(0), Qt::LeftButton);
+        QTest::mouseClick(us.imaMail(2), Qt::LeftButton);
+        QCOMPARE(shell.opened().size(), 2);
+        QCOMPARE(shell.opened()[0].toString(),
+                 u"mailto:info@marovex.example?subject=Marovex_Info&body="_qs);
+        QVERIFY(shell.opened()[1].toString().endsWith(u"?subject=Marovex_Support&body="_qs));
+        FrmWelcome other(nullptr, 2057);
+        QVERIFY(other.Picture1()->isHidden());
+        QVERIFY(other.Image1()->isHidden());
+        QVERIFY(!other.Timer1()->isActive());
+    }
+};
+
+QTEST_MAIN(TestStartupWindow)
+#include "tst_startup_window.moc"

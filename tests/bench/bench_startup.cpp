@@ -1,0 +1,117 @@
+// Start-up to the main window shown (splash wait left out) against a bare Qt program that shows
+// one empty main window, in one run: each is started as a fresh process of this file (process
+// start, libraries, the application object and the platform included) and timed until its
+// window is exposed. Prints each median and the median of the ratios. Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/<name>/tests/bench_startup [rounds]
+#include "app/ui/Pool.h"
+#include "app/ui/StartupSequence.h"
+#include "platform/ScriptedProgramEnd.h"
+#include "records/HallCommands.h"
+#include "support/TestContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A complete hall in `folder`, so the start is an ordinary one.
+void prepareFolder(const QString& folder) {
+    TestContext context;
+    QDir().mkpath(folder + QStringLiteral("/Data"));
+    context.app().setAppPath(folder);
+    SetDefaultCalcutta();
+    InitHall();
+    HallRecord& h = context.app().myhall;
+    h.Hall = QStringLiteral("Corner Pocket");
+    h.Street = QStringLiteral("12 Main St");
+    h.City = QStringLiteral("Springfield");
+    h.State = QStringLiteral("IL");
+    h.Country = QStringLiteral("USA");
+    h.Area = QStringLiteral("123");
+    h.Phone = QStringLiteral("555-0100");
+    SaveHall();
+}
+
+int bareChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow w;
+    w.resize(1024, 738);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w) ? 0 : 1;
+}
+
+int programChild(int argc, char** argv, const QString& folder) {
+    QApplication app(argc, argv);
+    AppContext context;
+    AppContext::install(&context);
+    ScriptedProgramEnd end;
+    context.programEnd = &end;
+    StartupSequence::Options options;
+    options.programFolder = folder;
+    options.splashWait = [](qint64) {};
+    options.screenWidthPixels = [] { return 1024; };
+    int rc = 1;
+    {
+        StartupSequence seq(options);
+        if (seq.run() && QTest::qWaitForWindowExposed(seq.pool())) rc = 0;
+    }
+    AppContext::install(nullptr);
+    return rc;
+}
+
+double timeChild(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return bareChild(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--program") == 0)
+        return programChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 11;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/prog");
+    prepareFolder(folder);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList bareArgs{QStringLiteral("--bare")};
+    const QStringList programArgs{QStringLiteral("--program"), folder};
+    timeChild(self, bareArgs); // warm the caches for both
+    timeChild(self, programArgs);
+    std::vector<double> bare, start, ratio;
+    for (int i = 0; i < rounds; ++i) {
+        const double b = timeChild(self, bareArgs);
+        const double s = timeChild(self, programArgs);
+        if (b <= 0 || s <= 0) {
+            std::fprintf(stderr, "a run failed\n");
+            return 1;
+        }
+        bare.push_back(b);
+        start.push_back(s);
+        ratio.push_back(s / b);
+    }
+    std::printf("bare window    median %.1f ms\n", median(bare));
+    std::printf("program start  median %.1f ms\n", median(start));
+    std::printf("ratio          median %.2f (target <= 2)\n", median(ratio));
+    return 0;
+}

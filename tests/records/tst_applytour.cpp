@@ -1,0 +1,484 @@
+#include "platform/RecordFile.h"
+#include "records/ApplyTour.h"
+#include "records/TourFile.h"
+#include "records/WindowsRecorder.h"
+#include "support/TestContext.h"
+
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(MAROVEX_FIXTURES "/") + QLatin1String(name);
+}
+
+// Writes player `id` of Player.plr with this alias (record 1 also names the database).
+void writePlayer(const QString& dataPath, int id, const QString& alias) {
+    QByteArray bytes(playerfile::RecordLength, ' ');
+    if (id == 1) bytes.replace(0, 8, "HALLDB01");
+    const QByteArray a = alias.toLatin1().leftJustified(playerfile::AliasWidth, ' ');
+    bytes.replace(playerfile::AliasOffset, playerfile::AliasWidth, a);
+    QVERIFY(RecordFile(playerfile::path(dataPath), playerfile::RecordLength).write(id, bytes));
+}
+
+void writeDatabase(const QString& dataPath, const QStringList& aliases) {
+    for (int i = 0; i < aliases.size(); ++i) writePlayer(dataPath, i + 1, aliases[i]);
+}
+
+const QString registeredLine1 = QStringLiteral("01=Ann     150.00   03   17.50 F");
+const QString registeredLine2 = QStringLiteral("02 Maximili1234.50   12    0.00 M");
+const QString registeredLine3 = QStringLiteral("03 Cy        0.00   00  -10.00 M");
+
+} // namespace
+
+class TstApplyTour : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestContext> m_t;
+    WindowsRecorder m_windows;
+
+    AppContext& c() { return m_t->app(); }
+    void load(const char* name) {
+        QString why;
+        QVERIFY2(tourfile::read(fixture(name), c().mytour, &why), qPrintable(why));
+    }
+
+private slots:
+    void init() {
+        m_t = std::make_unique<TestContext>();
+        m_windows = WindowsRecorder();
+        c().windows = &m_windows;
+        c().localDbId = QStringLiteral("HALLDB01");
+        c().myhall.InfoUrl = QStringLiteral("https://hall.example/");
+        writeDatabase(c().dataPath, {QStringLiteral("Host"), QStringLiteral("Ann"),
+                                     QStringLiteral("Maximili"), QStringLiteral("Cy")});
+    }
+    void cleanup() { m_t.reset(); }
+
+    void bindingTable_data() {
+        QTest::addColumn<QString>("dbId");
+        QTest::addColumn<QString>("localDb");
+        QTest::addColumn<bool>("registrations");
+        QTest::addColumn<int>("tourState");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("dbIdAfter");
+        QTest::addColumn<QString>("message"); // "", "B" or "C"
+        QTest::newRow("new tournament") << "NEWTOURN"
+                                        << "HALLDB01" << true << 0 << true << true << "HALLDB01"
+                                        << "";
+        QTest::newRow("new tournament, no database id")
+            << "NEWTOURN"
+            << "DBNOTSET" << false << 0 << true << true << "DBNOTSET"
+            << "";
+        QTest::newRow("this database") << "HALLDB01"
+                                       << "HALLDB01" << true << 0 << true << true << "HALLDB01"
+                                       << "";
+        QTest::newRow("other database, no registrations")
+            << "OTHERDB1"
+            << "HALLDB01" << false << 0 << true << true << "HALLDB01"
+            << "";
+        QTest::newRow("other database, in setup")
+            << "OTHERDB1"
+            << "HALLDB01" << true << 0 << false << false << "OTHERDB1"
+            << "B";
+        QTest::newRow("other database, in progress")
+            << "OTHERDB1"
+            << "HALLDB01" << true << 1 << true << false << "OTHERDB1"
+            << "C";
+        QTest::newRow("other database, completed")
+            << "OTHERDB1"
+            << "HALLDB01" << true << 2 << true << false << "OTHERDB1"
+            << "C";
+    }
+    void bindingTable() {
+        QFETCH(QString, dbId);
+        QFETCH(QString, localDb);
+        QFETCH(bool, registrations);
+        QFETCH(int, tourState);
+        load("registered.tor");
+        TourRecord& r = c().mytour;
+        c().localDbId = localDb;
+        r.DbId = dbId;
+        r.TourState = qint16(tourState);
+        if (!registrations)
+            for (int k = 1; k <= 64; ++k) r.Sex(k) = 0;
+
+        QTEST(SetTour(), "result");
+        QTEST(c().dbLinked, "linked");
+        QTEST(r.DbId.text(), "dbIdAfter");
+        QVERIFY(!c().loading);
+        QVERIFY(!c().muteSounds);
+
+        QFETCH(QString, message);
+        const QString a = QStringLiteral("The Friday Nine tournament was not created and setup "
+                                         "using the Player Database currently residing on this "
+                                         "PC.");
+        const QStringList shown = m_t->messages.texts();
+        if (message.isEmpty()) {
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'|')));
+        } else {
+            QCOMPARE(shown.size(), tourState == 2 ? 2 : 1); // completed: the final note too
+            QVERIFY(shown[0].startsWith(a + QStringLiteral("  ")));
+            QVERIFY(shown[0].endsWith(message == u"B"
+                                          ? QStringLiteral("A new tournament will now open...")
+                                          : QStringLiteral("to retrieve vital tournament data.")));
+        }
+        // A refused tournament shows nothing after the binding: no list, no chart.
+        const bool refused = message == u"B";
+        QCOMPARE(c().frmTour.List2.items.size(), refused ? 0 : (registrations ? 3 : 0));
+        QCOMPARE(c().chart.caption(1), refused ? QString() : u"Ann"_qs);
+        QVERIFY(m_t->errors.reports.isEmpty());
+    }
+
+    void registrationLines() {
+        load("registered.tor");
+        QVERIFY(SetTour());
+        const SetupStandIn& f = c().frmTour;
+        QCOMPARE(f.List2.items, QStringList({registeredLine1, registeredLine2, registeredLine3}));
+        QCOMPARE(f.List2.itemData, QList<int>({2, 3, 4}));
+        QCOMPARE(f.List2.index, 0);
+        QCOMPARE(f.frmRegist, u"Registration : 3 players"_qs);
+        QCOMPARE(m_windows.positionLabels, QList<int>({3}));
+        QCOMPARE(f.lblTB, 15);
+        QCOMPARE(f.lblTC, 1384.5);
+        QVERIFY(m_t->messages.texts().isEmpty()); // aliases unchanged: no note
+        QCOMPARE(SetupStandIn::registrationLine(c().mytour, 1), registeredLine1);
+    }
+
+    void emptyListIsSingular() {
+        load("registered.tor");
+        for (int k = 1; k <= 64; ++k) c().mytour.Sex(k) = 0;
+        QVERIFY(SetTour());
+        QCOMPARE(c().frmTour.frmRegist, u"Registration : 0 player"_qs);
+        QCOMPARE(c().frmTour.List2.index, -1);
+    }
+
+    void changedAliasReachesChart() {
+        // Ann became Annie; Cy's record is gone (beyond the end of the database) and keeps Cy.
+        writePlayer(c().dataPath, 2, QStringLiteral("Annie"));
+        QFile plr(playerfile::path(c().dataPath));
+        QVERIFY(plr.resize(3 * playerfile::RecordLength));
+        load("registered.tor");
+        QVERIFY(SetTour());
+        QCOMPARE(m_t->messages.texts(),
+                 QStringList(u"Please take note that Alias Ann has been changed to Annie since "
+                             "the last time this tournament was loaded.  This tournament will now "
+                             "reflect the new ID Annie."_qs));
+        QCOMPARE(c().chart.caption(1), u"Annie"_qs);
+        QCOMPARE(c().chart.caption(65), u"Annie"_qs);
+        QCOMPARE(c().chart.caption(3), u"Cy"_qs);
+        QCOMPARE(c().mytour.Alias(1).text(), u"Annie"_qs);
+        QCOMPARE(c().mytour.TableP1(0).text(), u"Annie"_qs);
+        QVERIFY(c().frmTour.List2.items[0].startsWith(u"01=Annie   150.00"_qs));
+    }
+
+    void aliasCaseCounts() {
+        writePlayer(c().dataPath, 4, QStringLiteral("cy"));
+        load("registered.tor");
+        QVERIFY(SetTour());
+        QCOMPARE(m_t->messages.texts().size(), 1);
+        QCOMPARE(c().chart.caption(3), u"cy"_qs);
+    }
+
+    void unlinkedSkipsAliasCheck() {
+        writePlayer(c().dataPath, 2, QStringLiteral("Annie"));
+        load("registered.tor");
+        c().mytour.DbId = QStringLiteral("OTHERDB1");
+        QVERIFY(SetTour());
+        QCOMPARE(m_t->messages.texts().size(), 1); // A + C only
+        QCOMPARE(c().chart.caption(1), u"Ann"_qs);
+        QCOMPARE(c().frmTour.List2.items.size(), 3);
+    }
+
+    void tableA_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("game 9 ball") << "GameType" << 1.0 << "optType"
+                                     << "0";
+        QTest::newRow("game other") << "GameType" << 4.0 << "txtOther"
+                                    << "visible:Bank";
+        QTest::newRow("game 14.1 hides other") << "GameType" << 2.0 << "txtOther"
+                                               << "hidden:";
+        QTest::newRow("game not set") << "GameType" << 0.0 << "optType"
+                                      << "-1";
+        QTest::newRow("no handicap") << "Handicap" << 2.0 << "OptHCP"
+                                     << "1";
+        QTest::newRow("pot not set") << "BreakPot" << -1.0 << "txtCurPot"
+                                     << "";
+        QTest::newRow("pot") << "BreakPot" << 12.5 << "txtCurPot"
+                             << "12.50";
+        QTest::newRow("fee not set") << "EntryFee" << -1.0 << "txtFee"
+                                     << "";
+        QTest::newRow("fee free") << "EntryFee" << 0.0 << "txtFee"
+                                  << "0.00";
+        QTest::newRow("single") << "Elimination" << 1.0 << "optSD"
+                                << "0";
+        QTest::newRow("elimination not set") << "Elimination" << 0.0 << "optSD"
+                                             << "-1";
+        QTest::newRow("max not set") << "MaxEntries" << 1.0 << "cmbEntry"
+                                     << "xx";
+        QTest::newRow("max 64") << "MaxEntries" << 64.0 << "cmbEntry"
+                                << "64";
+        QTest::newRow("min 1 is 2") << "MinEntries" << 1.0 << "cmbMin"
+                                    << "02";
+        QTest::newRow("never randomized") << "MixCount" << 0.0 << "lblRando"
+                                          << "Positions have not yet been randomized";
+        QTest::newRow("randomized once") << "MixCount" << 1.0 << "lblRando"
+                                         << "Positions have been randomized 1 time.";
+        QTest::newRow("randomized twice") << "MixCount" << 2.0 << "lblRando"
+                                          << "Positions have been randomized 2 times.";
+        QTest::newRow("tickets not set") << "TicketsToDraw" << -1.0 << "Text1"
+                                         << "";
+        QTest::newRow("tickets") << "TicketsToDraw" << 5.0 << "Text1"
+                                 << "5";
+        QTest::newRow("locked") << "SetupLocked" << -1.0 << "picLock"
+                                << "shown";
+        QTest::newRow("women") << "OpenWomen" << -1.0 << "chkWho"
+                               << "0100";
+        QTest::newRow("comment never written") << "Comment" << 0.0 << "txtPublic"
+                                               << "";
+        QTest::newRow("comment") << "Comment" << 1.0 << "txtPublic"
+                                 << "Bring a cue";
+    }
+    void tableA() {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(QString, control);
+        load("registered.tor");
+        TourRecord& r = c().mytour;
+        r.TourState = 0; // in play the lock is forced on
+        r.OtherGame = QStringLiteral("Bank");
+        const auto v = qint16(value);
+        if (field == u"GameType")
+            r.GameType = v;
+        else if (field == u"Handicap")
+            r.Handicap = v;
+        else if (field == u"BreakPot")
+            r.BreakPot = value;
+        else if (field == u"EntryFee")
+            r.EntryFee = value;
+        else if (field == u"Elimination")
+            r.Elimination = v;
+        else if (field == u"MaxEntries")
+            r.MaxEntries = v;
+        else if (field == u"MinEntries")
+            r.MinEntries = v;
+        else if (field == u"MixCount")
+            r.MixCount = v;
+        else if (field == u"TicketsToDraw")
+            r.TicketsToDraw = v;
+        else if (field == u"SetupLocked")
+            r.SetupLocked = v;
+        else if (field == u"OpenWomen")
+            r.OpenWomen = v;
+        else if (field == u"Comment") {
+            if (v)
+                r.Comment = QStringLiteral("Bring a cue");
+            else
+                std::memset(r.Comment.data(), 0, 250);
+        } else
+            QFAIL("unknown field");
+        QVERIFY(SetTour());
+        const SetupStandIn& f = c().frmTour;
+        QString shown;
+        if (control == u"optType")
+            shown = QString::number(f.optType.selected);
+        else if (control == u"txtOther")
+            shown = (f.txtOtherVisible ? u"visible:"_qs : u"hidden:"_qs) + f.txtOther;
+        else if (control == u"OptHCP")
+            shown = QString::number(f.OptHCP.selected);
+        else if (control == u"txtCurPot")
+            shown = f.txtCurPot;
+        else if (control == u"txtFee")
+            shown = f.txtFee;
+        else if (control == u"optSD")
+            shown = QString::number(f.optSD.selected);
+        else if (control == u"cmbEntry")
+            shown = f.cmbEntry.text();
+        else if (control == u"cmbMin")
+            shown = f.cmbMin.text();
+        else if (control == u"lblRando")
+            shown = f.lblRando;
+        else if (control == u"Text1")
+            shown = f.Text1;
+        else if (control == u"picLock")
+            shown = f.picLockVisible && !f.frameVisible(0) && !f.txtAddedEnabled ? u"shown"_qs
+                                                                                 : u"hidden"_qs;
+        else if (control == u"chkWho")
+            for (bool b : f.chkWho) shown += b ? u'1' : u'0';
+        else if (control == u"txtPublic")
+            shown = f.txtPublic;
+        QTEST(shown, "shown");
+        if (field == u"MinEntries") QCOMPARE(r.MinEntries, qint16(2));
+    }
+
+    void fixedRows() {
+        load("registered.tor");
+        QVERIFY(SetTour());
+        const SetupStandIn& f = c().frmTour;
+        QCOMPARE(f.cmbDay.text(), u"05"_qs);
+        QCOMPARE(f.cmbMonth.text(), u"March"_qs);
+        QCOMPARE(f.cmbYear.text(), u"2027"_qs);
+        QCOMPARE(f.cmbTime.text(), u"07:30 PM"_qs);
+        QCOMPARE(c().tourDateText, u"Mar 05/27"_qs);
+        QCOMPARE(m_windows.tableMinutes, 15);
+        QCOMPARE(f.txtPprize, u"50.00"_qs); // TourStat writes it last, masked
+        QCOMPARE(f.txtpurse, u"30.00"_qs);  // 3 x 20 x 50%
+        QCOMPARE(f.txtOF(0), u"2"_qs);
+        QCOMPARE(f.txtOF(5), u"7"_qs);
+        QCOMPARE(f.optSD.selected, 1);
+        QCOMPARE(f.cmbEntry.text(), u"16"_qs);
+        QCOMPARE(f.cmbMin.text(), u"04"_qs);
+        // In progress: registering closed, the lock on, the ranking offered.
+        QVERIFY(f.chkLock);
+        QVERIFY(!f.chkSeedEnabled && !f.Command1Enabled && !f.cmdBank2Enabled);
+        QCOMPARE(m_windows.enabled.value(u"mnuRank"_qs), true);
+        QCOMPARE(m_windows.enabled.value(u"mnuSaveAs"_qs), false);
+        QCOMPARE(c().mytour.FilePath.text(), c().dataPath + u"Friday Nine.tor"_qs);
+        QCOMPARE(f.txtPublicVisible, false);
+        QCOMPARE(f.lblCommentColour(0), 0x404000u);
+        QCOMPARE(f.lblCommentColour(1), 0x948C65u);
+    }
+
+    void stateShown_data() {
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<int>("tourState");
+        QTest::addColumn<bool>("simulation");
+        QTest::addColumn<bool>("autoSave");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("saveCaption");
+        QTest::addColumn<int>("endPos");
+        QTest::addColumn<bool>("awaiting");
+        QTest::newRow("closed") << -1 << 2 << false << true << "Tournament closed"
+                                << "Save tournament" << 999 << false;
+        QTest::newRow("completed")
+            << 0 << 2 << false << true << "Completed. Right click champion to close."
+            << "-" << 255 << true;
+        QTest::newRow("simulation completed")
+            << 0 << 2 << true << false << "Tournament simulation completed"
+            << "-" << 255 << false;
+        QTest::newRow("in progress, auto-save")
+            << 0 << 1 << false << true << "Tournament in progress"
+            << "auto" << 0 << false;
+        QTest::newRow("setup, simulation")
+            << 0 << 0 << true << false << "Simulation currently in setup"
+            << "auto" << 0 << false;
+    }
+    void stateShown() {
+        QFETCH(int, closed);
+        QFETCH(int, tourState);
+        QFETCH(bool, simulation);
+        QFETCH(bool, autoSave);
+        load("registered.tor");
+        c().mytour.Closed = qint16(closed);
+        c().mytour.TourState = qint16(tourState);
+        c().mytour.ChartName(255) = QStringLiteral("Cy");
+        c().simulation = simulation;
+        c().autoSave = autoSave;
+        QVERIFY(SetTour());
+        QTEST(m_windows.status, "status");
+        // "auto": as the auto-save setting the naming left; "-": not touched here.
+        QFETCH(QString, saveCaption);
+        if (saveCaption == u"auto")
+            QCOMPARE(m_windows.captions.value(u"mnuSave"_qs),
+                     c().autoSave ? u"Auto save ON"_qs : u"Save tournament"_qs);
+        else if (saveCaption != u"-")
+            QCOMPARE(m_windows.captions.value(u"mnuSave"_qs), saveCaption);
+        if (saveCaption == u"auto") QCOMPARE(m_windows.enabled.value(u"mnuSave"_qs), !c().autoSave);
+        QTEST(c().EndPos, "endPos");
+        QCOMPARE(m_windows.championShown, closed == -1);
+        if (closed == -1) {
+            QCOMPARE(m_windows.champion, u"Cy"_qs);
+            QCOMPARE(m_windows.winTour, u"Friday Nine"_qs);
+            QCOMPARE(m_windows.enabled.value(u"mnuSave"_qs, true), false);
+        }
+        QFETCH(bool, awaiting);
+        const QString note =
+            u"This tournament is currently awaiting final results confirmation."_qs;
+        QCOMPARE(!m_t->messages.texts().isEmpty() &&
+                     m_t->messages.texts().constLast().startsWith(note),
+                 awaiting);
+    }
+
+    void calcuttaWinner_data() {
+        QTest::addColumn<double>("prize");
+        QTest::addColumn<double>("wager");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("sold") << 80.0 << 40.0 << "Calcutta winner: Joe / Prize: 80.00";
+        QTest::newRow("not sold") << 80.0 << 0.0
+                                  << "Calcutta winner: Not auctionned / Unclaimed prize: 80.00";
+        QTest::newRow("no prize") << 0.0 << 40.0 << "";
+    }
+    void calcuttaWinner() {
+        QFETCH(double, prize);
+        QFETCH(double, wager);
+        load("registered.tor");
+        TourRecord& r = c().mytour;
+        r.Closed = -1;
+        r.CalcOption = 1;
+        r.CalcOwner(3) = QStringLiteral("Joe");
+        r.CalcPrize(3) = prize;
+        r.Wager(3) = wager;
+        m_windows.placePrizeSlot = 3;
+        QVERIFY(SetTour());
+        QCOMPARE(m_windows.calcuttaCalls, 1);
+        QTEST(m_windows.calcWinner, "label");
+    }
+
+    void webLinkFollowsHall() {
+        load("registered.tor");
+        c().mytour.WebLink = QStringLiteral("https://old.example/webtour.php?tourid=FRI00001");
+        QVERIFY(SetTour());
+        QCOMPARE(c().mytour.WebLink.text(), u"https://hall.example/webtour.php?tourid=FRI00001"_qs);
+        QCOMPARE(c().frmTour.lblWebLink, c().mytour.WebLink.text());
+    }
+
+    void damagedFileOpens() {
+        load("damaged.tor");
+        QVERIFY(SetTour());
+        QVERIFY2(m_t->errors.reports.isEmpty(),
+                 qPrintable(m_t->errors.reports.value(0).description));
+        const TourRecord& r = c().mytour;
+        const SetupStandIn& f = c().frmTour;
+        QCOMPARE(r.GameType, qint16(0));
+        QCOMPARE(f.optType.selected, -1);
+        QCOMPARE(f.optSD.selected, -1);
+        QCOMPARE(f.OptHCP.selected, -1);
+        QCOMPARE(f.optCalc.selected, -1);
+        QCOMPARE(f.optBreak.selected, -1);
+        QCOMPARE(f.cmbEntry.text(), u"xx"_qs);
+        QCOMPARE(f.cmbMin.text(), u"02"_qs);
+        QCOMPARE(r.TourState, qint16(0));
+        QCOMPARE(r.TableRace(0), qint16(0));
+        QCOMPARE(r.GameMinutes, qint16(15));
+        QCOMPARE(f.txtFee, QString());
+        QCOMPARE(f.Text1, QString());
+        QCOMPARE(f.lblRando, u"Positions have not yet been randomized"_qs);
+        // Players beyond the database or with a negative id keep their alias; a slot of an
+        // unknown sex ends the list.
+        QCOMPARE(f.List2.items.size(), 2);
+        QCOMPARE(r.Alias(1).text(), u"Ann"_qs);
+        QCOMPARE(r.Alias(2).text(), u"Bob"_qs);
+        QCOMPARE(c().chart.state(1), PosState::PosReset);
+        QCOMPARE(c().chart.caption(1), u"Ann"_qs);
+        QVERIFY(f.lblLocation.endsWith(u"N/A"_qs));
+    }
+
+    void tableTimeList() {
+        QStringList items;
+        for (int m = 5; m <= 120; m += 5)
+            items << QString::number(m).rightJustified(2, u'0') + u" min."_qs;
+        QCOMPARE(tableTimeIndex(items, 15), 2);
+        QCOMPARE(tableTimeIndex(items, 5), 0);
+        QCOMPARE(tableTimeIndex(items, 110), 21);
+        QCOMPARE(tableTimeIndex(items, 7), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstApplyTour)
+#include "tst_applytour.moc"
