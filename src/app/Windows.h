@@ -9,25 +9,11 @@ public:
     virtual ~Windows() = default;
 
     // Setup window
-    virtual void setEliminationOptionsEnabled(bool) {}
-    // Ticks "Verify and lock setup" and disables registering, removing and reloading the
-    // payout table.
-    virtual void lockSetup() {}
     virtual void hideSetup() {}
-    // A new or reset tournament: the totals under the registration list emptied; the lock
-    // unticked (inCode is set around it) and the register, remove and reload buttons enabled;
-    // the registration list cleared with its totals and detail panel; the draw date lists on
-    // their placeholders; every option cleared and enabled again, the payout display hidden,
-    // the break-pool boxes off.
-    virtual void clearSetupTotals() {}
-    virtual void unlockSetup() {}
-    virtual void clearRegistrationList() {}
-    virtual void resetSetupOptions() {}
     virtual void setCalcuttaManagerVisible(bool) {}
 
     // Main window
     virtual void setStatusMessage(const QString&) {} // the message line lblMess
-    virtual void setPubStat() {}                     // the tournament status line
     virtual void UpdateStatus() {}                   // status board and hot rack
     virtual void setMenuEnabled(const QString& /*menuName*/, bool) {}
     virtual void setPopupMessage(const QString&) {} // the player pop-up's state line mnuMess
@@ -40,9 +26,6 @@ public:
     virtual void resetSimulatorOptions() {}
     // The minutes per game chosen in the simulator panel.
     virtual int simulatorMinutes() { return 15; }
-
-    // The captions that carry the tournament's name, after TourName changed.
-    virtual void showTourName() {}
 
     // Main window aids: the busy 8-ball around a save, the flashing message line lblMessage.
     virtual void beginBusy() {}
@@ -68,14 +51,12 @@ public:
     virtual void setWaitCursor(bool) {}
 
     // The tournament's name and state: the main window's caption and its tournament label
-    // lblTourID, the setup window's caption, a menu item's check mark (mnuTAS), the status line
-    // lblMess as the tournament's state words it, and the setup window's web-status options
-    // optWS(0..4) (checking one clears the others of the group).
+    // lblTourID, the setup window's caption, a menu item's check mark (mnuTAS), and the setup
+    // window's web-status options optWS(0..4) (checking one clears the others of the group).
     virtual void setPoolCaption(const QString&) {}
     virtual void setTourLabel(const QString&) {}
     virtual void setSetupCaption(const QString&) {}
     virtual void setMenuChecked(const QString& /*menuName*/, bool) {}
-    virtual void setPubStatLine(const QString&) {}
     virtual void setWebStatusEnabled(int /*option*/, bool) {}
     virtual void setWebStatusChecked(int /*option*/, bool) {}
 };

@@ -59,7 +59,7 @@ void AssignBye() {
     Windows& w = *c.windows;
     const QString tag = QStringLiteral("AssignBye");
 
-    guard(tag, [&] { w.setEliminationOptionsEnabled(false); });
+    guard(tag, [&] { c.frmTour.optSD.enabled = false; });
     // Each match is resolved after every match that feeds it: winners move up their half,
     // and the losers' side comes after the whole winners' side.
     bool championKnown = false;
@@ -84,7 +84,11 @@ void AssignBye() {
         w.setStatusMessage(c.simulation ? QStringLiteral("Simulation in progress")
                                         : QStringLiteral("Tournament in progress"));
     });
-    guard(tag, [&] { w.lockSetup(); });
+    guard(tag, [&] {
+        SetupStandIn& setup = c.frmTour;
+        setup.chkLock = true;
+        setup.Command1Enabled = setup.cmdBank2Enabled = setup.cmdUpdateEnabled = false;
+    });
     guard(tag, [&] { w.UpdateStatus(); });
     guard(tag, [&] { w.hideSetup(); });
     guard(tag, [&] {

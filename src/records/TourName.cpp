@@ -116,22 +116,20 @@ void SetPubStat() {
     Windows& w = *c.windows;
     const TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("SetPubStat");
-    // Windows that follow the tournament's state hear of every recount.
-    guard(tag, [&] { w.setPubStat(); });
 
     if (r.Closed == -1) {
-        guard(tag, [&] { w.setPubStatLine(QStringLiteral("Tournament closed")); });
+        guard(tag, [&] { w.setStatusMessage(QStringLiteral("Tournament closed")); });
         showFinished(w, tag);
     } else if (r.TourState == 2) {
         guard(tag, [&] {
-            w.setPubStatLine(c.simulation
+            w.setStatusMessage(c.simulation
                                  ? QStringLiteral("Tournament simulation completed")
                                  : QStringLiteral("Completed. Right click champion to close."));
         });
         showFinished(w, tag);
     } else if (r.TourState == 0) {
         guard(tag, [&] {
-            w.setPubStatLine(c.simulation ? QStringLiteral("Simulation currently in setup")
+            w.setStatusMessage(c.simulation ? QStringLiteral("Simulation currently in setup")
                                           : QStringLiteral("Tournament currently in setup"));
         });
         guard(tag, [&] { w.setWebStatusEnabled(0, true); });
@@ -158,7 +156,7 @@ void SetPubStat() {
         });
     } else if (r.TourState == 1) {
         guard(tag, [&] {
-            w.setPubStatLine(c.simulation ? QStringLiteral("Simulation in progress")
+            w.setStatusMessage(c.simulation ? QStringLiteral("Simulation in progress")
                                           : QStringLiteral("Tournament in progress"));
         });
         for (int i = 0; i <= 4; ++i) {

@@ -15,17 +15,15 @@ void ResetOperatingVariable() {
         c.regSlot = 0;
         c.mytour.TourState = 0;
     });
-    guard(tag, [&] { c.frmTour.reset(); });
-    guard(tag, [&] { w.clearSetupTotals(); });
+    // The setup window: totals emptied, the lock unticked by code, the register, remove and
+    // reload buttons enabled, the list cleared, every option cleared and enabled again.
     guard(tag, [&] {
         c.inCode = true;
-        w.unlockSetup();
+        c.frmTour.reset();
         c.inCode = false;
     });
     guard(tag, [&] { w.setPopupMessage(QStringLiteral("Tournament in setup")); });
-    guard(tag, [&] { w.clearRegistrationList(); });
     guard(tag, [&] { c.chart.reset(); });
-    guard(tag, [&] { w.resetSetupOptions(); });
     guard(tag, [&] { w.resetSimulatorOptions(); });
     guard(tag, [&] {
         c.numPlayers = 0;

@@ -84,6 +84,7 @@ void SetupStandIn::reset() {
     cmbDay.index = cmbMonth.index = cmbYear.index = cmbTime.index = 0;
     optType.selected = OptHCP.selected = optCalc.selected = optBreak.selected = -1;
     optSD.selected = -1;
+    optSD.enabled = true;
     txtOther.clear();
     txtOtherVisible = false;
     txtCurPot.clear();

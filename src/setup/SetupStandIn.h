@@ -27,6 +27,7 @@ struct ControlList {
 struct OptionGroup {
     int count = 0;
     int selected = -1;
+    bool enabled = true;
     bool select(int i);
 };
 

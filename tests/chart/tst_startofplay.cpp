@@ -11,13 +11,8 @@ using S = PosState;
 
 class RecordingWindows : public Windows {
 public:
-    void setEliminationOptionsEnabled(bool on) override {
-        log << (on ? u"elim on"_qs : u"elim off"_qs);
-    }
-    void lockSetup() override { log << u"lock"_qs; }
     void hideSetup() override { log << u"hide setup"_qs; }
     void setStatusMessage(const QString& m) override { log << m; }
-    void setPubStat() override { log << u"pubstat"_qs; }
     void UpdateStatus() override { log << u"status"_qs; }
     void setMenuEnabled(const QString& menu, bool on) override {
         log << menu + (on ? u" on"_qs : u" off"_qs);
@@ -195,10 +190,14 @@ private slots:
 
     void playStartsAndTheTournamentIsSaved() {
         Play play(8, 2);
-        QCOMPARE(
-            play.windows.log,
-            (QStringList{u"elim off"_qs, u"pubstat"_qs, u"Tournament in progress"_qs, u"lock"_qs,
-                         u"status"_qs, u"hide setup"_qs, u"mnuSaveAs off"_qs, u"mnuRank on"_qs}));
+        QCOMPARE(play.windows.log,
+                 (QStringList{u"Tournament in progress"_qs, u"Tournament in progress"_qs,
+                              u"status"_qs, u"hide setup"_qs, u"mnuSaveAs off"_qs,
+                              u"mnuRank on"_qs}));
+        const SetupStandIn& setup = play.t.app().frmTour;
+        QVERIFY(!setup.optSD.enabled);
+        QVERIFY(setup.chkLock);
+        QVERIFY(!setup.Command1Enabled && !setup.cmdBank2Enabled && !setup.cmdUpdateEnabled);
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }
@@ -217,7 +216,9 @@ private slots:
         draw(t.app(), 4, 2);
         t.app().EndPos = 255;
         AssignBye();
-        QCOMPARE(windows.log, QStringList{u"elim off"_qs});
+        QVERIFY(windows.log.isEmpty());
+        QVERIFY(!t.app().frmTour.optSD.enabled);
+        QVERIFY(!t.app().frmTour.chkLock);
         QCOMPARE(t.app().mytour.TourState, qint16(0));
     }
 };

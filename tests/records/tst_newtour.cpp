@@ -8,11 +8,7 @@
 namespace {
 class RecordingWindows : public Windows {
 public:
-    void clearSetupTotals() override { log << u"totals"_qs; }
-    void unlockSetup() override { log << (ctx().inCode ? u"unlock in code"_qs : u"unlock"_qs); }
     void setPopupMessage(const QString& m) override { log << m; }
-    void clearRegistrationList() override { log << u"list"_qs; }
-    void resetSetupOptions() override { log << u"options"_qs; }
     void resetSimulatorOptions() override { log << u"sim options"_qs; }
     void UpdateStatus() override { log << u"status"_qs; }
     void resetRackPictures() override { log << u"racks"_qs; }
@@ -139,12 +135,18 @@ private slots:
         c.regSlot = 3;
         c.numPlayers = 12;
         c.mytour.TourState = 2;
+        c.frmTour.chkLock = true;
+        c.frmTour.optSD.enabled = false;
+        c.frmTour.Command1Enabled = false;
+        c.frmTour.List2.items << u"Ann"_qs;
         c.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
         c.tables.setPlayersShown(4, true);
         ResetOperatingVariable();
-        QCOMPARE(w.log, (QStringList{u"totals"_qs, u"unlock in code"_qs, u"Tournament in setup"_qs,
-                                     u"list"_qs, u"options"_qs, u"sim options"_qs, u"status"_qs,
+        QCOMPARE(w.log, (QStringList{u"Tournament in setup"_qs, u"sim options"_qs, u"status"_qs,
                                      u"racks"_qs}));
+        const SetupStandIn& setup = c.frmTour;
+        QVERIFY(!setup.chkLock && setup.optSD.enabled && setup.Command1Enabled);
+        QVERIFY(setup.List2.items.isEmpty());
         for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.tables.playersShown(tb));
         QVERIFY(c.tables.player1(4).isEmpty());
         QVERIFY(!c.inCode);

@@ -23,7 +23,7 @@ public:
         checked[m] = on;
         checkedInCode = ctx().inCode;
     }
-    void setPubStatLine(const QString& s) override { statusLine = s; }
+    void setStatusMessage(const QString& s) override { statusLine = s; }
     void setWebStatusEnabled(int i, bool on) override { optEnabled[i] = on ? u'1' : u'0'; }
     void setWebStatusChecked(int i, bool on) override {
         if (on)

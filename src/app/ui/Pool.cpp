@@ -281,7 +281,3 @@ void Pool::setTourLabel(const QString& text) {
 void Pool::setStatusMessage(const QString& text) {
     setLabel(u"lblMess"_qs, text);
 }
-
-void Pool::setPubStatLine(const QString& text) {
-    setLabel(u"lblMess"_qs, text);
-}

@@ -70,7 +70,6 @@ public:
     // The tournament label lblTourID and the status line lblMess, once the panels have them.
     void setTourLabel(const QString& text) override;
     void setStatusMessage(const QString& text) override;
-    void setPubStatLine(const QString& text) override;
 
     // The player info panel's "Email tournaments" box and Male/Female options click.
     void chkEmail_Click();

@@ -485,7 +485,7 @@ private slots:
         Windows& windows = *w.t.app().windows;
         QCOMPARE(&windows, static_cast<Windows*>(w.pool.get()));
         windows.flashMessage(u"Nobody is out"_qs); // no aids yet: nothing happens
-        windows.setPubStatLine(u"Tournament in progress"_qs);
+        windows.setStatusMessage(u"Tournament in progress"_qs);
         auto* aids = new PoolAids(*w.pool);
         auto* lblMess = new QLabel(w.pool.get());
         lblMess->setObjectName(u"lblMess"_qs);
@@ -493,7 +493,7 @@ private slots:
         QVERIFY(aids->Timer10()->isActive());
         windows.flashMessage(u"P3 is out."_qs);
         QCOMPARE(aids->lblMessage()->text(), u"P3 is out."_qs);
-        windows.setPubStatLine(u"Tournament in progress"_qs);
+        windows.setStatusMessage(u"Tournament in progress"_qs);
         QCOMPARE(lblMess->text(), u"Tournament in progress"_qs);
         windows.selectTableMinutes(30);
         QCOMPARE(w.pool->tablesPanel()->cmbTimeA()->currentText(), u"30 min."_qs);
