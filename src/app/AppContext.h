@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Startup.h"
 #include "chart/ChartBlink.h"
 #include "chart/ChartModel.h"
 #include "platform/Arr.h"
@@ -43,6 +44,10 @@ public:
     CalcuttaTable<6> TovikCalcS;
     QString localDbId = QStringLiteral("DBNOTSET");
     bool hallFileKept = false;
+
+    // What start-up sets for the rest of the run: first run, built-in logo, screen width, the
+    // month and simulated player names, today, the forced first hall setup.
+    startup::StartupGlobals startup;
 
     TourRecord mytour;
     ChartModel chart;

@@ -116,6 +116,17 @@ void setTourFile(const QString& path, const QString& title) {
     c.mytour.FileTitle = title;
 }
 
+// Writes mytour to `path`; a failed write says so and answers false.
+static bool writeTour(const QString& path) {
+    AppContext& c = ctx();
+    if (tourfile::write(path, c.mytour) == RecordFile::Save::Ok) {
+        c.tourPathOwned = path;
+        return true;
+    }
+    c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::OkOnly);
+    return false;
+}
+
 bool SaveTour() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("SaveTour");
@@ -129,18 +140,7 @@ bool SaveTour() {
     guard(tag, [&] { SaveData(); });
     guard(tag, [&] { BeginBusy(); });
     bool saved = false;
-    guard(tag, [&] {
-        switch (tourfile::write(path, c.mytour)) {
-        case RecordFile::Save::Ok:
-            saved = true;
-            c.tourPathOwned = path;
-            break;
-        case RecordFile::Save::ReadOnly:
-        case RecordFile::Save::Failed:
-            c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::OkOnly);
-            break;
-        }
-    });
+    guard(tag, [&] { saved = writeTour(path); });
     guard(tag, [&] { EndBusy(); });
     return saved;
 }
@@ -190,18 +190,7 @@ bool SaveAsTour() {
     });
     step([&] { UpdateTourName(); });
     step([&] { SaveData(); });
-    bool saved = false;
-    switch (tourfile::write(path, c.mytour)) {
-    case RecordFile::Save::Ok:
-        saved = true;
-        c.tourPathOwned = path;
-        break;
-    case RecordFile::Save::ReadOnly:
-    case RecordFile::Save::Failed:
-        c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::OkOnly);
-        break;
-    }
-    return saved;
+    return writeTour(path);
 }
 
 void mnuSave_Click() {

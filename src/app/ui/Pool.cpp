@@ -266,6 +266,15 @@ void Pool::endBusy() {
     if (auto* aids = findChild<PoolAids*>()) aids->endBusy();
 }
 
+void Pool::showChampionPanel(const QString& champion, const QString& tourName,
+                             const QString& calcWinner) {
+    if (auto* aids = findChild<PoolAids*>()) aids->showChampion(champion, tourName, calcWinner);
+}
+
+void Pool::hideChampionPanel() {
+    if (auto* aids = findChild<PoolAids*>()) aids->stopTrophy();
+}
+
 void Pool::flashMessage(const QString& message) {
     if (auto* aids = findChild<PoolAids*>()) aids->flashMessage(message);
 }

@@ -64,6 +64,9 @@ public:
     void setWaitCursor(bool on) override;
     void selectTableMinutes(int minutes) override;
     // The aids' busy 8-ball and message line, once start-up has given the window its aids.
+    void showChampionPanel(const QString& champion, const QString& tourName,
+                           const QString& calcWinner) override;
+    void hideChampionPanel() override;
     void beginBusy() override;
     void endBusy() override;
     void flashMessage(const QString& message) override;

@@ -146,6 +146,33 @@ void PoolAids::startTrophy() {
     m_timer13.start();
 }
 
+void PoolAids::showChampion(const QString& champion, const QString& tourName,
+                            const QString& calcWinner) {
+    const struct {
+        const char16_t* name;
+        QString text;
+        QRect place;
+    } lines[] = {{u"lblWinTour", tourName, twips::rect(1320, 240, 4560, 315)},
+                 {u"Label5", champion, twips::rect(1320, 900, 4560, 615)},
+                 {u"lblCalcWinner", calcWinner, twips::rect(1320, 1800, 4560, 315)}};
+    for (const auto& l : lines) {
+        const QString name = QString::fromUtf16(l.name);
+        auto* label = m_picWin->findChild<QLabel*>(name);
+        if (!label) {
+            label = new QLabel(m_picWin);
+            label->setObjectName(name);
+            label->setGeometry(l.place);
+            label->setAlignment(Qt::AlignCenter);
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, Qt::yellow);
+            label->setPalette(pal);
+        }
+        label->setText(l.text);
+    }
+    m_picWin->move(twips::point(3330, 2685));
+    startTrophy();
+}
+
 void PoolAids::stopTrophy() {
     m_trophy.stop();
     m_timer13.stop();

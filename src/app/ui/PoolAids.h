@@ -25,6 +25,9 @@ public:
     // The champion's panel shows and its cup turns; stopping sets the strip back to frame 1.
     void startTrophy();
     void stopTrophy();
+    // The champion's panel at 3330, 2685 of the chart: tournament name, champion, Calcutta
+    // winner line, and the trophy turning.
+    void showChampion(const QString& champion, const QString& tourName, const QString& calcWinner);
     void Label6_DblClick();
 
     QLabel* PicSprite() const { return m_picSprite; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppContext.h"
 #include "app/Startup.h"
 
 #include <QDate>
@@ -65,7 +66,7 @@ protected:
 
 private:
     Options m_options;
-    startup::StartupGlobals m_globals;
+    startup::StartupGlobals& m_globals = ctx().startup;
     std::unique_ptr<Pool> m_pool;
     PoolAids* m_aids = nullptr;
     HallIdentityPanel* m_identity = nullptr;

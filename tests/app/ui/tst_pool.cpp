@@ -1,5 +1,6 @@
 #include "app/ui/Piccalc.h"
 #include "app/ui/Pool.h"
+#include "app/ui/PoolAids.h"
 #include "app/ui/SearchPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 class TestPool : public QObject {
     Q_OBJECT
@@ -55,6 +57,23 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(pool.piccalc()->lblOutput()->text(), u"15.00 "_qs);
         QCOMPARE(box->text(), u"123"_qs); // "+" is no alias character: the box drops it
+    }
+
+    // A closed tournament shows its champion on the turning trophy's panel.
+    void theChampionPanel() {
+        TestContext t;
+        Pool pool;
+        auto* aids = new PoolAids(pool);
+        Windows& w = pool;
+        w.showChampionPanel(u"Ann"_qs, u"Friday"_qs, u"Calcutta: Bob"_qs);
+        QVERIFY(!aids->PicWin()->isHidden());
+        QCOMPARE(aids->PicWin()->pos(), twips::point(3330, 2685));
+        QCOMPARE(aids->PicWin()->findChild<QLabel*>(u"Label5"_qs)->text(), u"Ann"_qs);
+        QCOMPARE(aids->PicWin()->findChild<QLabel*>(u"lblWinTour"_qs)->text(), u"Friday"_qs);
+        QVERIFY(aids->Timer13()->isActive());
+        w.hideChampionPanel();
+        QVERIFY(aids->PicWin()->isHidden());
+        QVERIFY(!aids->Timer13()->isActive());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/Aids.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
@@ -208,6 +209,39 @@ private slots:
         QTRY_COMPARE(s.tourSetups, 1);
     }
 
+    // A Data folder that cannot be made (a file stands in its place): the hall stays in memory
+    // with its first-run values, its save is refused with the hall message, and the forced
+    // setup cannot store the hall either, so it stays open until the program is closing.
+    void dataFolderCannotBeMade() {
+        Start s;
+        QFile blocker(s.folder + u"/Data"_qs);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        StartupSequence seq(s.options);
+        bool refused = false;
+        onModal(this, u"frmWelcome"_qs, [](QWidget* w) { w->close(); });
+        onModal(this, u"frmHall"_qs, [&](QWidget* w) {
+            auto* hall = static_cast<FrmHallStandIn*>(w);
+            fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
+                                  u"IL"_qs, u"USA"_qs, u"123"_qs, u"555-0100"_qs});
+            hall->close();
+            refused = hall->isVisible();
+            ctx().closing = true; // the exit dialogue accepted closing
+            hall->close();
+        });
+        QVERIFY(seq.run());
+        QVERIFY(refused);
+        QVERIFY(seq.globals().firstRun);
+        QCOMPARE(s.t.app().myhall.Marker, qint16(99));
+        const QStringList texts = s.t.messages.texts();
+        QVERIFY(!texts.isEmpty());
+        QVERIFY2(
+            texts.first().startsWith(u"Not able to save Hall, please verify that the file "_qs),
+            qPrintable(texts.first()));
+        QCOMPARE(texts.count(texts.first()), 2); // at start and at the refused close
+        QVERIFY(s.t.errors.reports.isEmpty());
+    }
+
     void logo_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("pixels"); // null: write text, not a picture
@@ -292,15 +326,15 @@ private slots:
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
         QCOMPARE(aids->spriteShown(), 34);
-        aids->beginBusy();
+        BeginBusy(); // as a save calls it, through the main window
         QCOMPARE(pool.cursor().shape(), Qt::WaitCursor);
-        aids->endBusy();
+        EndBusy();
         QVERIFY(aids->Timer10()->isActive());
         QTRY_VERIFY(!aids->Timer10()->isActive());
         QCOMPARE(aids->sprite().spriteCount(), 7);
         QCOMPARE(aids->spriteShown(), 34);
 
-        aids->flashMessage(u"Tony is out."_qs);
+        FlashMessage(u"Tony is out."_qs);
         QCOMPARE(aids->lblMessage()->text(), u"Tony is out."_qs);
         QTRY_COMPARE_WITH_TIMEOUT(aids->lblMessage()->text(), QString(), 6000);
         QVERIFY(aids->lblMessage()->isVisible());
