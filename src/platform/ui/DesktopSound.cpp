@@ -6,8 +6,8 @@
 #include <QSoundEffect>
 #include <QTemporaryFile>
 
-DesktopSound::DesktopSound()
-    : m_effect(std::make_unique<QSoundEffect>()) {
+// The audio output is opened with the first sound, not at start-up: sound is off at every start.
+DesktopSound::DesktopSound() {
     loadResources();
 }
 
@@ -23,13 +23,16 @@ void DesktopSound::play(const QByteArray& wav) {
     if (!file->open() || file->write(wav) != wav.size() || !file->flush()) return; // silence
     file->close();
     m_file = std::move(file);
+    if (!m_effect) m_effect = std::make_unique<QSoundEffect>();
     m_effect->setSource(QUrl::fromLocalFile(m_file->fileName()));
     m_effect->play();
 }
 
 void DesktopSound::stop() {
-    m_effect->stop();
-    m_effect->setSource(QUrl());
+    if (m_effect) {
+        m_effect->stop();
+        m_effect->setSource(QUrl());
+    }
     m_file.reset();
 }
 
@@ -38,5 +41,5 @@ void DesktopSound::beep() {
 }
 
 QUrl DesktopSound::source() const {
-    return m_effect->source();
+    return m_effect ? m_effect->source() : QUrl();
 }
