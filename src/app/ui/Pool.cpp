@@ -5,6 +5,7 @@
 #include "app/ui/ExitDialog.h"
 #include "app/ui/Piccalc.h"
 #include "app/ui/PoolAids.h"
+#include "app/ui/PoolLinkPictures.h"
 #include "app/ui/PoolMenus.h"
 #include "app/ui/PoolStandIns.h"
 #include "app/ui/PoolToolbar.h"
@@ -60,6 +61,7 @@ Pool::Pool(QWidget* parent, ResourcePictures* pictures)
     m_sim = new SimulatorPanel(client);
     m_sim->raise();
     m_image4 = poolstandins::makeHallLink(m_chart->PicMain());
+    m_links = new PoolLinkPictures(m_chart->PicMain(), m_image4, m_cap);
     m_calc = new Piccalc(m_chart->PicMain());
     m_calc->setPanelOpen([this] { return m_sim->isVisible(); });
     buildFrame(client);

@@ -10,6 +10,7 @@
 class ChartView;
 class ExitDialog;
 class Piccalc;
+class PoolLinkPictures;
 class PoolMenus;
 class PoolToolbar;
 class QScrollBar;
@@ -43,6 +44,7 @@ public:
 
     QLabel* Image4() const { return m_image4; }
     Piccalc* piccalc() const { return m_calc; }
+    PoolLinkPictures* linkPictures() const { return m_links; }
     SearchPanel* searchPanel() const { return m_search; }
 
     // The table switch and the reset of a table, for the other panels and model code.
@@ -104,6 +106,7 @@ private:
     SimulatorPanel* m_sim = nullptr;
     QLabel* m_image4 = nullptr;
     Piccalc* m_calc = nullptr;
+    PoolLinkPictures* m_links = nullptr;
     SearchPanel* m_search = nullptr;
     QWidget* m_picGuard = nullptr;
     PoolOpeners m_openers;

@@ -83,6 +83,8 @@ bool StartupSequence::run() {
     m_pool->installEventFilter(this);
     m_aids = new PoolAids(*m_pool);
     m_identity = new HallIdentityPanel(m_pool->Cap());
+    // The open-tournament area lies over the top of the tournament panel, logo included.
+    if (auto* bca = m_pool->Cap()->findChild<QWidget*>(QStringLiteral("imaBCA"))) bca->raise();
     // The main window's commands that open the windows start-up owns.
     PoolOpeners& openers = m_pool->openers();
     openers.frmWelcome = [this] { showWelcome(); };

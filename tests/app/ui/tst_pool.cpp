@@ -1,9 +1,12 @@
 #include "app/ui/Piccalc.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
+#include "app/ui/PoolLinkPictures.h"
 #include "app/ui/SearchPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedShell.h"
 #include "platform/Twips.h"
 #include "play/ui/SimulatorPanel.h"
 #include "support/TestContext.h"
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
 
 class TestPool : public QObject {
     Q_OBJECT
@@ -57,6 +61,32 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(pool.piccalc()->lblOutput()->text(), u"15.00 "_qs);
         QCOMPARE(box->text(), u"123"_qs); // "+" is no alias character: the box drops it
+    }
+
+    // The pictures that lead out of the program open their pages; the open area opens a file.
+    void theLinkPictures() {
+        TestContext t;
+        ScriptedShell shell;
+        ScriptedFileDialog dialog;
+        t.app().shell = &shell;
+        t.app().fileDialog = &dialog;
+        t.app().myhall.InfoUrl = u"https://halls.example/"_qs;
+        t.app().myhall.WebUser = u"corner & co"_qs;
+        Pool pool;
+        PoolLinkPictures* pics = pool.linkPictures();
+        QCOMPARE(pics->imamxloGo()->geometry(), twips::rect(420, 8775, 1500, 450));
+        QCOMPARE(pics->Image1()->toolTip(), u"Delvarin online FAQ's"_qs);
+        QTest::mouseClick(pics->Image1(), Qt::LeftButton);
+        QTest::mouseClick(pool.Image4(), Qt::LeftButton);
+        QTest::mouseClick(pics->imamxloGo(), Qt::LeftButton);
+        QCOMPARE(shell.opened().size(), 3);
+        QCOMPARE(shell.opened()[0].toString(), u"https://halls.example/mxhelp/mxfaq.html"_qs);
+        QCOMPARE(QUrlQuery(shell.opened()[1]).queryItemValue(u"phall"_qs, QUrl::FullyDecoded),
+                 u"corner & co"_qs);
+        QCOMPARE(shell.opened()[2].toString(), u"https://halls.example/"_qs);
+        dialog.cancelNext();
+        QTest::mouseClick(pics->imaBCA(), Qt::LeftButton);
+        QCOMPARE(dialog.shown().size(), 1);
     }
 
     // A closed tournament shows its champion on the turning trophy's panel.
