@@ -9,16 +9,11 @@ RecordFile::Save write(const QString& path, const HallRecord& record) {
 }
 
 Read read(const QString& path, HallRecord& into, QString* message) {
-    const RecordFile::WholeRead r = RecordFile(path, HallRecLen).readWhole();
+    const RecordFile::WholeRead r = record::readWholeInto(RecordFile(path, HallRecLen), into);
     const QString shown = QDir::toNativeSeparators(path);
     QString why;
     switch (r.status) {
-    case RecordFile::Whole::Ok: {
-        HallRecord loaded;
-        record::fromBytes(loaded, r.bytes);
-        into = loaded;
-        return Read::Ok;
-    }
+    case RecordFile::Whole::Ok: return Read::Ok;
     case RecordFile::Whole::Missing: return Read::Missing;
     case RecordFile::Whole::Unreadable:
         why = QStringLiteral("The hall file %1 could not be read.").arg(shown);

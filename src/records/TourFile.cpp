@@ -9,16 +9,11 @@ RecordFile::Save write(const QString& path, const TourRecord& record) {
 }
 
 bool read(const QString& path, TourRecord& into, QString* message) {
-    const RecordFile::WholeRead r = RecordFile(path, TourRecLen).readWhole();
+    const RecordFile::WholeRead r = record::readWholeInto(RecordFile(path, TourRecLen), into);
     const QString shown = QDir::toNativeSeparators(path);
     QString why;
     switch (r.status) {
-    case RecordFile::Whole::Ok: {
-        TourRecord loaded;
-        record::fromBytes(loaded, r.bytes);
-        into = loaded;
-        return true;
-    }
+    case RecordFile::Whole::Ok: return true;
     case RecordFile::Whole::Missing:
         why = QStringLiteral("The file %1 could not be found.").arg(shown);
         break;

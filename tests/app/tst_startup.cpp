@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "support/TestContext.h"
 
 #include <QTest>
 
@@ -10,13 +11,7 @@ class TestStartup : public QObject {
     static HallRecord completeHall() {
         HallRecord h;
         h.Marker = 99;
-        h.Hall = u"Corner Pocket"_qs;
-        h.Street = u"12 Main St"_qs;
-        h.City = u"Springfield"_qs;
-        h.State = u"IL"_qs;
-        h.Country = u"USA"_qs;
-        h.Area = u"123"_qs;
-        h.Phone = u"555-0100"_qs;
+        fillHallIdentity(h);
         return h;
     }
 

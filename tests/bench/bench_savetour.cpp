@@ -25,13 +25,7 @@ private slots:
         c.windows = &windows;
         c.fileDialog = &dialog;
         HallRecord& h = c.myhall;
-        h.Hall = QStringLiteral("Corner Pocket");
-        h.Street = QStringLiteral("1 Main St");
-        h.City = QStringLiteral("Springfield");
-        h.State = QStringLiteral("IL");
-        h.Country = QStringLiteral("USA");
-        h.Area = QStringLiteral("217");
-        h.Phone = QStringLiteral("555-0100");
+        fillHallIdentity(h);
         LoadTour(-1);
         dialog.answerNext(c.dataPath + QStringLiteral("Full"));
         QVERIFY(SaveAsTour());

@@ -35,13 +35,7 @@ void prepareFolder(const QString& folder) {
     SetDefaultCalcutta();
     InitHall();
     HallRecord& h = context.app().myhall;
-    h.Hall = QStringLiteral("Corner Pocket");
-    h.Street = QStringLiteral("12 Main St");
-    h.City = QStringLiteral("Springfield");
-    h.State = QStringLiteral("IL");
-    h.Country = QStringLiteral("USA");
-    h.Area = QStringLiteral("123");
-    h.Phone = QStringLiteral("555-0100");
+    fillHallIdentity(h);
     SaveHall();
 }
 

@@ -82,13 +82,7 @@ private slots:
         c().fileDialog = &m_dialog;
         c().localDbId = QStringLiteral("HALLDB01");
         HallRecord& h = c().myhall;
-        h.Hall = QStringLiteral("Corner Pocket");
-        h.Street = QStringLiteral("1 Main St");
-        h.City = QStringLiteral("Springfield");
-        h.State = QStringLiteral("IL");
-        h.Country = QStringLiteral("USA");
-        h.Area = QStringLiteral("217");
-        h.Phone = QStringLiteral("555-0100");
+        fillHallIdentity(h);
         LoadTour(-1);
         m_windows.setupShown = 0;
         m_t->messages.clear();

@@ -14,13 +14,16 @@ TestContext::~TestContext() {
     AppContext::install(m_before);
 }
 
-void TestContext::completeHall() {
-    HallRecord& h = m_app.myhall;
+void fillHallIdentity(HallRecord& h) {
     h.Hall = QStringLiteral("Corner Pocket");
-    h.Street = QStringLiteral("12 Main Street");
+    h.Street = QStringLiteral("12 Main St");
     h.City = QStringLiteral("Springfield");
     h.State = QStringLiteral("IL");
     h.Country = QStringLiteral("USA");
-    h.Area = QStringLiteral("217");
+    h.Area = QStringLiteral("123");
     h.Phone = QStringLiteral("555-0100");
+}
+
+void TestContext::completeHall() {
+    fillHallIdentity(m_app.myhall);
 }

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QTemporaryDir>
 
+// The seven required fields of a hall's identity, filled: Corner Pocket, 12 Main St, Springfield,
+// IL, USA, (123)-555-0100.
+void fillHallIdentity(HallRecord& h);
+
 // Failures the guard reported, in order.
 class RecordingErrors : public ErrorSink {
 public:

@@ -37,13 +37,7 @@ struct Window {
         t.app().sound = &sound;
         t.app().fileDialog = &dialog;
         HallRecord& h = t.app().myhall;
-        h.Hall = u"Corner Pocket"_qs;
-        h.Street = u"1 Main St"_qs;
-        h.City = u"Springfield"_qs;
-        h.State = u"IL"_qs;
-        h.Country = u"USA"_qs;
-        h.Area = u"217"_qs;
-        h.Phone = u"555-0100"_qs;
+        fillHallIdentity(h);
         pool = std::make_unique<Pool>();
         PoolOpeners& o = pool->openers();
         o.frmPrint = [this](int kind) { opened << QStringLiteral("frmPrint %1").arg(kind); };

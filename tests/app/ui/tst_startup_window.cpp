@@ -50,13 +50,7 @@ struct Start {
         SetDefaultCalcutta();
         QVERIFY(InitHall());
         HallRecord& h = c.myhall;
-        h.Hall = u"Corner Pocket"_qs;
-        h.Street = u"12 Main St"_qs;
-        h.City = u"Springfield"_qs;
-        h.State = u"IL"_qs;
-        h.Country = u"USA"_qs;
-        h.Area = u"123"_qs;
-        h.Phone = u"555-0100"_qs;
+        fillHallIdentity(h);
         h.Ext = u"12"_qs;
         if (change) change(h);
         QVERIFY(SaveHall());
