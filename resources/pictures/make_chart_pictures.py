@@ -12,28 +12,8 @@ The background stays dark and quiet so that the light connector lines, the drop 
 position labels read clearly over it. Run it from this folder; it needs only the standard library.
 """
 import math
-import struct
-import zlib
 
-
-def clamp(v, lo=0.0, hi=1.0):
-    return lo if v < lo else hi if v > hi else v
-
-
-def cover(d):
-    """Antialiased coverage of a pixel whose centre lies at signed distance d (inside < 0)."""
-    return clamp(0.5 - d)
-
-
-def circle(x, y, cx, cy, r):
-    return math.hypot(x - cx, y - cy) - r
-
-
-def box(x, y, x0, y0, x1, y1, r=0.0):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
-    qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
-    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+from pngdraw import clamp, cover, circle, round_rect as box, segment, over, save_png
 
 
 def triangle(x, y, pts):
@@ -48,23 +28,6 @@ def triangle(x, y, pts):
     return d
 
 
-def segment(x, y, ax, ay, bx, by, r):
-    px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
-    t = clamp((px * vx + py * vy) / (vx * vx + vy * vy))
-    return math.hypot(px - vx * t, py - vy * t) - r
-
-
-def over(dst, rgb, a):
-    """Paints colour rgb with opacity a over dst = [r, g, b, alpha]."""
-    if a <= 0:
-        return
-    r, g, b, da = dst
-    oa = a + da * (1 - a)
-    for i in range(3):
-        dst[i] = (rgb[i] * a + dst[i] * da * (1 - a)) / oa
-    dst[3] = oa
-
-
 def write_png(name, w, h, pixel):
     rows = bytearray()
     for y in range(h):
@@ -73,17 +36,7 @@ def write_png(name, w, h, pixel):
             r, g, b, a = pixel(x + 0.5, y + 0.5)
             rows += bytes((int(clamp(r / 255) * 255 + 0.5), int(clamp(g / 255) * 255 + 0.5),
                            int(clamp(b / 255) * 255 + 0.5), int(clamp(a) * 255 + 0.5)))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(name, "wb") as out:
-        out.write(png)
+    save_png(name, w, h, rows, True)
 
 
 # --- the chart's background -------------------------------------------------------------------

@@ -6,36 +6,10 @@ the message stands. The box's own light yellow shows through the transparent par
 Run it from this folder; it needs nothing beyond the standard library.
 """
 import math
-import struct
-import zlib
+
+from pngdraw import clamp, cover, circle, round_rect, segment, over, save_png
 
 W, H = 331, 301
-
-
-def clamp(v, lo=0.0, hi=1.0):
-    return lo if v < lo else hi if v > hi else v
-
-
-def cover(d):
-    """Antialiased coverage of a pixel whose centre lies at signed distance d (inside < 0)."""
-    return clamp(0.5 - d)
-
-
-def circle(x, y, cx, cy, r):
-    return math.hypot(x - cx, y - cy) - r
-
-
-def round_rect(x, y, x0, y0, x1, y1, r):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
-    qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
-    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-
-
-def segment(x, y, ax, ay, bx, by, r):
-    px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
-    t = clamp((px * vx + py * vy) / (vx * vx + vy * vy))
-    return math.hypot(px - vx * t, py - vy * t) - r
 
 
 def tapered(x, y, ax, ay, bx, by, ra, rb):
@@ -58,19 +32,6 @@ def triangle(x, y, pts):
         nx, ny = ey / ln, -ex / ln
         d = max(d, (x - ax) * nx + (y - ay) * ny)
     return d
-
-
-def over(dst, rgb, a):
-    """Paints colour rgb with opacity a over the premultiplied-free pixel dst = [r, g, b, alpha]."""
-    if a <= 0:
-        return
-    r, g, b, da = dst
-    oa = a + da * (1 - a)
-    if oa <= 0:
-        return
-    for i in range(3):
-        dst[i] = (rgb[i] * a + dst[i] * da * (1 - a)) / oa
-    dst[3] = oa
 
 
 TRI = [(54, 12), (88, 74), (20, 74)]
@@ -121,17 +82,7 @@ def main():
             r, g, b, a = pixel(x + 0.5, y + 0.5)
             rows += bytes((int(r + 0.5), int(g + 0.5), int(b + 0.5), int(a * 255 + 0.5)))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open("errorbox.png", "wb") as out:
-        out.write(png)
-
+    save_png("errorbox.png", W, H, rows, True)
 
 if __name__ == "__main__":
     main()

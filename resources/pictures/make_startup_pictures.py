@@ -14,8 +14,8 @@ Run it from this folder; it needs only the standard library. Text uses a small b
 5 x 7 block font, scaled.
 """
 import math
-import struct
-import zlib
+
+from pngdraw import clamp, save_png
 
 FONT = {
     "A": "01110100011000111111100011000110001", "B": "11110100011111010001100011000111110",
@@ -36,10 +36,6 @@ FONT = {
     ".": "00000000000000000000000000110001100", " ": "0" * 35,
     "'": "00100001000100000000000000000000000",
 }
-
-
-def clamp(v, lo=0.0, hi=1.0):
-    return lo if v < lo else hi if v > hi else v
 
 
 class Canvas:
@@ -81,16 +77,7 @@ class Canvas:
             for x in range(self.w):
                 rows += bytes(int(clamp(c / 255) * 255 + 0.5) for c in self.px[y * self.w + x])
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-        png += chunk(b"IEND", b"")
-        with open(name, "wb") as out:
-            out.write(png)
+        save_png(name, self.w, self.h, rows, False)
 
 
 def text_width(s, scale):

@@ -12,8 +12,7 @@ tool9.png  Calcutta pool: a stack of coins
 
 Run it from this folder; it needs only the standard library.
 """
-import struct
-import zlib
+from pngdraw import save_png
 
 W, H = 38, 21
 BACK = (212, 208, 200)
@@ -46,16 +45,7 @@ class Canvas:
             for x in range(W):
                 rows += bytes(self.px[y * W + x])
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-        png += chunk(b"IEND", b"")
-        with open(name, "wb") as out:
-            out.write(png)
+        save_png(name, W, H, rows, False)
 
 
 def folder():
