@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the chart and the tables panel.
 
-chartback.png   760 x 713  the chart picture's dark background (11400 x 10695 twips)
+chartback.bmp   760 x 713  the chart picture's dark background (11400 x 10695 twips), kept
+                           uncompressed: the main window needs it at once
 bitmap101.png    70 x 46   a pool table switched off
 bitmap102.png    70 x 46   a pool table switched on
 bitmap103.png    18 x 14   the rack of a losers' side match
@@ -13,7 +14,7 @@ position labels read clearly over it. Run it from this folder; it needs only the
 """
 import math
 
-from pngdraw import clamp, cover, circle, round_rect as box, segment, over, save_png
+from pngdraw import clamp, cover, circle, round_rect as box, segment, over, save_bmp, save_png
 
 
 def triangle(x, y, pts):
@@ -28,15 +29,28 @@ def triangle(x, y, pts):
     return d
 
 
+def channel(v):
+    return int(clamp(v) * 255 + 0.5)
+
+
 def write_png(name, w, h, pixel):
     rows = bytearray()
     for y in range(h):
         rows.append(0)
         for x in range(w):
             r, g, b, a = pixel(x + 0.5, y + 0.5)
-            rows += bytes((int(clamp(r / 255) * 255 + 0.5), int(clamp(g / 255) * 255 + 0.5),
-                           int(clamp(b / 255) * 255 + 0.5), int(clamp(a) * 255 + 0.5)))
+            rows += bytes((channel(r / 255), channel(g / 255), channel(b / 255), channel(a)))
     save_png(name, w, h, rows, True)
+
+
+def write_bmp(name, w, h, pixel):
+    """An opaque picture, without its alpha channel."""
+    rgb = bytearray()
+    for y in range(h):
+        for x in range(w):
+            r, g, b, _ = pixel(x + 0.5, y + 0.5)
+            rgb += bytes((channel(r / 255), channel(g / 255), channel(b / 255)))
+    save_bmp(name, w, h, rgb)
 
 
 # --- the chart's background -------------------------------------------------------------------
@@ -117,7 +131,7 @@ def rack(x, y, frame, glow=None):
 
 
 def main():
-    write_png("chartback.png", BW, BH, background)
+    write_bmp("chartback.bmp", BW, BH, background)
     write_png("bitmap101.png", TW, TH, lambda x, y: table(x, y, False))
     write_png("bitmap102.png", TW, TH, lambda x, y: table(x, y, True))
     write_png("bitmap103.png", RW, RH, lambda x, y: rack(x, y, (90, 120, 190)))

@@ -1,4 +1,4 @@
-"""What the picture scripts share: the PNG encoder and the antialiased shape helpers.
+"""What the picture scripts share: the PNG and BMP encoders and the antialiased shape helpers.
 Standard library only."""
 import math
 import struct
@@ -22,6 +22,27 @@ def encode_png(w, h, rows, alpha):
 def save_png(name, w, h, rows, alpha):
     with open(name, "wb") as out:
         out.write(encode_png(w, h, rows, alpha))
+
+
+def encode_bmp(w, h, rgb):
+    """Uncompressed 24-bit BMP bytes of h rows of w pixels, `rgb` holding the rows top to bottom
+    as RGB bytes. Read back with no decoding work worth the name, for a large picture needed at
+    once."""
+    stride = (w * 3 + 3) & ~3
+    rows = bytearray()
+    for y in range(h - 1, -1, -1):  # BMP rows run bottom to top, in BGR order
+        row = rgb[y * w * 3:(y + 1) * w * 3]
+        for x in range(w):
+            rows += bytes((row[3 * x + 2], row[3 * x + 1], row[3 * x]))
+        rows += b"\0" * (stride - w * 3)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
+    return header + info + bytes(rows)
+
+
+def save_bmp(name, w, h, rgb):
+    with open(name, "wb") as out:
+        out.write(encode_bmp(w, h, rgb))
 
 
 def clamp(v, lo=0.0, hi=1.0):

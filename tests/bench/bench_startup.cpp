@@ -1,11 +1,12 @@
 // Start-up to the main window shown (splash wait left out) against a bare Qt program that shows
 // one empty main window, in one run: each is started as a fresh process of this file (process
-// start, libraries, the application object and the platform included) and timed until its
-// window is exposed. Prints each median and the median of the ratios. Run by hand:
+// start, libraries, the application object and the platform included) and timed until it
+// reports its window exposed; tearing the process down afterwards is not start-up. The program
+// runs as the real one does, services and all, through Main. Prints each median and the median
+// of the ratios. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/<name>/tests/bench_startup [rounds]
+#include "app/ui/Main.h"
 #include "app/ui/Pool.h"
-#include "app/ui/StartupSequence.h"
-#include "platform/ScriptedProgramEnd.h"
 #include "records/HallCommands.h"
 #include "support/TestContext.h"
 
@@ -39,31 +40,30 @@ void prepareFolder(const QString& folder) {
     SaveHall();
 }
 
+// The child's word to the parent that its window is on the screen.
+int reportShown(bool shown) {
+    if (!shown) return 1;
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 int bareChild(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow w;
     w.resize(1024, 738);
     w.show();
-    return QTest::qWaitForWindowExposed(&w) ? 0 : 1;
+    return reportShown(QTest::qWaitForWindowExposed(&w));
 }
 
 int programChild(int argc, char** argv, const QString& folder) {
-    QApplication app(argc, argv);
-    AppContext context;
-    AppContext::install(&context);
-    ScriptedProgramEnd end;
-    context.programEnd = &end;
     StartupSequence::Options options;
     options.programFolder = folder;
     options.splashWait = [](qint64) {};
     options.screenWidthPixels = [] { return 1024; };
-    int rc = 1;
-    {
-        StartupSequence seq(options);
-        if (seq.run() && QTest::qWaitForWindowExposed(seq.pool())) rc = 0;
-    }
-    AppContext::install(nullptr);
-    return rc;
+    return Main(argc, argv, std::move(options), [](StartupSequence& started) {
+        return reportShown(QTest::qWaitForWindowExposed(started.pool()));
+    });
 }
 
 double timeChild(const QString& program, const QStringList& args) {
@@ -72,8 +72,11 @@ double timeChild(const QString& program, const QStringList& args) {
     QElapsedTimer t;
     t.start();
     p.start(program, args);
+    double shownMs = -1;
+    while (shownMs < 0 && p.waitForReadyRead(60000))
+        if (p.readAll().contains("shown")) shownMs = double(t.nsecsElapsed()) / 1e6;
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    return double(t.nsecsElapsed()) / 1e6;
+    return shownMs;
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "platform/Twips.h"
-#include "platform/ui/Resources.h"
+#include "platform/ui/ResourcePictures.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -27,8 +27,7 @@ FrmSplash::FrmSplash(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    loadResources();
-    m_picture = QPixmap(QStringLiteral(":/pictures/splash.png"));
+    m_picture = pictures::pixmap(QStringLiteral(":/pictures/splash.png"));
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("cmdSplash"));

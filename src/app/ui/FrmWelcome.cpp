@@ -5,7 +5,7 @@
 #include "app/Links.h"
 #include "app/ui/FrmSplash.h"
 #include "platform/Twips.h"
-#include "platform/ui/Resources.h"
+#include "platform/ui/ResourcePictures.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -51,8 +51,7 @@ FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    loadResources();
-    m_background = QPixmap(QStringLiteral(":/pictures/welcome.png"));
+    m_background = pictures::pixmap(QStringLiteral(":/pictures/welcome.png"));
 
     m_label1 = label(this, QStringLiteral("Label1"), twips::rect(1770, 1065, 4995, 2055));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -73,7 +72,7 @@ FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
     m_image1->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
 
     m_image2 = label(this, QStringLiteral("Image2"), twips::rect(7080, 2955, 810, 510));
-    m_image2->setPixmap(QPixmap(QStringLiteral(":/pictures/close.png")));
+    m_image2->setPixmap(pictures::pixmap(QStringLiteral(":/pictures/close.png")));
     m_image2->setScaledContents(true);
     m_image2->setFrameStyle(QFrame::Panel | QFrame::Plain);
     m_image2->installEventFilter(this);
@@ -96,7 +95,7 @@ FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
     move(placeOnScreen(frameGeometry().size()));
     m_label1->setText(welcomeText());
     if (m_flag.animated()) {
-        m_strip = QPixmap(QStringLiteral(":/pictures/flag%1.png").arg(m_flag.strip()));
+        m_strip = pictures::pixmap(QStringLiteral(":/pictures/flag%1.png").arg(m_flag.strip()));
         m_timer1.start();
     } else {
         m_image1->hide();

@@ -2,7 +2,7 @@
 
 #include "platform/RunError.h"
 #include "platform/Twips.h"
-#include "platform/ui/Resources.h"
+#include "platform/ui/ResourcePictures.h"
 #include "records/HallRecord.h"
 
 #include <QImageReader>
@@ -52,8 +52,7 @@ void HallIdentityPanel::place(const startup::LogoPlacement& p) {
 }
 
 void HallIdentityPanel::showBuiltIn() {
-    loadResources();
-    m_logo->setPixmap(QPixmap(QStringLiteral(":/pictures/bitmap106.png")));
+    m_logo->setPixmap(pictures::pixmap(ResourcePictures::picturePath(106)));
     place(startup::builtInLogoPlacement());
 }
 

@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/ErrorReporter.h"
 #include "app/Links.h"
-#include "app/ui/StartupSequence.h"
 #include "app/ui/WidgetErrorBox.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/DesktopSound.h"
@@ -13,6 +12,11 @@
 #include <QApplication>
 
 int Main(int argc, char** argv) {
+    return Main(argc, argv, {}, [](StartupSequence&) { return QApplication::exec(); });
+}
+
+int Main(int argc, char** argv, StartupSequence::Options options,
+         const std::function<int(StartupSequence&)>& afterStart) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marovex"));
 
@@ -36,8 +40,8 @@ int Main(int argc, char** argv) {
     // the screen is too narrow.
     int rc = 0;
     {
-        StartupSequence startup;
-        if (startup.run()) rc = QApplication::exec();
+        StartupSequence startup(std::move(options));
+        if (startup.run()) rc = afterStart(startup);
     }
     AppContext::install(nullptr);
     return rc;

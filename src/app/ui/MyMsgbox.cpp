@@ -6,7 +6,7 @@
 #include "app/ErrorReport.h"
 #include "platform/ShellService.h"
 #include "platform/Twips.h"
-#include "platform/ui/Resources.h"
+#include "platform/ui/ResourcePictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -37,7 +37,6 @@ QFont sizedFont(const QString& family, bool bold) {
 MyMsgbox::MyMsgbox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    loadResources();
     setObjectName(QStringLiteral("MyMsgbox"));
     setWindowTitle(QStringLiteral("Marovex / Error"));
     setFixedSize(twips::size(ClientWidth, ClientHeight));
@@ -46,7 +45,7 @@ MyMsgbox::MyMsgbox(QWidget* parent)
     pal.setColor(QPalette::Window, vbcolour::toQColor(BackColor));
     setPalette(pal);
     setAutoFillBackground(true);
-    m_picture.load(QStringLiteral(":/pictures/errorbox.png"));
+    m_picture = pictures::pixmap(QStringLiteral(":/pictures/errorbox.png"));
 
     m_txtMsgBox = new QLabel(this);
     m_txtMsgBox->setObjectName(QStringLiteral("txtMsgBox"));

@@ -5,7 +5,7 @@
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
-#include "platform/ui/Resources.h"
+#include "platform/ui/ResourcePictures.h"
 #include "play/ui/TablesPanel.h"
 
 #include <QEvent>
@@ -45,9 +45,8 @@ PoolAids::PoolAids(Pool& pool)
     : QObject(&pool)
     , m_pool(pool) {
     setObjectName(QStringLiteral("PoolAids"));
-    loadResources();
-    m_picAnim = QPixmap(QStringLiteral(":/pictures/sprite8.png"));
-    m_picAni = QPixmap(QStringLiteral(":/pictures/trophy.png"));
+    m_picAnim = pictures::pixmap(QStringLiteral(":/pictures/sprite8.png"));
+    m_picAni = pictures::pixmap(QStringLiteral(":/pictures/trophy.png"));
     QWidget* client = pool.centralWidget() ? pool.centralWidget() : &pool;
 
     m_picSprite = blackBox(client, QStringLiteral("PicSprite"), twips::rect(15, 15, 270, 255));

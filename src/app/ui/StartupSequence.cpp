@@ -1,6 +1,7 @@
 #include "app/ui/StartupSequence.h"
 
 #include "app/AppContext.h"
+#include "app/FrameCommands.h"
 #include "app/Windows.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
@@ -13,6 +14,8 @@
 #include "hall/ui/FrmHallStandIn.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/ResourcePictures.h"
 #include "records/HallCommands.h"
 #include "records/PlayerDbId.h"
 
@@ -32,6 +35,13 @@ void quietly(F&& action) {
         action();
     } catch (...) {
     }
+}
+QStringList startupPictures() {
+    QStringList paths{QStringLiteral(":/pictures/splash.png")};
+    for (int id : {101, 102, 104, 103, 105}) paths << ResourcePictures::picturePath(id);
+    for (int i : frame::ToolIcons) paths << QStringLiteral(":/pictures/tool%1.png").arg(i);
+    paths << QStringLiteral(":/pictures/sprite8.png") << QStringLiteral(":/pictures/trophy.png");
+    return paths;
 }
 } // namespace
 
@@ -57,6 +67,14 @@ void StartupSequence::busyWait(qint64 startSeconds) {
 
 bool StartupSequence::run() {
     AppContext& c = ctx();
+    // The main window's pictures are decoded on workers while the splash shows and the
+    // windows are built: the large chart background on its own, the small ones in order of use.
+    m_warmUp.start(pictures::prefetch({ResourcePictures::chartBackgroundFile()}));
+    m_warmUp.start([read = pictures::prefetch(startupPictures())] {
+        read();
+        pictures::prepareReaders(); // after them: it holds up every picture read meanwhile
+    });
+    m_warmUp.start(fontfaces::prepare);
     // 1-3: the splash (not modal, its button hidden), no click sounds, the start time.
     m_splash = new FrmSplash;
     m_splash->show();

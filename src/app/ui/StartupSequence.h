@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Startup.h"
+#include "platform/ui/WarmUp.h"
 
 #include <QDate>
 #include <QObject>
@@ -65,6 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    WarmUp m_warmUp;
     Options m_options;
     startup::StartupGlobals& m_globals = ctx().startup;
     std::unique_ptr<Pool> m_pool;

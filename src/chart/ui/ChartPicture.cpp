@@ -1,39 +1,57 @@
 #include "chart/ui/ChartPicture.h"
 
+#include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using namespace chartgeo;
 
 ChartPicture::ChartPicture(QWidget* parent)
     : QWidget(parent)
-    , m_image(twips::size(PictureWidth, PictureHeight))
     , m_numberFont(fontfaces::font(fontfaces::Face::Terminal, 6, true)) {
     setObjectName(QStringLiteral("PicMain"));
     setGeometry(twips::rect(0, 0, PictureWidth, PictureHeight));
-    m_image.fill(Qt::black);
     // The image covers every pixel, so nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ChartPicture::setBackground(const QPixmap& picture) {
-    QPainter p(&m_image);
-    p.drawPixmap(0, 0, picture);
+QString ChartPicture::rackToolTip() {
+    return QStringLiteral("Drag to a free table.  Hot rack is a priority suggestion.");
+}
+
+QPixmap& ChartPicture::canvas() const {
+    if (m_image.isNull()) {
+        m_image = QPixmap(twips::size(PictureWidth, PictureHeight));
+        m_image.fill(Qt::black);
+    }
+    return m_image;
+}
+
+void ChartPicture::setBackground(QPixmap picture) {
+    if (m_image.isNull() && picture.size() == twips::size(PictureWidth, PictureHeight) &&
+        !picture.hasAlphaChannel()) {
+        m_image = std::move(picture);
+    } else {
+        QPainter p(&canvas());
+        p.drawPixmap(0, 0, picture);
+    }
     update();
 }
 
 void ChartPicture::drawConnector(const Segment& s) {
-    QPainter p(&m_image);
+    QPainter p(&canvas());
     p.setPen(QPen(vbcolour::toQColor(LineColour), 1));
     p.drawLine(twips::point(s.x1, s.y1), twips::point(s.x2, s.y2));
     update();
 }
 
 void ChartPicture::drawDropNumber(const DropNumber& n) {
-    QPainter p(&m_image);
+    QPainter p(&canvas());
     if (n.hasMark) {
         p.setPen(QPen(vbcolour::toQColor(MarkColour), 1));
         p.drawLine(twips::point(n.markFrom.x(), n.markFrom.y()),
@@ -46,7 +64,95 @@ void ChartPicture::drawDropNumber(const DropNumber& n) {
     update();
 }
 
+const ChartPicture::Cell& ChartPicture::rack(int k) const {
+    if (!isRack(k)) RunError::subscript(k);
+    return m_racks(k);
+}
+
+ChartPicture::Cell& ChartPicture::rackCell(int k) {
+    if (!isRack(k)) RunError::subscript(k);
+    return m_racks(k);
+}
+
+void ChartPicture::updateCell(const Cell& c) {
+    if (c.made) update(c.rect);
+}
+
+void ChartPicture::place(Cell& c, const QRect& rect) {
+    updateCell(c);
+    c.rect = rect;
+    c.made = true;
+    updateCell(c);
+}
+
+void ChartPicture::placePosition(int p, const QRect& rect) {
+    place(m_positions(p), rect);
+}
+
+void ChartPicture::setPosition(int p, const QString& text, const QColor& back, bool shown) {
+    Cell& c = m_positions(p);
+    if (c.text == text && c.back == back && c.shown == shown) return;
+    c.text = text;
+    c.back = back;
+    c.shown = shown;
+    updateCell(c);
+}
+
+void ChartPicture::placeRack(int k, const QRect& rect) {
+    place(rackCell(k), rect);
+}
+
+void ChartPicture::setRackImage(int k, const QPixmap& image) {
+    Cell& c = rackCell(k);
+    c.image = image;
+    if (c.shown) updateCell(c);
+}
+
+void ChartPicture::setRackShown(int k, bool shown) {
+    Cell& c = rackCell(k);
+    if (c.shown == shown) return;
+    c.shown = shown;
+    updateCell(c);
+}
+
 void ChartPicture::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect();
     QPainter p(this);
-    p.drawPixmap(event->rect(), m_image, event->rect());
+    p.drawPixmap(area, canvas(), area);
+    p.setFont(m_numberFont);
+    p.setPen(Qt::black);
+    for (int i = 1; i <= 255; ++i) {
+        const Cell& c = m_positions(i);
+        if (!c.made || !c.shown || !c.rect.intersects(area)) continue;
+        p.fillRect(c.rect, c.back);
+        if (c.text.isEmpty()) continue;
+        // Plain text, cut at the label's edges: a name is never taken for markup.
+        p.save();
+        p.setClipRect(c.rect);
+        p.drawText(c.rect, Qt::AlignCenter, c.text);
+        p.restore();
+    }
+    // The racks lie in front of the labels.
+    for (int k = 1; k <= 251; k += 2) {
+        const Cell& c = m_racks(k);
+        if (c.made && c.shown && !c.image.isNull() && c.rect.intersects(area))
+            p.drawPixmap(c.rect.topLeft(), c.image);
+    }
+}
+
+bool ChartPicture::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (int k = 1; k <= 251; k += 2) {
+            const Cell& c = m_racks(k);
+            if (c.made && c.shown && c.rect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), rackToolTip(), this, c.rect);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }

@@ -4,10 +4,8 @@
 #include "chart/ChartGeometry.h"
 #include "chart/ui/ChartPicture.h"
 #include "platform/Twips.h"
-#include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
 
-#include <QLabel>
 #include <QScrollBar>
 
 using namespace chartgeo;
@@ -31,8 +29,6 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     setGeometry(twips::rect(0, 300, PictureWidth, PictureHeight));
     setAutoFillBackground(true);
     setBackColour(this, 0x00C0E0FF);
-    m_playRoot.fill(nullptr);
-    m_rack.fill(nullptr);
 
     m_picMain = new ChartPicture(this);
     guard(loadTag, [&] { m_picMain->setBackground(m_pictures.chartBackground()); });
@@ -48,38 +44,8 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     connect(m_vScroll, &QScrollBar::valueChanged, this,
             [this](int v) { m_picMain->move(m_picMain->x(), -twips::toPx(v)); });
 
-    // The templates: their look is what every copy takes; they stay hidden.
-    QLabel* tpl = makePositionLabel();
-    tpl->setObjectName(QStringLiteral("PlayRoot0"));
-    tpl->move(twips::point(TemplateLeft, TemplateTop));
-    tpl->hide();
-    m_playRoot(0) = tpl;
-    auto* rackTpl = new QLabel(m_picMain);
-    rackTpl->setObjectName(QStringLiteral("imaRack0"));
-    rackTpl->resize(twips::size(RackWidth, RackHeight));
-    rackTpl->hide();
-    m_rack(0) = rackTpl;
-
     connect(&ctx().chart, &ChartModel::positionChanged, this, &ChartView::showPosition);
     connect(&ctx().chart, &ChartModel::rackChanged, this, &ChartView::showRack);
-}
-
-QLabel* ChartView::makePositionLabel() {
-    auto* l = new QLabel(m_picMain);
-    l->resize(twips::size(LabelWidth, LabelHeight));
-    l->setAutoFillBackground(true);
-    setBackColour(l, stateColour(PosState::PosReset));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(fontfaces::font(fontfaces::Face::Terminal, 6, true));
-    return l;
-}
-
-QLabel* ChartView::imaRack(int k) const {
-    if (k != 0 && !isRack(k)) RunError::subscript(k);
-    return m_rack(k);
 }
 
 int ChartView::rackPicture(int k) const {
@@ -90,10 +56,8 @@ int ChartView::rackPicture(int k) const {
 void ChartView::createPositions() {
     for (int p = 1; p <= 255; ++p) {
         guard(loadTag, [&] {
-            QLabel* l = makePositionLabel();
-            l->setObjectName(QStringLiteral("PlayRoot%1").arg(p));
-            m_playRoot(p) = l;
-            l->move(twips::point(positionPlace(p).x(), positionPlace(p).y()));
+            m_picMain->placePosition(p, twips::rect(positionPlace(p).x(), positionPlace(p).y(),
+                                                    LabelWidth, LabelHeight));
             showPosition(p);
         });
         for (const Segment& s : connectorsAfter(p))
@@ -107,44 +71,28 @@ void ChartView::drawDropNumbers() {
 
 void ChartView::createRacks() {
     for (int k = 1; k <= 251; k += 2) {
-        QLabel* r = nullptr;
         guard(loadTag, [&] {
-            r = new QLabel(m_picMain);
-            r->setObjectName(QStringLiteral("imaRack%1").arg(k));
-            r->resize(m_rack(0)->size());
-            r->hide();
-            m_rack(k) = r;
-        });
-        if (!r) continue;
-        guard(loadTag, [&] {
-            r->setToolTip(
-                QStringLiteral("Drag to a free table.  Hot rack is a priority suggestion."));
+            m_picMain->placeRack(
+                k, twips::rect(rackPlace(k).x(), rackPlace(k).y(), RackWidth, RackHeight));
         });
         guard(loadTag, [&] { setRackPicture(k, sidePicture(k)); });
-        guard(loadTag, [&] { r->move(twips::point(rackPlace(k).x(), rackPlace(k).y())); });
-        guard(loadTag, [&] {
-            r->raise();
-            showRack(k);
-        });
+        guard(loadTag, [&] { showRack(k); });
     }
 }
 
 void ChartView::setRackPicture(int k, int id) {
-    QLabel* r = imaRack(k);
-    if (!r) return;
-    r->setPixmap(m_pictures.picture(id));
+    imaRack(k);
+    m_picMain->setRackImage(k, m_pictures.picture(id));
     m_rackPicture(k) = id;
 }
 
 void ChartView::showPosition(int p) {
-    QLabel* l = m_playRoot(p);
-    if (!l) return;
     const ChartModel& chart = ctx().chart;
-    l->setText(chart.caption(p));
-    setBackColour(l, chart.colour(p));
-    l->setVisible(chart.isShown(p)); // blinking hides and shows it
+    // Blinking hides and shows the label.
+    m_picMain->setPosition(p, chart.caption(p), vbcolour::toQColor(chart.colour(p)),
+                           chart.isShown(p));
 }
 
 void ChartView::showRack(int k) {
-    if (QLabel* r = imaRack(k)) r->setVisible(ctx().chart.rackShown(k));
+    m_picMain->setRackShown(k, ctx().chart.rackShown(k));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "chart/ui/ChartPicture.h"
 #include "platform/Arr.h"
 
 #include <QWidget>
 
-class ChartPicture;
-class QLabel;
 class QScrollBar;
 class ResourcePictures;
 
@@ -19,9 +18,10 @@ public:
 
     ChartPicture* PicMain() const { return m_picMain; }
     QScrollBar* VScroll1() const { return m_vScroll; }
-    // 0 is the hidden template; a label or rack that could not be made is null.
-    QLabel* PlayRoot(int p) const { return m_playRoot(p); }
-    QLabel* imaRack(int k) const;
+    // Label p (1..255) and rack k (1, 3, .., 251) as the picture shows them; one that could
+    // not be made is not `made`.
+    const ChartPicture::Cell& PlayRoot(int p) const { return m_picMain->position(p); }
+    const ChartPicture::Cell& imaRack(int k) const { return m_picMain->rack(k); }
     int rackPicture(int k) const; // the resource number the rack shows, 0 for none
 
     // The steps of building the chart, in this order; each reports a failure of one item under
@@ -38,12 +38,9 @@ public:
 private:
     void showPosition(int p);
     void showRack(int k);
-    QLabel* makePositionLabel();
 
     ResourcePictures& m_pictures;
     ChartPicture* m_picMain = nullptr;
     QScrollBar* m_vScroll = nullptr;
-    Arr<QLabel*, 255> m_playRoot;
-    Arr<QLabel*, 251> m_rack;
     Arr<int, 251> m_rackPicture;
 };

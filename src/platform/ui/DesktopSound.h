@@ -2,18 +2,22 @@
 
 #include "platform/SoundService.h"
 
+#include <QString>
 #include <QUrl>
 #include <memory>
 
-class QSoundEffect;
+class EffectPlayer;
+class QLibrary;
 class QTemporaryFile;
 
 // Sounds through the desktop's audio output. The effect player reads a sound from a file, so
 // the bytes of the sound playing are kept in a temporary file of their own; it is removed once
-// the sound has been stopped or replaced.
+// the sound has been stopped or replaced. The player lives in the sound module, loaded with the
+// first sound; without it the program is silent.
 class DesktopSound : public SoundService {
 public:
-    DesktopSound();
+    // `module`: the sound module's file; by default the one beside the program.
+    explicit DesktopSound(QString module = {});
     ~DesktopSound() override;
     DesktopSound(const DesktopSound&) = delete;
     DesktopSound& operator=(const DesktopSound&) = delete;
@@ -24,8 +28,14 @@ public:
 
     // The file of the sound playing (empty when none).
     QUrl source() const;
+    static QString moduleBesideProgram();
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    EffectPlayer* player();
+
+    QString m_module;
+    bool m_tried = false;
+    std::unique_ptr<QLibrary> m_library;
+    std::unique_ptr<EffectPlayer> m_player;
     std::unique_ptr<QTemporaryFile> m_file;
 };

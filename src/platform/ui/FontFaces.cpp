@@ -1,5 +1,8 @@
 #include "platform/ui/FontFaces.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +29,16 @@ QFont font(Face face, double points, bool bold) {
     f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
     f.setBold(bold);
     return f;
+}
+
+void prepare() {
+    QFontDatabase::families();
+    // The windows' own face is asked for by its Windows name and found through substitution.
+    QFont windowsFace(QStringLiteral("MS Sans Serif"));
+    windowsFace.setPointSizeF(8.25);
+    for (const QFont& f : {font(Face::Terminal, 6, true), font(Face::Tahoma, 8.25, true),
+                           font(Face::MSSerif, 8.25), windowsFace, QFont()})
+        QFontMetrics(f).height();
 }
 
 } // namespace fontfaces

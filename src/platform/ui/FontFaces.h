@@ -13,4 +13,7 @@ enum class Face {
     MSSansSerif, // the windows' own face: lists, buttons, captions
 };
 QFont font(Face face, double points, bool bold = false);
+// A job for another thread: fills the font database and looks up each face once, so the first
+// text the windows draw does not wait for it.
+void prepare();
 } // namespace fontfaces

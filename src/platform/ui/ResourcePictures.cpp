@@ -3,16 +3,149 @@
 #include "platform/RunError.h"
 #include "platform/ui/Resources.h"
 
-QString ResourcePictures::path(int id) const {
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QMutex>
+#include <QResource>
+#include <future>
+#include <memory>
+#include <vector>
+
+namespace {
+// A large picture the first window needs at once is an uncompressed 24-bit BMP of ours, stored
+// as it is: read straight from the resource's bytes, it costs one pass over its pixels. Anything
+// else about the file leaves it to the image reader.
+QImage readStoredBmp(const QString& path) {
+    const QResource res(path);
+    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return {};
+    const uchar* d = res.data();
+    const qint64 n = res.size();
+    if (!d || n < 54 || d[0] != 'B' || d[1] != 'M') return {};
+    auto u16 = [d](int at) { return quint32(d[at]) | quint32(d[at + 1]) << 8; };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const quint32 offset = u32(10);
+    const auto w = qint32(u32(18));
+    const auto h = qint32(u32(22)); // positive: rows bottom to top
+    if (u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || w <= 0 || h <= 0 ||
+        w > 8192 || h > 8192)
+        return {};
+    const qint64 stride = (qint64(w) * 3 + 3) & ~qint64(3);
+    if (qint64(offset) + stride * h > n) return {};
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (int y = 0; y < h; ++y) {
+        const uchar* src = d + offset + stride * (h - 1 - y);
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    return image;
+}
+
+// Our pictures are PNG files but for such a BMP: naming the format spares probing each image
+// plugin.
+QImage readPicture(const QString& path) {
+    const bool bmp = path.endsWith(QLatin1String(".bmp"));
+    if (bmp) {
+        if (QImage image = readStoredBmp(path); !image.isNull()) return image;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file, bmp ? "bmp" : "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    // An opaque picture is painted fastest without an alpha channel.
+    if (image.format() == QImage::Format_ARGB32 && !image.hasAlphaChannel())
+        image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+struct Prefetched {
+    QMutex lock;
+    QHash<QString, std::shared_future<QImage>> pending;
+};
+
+Prefetched& prefetched() {
+    static Prefetched store;
+    return store;
+}
+} // namespace
+
+namespace pictures {
+std::function<void()> prefetch(const QStringList& paths) {
+    loadResources(); // registered here, before another thread reads them
+    auto promises = std::make_shared<std::vector<std::pair<QString, std::promise<QImage>>>>();
+    Prefetched& store = prefetched();
+    QMutexLocker locked(&store.lock);
+    for (const QString& path : paths) {
+        if (store.pending.contains(path)) continue;
+        promises->emplace_back(path, std::promise<QImage>());
+        store.pending.insert(path, promises->back().second.get_future().share());
+    }
+    return [promises] {
+        for (auto& [path, promise] : *promises) {
+            try {
+                promise.set_value(readPicture(path));
+            } catch (...) {
+                promise.set_value(QImage()); // its user reads it again and reports the failure
+            }
+        }
+    };
+}
+
+QImage take(const QString& path) {
+    std::shared_future<QImage> ready;
+    {
+        Prefetched& store = prefetched();
+        QMutexLocker locked(&store.lock);
+        ready = store.pending.take(path);
+    }
+    if (ready.valid()) {
+        try {
+            if (QImage image = ready.get(); !image.isNull()) return image;
+        } catch (const std::future_error&) { // the job never ran
+        }
+    }
+    loadResources();
+    return readPicture(path);
+}
+
+void prepareReaders() {
+    // Guessing the format of bytes no plugin knows asks every plugin in turn.
+    QBuffer unknown;
+    unknown.setData(QByteArrayLiteral("?"));
+    unknown.open(QIODevice::ReadOnly);
+    QImageReader(&unknown).format();
+}
+
+QPixmap pixmap(const QString& path) {
+    return QPixmap::fromImage(take(path));
+}
+} // namespace pictures
+
+QString ResourcePictures::picturePath(int id) {
     return QStringLiteral(":/pictures/bitmap%1.png").arg(id);
 }
 
+QString ResourcePictures::chartBackgroundFile() {
+    return QStringLiteral(":/pictures/chartback.bmp");
+}
+
+QString ResourcePictures::path(int id) const {
+    return picturePath(id);
+}
+
 QString ResourcePictures::chartBackgroundPath() const {
-    return QStringLiteral(":/pictures/chartback.png");
+    return chartBackgroundFile();
 }
 
 QPixmap ResourcePictures::picture(int id) {
-    return load(path(id), QString::number(id));
+    const QString file = path(id);
+    // Pictures are shared: every rack of a side shows the same one.
+    if (auto it = m_cache.constFind(file); it != m_cache.constEnd()) return *it;
+    QPixmap pm = load(file, QString::number(id));
+    m_cache.insert(file, pm);
+    return pm;
 }
 
 QPixmap ResourcePictures::chartBackground() {
@@ -20,13 +153,9 @@ QPixmap ResourcePictures::chartBackground() {
 }
 
 QPixmap ResourcePictures::load(const QString& path, const QString& what) {
-    loadResources();
-    // Pictures are shared: every rack of a side shows the same one.
-    if (auto it = m_cache.constFind(path); it != m_cache.constEnd()) return *it;
-    QPixmap pm(path);
+    QPixmap pm = pictures::pixmap(path);
     if (pm.isNull())
         throw RunError(ResourceNotFound,
                        QStringLiteral("Resource with identifier '%1' not found").arg(what));
-    m_cache.insert(path, pm);
     return pm;
 }

@@ -1,8 +1,26 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+// The program's own pictures, read from its resources. Start-up asks for the ones the main
+// window needs early, so they are decoded on a worker thread while the windows are built.
+namespace pictures {
+// Marks these pictures as coming and gives the job, for another thread, that reads them in
+// this order.
+std::function<void()> prefetch(const QStringList& paths);
+// The picture at `path`: the prefetched one (waiting for it if need be), else read now.
+// A null image when it cannot be read.
+QImage take(const QString& path);
+QPixmap pixmap(const QString& path);
+// A job for another thread: loads the image plugins, which the first window otherwise waits
+// for when its style reads an icon.
+void prepareReaders();
+} // namespace pictures
 
 // The program's pictures by resource number (101 closed table, 102 open table, 103/104 racks of
 // the losers' and winners' side, 105 the hot rack) and the chart's background. A picture that
@@ -12,9 +30,12 @@ public:
     virtual ~ResourcePictures() = default;
 
     QPixmap picture(int id);
+    // Not kept: its one user paints on it, which would otherwise copy it.
     QPixmap chartBackground();
 
     static constexpr int ResourceNotFound = 326;
+    static QString picturePath(int id);
+    static QString chartBackgroundFile();
 
 protected:
     // The resource file holding a picture.
@@ -22,6 +43,6 @@ protected:
     virtual QString chartBackgroundPath() const;
 
 private:
-    QPixmap load(const QString& path, const QString& what);
+    static QPixmap load(const QString& path, const QString& what);
     QHash<QString, QPixmap> m_cache;
 };

@@ -461,12 +461,12 @@ private slots:
         QCOMPARE(h->pageStep(), 3400);
         QVERIFY(h->isHidden());
         QWidget* picMain = w.pool->chartView()->PicMain();
-        QLabel* p1 = w.pool->chartView()->PlayRoot(1);
-        const QPoint before = p1->mapTo(w.pool.get(), QPoint());
+        const QPoint p1 = w.pool->chartView()->PlayRoot(1).rect.topLeft();
+        const QPoint before = picMain->mapTo(w.pool.get(), p1);
         h->setValue(h->maximum());
         v->setValue(v->maximum());
         QCOMPARE(picMain->pos(), QPoint(twips::toPx(-3400), twips::toPx(-2800)));
-        QCOMPARE(p1->mapTo(w.pool.get(), QPoint()),
+        QCOMPARE(picMain->mapTo(w.pool.get(), p1),
                  before + QPoint(twips::toPx(-3400), twips::toPx(-2800)));
         h->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(picMain->x(), twips::toPx(-3300));

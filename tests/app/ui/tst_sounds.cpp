@@ -3,6 +3,7 @@
 #include "platform/ui/DesktopSound.h"
 #include "support/TestContext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -145,7 +146,7 @@ private slots:
     // The desktop's player holds the playing sound's bytes in a file of its own, and lets go of
     // them only once that sound has been stopped.
     void theDesktopPlayerHoldsTheBytesWhilePlaying() {
-        DesktopSound player;
+        DesktopSound player(QStringLiteral(MAROVEX_SOUND_MODULE));
         const QByteArray bell = sounds::resource(108);
         const QByteArray click = sounds::resource(102);
         player.play(bell);
@@ -167,6 +168,16 @@ private slots:
         player.stop();
         QVERIFY(player.source().isEmpty());
         QVERIFY(!QFile::exists(second));
+    }
+
+    // Without its sound module the program is silent, and says nothing about it.
+    void aMissingSoundModuleGivesSilence() {
+        DesktopSound player(QDir::tempPath() + QStringLiteral("/no-such-marovex-sound.so"));
+        player.play(sounds::resource(108));
+        QVERIFY(player.source().isEmpty());
+        player.play(sounds::resource(102));
+        player.stop();
+        QVERIFY(player.source().isEmpty());
     }
 };
 

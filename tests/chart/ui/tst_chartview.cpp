@@ -10,10 +10,15 @@
 #include "play/ui/TablesPanel.h"
 #include "support/TestContext.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+#include <functional>
 
 using namespace chartgeo;
 
@@ -37,22 +42,27 @@ private:
     int m_id;
 };
 
+// Counts the paint events of every widget, and gathers the chart picture's painted region.
 class PaintCounter : public QObject {
 public:
     QHash<QObject*, int> counts;
     int total = 0;
+    QRegion region;
+    void reset() {
+        counts.clear();
+        total = 0;
+        region = QRegion();
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
             ++counts[o];
             ++total;
+            if (qobject_cast<ChartPicture*>(o)) region += static_cast<QPaintEvent*>(e)->region();
         }
         return false;
     }
 };
 
-QColor back(const QWidget* w) {
-    return w->palette().color(QPalette::Window);
-}
 QColor fore(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
@@ -84,35 +94,28 @@ private slots:
         ChartView* v = pool.chartView();
         QCOMPARE(v->geometry(), twips::rect(0, 300, 11400, 10695));
         QCOMPARE(v->PicMain()->geometry(), QRect(0, 0, 760, 713));
-        QVERIFY(v->PlayRoot(0)->isHidden());
-        QVERIFY(v->imaRack(0)->isHidden());
+        QVERIFY(!v->PlayRoot(0).made);
         for (int p = 1; p <= 255; ++p) {
-            const QLabel* l = v->PlayRoot(p);
-            QVERIFY(l);
-            QVERIFY(!l->isHidden());
-            QVERIFY(l->text().isEmpty());
-            QCOMPARE(back(l), vb(0x00808080));
-            QCOMPARE(l->geometry(), px(positionPlace(p), 765, 135));
-            QCOMPARE(l->parentWidget(), v->PicMain());
+            const ChartPicture::Cell& l = v->PlayRoot(p);
+            QVERIFY(l.made);
+            QVERIFY(l.shown);
+            QVERIFY(l.text.isEmpty());
+            QCOMPARE(l.back, vb(0x00808080));
+            QCOMPARE(l.rect, px(positionPlace(p), 765, 135));
         }
-        QCOMPARE(v->PlayRoot(1)->geometry(), QRect(430, 11, 51, 9));
-        QCOMPARE(v->PlayRoot(2)->geometry(), QRect(430, 20, 51, 9)); // touches 1
-        QCOMPARE(v->PlayRoot(253)->geometry(), QRect(654, 650, 51, 9));
-
-        const int lastLabel = v->PicMain()->children().indexOf(v->PlayRoot(255));
+        QCOMPARE(v->PlayRoot(1).rect, QRect(430, 11, 51, 9));
+        QCOMPARE(v->PlayRoot(2).rect, QRect(430, 20, 51, 9)); // touches 1
+        QCOMPARE(v->PlayRoot(253).rect, QRect(654, 650, 51, 9));
         for (int k = 1; k <= 251; k += 2) {
-            const QLabel* r = v->imaRack(k);
-            QVERIFY(r);
-            QVERIFY(r->isHidden());
-            QCOMPARE(r->toolTip(),
-                     QStringLiteral("Drag to a free table.  Hot rack is a priority suggestion."));
-            QCOMPARE(r->geometry(), px(rackPlace(k), 270, 210));
-            QCOMPARE(shown(r), resourceImage(k < 129 ? 104 : 103));
-            QVERIFY(v->PicMain()->children().indexOf(r) > lastLabel); // in front of the labels
+            const ChartPicture::Cell& r = v->imaRack(k);
+            QVERIFY(r.made);
+            QVERIFY(!r.shown);
+            QCOMPARE(r.rect, px(rackPlace(k), 270, 210));
+            QCOMPARE(r.image.toImage(), resourceImage(k < 129 ? 104 : 103));
         }
-        QCOMPARE(v->imaRack(127)->pos(), QPoint(689, 481));
-        QVERIFY_THROWS_EXCEPTION(RunError, v->imaRack(2));
-        QVERIFY_THROWS_EXCEPTION(RunError, v->imaRack(253));
+        QCOMPARE(v->imaRack(127).rect.topLeft(), QPoint(689, 481));
+        for (int k : {0, 2, 253}) QVERIFY_THROWS_EXCEPTION(RunError, v->imaRack(k));
+        QVERIFY_THROWS_EXCEPTION(RunError, v->PlayRoot(256));
         QVERIFY(pool.Image4()->isHidden()); // a hall never published
         QVERIFY(!pool.FormLoading);
         QVERIFY(!tc.app().noClickSound);
@@ -290,38 +293,69 @@ private slots:
         TestContext tc;
         Pool pool;
         ChartView* v = pool.chartView();
+        ChartPicture* picture = v->PicMain();
         PaintCounter paints;
-        for (int p = 1; p <= 255; ++p) v->PlayRoot(p)->installEventFilter(&paints);
-        v->PicMain()->installEventFilter(&paints);
+        qApp->installEventFilter(&paints);
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
-        QTRY_VERIFY(paints.counts.value(v->PlayRoot(255)) > 0);
-        const qint64 image = v->PicMain()->image().cacheKey();
+        QTRY_VERIFY(paints.counts.value(picture) > 0);
+        const qint64 image = picture->image().cacheKey();
 
-        paints.counts.clear();
-        paints.total = 0;
-        tc.app().chart.setCaption(5, QStringLiteral("Ann"));
-        tc.app().chart.setState(5, PosState::PosReady);
-        QTRY_VERIFY(paints.counts.value(v->PlayRoot(5)) > 0);
-        QCOMPARE(paints.total, paints.counts.value(v->PlayRoot(5)));
-        QCOMPARE(v->PlayRoot(5)->text(), QStringLiteral("Ann"));
-        QCOMPARE(back(v->PlayRoot(5)), vb(0x0000FFFF));
+        // A change repaints its own label, nothing else: what the picture repainted, empty
+        // when it did not repaint or another widget did too.
+        auto changed = [&](const std::function<void()>& change) -> QRegion {
+            paints.reset();
+            change();
+            if (!QTest::qWaitFor([&] { return paints.counts.value(picture) > 0; })) return {};
+            return paints.total == paints.counts.value(picture) ? paints.region : QRegion();
+        };
+        const QRect five = v->PlayRoot(5).rect;
+        QCOMPARE(changed([&] {
+                     tc.app().chart.setCaption(5, QStringLiteral("Ann"));
+                     tc.app().chart.setState(5, PosState::PosReady);
+                 }),
+                 QRegion(five));
+        QCOMPARE(v->PlayRoot(5).text, QStringLiteral("Ann"));
+        QCOMPARE(v->PlayRoot(5).back, vb(0x0000FFFF));
+        QImage shot = picture->grab().toImage();
+        QCOMPARE(shot.pixelColor(five.topLeft()), vb(0x0000FFFF));
+        bool inked = false; // the name is written in black on it
+        for (int x = five.left(); x <= five.right(); ++x)
+            inked = inked || shot.pixelColor(x, five.center().y()) == QColor(Qt::black);
+        QVERIFY(inked);
 
-        // Blinking hides and shows the label.
-        tc.app().chart.setShown(7, false);
-        QVERIFY(v->PlayRoot(7)->isHidden());
-        tc.app().chart.setShown(7, true);
-        QVERIFY(!v->PlayRoot(7)->isHidden());
+        // Blinking hides and shows the label: the picture shows through meanwhile.
+        const QRect seven = v->PlayRoot(7).rect;
+        QCOMPARE(changed([&] { tc.app().chart.setShown(7, false); }), QRegion(seven));
+        QVERIFY(!v->PlayRoot(7).shown);
+        QCOMPARE(picture->grab().toImage().pixelColor(seven.topLeft()),
+                 picture->image().toImage().pixelColor(seven.topLeft()));
+        QCOMPARE(changed([&] { tc.app().chart.setShown(7, true); }), QRegion(seven));
+        QCOMPARE(picture->grab().toImage().pixelColor(seven.topLeft()), vb(0x00808080));
 
-        // A rack change shows that rack only.
-        tc.app().chart.setRackShown(5, true);
-        for (int k = 1; k <= 251; k += 2) QCOMPARE(!v->imaRack(k)->isHidden(), k == 5);
+        // A rack change shows that rack only, with its picture and its hint, in front of the
+        // labels it overlaps.
+        const QRect rack = v->imaRack(5).rect;
+        QImage over = picture->grab(rack).toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter(&over).drawImage(0, 0, resourceImage(104));
+        QCOMPARE(changed([&] { tc.app().chart.setRackShown(5, true); }), QRegion(rack));
+        for (int k = 1; k <= 251; k += 2) QCOMPARE(v->imaRack(k).shown, k == 5);
+        QCOMPARE(picture->grab(rack).toImage().convertToFormat(QImage::Format_RGB32), over);
+        QHelpEvent onRack(QEvent::ToolTip, rack.center(), picture->mapToGlobal(rack.center()));
+        QApplication::sendEvent(picture, &onRack);
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("Drag to a free table.  Hot rack is a priority suggestion."));
+        QHelpEvent offRack(QEvent::ToolTip, v->imaRack(7).rect.center(),
+                           picture->mapToGlobal(v->imaRack(7).rect.center()));
+        QApplication::sendEvent(picture, &offRack); // rack 7 is not on the chart
+        QTRY_VERIFY(QToolTip::text().isEmpty());
 
         // Scrolling moves the picture; nothing is drawn into it again.
         v->VScroll1()->setValue(1500);
-        QCOMPARE(v->PicMain()->pos(), QPoint(0, -100));
-        QCOMPARE(v->PlayRoot(1)->mapTo(v, QPoint(0, 0)), QPoint(430, 11 - 100));
-        QCOMPARE(v->PicMain()->image().cacheKey(), image);
+        QCOMPARE(picture->pos(), QPoint(0, -100));
+        QCOMPARE(picture->mapTo(v, v->PlayRoot(1).rect.topLeft()), QPoint(430, 11 - 100));
+        QCOMPARE(picture->image().cacheKey(), image);
+        qApp->removeEventFilter(&paints);
     }
 
     void hotRackTakesItsOwnPicture() {
@@ -343,7 +377,7 @@ private slots:
         pool.UpdateStatus();
         QCOMPARE(tc.app().HotRack, 97);
         QCOMPARE(v->rackPicture(131), 103);
-        QCOMPARE(shown(v->imaRack(97)), resourceImage(105));
+        QCOMPARE(v->imaRack(97).image.toImage(), resourceImage(105));
         QCOMPARE(pool.status().inProgress, 1);
     }
 
@@ -372,8 +406,8 @@ private slots:
         // Everything is still placed, only without the picture.
         ChartView* v = pool.chartView();
         for (int k = 1; k <= 251; k += 2) {
-            QCOMPARE(v->imaRack(k)->geometry(), px(rackPlace(k), 270, 210));
-            QCOMPARE(v->imaRack(k)->pixmap().isNull(), ChartView::sidePicture(k) == missing);
+            QCOMPARE(v->imaRack(k).rect, px(rackPlace(k), 270, 210));
+            QCOMPARE(v->imaRack(k).image.isNull(), ChartView::sidePicture(k) == missing);
         }
         QCOMPARE(pool.tablesPanel()->picTable(0)->pixmap().isNull(), missing == 101);
         QCOMPARE(pool.PicSim()->cmbTable()->count(), 33);
