@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/FontFaces.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -32,10 +33,7 @@ FrmSplash::FrmSplash(QWidget* parent)
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("cmdSplash"));
     m_close->setGeometry(twips::rect(5355, 2925, 960, 315));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    m_close->setFont(f);
+    m_close->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     m_close->hide();
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 

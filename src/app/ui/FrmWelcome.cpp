@@ -6,6 +6,7 @@
 #include "app/ui/FrmSplash.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/FontFaces.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -56,10 +57,7 @@ FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
     m_label1 = label(this, QStringLiteral("Label1"), twips::rect(1770, 1065, 4995, 2055));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label1->setWordWrap(true);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    m_label1->setFont(f);
+    m_label1->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     QPalette lp = m_label1->palette();
     lp.setColor(QPalette::WindowText, vbcolour::toQColor(0x00004000));
     m_label1->setPalette(lp);

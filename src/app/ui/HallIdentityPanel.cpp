@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "records/HallRecord.h"
+#include "platform/ui/FontFaces.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -20,11 +21,8 @@ HallIdentityPanel::HallIdentityPanel(QWidget* cap)
     m_logo = new QLabel(m_picNew);
     m_logo->setObjectName(QStringLiteral("imaLogo"));
 
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSize(12);
-    big.setBold(true);
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSize(8);
+    const QFont big = fontfaces::font(fontfaces::Face::Arial, 12, true);
+    const QFont small = fontfaces::font(fontfaces::Face::Arial, 8);
     for (int i = 0; i <= 4; ++i) {
         auto* l = new QLabel(cap);
         l->setObjectName(QStringLiteral("lblHID%1").arg(i));

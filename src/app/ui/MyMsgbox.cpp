@@ -7,6 +7,7 @@
 #include "platform/ShellService.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/FontFaces.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -26,12 +27,6 @@ constexpr int ClientHeight = FormHeight - (23 + 2 * 3) * twips::PerPixel;
 constexpr quint32 BackColor = 0x0080FFFF;
 constexpr quint32 MessageColor = 0x00004000;
 
-QFont sizedFont(const QString& family, bool bold) {
-    QFont f(family);
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 MyMsgbox::MyMsgbox(QWidget* parent)
@@ -50,7 +45,7 @@ MyMsgbox::MyMsgbox(QWidget* parent)
     m_txtMsgBox = new QLabel(this);
     m_txtMsgBox->setObjectName(QStringLiteral("txtMsgBox"));
     m_txtMsgBox->setGeometry(twips::rect(615, 1605, 3885, 2280));
-    m_txtMsgBox->setFont(sizedFont(QStringLiteral("Tahoma"), true));
+    m_txtMsgBox->setFont(fontfaces::font(fontfaces::Face::Tahoma, 8.25, true));
     QPalette textPal = m_txtMsgBox->palette();
     textPal.setColor(QPalette::WindowText, vbcolour::toQColor(MessageColor));
     m_txtMsgBox->setPalette(textPal);
@@ -71,7 +66,7 @@ MyMsgbox::MyMsgbox(QWidget* parent)
         auto* button = new QPushButton(captions[index - 4], this);
         button->setObjectName(QStringLiteral("cmdOk%1").arg(index));
         button->setGeometry(twips::rect(lefts[index - 4], 4170, 765, 285));
-        button->setFont(sizedFont(QStringLiteral("MS Serif"), false));
+        button->setFont(fontfaces::font(fontfaces::Face::MSSerif, 8.25));
         connect(button, &QPushButton::clicked, this, [this, index] { cmdOk_Click(index); });
         m_cmdOk(index) = button;
     }

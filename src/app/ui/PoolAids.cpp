@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/TablesPanel.h"
+#include "platform/ui/FontFaces.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -57,10 +58,7 @@ PoolAids::PoolAids(Pool& pool)
     m_lblMessage->setGeometry(twips::rect(8505, 15, 1920, 330));
     m_lblMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(12);
-    f.setBold(true);
-    m_lblMessage->setFont(f);
+    m_lblMessage->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 12, true));
     QPalette mp = m_lblMessage->palette();
     mp.setColor(QPalette::WindowText, vbcolour::toQColor(0x00C0C000));
     m_lblMessage->setPalette(mp);

@@ -1,6 +1,7 @@
 #include "app/ui/SearchPanel.h"
 
 #include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -59,11 +60,7 @@ SearchPanel::SearchPanel(QWidget* chartPicture)
     m_lblNoMatch = new QLabel(QStringLiteral("No match"), this);
     m_lblNoMatch->setObjectName(QStringLiteral("lblNoMatch"));
     m_lblNoMatch->setGeometry(onPanel(330, 2790, 870, 180));
-    // MS Sans Serif 8.25 bold: its nearest installed face, at its pixel size on a 96-dpi screen.
-    QFont bold(QStringLiteral("Liberation Sans"));
-    bold.setPixelSize(11);
-    bold.setBold(true);
-    m_lblNoMatch->setFont(bold);
+    m_lblNoMatch->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     QPalette yellow = m_lblNoMatch->palette();
     yellow.setColor(QPalette::WindowText, vbcolour::toQColor(0x0000FFFF));
     m_lblNoMatch->setPalette(yellow);

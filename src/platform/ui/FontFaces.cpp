@@ -18,6 +18,7 @@ QFont font(Face face, double points, bool bold) {
     case Face::Tahoma:
     case Face::SmallFonts:
     case Face::MSSansSerif:
+    case Face::Arial:
         f.setFamily(QStringLiteral("Liberation Sans"));
         f.setStyleHint(QFont::SansSerif);
         break;
@@ -33,11 +34,8 @@ QFont font(Face face, double points, bool bold) {
 
 void prepare() {
     QFontDatabase::families();
-    // The windows' own face is asked for by its Windows name and found through substitution.
-    QFont windowsFace(QStringLiteral("MS Sans Serif"));
-    windowsFace.setPointSizeF(8.25);
     for (const QFont& f : {font(Face::Terminal, 6, true), font(Face::Tahoma, 8.25, true),
-                           font(Face::MSSerif, 8.25), windowsFace, QFont()})
+                           font(Face::MSSerif, 8.25), QFont()})
         QFontMetrics(f).height();
 }
 

@@ -11,6 +11,7 @@ enum class Face {
     SmallFonts,  // the race at a table
     MSSerif,     // players at a table
     MSSansSerif, // the windows' own face: lists, buttons, captions
+    Arial,       // the hall's identity
 };
 QFont font(Face face, double points, bool bold = false);
 // A job for another thread: fills the font database and looks up each face once, so the first
