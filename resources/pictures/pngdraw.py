@@ -19,30 +19,34 @@ def encode_png(w, h, rows, alpha):
     return png
 
 
-def save_png(name, w, h, rows, alpha):
-    with open(name, "wb") as out:
-        out.write(encode_png(w, h, rows, alpha))
-
-
-def encode_bmp(w, h, rgb):
-    """Uncompressed 24-bit BMP bytes of h rows of w pixels, `rgb` holding the rows top to bottom
-    as RGB bytes. Read back with no decoding work worth the name, for a large picture needed at
-    once."""
-    stride = (w * 3 + 3) & ~3
-    rows = bytearray()
-    for y in range(h - 1, -1, -1):  # BMP rows run bottom to top, in BGR order
-        row = rgb[y * w * 3:(y + 1) * w * 3]
+def encode_bmp(w, h, rows, alpha):
+    """Uncompressed BMP bytes of the same rows as encode_png takes: 24-bit without alpha, else
+    32-bit with an alpha mask (a version 4 header). For pictures the program needs at once: it
+    reads them with no decoding work worth the name."""
+    px = 4 if alpha else 3
+    stride = (w * px + 3) & ~3
+    body = bytearray()
+    for y in range(h - 1, -1, -1):  # BMP rows run bottom to top, each pixel BGR(A)
+        row = rows[y * (w * px + 1) + 1:(y + 1) * (w * px + 1)]
         for x in range(w):
-            rows += bytes((row[3 * x + 2], row[3 * x + 1], row[3 * x]))
-        rows += b"\0" * (stride - w * 3)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
-    return header + info + bytes(rows)
+            p = row[px * x:px * x + px]
+            body += bytes((p[2], p[1], p[0])) + (bytes((p[3],)) if alpha else b"")
+        body += b"\0" * (stride - w * px)
+    if alpha:
+        info = struct.pack("<IiiHHIIiiII", 108, w, h, 1, 32, 3, len(body), 3780, 3780, 0, 0)
+        info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+        info += b"BGRs" + b"\0" * 48  # sRGB; no end points or gamma
+    else:
+        info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(body), 3780, 3780, 0, 0)
+    offset = 14 + len(info)
+    return struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset) + info + bytes(body)
 
 
-def save_bmp(name, w, h, rgb):
+def save_picture(name, w, h, rows, alpha):
+    """Writes a PNG, or a BMP when the name says so; `rows` as encode_png takes them."""
+    data = encode_bmp(w, h, rows, alpha) if name.endswith(".bmp") else encode_png(w, h, rows, alpha)
     with open(name, "wb") as out:
-        out.write(encode_bmp(w, h, rgb))
+        out.write(data)
 
 
 def clamp(v, lo=0.0, hi=1.0):

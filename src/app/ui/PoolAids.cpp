@@ -46,8 +46,8 @@ PoolAids::PoolAids(Pool& pool)
     : QObject(&pool)
     , m_pool(pool) {
     setObjectName(QStringLiteral("PoolAids"));
-    m_picAnim = pictures::pixmap(QStringLiteral(":/pictures/sprite8.png"));
-    m_picAni = pictures::pixmap(QStringLiteral(":/pictures/trophy.png"));
+    m_picAnim = pictures::pixmap(QStringLiteral(":/pictures/sprite8.bmp"));
+    m_picAni = pictures::pixmap(QStringLiteral(":/pictures/trophy.bmp"));
     QWidget* client = pool.centralWidget() ? pool.centralWidget() : &pool;
 
     m_picSprite = blackBox(client, QStringLiteral("PicSprite"), twips::rect(15, 15, 270, 255));

@@ -1,7 +1,6 @@
 #include "app/ui/StartupSequence.h"
 
 #include "app/AppContext.h"
-#include "app/FrameCommands.h"
 #include "app/Windows.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
@@ -36,13 +35,6 @@ void quietly(F&& action) {
     } catch (...) {
     }
 }
-QStringList startupPictures() {
-    QStringList paths{QStringLiteral(":/pictures/splash.png")};
-    for (int id : {101, 102, 104, 103, 105}) paths << ResourcePictures::picturePath(id);
-    for (int i : frame::ToolIcons) paths << QStringLiteral(":/pictures/tool%1.png").arg(i);
-    paths << QStringLiteral(":/pictures/sprite8.png") << QStringLiteral(":/pictures/trophy.png");
-    return paths;
-}
 } // namespace
 
 StartupSequence::StartupSequence()
@@ -67,13 +59,10 @@ void StartupSequence::busyWait(qint64 startSeconds) {
 
 bool StartupSequence::run() {
     AppContext& c = ctx();
-    // The main window's pictures are decoded on workers while the splash shows and the
-    // windows are built: the large chart background on its own, the small ones in order of use.
+    // Workers prepare what the main window needs while the splash shows and the windows are
+    // built: the large chart background, the image plugins its style asks for, the fonts.
     m_warmUp.start(pictures::prefetch({ResourcePictures::chartBackgroundFile()}));
-    m_warmUp.start([read = pictures::prefetch(startupPictures())] {
-        read();
-        pictures::prepareReaders(); // after them: it holds up every picture read meanwhile
-    });
+    m_warmUp.start(pictures::prepareReaders);
     m_warmUp.start(fontfaces::prepare);
     // 1-3: the splash (not modal, its button hidden), no click sounds, the start time.
     m_splash = new FrmSplash;

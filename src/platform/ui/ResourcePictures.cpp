@@ -13,9 +13,9 @@
 #include <vector>
 
 namespace {
-// A large picture the first window needs at once is an uncompressed 24-bit BMP of ours, stored
-// as it is: read straight from the resource's bytes, it costs one pass over its pixels. Anything
-// else about the file leaves it to the image reader.
+// The pictures the first window needs at once are uncompressed BMP files of ours, stored as
+// they are: 24-bit, or 32-bit with an alpha mask. Read straight from the resource's bytes, each
+// costs one pass over its pixels. Anything else about a file leaves it to the image reader.
 QImage readStoredBmp(const QString& path) {
     const QResource res(path);
     if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return {};
@@ -25,19 +25,25 @@ QImage readStoredBmp(const QString& path) {
     auto u16 = [d](int at) { return quint32(d[at]) | quint32(d[at + 1]) << 8; };
     auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
     const quint32 offset = u32(10);
+    const quint32 header = u32(14);
     const auto w = qint32(u32(18));
     const auto h = qint32(u32(22)); // positive: rows bottom to top
-    if (u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || w <= 0 || h <= 0 ||
-        w > 8192 || h > 8192)
+    const quint32 bits = u16(28);
+    const bool rgb = bits == 24 && u32(30) == 0;
+    const bool argb = bits == 32 && u32(30) == 3 && header >= 56 && u32(54) == 0x00FF0000 &&
+                      u32(58) == 0x0000FF00 && u32(62) == 0x000000FF && u32(66) == 0xFF000000;
+    if (header < 40 || u16(26) != 1 || !(rgb || argb) || w <= 0 || h <= 0 || w > 8192 || h > 8192)
         return {};
-    const qint64 stride = (qint64(w) * 3 + 3) & ~qint64(3);
-    if (qint64(offset) + stride * h > n) return {};
-    QImage image(w, h, QImage::Format_RGB32);
+    const int px = int(bits / 8);
+    const qint64 stride = (qint64(w) * px + 3) & ~qint64(3);
+    if (qint64(offset) < 14 + qint64(header) || qint64(offset) + stride * h > n) return {};
+    QImage image(w, h, argb ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) return {};
     for (int y = 0; y < h; ++y) {
         const uchar* src = d + offset + stride * (h - 1 - y);
         auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+        for (int x = 0; x < w; ++x, src += px)
+            dst[x] = qRgba(src[2], src[1], src[0], argb ? src[3] : 0xFF);
     }
     return image;
 }
@@ -124,7 +130,7 @@ QPixmap pixmap(const QString& path) {
 } // namespace pictures
 
 QString ResourcePictures::picturePath(int id) {
-    return QStringLiteral(":/pictures/bitmap%1.png").arg(id);
+    return QStringLiteral(":/pictures/bitmap%1.bmp").arg(id);
 }
 
 QString ResourcePictures::chartBackgroundFile() {

@@ -73,7 +73,7 @@ QRect px(const QPoint& at, int w, int h) {
     return twips::rect(at.x(), at.y(), w, h);
 }
 QImage resourceImage(int id) {
-    return QPixmap(QStringLiteral(":/pictures/bitmap%1.png").arg(id)).toImage();
+    return QPixmap(ResourcePictures::picturePath(id)).toImage();
 }
 QImage shown(const QLabel* l) {
     return l->pixmap().toImage();

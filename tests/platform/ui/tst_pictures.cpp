@@ -2,6 +2,7 @@
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/WarmUp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
@@ -22,15 +23,24 @@ QImage argb(const QImage& image) {
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
-    // The chart background is read straight from its stored bytes; it must come out as the
-    // general reader sees it, rows in order and colours in place.
-    void storedBackgroundReadsAsTheImageReaderReadsIt() {
-        const QString path = ResourcePictures::chartBackgroundFile();
-        const QImage direct = pictures::take(path);
-        QCOMPARE(direct.size(), QSize(760, 713));
-        QCOMPARE(direct.format(), QImage::Format_RGB32);
-        QCOMPARE(direct, readGenerally(path, "bmp").convertToFormat(QImage::Format_RGB32));
-        QVERIFY(!direct.hasAlphaChannel());
+    // The pictures start-up needs are read straight from their stored bytes; each must come
+    // out as the general reader sees it: rows in order, colours and transparency in place.
+    void storedPicturesReadAsTheImageReaderReadsThem() {
+        QStringList stored =
+            QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.bmp")});
+        QVERIFY(stored.size() >= 17);
+        for (const QString& name : stored) {
+            const QString path = QStringLiteral(":/pictures/") + name;
+            const QImage direct = pictures::take(path);
+            QVERIFY2(!direct.isNull(), qPrintable(name));
+            QCOMPARE(argb(direct), argb(readGenerally(path, "bmp")));
+        }
+        const QImage back = pictures::take(ResourcePictures::chartBackgroundFile());
+        QCOMPARE(back.size(), QSize(760, 713));
+        QVERIFY(!back.hasAlphaChannel());
+        const QImage rack = pictures::take(ResourcePictures::picturePath(104));
+        QVERIFY(rack.hasAlphaChannel());
+        QCOMPARE(qAlpha(rack.pixel(0, 0)), 0); // the corners are clear
     }
 
     // Prefetched pictures are the pictures; one asked for before its worker is done waits for
@@ -43,7 +53,7 @@ private slots:
         {
             WarmUp warmUp;
             warmUp.start(pictures::prefetch({table, none}));
-            QCOMPARE(argb(pictures::take(table)), argb(readGenerally(table, "png")));
+            QCOMPARE(argb(pictures::take(table)), argb(readGenerally(table, "bmp")));
             QVERIFY(pictures::take(none).isNull());
         }
         {
