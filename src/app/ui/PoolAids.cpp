@@ -5,9 +5,9 @@
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/TablesPanel.h"
-#include "platform/ui/FontFaces.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -206,11 +206,13 @@ void PoolAids::wireInfoBoxes() {
     addInfoBox(named(QStringLiteral("Picture1")));
     for (int i = 0; i <= 5; ++i) addInfoBox(named(QStringLiteral("lblStatus%1").arg(i)));
     for (int i = 0; i <= 3; ++i) addInfoBox(named(QStringLiteral("imaHelp%1").arg(i)));
-    if (TablesPanel* tables = m_pool.tablesPanel())
-        for (int t = 0; t <= 31; ++t) {
-            addInfoBox(tables->lblOF(t));
-            addInfoBox(tables->lblTimer(t));
-        }
+    if (TablesPanel* tables = m_pool.tablesPanel()) {
+        for (int t = 0; t <= 31; ++t) addInfoBox(tables->lblOF(t));
+        // A table's clock is made with its first match.
+        for (QLabel* clock : tables->findChildren<QLabel*>())
+            if (clock->objectName().startsWith(u"lblTimer"_qs)) addInfoBox(clock);
+        connect(tables, &TablesPanel::labelMade, this, [this](QLabel* l) { addInfoBox(l); });
+    }
 }
 
 QString PoolAids::infoText(QObject* control) const {
@@ -222,10 +224,9 @@ QString PoolAids::infoText(QObject* control) const {
     if (name.startsWith(u"lblStatus"_qs)) return aids::info::lblStatus();
     if (name.startsWith(u"imaHelp"_qs)) return aids::info::imaHelp(name.mid(7).toInt());
     if (TablesPanel* tables = m_pool.tablesPanel())
-        for (int t = 0; t <= 31; ++t) {
+        for (int t = 0; t <= 31; ++t)
             if (control == tables->lblOF(t)) return aids::info::lblOF(tables->lblOF(t)->text());
-            if (control == tables->lblTimer(t)) return aids::info::lblTimer();
-        }
+    if (name.startsWith(u"lblTimer"_qs)) return aids::info::lblTimer();
     return QString();
 }
 

@@ -65,20 +65,6 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
         tb.lblOF = label(tb.picTable, table::lblOF, fontfaces::font(Face::SmallFonts, 6.75),
                          QStringLiteral("lblOF") + n);
         setColour(tb.lblOF, QPalette::WindowText, 0x00FFFFFF);
-
-        tb.lblTimer = label(tb.picTable, table::lblTimer, fontfaces::font(Face::Terminal, 6, true),
-                            QStringLiteral("lblTimer") + n);
-        tb.lblTimer->setText(QStringLiteral("00:00"));
-        tb.lblTimer->setAlignment(Qt::AlignCenter);
-        tb.lblTimer->setAutoFillBackground(true);
-        setColour(tb.lblTimer, QPalette::Window, 0x00000000);
-        setColour(tb.lblTimer, QPalette::WindowText, ClockGreen);
-
-        const QFont player = fontfaces::font(Face::MSSerif, 6.75, true);
-        tb.lblP1 = label(tb.picTable, table::lblP1, player, QStringLiteral("lblP1") + n);
-        tb.lblP2 = label(tb.picTable, table::lblP2, player, QStringLiteral("lblP2") + n);
-        tb.lblP1->setAlignment(Qt::AlignCenter);
-        tb.lblP2->setAlignment(Qt::AlignCenter);
     }
 
     m_cmbTimeA = new ListCombo(this);
@@ -107,25 +93,74 @@ void TablesPanel::setPicture(int t, int id) {
     tb.picture = id;
 }
 
+// The clock and the players of a table are made when first needed: a table shows them only
+// while it holds a match, and 96 labels fewer make the window's start quicker.
+QLabel* TablesPanel::lblTimer(int t) {
+    Table& tb = m_tables(t);
+    if (!tb.lblTimer) {
+        QLabel* l = label(tb.picTable, table::lblTimer, fontfaces::font(Face::Terminal, 6, true),
+                          QStringLiteral("lblTimer%1").arg(t));
+        l->setText(QStringLiteral("00:00"));
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        setColour(l, QPalette::Window, 0x00000000);
+        setColour(l, QPalette::WindowText, ClockGreen);
+        tb.lblTimer = l;
+        idleTimer(tb);
+        if (tb.matchShown) showClock(t);
+        emit labelMade(l);
+    }
+    return tb.lblTimer;
+}
+
+QLabel* TablesPanel::lblP1(int t) {
+    makePlayers(t);
+    return m_tables(t).lblP1;
+}
+
+QLabel* TablesPanel::lblP2(int t) {
+    makePlayers(t);
+    return m_tables(t).lblP2;
+}
+
+void TablesPanel::makePlayers(int t) {
+    Table& tb = m_tables(t);
+    if (tb.lblP1) return;
+    const QFont player = fontfaces::font(Face::MSSerif, 6.75, true);
+    const QString n = QString::number(t);
+    tb.lblP1 = label(tb.picTable, table::lblP1, player, QStringLiteral("lblP1") + n);
+    tb.lblP2 = label(tb.picTable, table::lblP2, player, QStringLiteral("lblP2") + n);
+    for (QLabel* p : {tb.lblP1, tb.lblP2}) p->setAlignment(Qt::AlignCenter);
+    idlePlayers(tb);
+    if (tb.matchShown) showPlayers(t);
+}
+
+void TablesPanel::idlePlayers(const Table& tb) {
+    for (QLabel* p : {tb.lblP1, tb.lblP2}) {
+        if (!p) continue;
+        setColour(p, QPalette::WindowText, 0x00000000);
+        p->hide();
+    }
+}
+
+void TablesPanel::idleTimer(const Table& tb) {
+    if (!tb.lblTimer) return;
+    tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
+    tb.lblTimer->hide();
+}
+
 void TablesPanel::showIdle() {
     const QString tag = QStringLiteral("PoolLoad");
     for (int t = 0; t < TableCount; ++t) {
-        const Table& tb = m_tables(t);
+        Table& tb = m_tables(t);
+        tb.matchShown = false;
         guard(tag, [&] { setPicture(t, ClosedTable); });
         guard(tag, [&] {
             tb.TabNum->setToolTip(QStringLiteral("Table number"));
             setColour(tb.TabNum, QPalette::WindowText, NumberOff);
         });
-        guard(tag, [&] {
-            for (QLabel* p : {tb.lblP1, tb.lblP2}) {
-                setColour(p, QPalette::WindowText, 0x00000000);
-                p->hide();
-            }
-        });
-        guard(tag, [&] {
-            tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
-            tb.lblTimer->hide();
-        });
+        guard(tag, [&] { idlePlayers(tb); });
+        guard(tag, [&] { idleTimer(tb); });
     }
 }
 
@@ -155,16 +190,36 @@ void TablesPanel::TableTime(int t, bool start) {
 
 void TablesPanel::showMatch(int t) {
     const TableModel& m = ctx().tables;
+    Table& tb = m_tables(t);
+    tb.matchShown = true;
+    tb.lblOF->setText(m.raceText(t));
+    // Labels not made yet take the match when they are.
+    if (tb.lblP1 || m.playersShown(t)) {
+        makePlayers(t);
+        showPlayers(t);
+    }
+    if (tb.lblTimer || m.clockShown(t)) {
+        lblTimer(t);
+        showClock(t);
+    }
+}
+
+void TablesPanel::showPlayers(int t) {
+    const TableModel& m = ctx().tables;
     const Table& tb = m_tables(t);
     tb.lblP1->setText(m.player1(t));
     tb.lblP2->setText(m.player2(t));
     tb.lblP1->setVisible(m.playersShown(t));
     tb.lblP2->setVisible(m.playersShown(t));
-    tb.lblOF->setText(m.raceText(t));
-    tb.lblTimer->setText(m.clockText(t));
-    tb.lblTimer->setToolTip(m.clockTip(t));
-    setColour(tb.lblTimer, QPalette::WindowText, m.overdue(t) ? ClockLate : ClockGreen);
-    tb.lblTimer->setVisible(m.clockShown(t));
+}
+
+void TablesPanel::showClock(int t) {
+    const TableModel& m = ctx().tables;
+    QLabel* l = m_tables(t).lblTimer;
+    l->setText(m.clockText(t));
+    l->setToolTip(m.clockTip(t));
+    setColour(l, QPalette::WindowText, m.overdue(t) ? ClockLate : ClockGreen);
+    l->setVisible(m.clockShown(t));
 }
 
 void TablesPanel::Timer5_Timer() {

@@ -20,9 +20,10 @@ public:
     QLabel* picTable(int t) const { return m_tables(t).picTable; }
     QLabel* TabNum(int t) const { return m_tables(t).TabNum; }
     QLabel* lblOF(int t) const { return m_tables(t).lblOF; }
-    QLabel* lblTimer(int t) const { return m_tables(t).lblTimer; }
-    QLabel* lblP1(int t) const { return m_tables(t).lblP1; }
-    QLabel* lblP2(int t) const { return m_tables(t).lblP2; }
+    // Made on first use; until then the table shows no clock and no players.
+    QLabel* lblTimer(int t);
+    QLabel* lblP1(int t);
+    QLabel* lblP2(int t);
     ListCombo* cmbTimeA() const { return m_cmbTimeA; }
     int tablePicture(int t) const { return m_tables(t).picture; } // resource number shown
 
@@ -41,6 +42,8 @@ public:
 signals:
     // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
     void minutesChanged(int index);
+    // A table's clock label was made.
+    void labelMade(QLabel* label);
 
 private:
     struct Table {
@@ -51,9 +54,15 @@ private:
         QLabel* lblP1 = nullptr;
         QLabel* lblP2 = nullptr;
         int picture = 0;
+        bool matchShown = false; // the labels show the model's match, not the idle look
     };
     void showSwitch(int t); // picture and number colour from the model
     void showMatch(int t);  // players, race and clock from the model
+    void showPlayers(int t);
+    void showClock(int t);
+    void makePlayers(int t);
+    static void idlePlayers(const Table& tb);
+    static void idleTimer(const Table& tb);
     void setPicture(int t, int id);
     void cmbTimeA_Click();
 

@@ -352,6 +352,13 @@ private slots:
         t.messages.clear();
         QTest::mouseClick(pool.tablesPanel()->lblOF(3), Qt::LeftButton);
         QCOMPARE(t.messages.texts(), QStringList{aids::info::lblOF(QString())});
+        // A table's clock, made with its first match after the boxes were wired, has its box.
+        t.messages.clear();
+        t.app().tables.startClock(3, 100, 5, 15);
+        QLabel* clock = pool.tablesPanel()->lblTimer(3);
+        QVERIFY(clock->isVisible());
+        QTest::mouseClick(clock, Qt::LeftButton);
+        QCOMPARE(t.messages.texts(), QStringList{aids::info::lblTimer()});
     }
 
     // About: the Close button shows, a key closes the box; a start-up splash keeps it hidden.

@@ -237,6 +237,18 @@ private slots:
         QCOMPARE(fore(tp->TabNum(9)), vb(0x00C0C000));
         QCOMPARE(tp->tablePicture(9), 102);
 
+        // A table's clock and players are made with its first match, and show it.
+        QVERIFY(!tp->findChild<QLabel*>(QStringLiteral("lblTimer12")));
+        tc.app().tables.setPlayers(12, QStringLiteral("Ann"), QStringLiteral("Bob"));
+        tc.app().tables.setPlayersShown(12, true);
+        QVERIFY(!tp->findChild<QLabel*>(QStringLiteral("lblTimer12"))); // no clock shown yet
+        QCOMPARE(tp->lblP1(12)->text(), QStringLiteral("Ann"));
+        QCOMPARE(tp->lblP2(12)->text(), QStringLiteral("Bob"));
+        QVERIFY(!tp->lblP1(12)->isHidden());
+        tc.app().tables.setRace(12, 7);
+        QCOMPARE(tp->lblTimer(12)->text(), QStringLiteral("00:00")); // made now, still idle
+        QVERIFY(tp->lblTimer(12)->isHidden());
+
         // Freeing a table resets its clock.
         tc.app().tables.TableStart(9) = 3600;
         tc.app().tables.TableAllowed(9) = 900;
