@@ -43,15 +43,26 @@ void ChartPicture::setBackground(QPixmap picture) {
     update();
 }
 
+void ChartPicture::beginDrawing() {
+    if (!m_drawing) m_drawing = std::make_unique<QPainter>(&canvas());
+}
+
+void ChartPicture::endDrawing() {
+    m_drawing.reset();
+    update();
+}
+
 void ChartPicture::drawConnector(const Segment& s) {
-    QPainter p(&canvas());
+    QPainter own;
+    QPainter& p = m_drawing ? *m_drawing : (own.begin(&canvas()), own);
     p.setPen(QPen(vbcolour::toQColor(LineColour), 1));
     p.drawLine(twips::point(s.x1, s.y1), twips::point(s.x2, s.y2));
     update();
 }
 
 void ChartPicture::drawDropNumber(const DropNumber& n) {
-    QPainter p(&canvas());
+    QPainter own;
+    QPainter& p = m_drawing ? *m_drawing : (own.begin(&canvas()), own);
     if (n.hasMark) {
         p.setPen(QPen(vbcolour::toQColor(MarkColour), 1));
         p.drawLine(twips::point(n.markFrom.x(), n.markFrom.y()),

@@ -4,8 +4,10 @@
 #include "platform/Arr.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 
 // The chart picture: a persistent image that holds the background, the connectors and the drop
 // numbers, drawn into it once while the chart is built, and over it the 255 position labels and
@@ -28,6 +30,9 @@ public:
     explicit ChartPicture(QWidget* parent = nullptr);
 
     void setBackground(QPixmap picture);
+    // Between these two, drawing into the image goes through one painter.
+    void beginDrawing();
+    void endDrawing();
     void drawConnector(const chartgeo::Segment& s);
     void drawDropNumber(const chartgeo::DropNumber& n);
 
@@ -56,6 +61,7 @@ private:
     void place(Cell& c, const QRect& rect);
 
     mutable QPixmap m_image;
+    std::unique_ptr<QPainter> m_drawing;
     QFont m_numberFont;
     Arr<Cell, 255> m_positions;
     Arr<Cell, 251> m_racks;
