@@ -1,45 +1,46 @@
 #include "platform/Cp1252.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <array>
 
 namespace {
-// The encoders are not shared between threads; one pair per thread is opened once.
-QStringEncoder& encoder() {
-    thread_local QStringEncoder e("windows-1252", QStringConverter::Flag::Stateless);
-    return e;
-}
-QStringDecoder& decoder() {
-    thread_local QStringDecoder d("windows-1252", QStringConverter::Flag::Stateless);
-    return d;
+// Bytes 0x80..0x9F; every other byte is the code point of the same number. The five bytes the
+// code page leaves undefined stand for the control characters of their own number, as Windows
+// reads them.
+constexpr std::array<char16_t, 32> High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char toByte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+    for (size_t i = 0; i < High.size(); ++i)
+        if (High[i] == c) return char(0x80 + i);
+    return '?';
 }
 } // namespace
 
 QByteArray encodeCp1252(QStringView text) {
     QByteArray out;
     out.reserve(text.size());
-    // Encode character by character so that an unmappable one becomes exactly one "?".
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            out.append(char(c.unicode()));
+        // A character beyond the basic plane is one "?", not two.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append('?');
+            ++i;
             continue;
         }
-        qsizetype len = 1;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) len = 2;
-        QByteArray one = encoder().encode(text.mid(i, len));
-        if (encoder().hasError() || one.size() != 1 || one[0] == '\x1a') {
-            encoder().resetState();
-            one = QByteArray(1, '?');
-        }
-        out.append(one);
-        i += len - 1;
+        out.append(toByte(c.unicode()));
     }
     return out;
 }
 
 QString decodeCp1252(QByteArrayView bytes) {
-    QString out = decoder().decode(bytes);
-    decoder().resetState();
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const char b : bytes) {
+        const auto u = uchar(b);
+        *to++ = QChar(u >= 0x80 && u < 0xA0 ? High[u - 0x80] : char16_t(u));
+    }
     return out;
 }
