@@ -6,6 +6,7 @@
 #include "app/ui/WidgetErrorBox.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/DesktopSound.h"
+#include "platform/ui/FontFaces.h"
 #include "platform/ui/WidgetFileDialog.h"
 #include "platform/ui/WidgetMessages.h"
 
@@ -19,6 +20,9 @@ int Main(int argc, char** argv, StartupSequence::Options options,
          const std::function<int(StartupSequence&)>& afterStart) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marovex"));
+    // The windows' own face, as the forms are laid out for; one face for menus, buttons and
+    // lists also means fewer fonts to load at start.
+    QApplication::setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
 
     AppContext context;
     AppContext::install(&context);

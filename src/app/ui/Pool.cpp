@@ -282,7 +282,10 @@ void Pool::flashMessage(const QString& message) {
 }
 
 void Pool::setLabel(const QString& name, const QString& text) {
-    if (auto* label = findChild<QLabel*>(name)) label->setText(text);
+    // Looked up once: the window holds hundreds of widgets, and status texts change often.
+    QPointer<QLabel>& label = m_labels[name];
+    if (!label) label = findChild<QLabel*>(name);
+    if (label) label->setText(text);
 }
 
 void Pool::setTourLabel(const QString& text) {

@@ -4,7 +4,10 @@
 #include "app/ui/PoolOpeners.h"
 #include "play/StatusStandIn.h"
 
+#include <QHash>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class ChartView;
@@ -108,6 +111,7 @@ private:
     Piccalc* m_calc = nullptr;
     PoolLinkPictures* m_links = nullptr;
     SearchPanel* m_search = nullptr;
+    QHash<QString, QPointer<QLabel>> m_labels; // setLabel's, by name
     QWidget* m_picGuard = nullptr;
     PoolOpeners m_openers;
     PoolMenus* m_menus = nullptr;
