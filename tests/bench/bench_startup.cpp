@@ -16,7 +16,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +40,18 @@ void prepareFolder(const QString& folder) {
     SaveHall();
 }
 
+// Waits until `w`'s window has been exposed, which paints it. (QTest's wait may sleep before
+// it looks.)
+bool waitShown(QWidget* w) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed())) {
+        if (waited.elapsed() > 10000) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    return true;
+}
+
 // The child's word to the parent that its window is on the screen.
 int reportShown(bool shown) {
     if (!shown) return 1;
@@ -53,7 +65,7 @@ int bareChild(int argc, char** argv) {
     QMainWindow w;
     w.resize(1024, 738);
     w.show();
-    return reportShown(QTest::qWaitForWindowExposed(&w));
+    return reportShown(waitShown(&w));
 }
 
 int programChild(int argc, char** argv, const QString& folder) {
@@ -62,7 +74,7 @@ int programChild(int argc, char** argv, const QString& folder) {
     options.splashWait = [](qint64) {};
     options.screenWidthPixels = [] { return 1024; };
     return Main(argc, argv, std::move(options), [](StartupSequence& started) {
-        return reportShown(QTest::qWaitForWindowExposed(started.pool()));
+        return reportShown(waitShown(started.pool()));
     });
 }
 
