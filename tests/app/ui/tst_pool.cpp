@@ -52,8 +52,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
         QCOMPARE(pool.piccalc()->parentWidget(), pool.chartView()->PicMain());
         QCOMPARE(pool.searchPanel()->parentWidget(), pool.chartView()->PicMain());
-        auto* box = pool.searchPanel()->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-        QVERIFY(box);
+        QLineEdit* box = pool.searchPanel()->txtSearch();
         box->show();
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
