@@ -9,8 +9,12 @@
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace chartgeo;
 using fontfaces::Face;
@@ -29,10 +33,16 @@ void setColour(QWidget* w, QPalette::ColorRole role, quint32 colour) {
     w->setPalette(pal);
 }
 
-QLabel* label(QWidget* parent, const QRect& place, const QFont& font, const QString& name) {
+// Where `place`, in table t's own twips, lies on the panel.
+QRect onPanel(int t, const QRect& place) {
+    return twips::rect(tablePlace(t).x() + place.x(), tablePlace(t).y() + place.y(), place.width(),
+                       place.height());
+}
+
+QLabel* label(QWidget* parent, int t, const QRect& place, const QFont& font, const QString& name) {
     auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(twips::rect(place.x(), place.y(), place.width(), place.height()));
+    l->setObjectName(name + QString::number(t));
+    l->setGeometry(onPanel(t, place));
     l->setFont(font);
     return l;
 }
@@ -40,31 +50,25 @@ QLabel* label(QWidget* parent, const QRect& place, const QFont& font, const QStr
 
 TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     : QWidget(parent)
-    , m_pictures(pictures) {
+    , m_pictures(pictures)
+    , m_numberFont(fontfaces::font(Face::Tahoma, 8.25, true)) {
     setObjectName(QStringLiteral("CapTable"));
     setGeometry(twips::rect(0, 1065, 3840, 7755));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, 0x00000000);
 
+    // The tables' pictures and numbers are painted by the panel; the labels that change
+    // during play are widgets over them.
+    const QFont race = fontfaces::font(Face::SmallFonts, 6.75);
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, vbcolour::toQColor(0x00FFFFFF));
     for (int t = 0; t < TableCount; ++t) {
         Table& tb = m_tables(t);
-        const QString n = QString::number(t);
-        tb.picTable = new QLabel(this);
-        tb.picTable->setObjectName(QStringLiteral("picTable") + n);
-        tb.picTable->setGeometry(
-            twips::rect(tablePlace(t).x(), tablePlace(t).y(), TableWidth, TableHeight));
-        tb.picTable->setAutoFillBackground(true);
-        tb.picTable->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setColour(tb.picTable, QPalette::Window, 0x00000000);
-
-        tb.TabNum = label(tb.picTable, table::TabNum, fontfaces::font(Face::Tahoma, 8.25, true),
-                          QStringLiteral("TabNum") + n);
-        tb.TabNum->setText(QString::number(t + 1));
-        setColour(tb.TabNum, QPalette::WindowText, NumberOff);
-
-        tb.lblOF = label(tb.picTable, table::lblOF, fontfaces::font(Face::SmallFonts, 6.75),
-                         QStringLiteral("lblOF") + n);
-        setColour(tb.lblOF, QPalette::WindowText, 0x00FFFFFF);
+        tb.place = twips::rect(tablePlace(t).x(), tablePlace(t).y(), TableWidth, TableHeight);
+        tb.numberPlace = onPanel(t, table::TabNum);
+        tb.number = vbcolour::toQColor(NumberOff);
+        tb.lblOF = label(this, t, table::lblOF, race, QStringLiteral("lblOF"));
+        tb.lblOF->setPalette(white);
     }
 
     m_cmbTimeA = new ListCombo(this);
@@ -89,8 +93,46 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
 
 void TablesPanel::setPicture(int t, int id) {
     Table& tb = m_tables(t);
-    tb.picTable->setPixmap(m_pictures.picture(id));
+    tb.image = m_pictures.picture(id);
     tb.picture = id;
+    update(tb.place);
+}
+
+void TablesPanel::setNumberColour(int t, quint32 colour) {
+    Table& tb = m_tables(t);
+    const QColor c = vbcolour::toQColor(colour);
+    if (tb.number == c) return;
+    tb.number = c;
+    update(tb.numberPlace);
+}
+
+void TablesPanel::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setFont(m_numberFont);
+    for (int t = 0; t < TableCount; ++t) {
+        const Table& tb = m_tables(t);
+        if (!tb.place.intersects(event->rect())) continue;
+        if (!tb.image.isNull()) p.drawPixmap(tb.place.topLeft(), tb.image);
+        p.setPen(tb.number);
+        p.drawText(tb.numberPlace, Qt::AlignLeft | Qt::AlignVCenter, QString::number(t + 1));
+    }
+}
+
+bool TablesPanel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (int t = 0; t < TableCount; ++t) {
+            const Table& tb = m_tables(t);
+            if (!tb.numberTip.isEmpty() && tb.numberPlace.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), tb.numberTip, this, tb.numberPlace);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // The clock and the players of a table are made when first needed: a table shows them only
@@ -98,8 +140,8 @@ void TablesPanel::setPicture(int t, int id) {
 QLabel* TablesPanel::lblTimer(int t) {
     Table& tb = m_tables(t);
     if (!tb.lblTimer) {
-        QLabel* l = label(tb.picTable, table::lblTimer, fontfaces::font(Face::Terminal, 6, true),
-                          QStringLiteral("lblTimer%1").arg(t));
+        QLabel* l = label(this, t, table::lblTimer, fontfaces::font(Face::Terminal, 6, true),
+                          QStringLiteral("lblTimer"));
         l->setText(QStringLiteral("00:00"));
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
@@ -127,9 +169,8 @@ void TablesPanel::makePlayers(int t) {
     Table& tb = m_tables(t);
     if (tb.lblP1) return;
     const QFont player = fontfaces::font(Face::MSSerif, 6.75, true);
-    const QString n = QString::number(t);
-    tb.lblP1 = label(tb.picTable, table::lblP1, player, QStringLiteral("lblP1") + n);
-    tb.lblP2 = label(tb.picTable, table::lblP2, player, QStringLiteral("lblP2") + n);
+    tb.lblP1 = label(this, t, table::lblP1, player, QStringLiteral("lblP1"));
+    tb.lblP2 = label(this, t, table::lblP2, player, QStringLiteral("lblP2"));
     for (QLabel* p : {tb.lblP1, tb.lblP2}) p->setAlignment(Qt::AlignCenter);
     idlePlayers(tb);
     if (tb.matchShown) showPlayers(t);
@@ -156,8 +197,8 @@ void TablesPanel::showIdle() {
         tb.matchShown = false;
         guard(tag, [&] { setPicture(t, ClosedTable); });
         guard(tag, [&] {
-            tb.TabNum->setToolTip(QStringLiteral("Table number"));
-            setColour(tb.TabNum, QPalette::WindowText, NumberOff);
+            tb.numberTip = QStringLiteral("Table number");
+            setNumberColour(t, NumberOff);
         });
         guard(tag, [&] { idlePlayers(tb); });
         guard(tag, [&] { idleTimer(tb); });
@@ -166,7 +207,7 @@ void TablesPanel::showIdle() {
 
 void TablesPanel::showSwitch(int t) {
     const bool on = ctx().tables.isOn(t);
-    setColour(m_tables(t).TabNum, QPalette::WindowText, on ? NumberOn : NumberOff);
+    setNumberColour(t, on ? NumberOn : NumberOff);
     setPicture(t, on ? OpenTable : ClosedTable);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Arr.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class ListCombo;
@@ -17,8 +19,12 @@ class TablesPanel : public QWidget {
 public:
     TablesPanel(ResourcePictures& pictures, QWidget* parent = nullptr);
 
-    QLabel* picTable(int t) const { return m_tables(t).picTable; }
-    QLabel* TabNum(int t) const { return m_tables(t).TabNum; }
+    // Table t's place on the panel, its picture and its number's place and colour: painted by
+    // the panel, not widgets of their own.
+    QRect picTable(int t) const { return m_tables(t).place; }
+    const QPixmap& tableImage(int t) const { return m_tables(t).image; }
+    QRect TabNum(int t) const { return m_tables(t).numberPlace; }
+    QColor numberColour(int t) const { return m_tables(t).number; }
     QLabel* lblOF(int t) const { return m_tables(t).lblOF; }
     // Made on first use; until then the table shows no clock and no players.
     QLabel* lblTimer(int t);
@@ -45,10 +51,17 @@ signals:
     // A table's clock label was made.
     void labelMade(QLabel* label);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     struct Table {
-        QLabel* picTable = nullptr;
-        QLabel* TabNum = nullptr;
+        QRect place;
+        QPixmap image;
+        QRect numberPlace;
+        QColor number;
+        QString numberTip;
         QLabel* lblOF = nullptr;
         QLabel* lblTimer = nullptr;
         QLabel* lblP1 = nullptr;
@@ -64,9 +77,11 @@ private:
     static void idlePlayers(const Table& tb);
     static void idleTimer(const Table& tb);
     void setPicture(int t, int id);
+    void setNumberColour(int t, quint32 colour);
     void cmbTimeA_Click();
 
     ResourcePictures& m_pictures;
+    QFont m_numberFont;
     Arr<Table, 31> m_tables;
     ListCombo* m_cmbTimeA = nullptr;
     QTimer* m_timer5 = nullptr;

@@ -63,9 +63,6 @@ public:
     }
 };
 
-QColor fore(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
-}
 QColor vb(quint32 c) {
     return vbcolour::toQColor(c);
 }
@@ -74,9 +71,6 @@ QRect px(const QPoint& at, int w, int h) {
 }
 QImage resourceImage(int id) {
     return QPixmap(ResourcePictures::picturePath(id)).toImage();
-}
-QImage shown(const QLabel* l) {
-    return l->pixmap().toImage();
 }
 QStringList entries(const QComboBox* c) {
     QStringList s;
@@ -196,11 +190,11 @@ private slots:
         for (int t = 0; t < 32; ++t) {
             QVERIFY(!tc.app().tables.isOn(t));
             QCOMPARE(tc.app().mytour.TableOpen(t), qint16(0));
-            QCOMPARE(tp->picTable(t)->geometry(), px(tablePlace(t), 1050, 705));
-            QCOMPARE(shown(tp->picTable(t)), resourceImage(101));
-            QCOMPARE(tp->TabNum(t)->text(), QString::number(t + 1));
-            QCOMPARE(fore(tp->TabNum(t)), vb(0x00808080));
-            QCOMPARE(tp->TabNum(t)->toolTip(), QStringLiteral("Table number"));
+            QCOMPARE(tp->picTable(t), px(tablePlace(t), 1050, 705));
+            QCOMPARE(tp->tableImage(t).toImage(), resourceImage(101));
+            QCOMPARE(tp->TabNum(t), px(tablePlace(t), 285, 195));
+            QCOMPARE(tp->numberColour(t), vb(0x00808080));
+            QCOMPARE(tp->lblOF(t)->geometry(), px(tablePlace(t) + QPoint(870, 45), 150, 165));
             QVERIFY(tp->lblP1(t)->isHidden());
             QVERIFY(tp->lblP2(t)->isHidden());
             QVERIFY(tp->lblTimer(t)->isHidden());
@@ -214,11 +208,27 @@ private slots:
         TestContext tc;
         Pool pool;
         TablesPanel* tp = pool.tablesPanel();
+        pool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pool));
+        // The panel paints each table's picture and number; the number carries its hint.
+        auto inked = [&](int t, quint32 colour) {
+            const QImage shot = tp->grab(tp->TabNum(t)).toImage();
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixelColor(x, y) == vb(colour)) return true;
+            return false;
+        };
+        QVERIFY(inked(4, 0x00808080));
+        QHelpEvent onNumber(QEvent::ToolTip, tp->TabNum(4).center(),
+                            tp->mapToGlobal(tp->TabNum(4).center()));
+        QApplication::sendEvent(tp, &onNumber);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Table number"));
         pool.TableOn(4, true);
         QVERIFY(tc.app().tables.isOn(4));
         QCOMPARE(tc.app().mytour.TableOpen(4), qint16(-1));
-        QCOMPARE(shown(tp->picTable(4)), resourceImage(102));
-        QCOMPARE(fore(tp->TabNum(4)), vb(0x00C0C000));
+        QCOMPARE(tp->tableImage(4).toImage(), resourceImage(102));
+        QCOMPARE(tp->numberColour(4), vb(0x00C0C000));
+        QTRY_VERIFY(inked(4, 0x00C0C000));
         QCOMPARE(tp->tablePicture(3), 101);
 
         // Off clears what the table showed.
@@ -230,11 +240,11 @@ private slots:
         QVERIFY(tp->lblP1(4)->isHidden());
         QVERIFY(tp->lblP1(4)->text().isEmpty());
         QVERIFY(tp->lblOF(4)->text().isEmpty());
-        QCOMPARE(shown(tp->picTable(4)), resourceImage(101));
+        QCOMPARE(tp->tableImage(4).toImage(), resourceImage(101));
 
         // A loaded tournament switches the model; the table follows.
         tc.app().tables.setOn(9, true);
-        QCOMPARE(fore(tp->TabNum(9)), vb(0x00C0C000));
+        QCOMPARE(tp->numberColour(9), vb(0x00C0C000));
         QCOMPARE(tp->tablePicture(9), 102);
 
         // A table's clock and players are made with its first match, and show it.
@@ -421,7 +431,7 @@ private slots:
             QCOMPARE(v->imaRack(k).rect, px(rackPlace(k), 270, 210));
             QCOMPARE(v->imaRack(k).image.isNull(), ChartView::sidePicture(k) == missing);
         }
-        QCOMPARE(pool.tablesPanel()->picTable(0)->pixmap().isNull(), missing == 101);
+        QCOMPARE(pool.tablesPanel()->tableImage(0).isNull(), missing == 101);
         QCOMPARE(pool.PicSim()->cmbTable()->count(), 33);
         QCOMPARE(pool.tablesPanel()->cmbTimeA()->currentIndex(), 2);
         QVERIFY(!pool.FormLoading);
