@@ -29,7 +29,22 @@ QPixmap& ChartPicture::canvas() const {
         m_image = QPixmap(twips::size(PictureWidth, PictureHeight));
         m_image.fill(Qt::black);
     }
+    if (!m_later.empty()) {
+        const auto later = std::exchange(m_later, {}); // a job drawing here sees none pending
+        m_drawingLater = true; // it draws what is about to be painted anyway
+        for (const auto& draw : later) draw();
+        m_drawingLater = false;
+    }
     return m_image;
+}
+
+void ChartPicture::drawLater(std::function<void()> draw) {
+    m_later.push_back(std::move(draw));
+    update();
+}
+
+void ChartPicture::imageChanged() {
+    if (!m_drawingLater) update();
 }
 
 void ChartPicture::setBackground(QPixmap picture) {
@@ -49,7 +64,7 @@ void ChartPicture::beginDrawing() {
 
 void ChartPicture::endDrawing() {
     m_drawing.reset();
-    update();
+    imageChanged();
 }
 
 void ChartPicture::drawConnector(const Segment& s) {
@@ -57,7 +72,7 @@ void ChartPicture::drawConnector(const Segment& s) {
     QPainter& p = m_drawing ? *m_drawing : (own.begin(&canvas()), own);
     p.setPen(QPen(vbcolour::toQColor(LineColour), 1));
     p.drawLine(twips::point(s.x1, s.y1), twips::point(s.x2, s.y2));
-    update();
+    imageChanged();
 }
 
 void ChartPicture::drawDropNumber(const DropNumber& n) {
@@ -72,7 +87,7 @@ void ChartPicture::drawDropNumber(const DropNumber& n) {
     p.setFont(m_numberFont);
     const QPoint at = twips::point(n.text.x(), n.text.y());
     p.drawText(QRect(at, QSize(200, 40)), Qt::AlignLeft | Qt::AlignTop, n.caption());
-    update();
+    imageChanged();
 }
 
 const ChartPicture::Cell& ChartPicture::rack(int k) const {

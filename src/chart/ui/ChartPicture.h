@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The chart picture: a persistent image that holds the background, the connectors and the drop
 // numbers, drawn into it once while the chart is built, and over it the 255 position labels and
@@ -35,6 +37,9 @@ public:
     void endDrawing();
     void drawConnector(const chartgeo::Segment& s);
     void drawDropNumber(const chartgeo::DropNumber& n);
+    // Runs `draw` when the image is first painted or read: text drawn then does not hold up
+    // building the window while the fonts are still being prepared.
+    void drawLater(std::function<void()> draw);
 
     // Positions 1..255 and racks 1, 3, .., 251; other numbers are a run-time error.
     const Cell& position(int p) const { return m_positions(p); }
@@ -58,9 +63,12 @@ private:
     QPixmap& canvas() const;
     Cell& rackCell(int k);
     void updateCell(const Cell& c);
+    void imageChanged(); // repaints it, unless it is being drawn for the paint under way
     void place(Cell& c, const QRect& rect);
 
     mutable QPixmap m_image;
+    mutable std::vector<std::function<void()>> m_later;
+    mutable bool m_drawingLater = false;
     std::unique_ptr<QPainter> m_drawing;
     QFont m_numberFont;
     Arr<Cell, 255> m_positions;

@@ -68,9 +68,12 @@ void ChartView::createPositions() {
 }
 
 void ChartView::drawDropNumbers() {
-    m_picMain->beginDrawing();
-    for (const DropNumber& n : dropNumbers()) guard(loadTag, [&] { m_picMain->drawDropNumber(n); });
-    m_picMain->endDrawing();
+    m_picMain->drawLater([this] {
+        m_picMain->beginDrawing();
+        for (const DropNumber& n : dropNumbers())
+            guard(loadTag, [&] { m_picMain->drawDropNumber(n); });
+        m_picMain->endDrawing();
+    });
 }
 
 void ChartView::createRacks() {
