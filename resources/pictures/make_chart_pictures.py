@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the chart and the tables panel.
 
-chartback.bmp   760 x 713  the chart picture's dark background (11400 x 10695 twips)
+chartback.bmp   760 x 713  the chart picture's dark background (11400 x 10695 twips), 32-bit
+                           rows from the top: used where it lies
 bitmap101.bmp    70 x 46   a pool table switched off
 bitmap102.bmp    70 x 46   a pool table switched on
 bitmap103.bmp    18 x 14   the rack of a losers' side match
@@ -33,7 +34,7 @@ def channel(v):
     return int(clamp(v) * 255 + 0.5)
 
 
-def write(name, w, h, pixel, alpha=True):
+def write(name, w, h, pixel, alpha=True, in_place=False):
     rows = bytearray()
     for y in range(h):
         rows.append(0)
@@ -42,7 +43,7 @@ def write(name, w, h, pixel, alpha=True):
             rows += bytes((channel(r / 255), channel(g / 255), channel(b / 255)))
             if alpha:
                 rows.append(channel(a))
-    save_picture(name, w, h, rows, alpha)
+    save_picture(name, w, h, rows, alpha, in_place)
 
 
 # --- the chart's background -------------------------------------------------------------------
@@ -123,7 +124,7 @@ def rack(x, y, frame, glow=None):
 
 
 def main():
-    write("chartback.bmp", BW, BH, background, alpha=False)
+    write("chartback.bmp", BW, BH, background, alpha=False, in_place=True)
     write("bitmap101.bmp", TW, TH, lambda x, y: table(x, y, False))
     write("bitmap102.bmp", TW, TH, lambda x, y: table(x, y, True))
     write("bitmap103.bmp", RW, RH, lambda x, y: rack(x, y, (90, 120, 190)))

@@ -60,8 +60,7 @@ void StartupSequence::busyWait(qint64 startSeconds) {
 bool StartupSequence::run() {
     AppContext& c = ctx();
     // Workers prepare what the main window needs while the splash shows and the windows are
-    // built: the large chart background, the image plugins its style asks for, the fonts.
-    m_warmUp.start(pictures::prefetch({ResourcePictures::chartBackgroundFile()}));
+    // built: the image plugins its style asks for, the fonts.
     m_warmUp.start(pictures::prepareReaders);
     m_warmUp.start(fontfaces::prepare);
     // 1-3: the splash (not modal, its button hidden), no click sounds, the start time.

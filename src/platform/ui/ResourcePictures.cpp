@@ -6,16 +6,14 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QMutex>
 #include <QResource>
-#include <future>
-#include <memory>
-#include <vector>
 
 namespace {
 // The pictures the first window needs at once are uncompressed BMP files of ours, stored as
-// they are: 24-bit, or 32-bit with an alpha mask. Read straight from the resource's bytes, each
-// costs one pass over its pixels. Anything else about a file leaves it to the image reader.
+// they are: 24-bit, or 32-bit with an alpha mask, read in one pass over their pixels; the large
+// chart background is 32-bit with its rows from the top, which is the image's own layout, and
+// is used where it lies in the program. Anything else about a file leaves it to the image
+// reader.
 QImage readStoredBmp(const QString& path) {
     const QResource res(path);
     if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression) return {};
@@ -27,17 +25,24 @@ QImage readStoredBmp(const QString& path) {
     const quint32 offset = u32(10);
     const quint32 header = u32(14);
     const auto w = qint32(u32(18));
-    const auto h = qint32(u32(22)); // positive: rows bottom to top
+    const auto rows = qint32(u32(22)); // positive: bottom to top; negative: top to bottom
+    const bool topDown = rows < 0;
+    const qint64 h = topDown ? -qint64(rows) : rows;
     const quint32 bits = u16(28);
-    const bool rgb = bits == 24 && u32(30) == 0;
+    const bool rgb = bits == 24 && u32(30) == 0 && !topDown;
+    const bool inPlace = bits == 32 && u32(30) == 0 && topDown;
     const bool argb = bits == 32 && u32(30) == 3 && header >= 56 && u32(54) == 0x00FF0000 &&
-                      u32(58) == 0x0000FF00 && u32(62) == 0x000000FF && u32(66) == 0xFF000000;
-    if (header < 40 || u16(26) != 1 || !(rgb || argb) || w <= 0 || h <= 0 || w > 8192 || h > 8192)
+                      u32(58) == 0x0000FF00 && u32(62) == 0x000000FF && u32(66) == 0xFF000000 &&
+                      !topDown;
+    if (header < 40 || u16(26) != 1 || !(rgb || argb || inPlace) || w <= 0 || h <= 0 || w > 8192 ||
+        h > 8192)
         return {};
     const int px = int(bits / 8);
     const qint64 stride = (qint64(w) * px + 3) & ~qint64(3);
     if (qint64(offset) < 14 + qint64(header) || qint64(offset) + stride * h > n) return {};
-    QImage image(w, h, argb ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (inPlace) // the resource's bytes live as long as the program; a change copies them
+        return QImage(d + offset, w, int(h), int(stride), QImage::Format_RGB32);
+    QImage image(w, int(h), argb ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) return {};
     for (int y = 0; y < h; ++y) {
         const uchar* src = d + offset + stride * (h - 1 - y);
@@ -66,52 +71,10 @@ QImage readPicture(const QString& path) {
     return image;
 }
 
-struct Prefetched {
-    QMutex lock;
-    QHash<QString, std::shared_future<QImage>> pending;
-};
-
-Prefetched& prefetched() {
-    static Prefetched store;
-    return store;
-}
 } // namespace
 
 namespace pictures {
-std::function<void()> prefetch(const QStringList& paths) {
-    loadResources(); // registered here, before another thread reads them
-    auto promises = std::make_shared<std::vector<std::pair<QString, std::promise<QImage>>>>();
-    Prefetched& store = prefetched();
-    QMutexLocker locked(&store.lock);
-    for (const QString& path : paths) {
-        if (store.pending.contains(path)) continue;
-        promises->emplace_back(path, std::promise<QImage>());
-        store.pending.insert(path, promises->back().second.get_future().share());
-    }
-    return [promises] {
-        for (auto& [path, promise] : *promises) {
-            try {
-                promise.set_value(readPicture(path));
-            } catch (...) {
-                promise.set_value(QImage()); // its user reads it again and reports the failure
-            }
-        }
-    };
-}
-
-QImage take(const QString& path) {
-    std::shared_future<QImage> ready;
-    {
-        Prefetched& store = prefetched();
-        QMutexLocker locked(&store.lock);
-        ready = store.pending.take(path);
-    }
-    if (ready.valid()) {
-        try {
-            if (QImage image = ready.get(); !image.isNull()) return image;
-        } catch (const std::future_error&) { // the job never ran
-        }
-    }
+QImage read(const QString& path) {
     loadResources();
     return readPicture(path);
 }
@@ -125,7 +88,7 @@ void prepareReaders() {
 }
 
 QPixmap pixmap(const QString& path) {
-    return QPixmap::fromImage(take(path));
+    return QPixmap::fromImage(read(path));
 }
 } // namespace pictures
 

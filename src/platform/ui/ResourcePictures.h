@@ -4,18 +4,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
-#include <functional>
 
-// The program's own pictures, read from its resources. Start-up asks for the ones the main
-// window needs early, so they are decoded on a worker thread while the windows are built.
+// The program's own pictures, read from its resources.
 namespace pictures {
-// Marks these pictures as coming and gives the job, for another thread, that reads them in
-// this order.
-std::function<void()> prefetch(const QStringList& paths);
-// The picture at `path`: the prefetched one (waiting for it if need be), else read now.
-// A null image when it cannot be read.
-QImage take(const QString& path);
+// The picture at `path`; a null image when it cannot be read.
+QImage read(const QString& path);
 QPixmap pixmap(const QString& path);
 // A job for another thread: loads the image plugins, which the first window otherwise waits
 // for when its style reads an icon.

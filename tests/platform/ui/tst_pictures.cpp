@@ -31,37 +31,21 @@ private slots:
         QVERIFY(stored.size() >= 17);
         for (const QString& name : stored) {
             const QString path = QStringLiteral(":/pictures/") + name;
-            const QImage direct = pictures::take(path);
+            const QImage direct = pictures::read(path);
             QVERIFY2(!direct.isNull(), qPrintable(name));
             QCOMPARE(argb(direct), argb(readGenerally(path, "bmp")));
         }
-        const QImage back = pictures::take(ResourcePictures::chartBackgroundFile());
+        const QImage back = pictures::read(ResourcePictures::chartBackgroundFile());
         QCOMPARE(back.size(), QSize(760, 713));
         QVERIFY(!back.hasAlphaChannel());
-        const QImage rack = pictures::take(ResourcePictures::picturePath(104));
+        const QImage rack = pictures::read(ResourcePictures::picturePath(104));
         QVERIFY(rack.hasAlphaChannel());
         QCOMPARE(qAlpha(rack.pixel(0, 0)), 0); // the corners are clear
     }
 
-    // Prefetched pictures are the pictures; one asked for before its worker is done waits for
-    // it, one never prefetched or whose job never ran is read there and then, and one that
-    // does not exist is null either way.
-    void prefetchedPicturesAreThePictures() {
-        const QString table = ResourcePictures::picturePath(101);
-        const QString rack = ResourcePictures::picturePath(104);
-        const QString none = QStringLiteral(":/pictures/none.png");
-        {
-            WarmUp warmUp;
-            warmUp.start(pictures::prefetch({table, none}));
-            QCOMPARE(argb(pictures::take(table)), argb(readGenerally(table, "bmp")));
-            QVERIFY(pictures::take(none).isNull());
-        }
-        {
-            auto job = pictures::prefetch({rack});
-            job = nullptr; // never run: its promise is broken
-            QVERIFY(!pictures::take(rack).isNull());
-        }
-        QVERIFY(pictures::pixmap(none).isNull());
+    void aMissingPictureIsNull() {
+        QVERIFY(pictures::read(QStringLiteral(":/pictures/none.png")).isNull());
+        QVERIFY(pictures::pixmap(QStringLiteral(":/pictures/none.bmp")).isNull());
     }
 
     // The warm-up jobs run on their threads and are joined when it goes.
