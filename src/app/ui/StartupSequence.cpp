@@ -13,8 +13,6 @@
 #include "hall/ui/FrmHallStandIn.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
-#include "platform/ui/FontFaces.h"
-#include "platform/ui/ResourcePictures.h"
 #include "records/HallCommands.h"
 #include "records/PlayerDbId.h"
 
@@ -59,10 +57,6 @@ void StartupSequence::busyWait(qint64 startSeconds) {
 
 bool StartupSequence::run() {
     AppContext& c = ctx();
-    // Workers prepare what the main window needs while the splash shows and the windows are
-    // built: the image plugins its style asks for, the fonts.
-    m_warmUp.start(pictures::prepareReaders);
-    m_warmUp.start(fontfaces::prepare);
     // 1-3: the splash (not modal, its button hidden), no click sounds, the start time.
     m_splash = new FrmSplash;
     m_splash->show();

@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/Startup.h"
-#include "platform/ui/WarmUp.h"
 
 #include <QDate>
 #include <QObject>
@@ -66,7 +65,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WarmUp m_warmUp;
     Options m_options;
     startup::StartupGlobals& m_globals = ctx().startup;
     std::unique_ptr<Pool> m_pool;
