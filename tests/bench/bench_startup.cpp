@@ -1,9 +1,9 @@
 // Start-up to the main window shown (splash wait left out) against a bare Qt program that shows
-// one empty main window, in one run: each is started as a fresh process of this file (process
-// start, libraries, the application object and the platform included) and timed until it
-// reports its window exposed; tearing the process down afterwards is not start-up. The program
-// runs as the real one does, services and all, through Main. Prints each median and the median
-// of the ratios. Run by hand:
+// one empty main window (bare_window.cpp), in one run: each is started as a fresh process
+// (process start, libraries, the application object and the platform included) and timed until
+// it reports its window exposed; tearing the process down afterwards is not start-up. The
+// program runs as the real one does, services and all, through Main, from this file. Prints
+// each median and the median of the ratios. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/<name>/tests/bench_startup [rounds]
 #include "app/ui/Main.h"
 #include "app/ui/Pool.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -60,22 +59,13 @@ int reportShown(bool shown) {
     return 0;
 }
 
-int bareChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.resize(1024, 738);
-    w.show();
-    return reportShown(waitShown(&w));
-}
-
 int programChild(int argc, char** argv, const QString& folder) {
     StartupSequence::Options options;
     options.programFolder = folder;
     options.splashWait = [](qint64) {};
     options.screenWidthPixels = [] { return 1024; };
-    return Main(argc, argv, std::move(options), [](StartupSequence& started) {
-        return reportShown(waitShown(started.pool()));
-    });
+    return Main(argc, argv, std::move(options),
+                [](StartupSequence& started) { return reportShown(waitShown(started.pool())); });
 }
 
 double timeChild(const QString& program, const QStringList& args) {
@@ -93,7 +83,6 @@ double timeChild(const QString& program, const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return bareChild(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--program") == 0)
         return programChild(argc, argv, QString::fromLocal8Bit(argv[2]));
 
@@ -103,13 +92,13 @@ int main(int argc, char** argv) {
     const QString folder = dir.path() + QStringLiteral("/prog");
     prepareFolder(folder);
     const QString self = QCoreApplication::applicationFilePath();
-    const QStringList bareArgs{QStringLiteral("--bare")};
+    const QString bareProgram = QStringLiteral(MAROVEX_BARE_WINDOW);
     const QStringList programArgs{QStringLiteral("--program"), folder};
-    timeChild(self, bareArgs); // warm the caches for both
+    timeChild(bareProgram, {}); // warm the caches for both
     timeChild(self, programArgs);
     std::vector<double> bare, start, ratio;
     for (int i = 0; i < rounds; ++i) {
-        const double b = timeChild(self, bareArgs);
+        const double b = timeChild(bareProgram, {});
         const double s = timeChild(self, programArgs);
         if (b <= 0 || s <= 0) {
             std::fprintf(stderr, "a run failed\n");
