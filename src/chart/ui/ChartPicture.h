@@ -4,18 +4,19 @@
 #include "platform/Arr.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <vector>
 
 // The chart picture: a persistent image that holds the background, the connectors and the drop
 // numbers, drawn into it once while the chart is built, and over it the 255 position labels and
-// the 126 racks. The labels and racks are painted by the picture itself rather than being
-// widgets of their own, which would cost the window's build and first paint most of their time;
-// a change of one repaints its own rectangle only.
+// the 126 racks. Until the image is first painted or read, drawing into it is done in order by a
+// thread of its own, so building the window does not wait for it. The labels and racks are painted
+// by the picture itself rather than being widgets of their own, which would cost the window's build
+// and first paint most of their time; a change of one repaints its own rectangle only.
 class ChartPicture : public QWidget {
     Q_OBJECT
 public:
@@ -30,16 +31,11 @@ public:
     };
 
     explicit ChartPicture(QWidget* parent = nullptr);
+    ~ChartPicture() override;
 
-    void setBackground(QPixmap picture);
-    // Between these two, drawing into the image goes through one painter.
-    void beginDrawing();
-    void endDrawing();
+    void setBackground(const QImage& picture);
     void drawConnector(const chartgeo::Segment& s);
     void drawDropNumber(const chartgeo::DropNumber& n);
-    // Runs `draw` when the image is first painted or read: text drawn then does not hold up
-    // building the window while the fonts are still being prepared.
-    void drawLater(std::function<void()> draw);
 
     // Positions 1..255 and racks 1, 3, .., 251; other numbers are a run-time error.
     const Cell& position(int p) const { return m_positions(p); }
@@ -59,17 +55,17 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Made on first use, so a full-size background becomes the image without a copy.
+    class Drawer;
+    using Drawing = std::function<void(QPainter&)>;
+    // The image, taken from the drawer when it is first needed.
     QPixmap& canvas() const;
+    void draw(Drawing drawing);
     Cell& rackCell(int k);
     void updateCell(const Cell& c);
-    void imageChanged(); // repaints it, unless it is being drawn for the paint under way
     void place(Cell& c, const QRect& rect);
 
     mutable QPixmap m_image;
-    mutable std::vector<std::function<void()>> m_later;
-    mutable bool m_drawingLater = false;
-    std::unique_ptr<QPainter> m_drawing;
+    mutable std::unique_ptr<Drawer> m_drawer;
     QFont m_numberFont;
     Arr<Cell, 255> m_positions;
     Arr<Cell, 251> m_racks;

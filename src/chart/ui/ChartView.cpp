@@ -54,7 +54,6 @@ int ChartView::rackPicture(int k) const {
 }
 
 void ChartView::createPositions() {
-    m_picMain->beginDrawing();
     for (int p = 1; p <= 255; ++p) {
         guard(loadTag, [&] {
             m_picMain->placePosition(p, twips::rect(positionPlace(p).x(), positionPlace(p).y(),
@@ -64,16 +63,10 @@ void ChartView::createPositions() {
         for (const Segment& s : connectorsAfter(p))
             guard(loadTag, [&] { m_picMain->drawConnector(s); });
     }
-    m_picMain->endDrawing();
 }
 
 void ChartView::drawDropNumbers() {
-    m_picMain->drawLater([this] {
-        m_picMain->beginDrawing();
-        for (const DropNumber& n : dropNumbers())
-            guard(loadTag, [&] { m_picMain->drawDropNumber(n); });
-        m_picMain->endDrawing();
-    });
+    for (const DropNumber& n : dropNumbers()) guard(loadTag, [&] { m_picMain->drawDropNumber(n); });
 }
 
 void ChartView::createRacks() {

@@ -117,14 +117,19 @@ QPixmap ResourcePictures::picture(int id) {
     return pm;
 }
 
-QPixmap ResourcePictures::chartBackground() {
-    return load(chartBackgroundPath(), QStringLiteral("chartback"));
+QImage ResourcePictures::chartBackground() {
+    QImage image = pictures::read(chartBackgroundPath());
+    if (image.isNull()) notFound(QStringLiteral("chartback"));
+    return image;
 }
 
 QPixmap ResourcePictures::load(const QString& path, const QString& what) {
     QPixmap pm = pictures::pixmap(path);
-    if (pm.isNull())
-        throw RunError(ResourceNotFound,
-                       QStringLiteral("Resource with identifier '%1' not found").arg(what));
+    if (pm.isNull()) notFound(what);
     return pm;
+}
+
+void ResourcePictures::notFound(const QString& what) {
+    throw RunError(ResourceNotFound,
+                   QStringLiteral("Resource with identifier '%1' not found").arg(what));
 }

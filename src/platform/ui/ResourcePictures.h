@@ -23,8 +23,8 @@ public:
     virtual ~ResourcePictures() = default;
 
     QPixmap picture(int id);
-    // Not kept: its one user paints on it, which would otherwise copy it.
-    QPixmap chartBackground();
+    // Not kept: its one user paints on it, on a thread of its own.
+    QImage chartBackground();
 
     static constexpr int ResourceNotFound = 326;
     static QString picturePath(int id);
@@ -37,5 +37,6 @@ protected:
 
 private:
     static QPixmap load(const QString& path, const QString& what);
+    [[noreturn]] static void notFound(const QString& what);
     QHash<QString, QPixmap> m_cache;
 };

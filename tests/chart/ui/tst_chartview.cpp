@@ -145,6 +145,24 @@ private slots:
         }
     }
 
+    // Drawing goes to the picture's own thread until the image is first needed, and straight
+    // into the image after that; either way it lands over the background.
+    void drawingBeforeAndAfterTheFirstPaint() {
+        TestContext tc;
+        ChartPicture picture;
+        QImage back(twips::size(PictureWidth, PictureHeight), QImage::Format_RGB32);
+        back.fill(Qt::darkBlue);
+        picture.setBackground(back);
+        picture.drawConnector({0, 150, 1500, 150});
+        picture.drawConnector({1800, 0, 1800, 1500});
+        const QImage first = picture.image().toImage();
+        QCOMPARE(first.pixelColor(5, 10), vb(LineColour));
+        QCOMPARE(first.pixelColor(120, 50), vb(LineColour));
+        QCOMPARE(first.pixelColor(5, 30), QColor(Qt::darkBlue));
+        picture.drawConnector({0, 450, 1500, 450});
+        QCOMPARE(picture.image().toImage().pixelColor(5, 30), vb(LineColour));
+    }
+
     void simulatorListsAndTablesStartIdle() {
         TestContext tc;
         Pool pool;
