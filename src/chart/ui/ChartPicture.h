@@ -47,7 +47,6 @@ public:
     void setRackShown(int k, bool shown);
 
     const QPixmap& image() const { return canvas(); }
-    QFont numberFont() const { return m_numberFont; }
     static QString rackToolTip();
 
 protected:
