@@ -1,6 +1,6 @@
 #include "app/AddingMachine.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/RunError.h"
 #include "platform/SoundService.h"
 

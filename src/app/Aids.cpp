@@ -1,7 +1,7 @@
 #include "app/Aids.h"
 
-#include "app/AppContext.h"
-#include "app/Windows.h"
+#include "context/AppContext.h"
+#include "platform/WindowService.h"
 
 void BeginBusy() {
     ctx().windows->beginBusy();
@@ -23,7 +23,7 @@ QString UniStr() {
 }
 
 void FlashMessage(const QString& text) {
-    ctx().windows->flashMessage(text);
+    ctx().app.frame.flashMessage(text);
 }
 
 namespace aids {

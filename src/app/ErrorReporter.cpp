@@ -1,6 +1,6 @@
 #include "app/ErrorReporter.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/ErrorBox.h"
 #include "app/ErrorReport.h"
 #include "platform/ProgramEnd.h"
@@ -21,7 +21,7 @@ void ErrorReporter::ReportError(const RunError& error, const QString& procedureT
     if (ShowMessage(m_errReport, 10, 0, 0, 0, 1) != ErrorBox::End) return;
 
     AppContext& c = ctx();
-    if (errorreport::askSaveBeforeEnd(c.simulation, c.autoSave, c.mytour.Closed != 0)) {
+    if (errorreport::askSaveBeforeEnd(c.simulation(), c.records.autoSave, c.mytour.Closed != 0)) {
         const int answer = c.msgBox(
             QStringLiteral("Auto-save not selected.  Save current tournament before closing?"),
             Msg::YesNo, QStringLiteral("Marovex"));

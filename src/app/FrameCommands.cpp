@@ -1,8 +1,7 @@
 #include "app/FrameCommands.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Sounds.h"
-#include "app/Windows.h"
 #include "records/TourName.h"
 
 #include <algorithm>
@@ -66,25 +65,25 @@ void clickSound() {
 bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
     AppContext& c = ctx();
     const bool now = !checked;
-    c.autoSave = now;
+    c.records.autoSave = now;
     if (c.inCode) {
         c.inCode = false;
         return now;
     }
     const QString tag = QStringLiteral("mnuTAS");
-    Windows& w = *c.windows;
-    const QString saveItem = QStringLiteral("mnuSave");
+    FrameState& w = c.app.frame;
+    const MenuItem saveItem = MenuItem::mnuSave;
     guard(tag, [] { PlaySound(102); });
     if (now) {
         guard(tag, [&] {
             if (save) save(); // its own messages say whether it worked
         });
-        guard(tag, [&] { w.setMenuEnabled(saveItem, false); });
-        guard(tag, [&] { w.setMenuCaption(saveItem, QStringLiteral("Auto save ON")); });
-        guard(tag, [&] { w.setMenuEnabled(QStringLiteral("mnuSaveAs"), false); });
+        guard(tag, [&] { w.setEnabled(saveItem, false); });
+        guard(tag, [&] { w.setCaption(saveItem, QStringLiteral("Auto save ON")); });
+        guard(tag, [&] { w.setEnabled(MenuItem::mnuSaveAs, false); });
     } else {
-        guard(tag, [&] { w.setMenuEnabled(saveItem, true); });
-        guard(tag, [&] { w.setMenuCaption(saveItem, QStringLiteral("Save tournament")); });
+        guard(tag, [&] { w.setEnabled(saveItem, true); });
+        guard(tag, [&] { w.setCaption(saveItem, QStringLiteral("Save tournament")); });
     }
     return now;
 }
@@ -103,7 +102,7 @@ bool exitDialogue(const ExitRequest& request) {
         if (r.Closed == -1 || isUntitled(r.FileTitle.text())) {
             // A closed tournament is kept already; a never-saved one is dropped.
             accept = c.msgBox(ExitQuestion, Msg::YesNo) == Msg::Yes;
-        } else if (!c.autoSave) {
+        } else if (!c.records.autoSave) {
             const int a =
                 c.msgBox(QStringLiteral("Save ") + r.FileTitle.text() + QStringLiteral("?"),
                          Msg::YesNoCancel, ExitTitle);

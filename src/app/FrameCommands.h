@@ -36,7 +36,7 @@ inline const QString ExitTitle = QStringLiteral("Exiting Marovex");
 void clickSound();
 
 // "Tournament Auto-save" clicked while its check mark was `checked`: returns the new mark, also
-// kept in ctx().autoSave. Switching on saves through `save` and disables Save and Save As;
+// kept in ctx().records.autoSave. Switching on saves through `save` and disables Save and Save As;
 // switching off enables Save only. Run-time errors are reported under "mnuTAS".
 bool mnuTAS_Click(bool checked, const std::function<bool()>& save);
 

@@ -1,7 +1,7 @@
 #include "app/Links.h"
 
 #include "BuildSettings.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/ShellService.h"
 
 #include <QUrlQuery>

@@ -1,6 +1,6 @@
 #include "app/PlayerSearch.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "chart/ChartModel.h"
 
 ChartSearch searchChart(const ChartModel& chart, const QString& text) {
@@ -80,26 +80,26 @@ void PlayerSearch::Locate() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("Locate");
     ChartSearch found;
-    guard(tag, [&] { found = searchChart(c.chart, m_text); });
+    guard(tag, [&] { found = searchChart(c.chart.model, m_text); });
     if (found.tooShort) {
         guard(tag, [&] { c.msgBox(QStringLiteral("You must enter at least 2 characters.")); });
         emit selectAllRequested();
         return;
     }
     guard(tag, [&] {
-        c.blink.StopFlash();
-        c.blink.clearList();
+        c.chart.blink.StopFlash();
+        c.chart.blink.clearList();
     });
     // Matches past the 30th are left out without a word: the list blinks its first 30.
     guard(tag, [&] {
-        for (int p : found.hits) c.blink.addToList(p);
+        for (int p : found.hits) c.chart.blink.addToList(p);
     });
-    if (c.BlinkCount == 0) {
+    if (c.chart.blink.BlinkCount == 0) {
         setNoMatchVisible(true);
         emit selectAllRequested();
         return;
     }
-    guard(tag, [&] { c.blink.startList(); });
+    guard(tag, [&] { c.chart.blink.startList(); });
 }
 
 void PlayerSearch::Timer12_Timer() {

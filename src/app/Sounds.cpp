@@ -1,6 +1,6 @@
 #include "app/Sounds.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/SoundService.h"
 
 #include <QFile>
@@ -22,13 +22,13 @@ QByteArray resource(int soundId) {
 
 void PlaySound(int soundId) {
     AppContext& c = ctx();
-    if (c.soundOff || c.muteSounds) return;
+    if (c.app.soundOff || c.muteSounds) return;
     const QByteArray wav = sounds::resource(soundId);
     if (!wav.isEmpty()) c.sound->play(wav); // a sound that is not there is silence
 }
 
 bool mnuSound_Click(bool checked) {
     const bool nowChecked = !checked;
-    ctx().soundOff = !nowChecked;
+    ctx().app.soundOff = !nowChecked;
     return nowChecked;
 }

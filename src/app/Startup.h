@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppState.h"
 #include "platform/Arr.h"
 #include "records/HallRecord.h"
 
@@ -12,18 +13,6 @@
 // The decisions of start-up that need no window: the layout for a screen, the hall identity
 // texts, where the logo goes, whether the first hall setup must run, and the fixed name lists.
 namespace startup {
-
-// The flags and lists start-up sets for the rest of the run.
-struct StartupGlobals {
-    bool firstRun = false;           // the hall record was initialised at this start
-    bool defaultLogo = false;        // the built-in logo shows instead of the hall's
-    int screenW = 0;                 // screen width in pixels
-    Arr<QString, 12> monthNames;     // 1..12
-    Arr<QString, 64> simNames;       // 1..64
-    QString today;                   // "ddmmyy"
-    bool hallFirstSetup = false;     // the forced first hall setup is running
-    bool hallFirstSetupDone = false; // it closed accepted
-};
 
 enum class Layout { TooNarrow, Compact, Wide };
 

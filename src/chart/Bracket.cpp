@@ -1,11 +1,11 @@
 #include "chart/Bracket.h"
 
-#include "app/AppContext.h"
-#include "chart/ChampionAnnouncer.h"
+#include "context/AppContext.h"
+#include "play/AnnWinner.h"
 
 namespace {
 void announce(int position, int dryRun) {
-    if (dryRun == 0) ctx().champion->AnnWinner(position);
+    if (dryRun == 0) AnnWinner(position);
 }
 
 int winnerTarget(int p) {

@@ -1,9 +1,9 @@
 #include "chart/ChartBlink.h"
 
-#include "app/AppContext.h"
+#include "chart/ChartModel.h"
 
-ChartBlink::ChartBlink(AppContext& app)
-    : m_app(app) {
+ChartBlink::ChartBlink(ChartModel& chart)
+    : m_chart(chart) {
     for (int s = Contender; s <= Advance; ++s) {
         QTimer& t = m_timer[size_t(s)];
         t.setInterval(IntervalMs);
@@ -24,10 +24,10 @@ int ChartBlink::lastTick(Set s) {
 QList<int> ChartBlink::positionsOf(Set s) const {
     QList<int> list;
     switch (s) {
-    case Contender: list = {m_app.ContenderA, m_app.ContenderB}; break;
+    case Contender: list = {ContenderA, ContenderB}; break;
     case List: {
-        const int n = qBound(0, m_app.BlinkCount, ListMax);
-        for (int i = 1; i <= n; ++i) list.append(m_app.BlinkList(i));
+        const int n = qBound(0, BlinkCount, ListMax);
+        for (int i = 1; i <= n; ++i) list.append(BlinkList(i));
         break;
     }
     case Blocking: list = {BlockingPos}; break;
@@ -39,7 +39,7 @@ QList<int> ChartBlink::positionsOf(Set s) const {
 }
 
 void ChartBlink::showAll(Set s) {
-    for (int p : positionsOf(s)) m_app.chart.setShown(p, true);
+    for (int p : positionsOf(s)) m_chart.setShown(p, true);
 }
 
 void ChartBlink::stop(Set s) {
@@ -59,7 +59,7 @@ void ChartBlink::tick(Set s) {
     int& n = m_ticks[size_t(s)];
     ++n;
     const QList<int> positions = positionsOf(s);
-    for (int p : positions) m_app.chart.setShown(p, !m_app.chart.isShown(p));
+    for (int p : positions) m_chart.setShown(p, !m_chart.isShown(p));
     if (n >= lastTick(s)) {
         showAll(s);
         stop(s);
@@ -71,19 +71,19 @@ void ChartBlink::StopFlash() {
         if (!running(Set(s))) continue;
         showAll(Set(s));
         stop(Set(s));
-        if (s == Contender) m_app.ContenderBlink = false;
+        if (s == Contender) ContenderBlink = false;
     }
     m_ticks.fill(0);
 }
 
 void ChartBlink::clearList() {
-    m_app.BlinkList.fill(0);
-    m_app.BlinkCount = 0;
+    BlinkList.fill(0);
+    BlinkCount = 0;
 }
 
 bool ChartBlink::addToList(int position) {
-    if (m_app.BlinkCount >= ListMax) return false;
-    m_app.BlinkList(++m_app.BlinkCount) = position;
+    if (BlinkCount >= ListMax) return false;
+    BlinkList(++BlinkCount) = position;
     return true;
 }
 
@@ -93,7 +93,7 @@ void ChartBlink::startList() {
 
 void ChartBlink::flashContender() {
     StopFlash();
-    if (m_app.ContenderBlink) start(Contender);
+    if (ContenderBlink) start(Contender);
 }
 
 void ChartBlink::startBlocking(int position) {

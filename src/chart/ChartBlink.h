@@ -3,9 +3,10 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include "platform/Arr.h"
 #include <array>
 
-class AppContext;
+class ChartModel;
 
 // The four blink sets of the chart. Each hides and shows its positions' labels every 150 ms for
 // a fixed number of ticks and leaves them shown at the end:
@@ -22,7 +23,7 @@ public:
     static constexpr int IntervalMs = 150;
     static constexpr int ListMax = 30; // room in BlinkList
 
-    explicit ChartBlink(AppContext& app);
+    explicit ChartBlink(ChartModel& chart);
 
     // Ends every running blink with its positions shown; all four tick counters back to 0.
     // BlinkList keeps its entries.
@@ -49,6 +50,15 @@ public:
     static int lastTick(Set s);
     const QTimer& timer(Set s) const { return m_timer[size_t(s)]; }
 
+    // The positions Timer2 blinks (search hits, a loser's path; entries 1..BlinkCount), the
+    // match Timer1 blinks (named by the last waiting hint, 0 = none) and the pop-up's offer of
+    // that blink.
+    Arr<int, 30> BlinkList;
+    int BlinkCount = 0;
+    int ContenderA = 0;
+    int ContenderB = 0;
+    bool ContenderBlink = false;
+
     int BlockingPos = 0;
     int AdvanceFrom = 0;
     int AdvanceTo = 0;
@@ -59,7 +69,7 @@ private:
     void start(Set s);
     void stop(Set s);
 
-    AppContext& m_app;
+    ChartModel& m_chart;
     std::array<QTimer, 4> m_timer;
     std::array<int, 4> m_ticks{};
     std::array<bool, 4> m_running{};

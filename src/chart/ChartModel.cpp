@@ -51,10 +51,20 @@ void ChartModel::setRackShown(int rack, bool shown) {
     emit rackChanged(rack);
 }
 
+void ChartModel::setHotRack(int rack) {
+    if (rack != 0) checkRack(rack);
+    if (rack == m_hotRack) return;
+    const int before = m_hotRack;
+    m_hotRack = rack;
+    if (before != 0) emit rackChanged(before);
+    if (rack != 0) emit rackChanged(rack);
+}
+
 void ChartModel::reset() {
     for (int p = chart::FirstPos; p <= chart::LastPos; ++p) {
         setCaption(p, QString());
         setState(p, PosState::PosReset);
     }
     for (int r = 1; r <= 251; r += 2) setRackShown(r, false);
+    setHotRack(0);
 }

@@ -36,7 +36,11 @@ public:
     bool rackShown(int rack) const { return m_rack[checkRack(rack)]; }
     void setRackShown(int rack, bool shown);
 
-    // Every position PosReset with an empty caption, every rack hidden. Whether a label shows
+    // The rack shown as the hot rack (the next match to send to a table), 0 = none.
+    int hotRack() const { return m_hotRack; }
+    void setHotRack(int rack);
+
+    // Every position PosReset with an empty caption, every rack hidden, no hot rack. Whether a label shows
     // is the blinking's business and stays as it is.
     void reset();
 
@@ -54,4 +58,5 @@ private:
     std::array<PosState, 256> m_state;
     std::array<bool, 256> m_shown;
     std::array<bool, 252> m_rack{};
+    int m_hotRack = 0;
 };

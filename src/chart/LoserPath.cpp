@@ -1,7 +1,6 @@
 #include "chart/LoserPath.h"
 
-#include "app/AppContext.h"
-#include "app/Windows.h"
+#include "context/AppContext.h"
 #include "chart/Bracket.h"
 #include "chart/ChartModel.h"
 
@@ -49,10 +48,10 @@ void DrillAllWay(int position) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("DrillAllWay");
     const int p = position;
-    guard(tag, [&] { c.blink.StopFlash(); });
+    guard(tag, [&] { c.chart.blink.StopFlash(); });
     guard(tag, [&] {
-        c.blink.clearList();
-        c.blink.addToList(p);
+        c.chart.blink.clearList();
+        c.chart.blink.addToList(p);
     });
     bool blink = false;
     guard(tag, [&] {
@@ -61,10 +60,10 @@ void DrillAllWay(int position) {
             return;
         }
         const QList<int> path = loserPath(p);
-        for (qsizetype i = 1; i < path.size(); ++i) c.blink.addToList(path[i]);
+        for (qsizetype i = 1; i < path.size(); ++i) c.chart.blink.addToList(path[i]);
         blink = true;
     });
-    if (blink) guard(tag, [&] { c.blink.startList(); });
+    if (blink) guard(tag, [&] { c.chart.blink.startList(); });
 }
 
 WaitHint waitHint(const ChartModel& chart, int p, int flag) {
@@ -122,8 +121,8 @@ void WaitLog(int position, int flag) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("WaitLog");
     WaitHint hint;
-    const bool found = guard(tag, [&] { hint = waitHint(c.chart, position, flag); });
-    c.ContenderA = hint.contenderA;
-    c.ContenderB = hint.contenderB;
-    if (found) guard(tag, [&] { c.windows->setPopupMessage(hint.text); });
+    const bool found = guard(tag, [&] { hint = waitHint(c.chart.model, position, flag); });
+    c.chart.blink.ContenderA = hint.contenderA;
+    c.chart.blink.ContenderB = hint.contenderB;
+    if (found) guard(tag, [&] { c.app.frame.setCaption(MenuItem::mnuMess, hint.text); });
 }

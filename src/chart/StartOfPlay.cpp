@@ -1,14 +1,14 @@
 #include "chart/StartOfPlay.h"
 
-#include "app/AppContext.h"
-#include "app/Windows.h"
+#include "context/AppContext.h"
+#include "play/Status.h"
 #include "chart/Bracket.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 
 void DrillDown(int p) {
     AppContext& c = ctx();
-    ChartModel& chart = c.chart;
+    ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("DrillDown");
     const int q = Opponent(p);
     const bool dbl = c.doubleElimination();
@@ -56,10 +56,10 @@ void DrillDown(int p) {
 
 void AssignBye() {
     AppContext& c = ctx();
-    Windows& w = *c.windows;
+    FrameState& w = c.app.frame;
     const QString tag = QStringLiteral("AssignBye");
 
-    guard(tag, [&] { c.frmTour.optSD.enabled = false; });
+    guard(tag, [&] { c.setup.optSD.enabled = false; });
     // Each match is resolved after every match that feeds it: winners move up their half,
     // and the losers' side comes after the whole winners' side.
     bool championKnown = false;
@@ -67,11 +67,11 @@ void AssignBye() {
         if (c.doubleElimination()) {
             for (int p = 1; p <= 127; p += 2) DrillDown(p);
             for (int p = 129; p <= 253; p += 2) DrillDown(p);
-            championKnown = c.EndPos > 0;
+            championKnown = c.chart.EndPos > 0;
             if (!championKnown) DrillDown(128);
         } else {
             for (int p = 1; p <= 125; p += 2) DrillDown(p);
-            championKnown = c.EndPos > 0;
+            championKnown = c.chart.EndPos > 0;
         }
     });
     if (championKnown) return;
@@ -81,21 +81,21 @@ void AssignBye() {
         SetPubStat();
     });
     guard(tag, [&] {
-        w.setStatusMessage(c.simulation ? QStringLiteral("Simulation in progress")
+        w.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
                                         : QStringLiteral("Tournament in progress"));
     });
     guard(tag, [&] {
-        SetupStandIn& setup = c.frmTour;
+        SetupModel& setup = c.setup;
         setup.chkLock = true;
         setup.Command1Enabled = setup.cmdBank2Enabled = setup.cmdUpdateEnabled = false;
     });
-    guard(tag, [&] { w.UpdateStatus(); });
-    guard(tag, [&] { w.hideSetup(); });
+    guard(tag, [&] { UpdateStatus(); });
+    guard(tag, [&] { c.setup.setShown(false); });
     guard(tag, [&] {
-        if (!c.simulation) SaveTour();
+        if (!c.simulation()) SaveTour();
     });
     guard(tag, [&] {
-        w.setMenuEnabled(QStringLiteral("mnuSaveAs"), false);
-        w.setMenuEnabled(QStringLiteral("mnuRank"), true);
+        w.setEnabled(MenuItem::mnuSaveAs, false);
+        w.setEnabled(MenuItem::mnuRank, true);
     });
 }

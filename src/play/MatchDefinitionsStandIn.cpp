@@ -1,6 +1,6 @@
 #include "play/MatchDefinitionsStandIn.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "records/HallCommands.h"
 
 void SaveMatchDefinitions(bool& racesChanged) {

@@ -1,5 +1,7 @@
 #include "play/TableModel.h"
 
+#include "platform/Format.h"
+
 #include "records/TourRecord.h"
 
 #include <cmath>
@@ -160,4 +162,29 @@ QList<int> TableModel::tick(double now) {
         if (m_tables(t).clock != before || m_tables(t).overdue != was) emit matchChanged(t);
     }
     return late;
+}
+
+void TableModel::setMinuteEntries(const QStringList& entries) {
+    m_minuteEntries = entries;
+    m_minuteIndex = -1;
+    emit minutesListChanged();
+}
+
+void TableModel::setMinuteIndex(int index) {
+    if (index < -1 || index >= m_minuteEntries.size() || index == m_minuteIndex) return;
+    m_minuteIndex = index;
+    emit minutesListChanged();
+}
+
+void TableModel::selectMinutes(int minutes) {
+    const int i = minutesIndexIn(m_minuteEntries, minutes);
+    if (i >= 0) setMinuteIndex(i);
+}
+
+int TableModel::minutesIndexIn(const QStringList& items, int minutes) {
+    for (int i = 0; i < items.size(); ++i) {
+        const QString& text = items[i];
+        if (!text.isEmpty() && text[0].isDigit() && format::leadingInt(text) == minutes) return i;
+    }
+    return -1;
 }

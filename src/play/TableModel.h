@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 struct TourRecord;
 
@@ -81,7 +82,19 @@ public:
     // hh:mm, hours with at least two digits; a negative time reads 00:00.
     static QString hhmm(qint64 seconds);
 
+    // The main window's minutes-per-game list cmbTimeA: its entries (filled by the setup
+    // window's load) and the one selected (-1 = none).
+    const QStringList& minuteEntries() const { return m_minuteEntries; }
+    int minuteIndex() const { return m_minuteIndex; }
+    void setMinuteEntries(const QStringList& entries);
+    void setMinuteIndex(int index);
+    // Selects the entry of these minutes; none keeps the selection.
+    void selectMinutes(int minutes);
+    // The entry of `items` that starts with these minutes; -1 for none.
+    static int minutesIndexIn(const QStringList& items, int minutes);
+
 signals:
+    void minutesListChanged();
     void tableChanged(int t); // switched on or off
     void matchChanged(int t); // players, race or clock
 
@@ -99,4 +112,6 @@ private:
     void showClock(int t, double now);
     TourRecord& m_record;
     Arr<Table, 31> m_tables;
+    QStringList m_minuteEntries;
+    int m_minuteIndex = -1;
 };

@@ -1,7 +1,10 @@
 #include "records/ApplyTour.h"
 
-#include "app/AppContext.h"
-#include "app/Windows.h"
+#include "context/AppContext.h"
+#include "calcutta/CalcuttaPrizes.h"
+#include "setup/PlacePrize.h"
+#include "play/PlaceTexts.h"
+#include "play/Status.h"
 #include "platform/RecordFile.h"
 #include "records/Snapshot.h"
 #include "records/TourName.h"
@@ -69,14 +72,8 @@ void takeNewAlias(TourRecord& r, int k, const QString& old, const QString& now) 
 }
 
 // The full file title when the one in memory is the record's, else the record's.
-QString fullTitle(const AppContext& c) {
-    FixedText<30> cut;
-    cut = c.tourTitle;
-    return !c.tourTitle.isEmpty() && cut == c.mytour.FileTitle ? c.tourTitle
-                                                               : c.mytour.FileTitle.text();
-}
 
-void setOptions(SetupStandIn& f, TourRecord& r) {
+void setOptions(SetupModel& f, TourRecord& r) {
     step([&] {
         if (r.GameType > 0) {
             f.optType.select(r.GameType - 1);
@@ -104,42 +101,42 @@ void setOptions(SetupStandIn& f, TourRecord& r) {
 // player's alias is checked against Player.plr first.
 void buildList(AppContext& c) {
     TourRecord& r = c.mytour;
-    SetupStandIn& f = c.frmTour;
+    SetupModel& f = c.setup;
     f.List2.clear();
     const RecordFile plr(playerfile::path(c.dataPath), playerfile::RecordLength);
-    const int records = c.dbLinked ? plr.count() : 0;
+    const int records = c.records.dbLinked ? plr.count() : 0;
     for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k) {
         step([&] {
-            if (!c.dbLinked) return;
+            if (!c.records.dbLinked) return;
             const QString now = databaseAlias(plr, records, r.PlayerId(k));
             const QString old = r.Alias(k).text();
             // A record that cannot be read gives no alias: the slot keeps its own.
             if (!now.isEmpty() && now != old) takeNewAlias(r, k, old, now);
         });
         step([&] {
-            f.List2.items.append(SetupStandIn::registrationLine(r, k));
+            f.List2.items.append(SetupModel::registrationLine(r, k));
             f.List2.itemData.append(r.PlayerId(k));
         });
     }
     // The headings follow the players listed, with or without the database.
-    step([&] { c.windows->SetPositionLabels(int(f.List2.items.size())); });
+    step([&] { SetPositionLabels(int(f.List2.items.size())); });
 }
 
 // Step 11: whose player database the tournament belongs to. False: refused.
 bool bind(AppContext& c, int registrations, bool& refused) {
     TourRecord& r = c.mytour;
     FixedText<8> local;
-    local = c.localDbId;
+    local = c.records.localDbId;
     if (r.DbId.raw() == u"NEWTOURN" || registrations == 0) {
-        r.DbId = c.localDbId;
-        c.dbLinked = true;
+        r.DbId = c.records.localDbId;
+        c.records.dbLinked = true;
         return true;
     }
     if (r.DbId == local) {
-        c.dbLinked = true;
+        c.records.dbLinked = true;
         return true;
     }
-    c.dbLinked = false;
+    c.records.dbLinked = false;
     const QString a = QStringLiteral("The ") + r.TourName.text() +
                       QStringLiteral(" tournament was not created and setup using the Player "
                                      "Database currently residing on this PC.");
@@ -159,7 +156,7 @@ bool bind(AppContext& c, int registrations, bool& refused) {
     return true;
 }
 
-void showLock(SetupStandIn& f) {
+void showLock(SetupModel& f) {
     const bool locked = f.chkLock;
     f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
     for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
@@ -171,15 +168,15 @@ void showLock(SetupStandIn& f) {
 // awaits the confirmation of its final results.
 bool showState(AppContext& c) {
     TourRecord& r = c.mytour;
-    Windows& w = *c.windows;
+    FrameState& w = c.app.frame;
     if (r.Closed == -1) {
-        c.EndPos = 999;
-        const QString champion = c.chart.caption(r.Elimination == 1 ? 127 : 255);
+        c.chart.EndPos = 999;
+        const QString champion = c.chart.model.caption(r.Elimination == 1 ? 127 : 255);
         QString calcWinner;
         step([&] {
             if (r.CalcOption != 1) return;
-            w.GetCalcutta();
-            int s = w.SetPlacePrize(true);
+            GetCalcutta();
+            int s = SetPlacePrize(true);
             if (s < 0 || s > 64) s = 0;
             if (r.CalcPrize(s) > 0 && r.Wager(s) > 0)
                 calcWinner = QStringLiteral("Calcutta winner: ") + r.CalcOwner(s).text() +
@@ -188,35 +185,35 @@ bool showState(AppContext& c) {
                 calcWinner = QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
                              fixed(r.CalcPrize(s));
         });
-        w.showChampionPanel(champion, r.TourName.text(), calcWinner);
-        w.setStatusMessage(QStringLiteral("Tournament closed"));
-        w.setMenuCaption(QStringLiteral("mnuSave"), QStringLiteral("Save tournament"));
-        w.setMenuEnabled(QStringLiteral("mnuSave"), false);
-        w.setMenuEnabled(QStringLiteral("mnuSaveAs"), false);
+        w.showChampion(champion, r.TourName.text(), calcWinner);
+        w.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
+        w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+        w.setEnabled(MenuItem::mnuSave, false);
+        w.setEnabled(MenuItem::mnuSaveAs, false);
         return false;
     }
-    w.hideChampionPanel();
-    const bool sim = c.simulation;
+    w.hideChampion();
+    const bool sim = c.simulation();
     switch (r.TourState) {
     case 0:
     case 1:
-        w.setStatusMessage(r.TourState == 0
+        w.setText(FrameText::StatusLine, r.TourState == 0
                                ? (sim ? QStringLiteral("Simulation currently in setup")
                                       : QStringLiteral("Tournament currently in setup"))
                                : (sim ? QStringLiteral("Simulation in progress")
                                       : QStringLiteral("Tournament in progress")));
-        w.setMenuCaption(QStringLiteral("mnuSave"), c.autoSave ? QStringLiteral("Auto save ON")
+        w.setCaption(MenuItem::mnuSave, c.records.autoSave ? QStringLiteral("Auto save ON")
                                                                : QStringLiteral("Save tournament"));
-        w.setMenuEnabled(QStringLiteral("mnuSave"), !c.autoSave);
-        w.setMenuEnabled(QStringLiteral("mnuSaveAs"), r.TourState == 0);
+        w.setEnabled(MenuItem::mnuSave, !c.records.autoSave);
+        w.setEnabled(MenuItem::mnuSaveAs, r.TourState == 0);
         return false;
     case 2:
-        c.EndPos = r.Elimination == 1 ? 127 : 255;
+        c.chart.EndPos = r.Elimination == 1 ? 127 : 255;
         if (sim) {
-            w.setStatusMessage(QStringLiteral("Tournament simulation completed"));
+            w.setText(FrameText::StatusLine, QStringLiteral("Tournament simulation completed"));
             return false;
         }
-        w.setStatusMessage(QStringLiteral("Completed. Right click champion to close."));
+        w.setText(FrameText::StatusLine, QStringLiteral("Completed. Right click champion to close."));
         return true;
     default: return false;
     }
@@ -226,16 +223,6 @@ bool showState(AppContext& c) {
 
 QString playerfile::path(const QString& dataPath) {
     return dataPath + QStringLiteral("Player.plr");
-}
-
-int tableTimeIndex(const QStringList& items, int minutes) {
-    for (int i = 0; i < items.size(); ++i) {
-        qsizetype n = 0;
-        while (n < items[i].size() && items[i][n].isDigit()) ++n;
-        bool ok = false;
-        if (items[i].left(n).toInt(&ok) == minutes && ok) return i;
-    }
-    return -1;
 }
 
 void sanitizeTour(TourRecord& r) {
@@ -263,8 +250,7 @@ void sanitizeTour(TourRecord& r) {
 bool SetTour() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
-    SetupStandIn& f = c.frmTour;
-    Windows& w = *c.windows;
+    SetupModel& f = c.setup;
     c.muteSounds = true;
     c.loading = true;
     bool awaiting = false;
@@ -281,23 +267,16 @@ bool SetTour() {
         f.lblCommentColour(1) = 0x948C65;
     });
     step([&] {
-        c.tourDateText = r.DrawMonth.text().left(3) + QLatin1Char(' ') + r.DrawDay.raw() +
+        c.records.tourDateText = r.DrawMonth.text().left(3) + QLatin1Char(' ') + r.DrawDay.raw() +
                          QLatin1Char('/') + r.DrawYear.raw().right(2);
     });
-    step([&] {
-        // From here on the tournament is saved in the data folder under its title.
-        const QString title = fullTitle(c);
-        r.FilePath = c.dataPath + r.FileTitle.raw();
-        c.tourTitle = title;
-        c.tourPath = c.dataPath + title;
-        if (c.tourPathOwned != c.tourPath) c.tourPathOwned.clear();
-    });
+    step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
     step([&] { f.cmbDay.selectText(r.DrawDay.text()); });
     step([&] { f.cmbMonth.selectText(r.DrawMonth.text()); });
     step([&] { f.cmbYear.selectText(r.DrawYear.text()); });
     step([&] { f.cmbTime.selectText(r.DrawTime.text()); });
     step([&] { f.SetCaption(c.myhall, r); });
-    step([&] { w.selectTableMinutes(r.GameMinutes); });
+    step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
     step([&] {
         f.lblRando = r.MixCount == 0 ? QStringLiteral("Positions have not yet been randomized")
                                      : QStringLiteral("Positions have been randomized %1%2")
@@ -354,13 +333,13 @@ bool SetTour() {
     step([&] { LoadData(); });
     step([&] { UpdateTourName(); });
     step([&] { f.UpList2(r, true); });
-    step([&] { w.UpdateStatus(); });
+    step([&] { UpdateStatus(); });
     step([&] {
         if (r.TourState > 0) {
             f.chkSeedEnabled = false;
             f.chkLock = true;
             f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = false;
-            w.setMenuEnabled(QStringLiteral("mnuRank"), true);
+            c.app.frame.setEnabled(MenuItem::mnuRank, true);
         } else {
             f.chkSeedEnabled = true;
         }
@@ -371,7 +350,7 @@ bool SetTour() {
         // A link area never written (NULs) counts as blank, as the comment does.
         if (r.WebLink.isEmpty()) {
             f.lblWebLink = QStringLiteral("Link to published tournament");
-            f.optWS2Enabled = false;
+            f.setWebStatusEnabled(2, false);
         } else {
             r.WebLink =
                 c.myhall.InfoUrl.text() + QStringLiteral("webtour.php?tourid=") + r.Tid.text();

@@ -16,9 +16,6 @@ bool SetTour();
 // safe value) for that field, so nothing later indexes with them.
 void sanitizeTour(TourRecord& tour);
 
-// The entry of the minutes-per-game list ("05 min." .. "120 min.") for these minutes: the first
-// whose leading number equals them; -1 when none does.
-int tableTimeIndex(const QStringList& items, int minutes);
 
 // The player database file and the part of its records read here.
 namespace playerfile {

@@ -1,7 +1,7 @@
 #include "records/HallCommands.h"
 
 #include "BuildSettings.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "records/TourCommands.h"
 
 QString hallFilePath() {
@@ -13,11 +13,11 @@ hallfile::Read LoadHall() {
     QString why;
     const hallfile::Read r = hallfile::read(hallFilePath(), c.myhall, &why);
     if (r != hallfile::Read::Damaged) {
-        c.hallFileKept = false;
+        c.records.hallFileKept = false;
         return r;
     }
-    if (!c.hallFileKept) {
-        c.hallFileKept = true;
+    if (!c.records.hallFileKept) {
+        c.records.hallFileKept = true;
         c.msgBox(why + QStringLiteral("  Marovex goes on without it: the file is left as it is, "
                                       "and is replaced only when the hall settings are saved."),
                  Msg::Exclamation);
@@ -29,7 +29,7 @@ bool SaveHall() {
     AppContext& c = ctx();
     const QString path = hallFilePath();
     if (hallfile::write(path, c.myhall) == RecordFile::Save::Ok) {
-        c.hallFileKept = false;
+        c.records.hallFileKept = false;
         return true;
     }
     c.msgBox(notAbleToSave(QStringLiteral("Hall"), path));
@@ -38,9 +38,9 @@ bool SaveHall() {
 
 bool InitHall() {
     AppContext& c = ctx();
-    c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), c.TovikCalcD, c.TovikCalcS);
+    c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), c.records.TovikCalcD, c.records.TovikCalcS);
     // An unreadable hall file may still be the hall's own: it is replaced only on purpose.
-    if (c.hallFileKept) return false;
+    if (c.records.hallFileKept) return false;
     return SaveHall();
 }
 
@@ -50,6 +50,6 @@ void SetDefaultPayouts(int kind) {
 
 void SetDefaultCalcutta() {
     AppContext& c = ctx();
-    c.TovikCalcD = calcutta::builtinDouble();
-    c.TovikCalcS = calcutta::builtinSingle();
+    c.records.TovikCalcD = calcutta::builtinDouble();
+    c.records.TovikCalcS = calcutta::builtinSingle();
 }

@@ -1,6 +1,6 @@
 #include "records/PlayerDbId.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Cp1252.h"
 
 #include <QFile>
@@ -22,5 +22,5 @@ QString playerDbIdOf(const QString& path) {
 
 void ReadPlayerDbId() {
     AppContext& c = ctx();
-    c.localDbId = playerDbIdOf(c.dataPath + QStringLiteral("Player.plr"));
+    c.records.localDbId = playerDbIdOf(c.dataPath + QStringLiteral("Player.plr"));
 }

@@ -1,6 +1,6 @@
 #include "records/Snapshot.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 
 #include <limits>
 
@@ -21,37 +21,37 @@ void SaveData() {
     for (int p = 1; p <= 255; ++p) {
         guard(tag, [&] {
             // The chart only ever shows one of the seven states.
-            r.ChartState(p) = qint16(c.chart.state(p));
-            r.ChartName(p) = c.chart.caption(p);
+            r.ChartState(p) = qint16(c.chart.model.state(p));
+            r.ChartName(p) = c.chart.model.caption(p);
         });
     }
     // One reading for every table, so that all clocks are stored at the same moment.
     const double now = c.clock->seconds();
     for (int t = 0; t < TableModel::Count; ++t) {
-        guard(tag, [&] { r.TableOpen(t) = c.tables.isOn(t) ? -1 : 0; });
+        guard(tag, [&] { r.TableOpen(t) = c.play.tables.isOn(t) ? -1 : 0; });
         guard(tag, [&] {
-            r.TableP1(t) = c.tables.player1(t);
-            r.TableP2(t) = c.tables.player2(t);
+            r.TableP1(t) = c.play.tables.player1(t);
+            r.TableP2(t) = c.play.tables.player2(t);
         });
-        guard(tag, [&] { r.TableElapsed(t) = toElapsed(c.tables.elapsedAt(t, now)); });
-        guard(tag, [&] { r.TableRace(t) = qint16(qBound(0, c.tables.race(t), 32767)); });
+        guard(tag, [&] { r.TableElapsed(t) = toElapsed(c.play.tables.elapsedAt(t, now)); });
+        guard(tag, [&] { r.TableRace(t) = qint16(qBound(0, c.play.tables.race(t), 32767)); });
     }
     for (int k = 1; k <= 251; k += 2)
-        guard(tag, [&] { r.RackShown(k) = c.chart.rackShown(k) ? -1 : 0; });
+        guard(tag, [&] { r.RackShown(k) = c.chart.model.rackShown(k) ? -1 : 0; });
 }
 
 void LoadData() {
     AppContext& c = ctx();
     const TourRecord& r = c.mytour;
-    TableModel& tables = c.tables;
+    TableModel& tables = c.play.tables;
     const QString tag = QStringLiteral("LoadData");
     for (int p = 1; p <= 255; ++p) {
         guard(tag, [&] {
             // A code this program does not know leaves the position's colour as it is.
             const int code = r.ChartState(p);
-            if (isStateCode(code)) c.chart.setState(p, PosState(code));
+            if (isStateCode(code)) c.chart.model.setState(p, PosState(code));
         });
-        guard(tag, [&] { c.chart.setCaption(p, r.ChartName(p).text()); });
+        guard(tag, [&] { c.chart.model.setCaption(p, r.ChartName(p).text()); });
     }
     const double now = c.clock->seconds();
     for (int t = 0; t < TableModel::Count; ++t) {
@@ -78,5 +78,5 @@ void LoadData() {
         });
     }
     for (int k = 1; k <= 251; k += 2)
-        guard(tag, [&] { c.chart.setRackShown(k, r.RackShown(k) != 0); });
+        guard(tag, [&] { c.chart.model.setRackShown(k, r.RackShown(k) != 0); });
 }

@@ -1,8 +1,9 @@
 #include "records/TourCommands.h"
 
 #include "app/Aids.h"
-#include "app/AppContext.h"
-#include "app/Windows.h"
+#include "context/AppContext.h"
+#include "platform/WindowService.h"
+#include "play/Simulator.h"
 #include "platform/FileDialogService.h"
 #include "records/ApplyTour.h"
 #include "records/Snapshot.h"
@@ -36,7 +37,7 @@ bool holdsThisTournament(const QString& path) {
 // tournament at all): true when the user lets it be replaced.
 bool mayReplace(const QString& path) {
     AppContext& c = ctx();
-    if (path == c.tourPathOwned || !QFileInfo::exists(path) || holdsThisTournament(path))
+    if (c.records.file.owns(path) || !QFileInfo::exists(path) || holdsThisTournament(path))
         return true;
     return c.msgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
                         QStringLiteral(" already holds another tournament.  Replace it with "
@@ -77,7 +78,7 @@ public:
 bool keepOpenTournament(const QString& title) {
     AppContext& c = ctx();
     if (c.mytour.Closed == -1 || isUntitled(c.mytour.FileTitle.text())) return true;
-    if (c.autoSave) return SaveTour();
+    if (c.records.autoSave) return SaveTour();
     const int a = c.msgBox(QStringLiteral("Save ") + c.mytour.FileTitle.text() + QLatin1Char('?'),
                            Msg::YesNoCancel, title);
     if (a == Msg::Cancel) return false;
@@ -86,10 +87,9 @@ bool keepOpenTournament(const QString& title) {
 
 // The blank tournament and the setup window, once the open one may go.
 void openBlankTournament(const QString& tag) {
-    Windows& w = *ctx().windows;
-    guard(tag, [&] { w.CloseSim(); });
+    guard(tag, [&] { CloseSim(); });
     guard(tag, [&] { LoadTour(-1); });
-    guard(tag, [&] { w.showSetupWindow(); });
+    guard(tag, [&] { ctx().windows->showModal(WindowService::Modal::TourSetup); });
 }
 
 } // namespace
@@ -102,25 +102,19 @@ QString notAbleToSave(const QString& what, const QString& path) {
 
 QString tourFilePath() {
     const AppContext& c = ctx();
-    FixedText<100> cut;
-    cut = c.tourPath;
-    return !c.tourPath.isEmpty() && cut == c.mytour.FilePath ? c.tourPath
-                                                             : c.mytour.FilePath.text();
+    return c.records.file.path(c.mytour);
 }
 
 void setTourFile(const QString& path, const QString& title) {
     AppContext& c = ctx();
-    c.tourPath = path;
-    c.tourTitle = title;
-    c.mytour.FilePath = path;
-    c.mytour.FileTitle = title;
+    c.records.file.name(c.mytour, path, title);
 }
 
 // Writes mytour to `path`; a failed write says so and answers false.
 static bool writeTour(const QString& path) {
     AppContext& c = ctx();
     if (tourfile::write(path, c.mytour) == RecordFile::Save::Ok) {
-        c.tourPathOwned = path;
+        c.records.file.own(path);
         return true;
     }
     c.msgBox(notAbleToSave(QStringLiteral("Tournament"), path), Msg::OkOnly);
@@ -172,7 +166,7 @@ bool SaveAsTour() {
             continue;
         }
         // The dialog asked about the name as typed, not about the one with ".tor" added.
-        if (added && QFileInfo::exists(path) && path != c.tourPathOwned &&
+        if (added && QFileInfo::exists(path) && !c.records.file.owns(path) &&
             c.msgBox(QDir::toNativeSeparators(path) +
                          QStringLiteral(" already exists.\nDo you want to replace it?"),
                      Msg::YesNo | Msg::Exclamation,
@@ -185,7 +179,7 @@ bool SaveAsTour() {
         // The first save gives the tournament its id and binds it to this player database.
         if (c.mytour.Tid.raw() == u"XXXXXXXX") {
             c.mytour.Tid = UniStr();
-            c.mytour.DbId = c.localDbId;
+            c.mytour.DbId = c.records.localDbId;
         }
     });
     step([&] { UpdateTourName(); });
@@ -203,14 +197,14 @@ void mnuSaveAs_Click() {
 
 void mnuOpen_Click() {
     AppContext& c = ctx();
-    Windows& w = *c.windows;
+    WindowService& w = *c.windows;
     OpenErrorSink sink;
     const QString tag = QStringLiteral("mnuOpenC");
     auto step = [&](auto&& fn) { return errorguard::step(&sink, tag, fn); };
 
-    if (c.simulation) {
+    if (c.simulation()) {
         if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
-        step([&] { w.CloseSim(); });
+        step([&] { CloseSim(); });
         step([&] { LoadTour(-1); });
     } else {
         bool keep = false;
@@ -237,7 +231,7 @@ void mnuOpen_Click() {
     c.mytour = loaded;
     step([&] {
         setTourFile(choice->path, choice->title);
-        c.tourPathOwned = choice->path;
+        c.records.file.own(choice->path);
     });
     step([&] { w.setWaitCursor(true); });
     step([&] { UpdateTourName(); });
@@ -250,7 +244,8 @@ void mnuOpen_Click() {
         return;
     }
     step([&] {
-        if (c.mytour.TourState == 0 && c.dbLinked) w.showSetupWindow();
+        if (c.mytour.TourState == 0 && c.records.dbLinked)
+            w.showModal(WindowService::Modal::TourSetup);
     });
     step([&] { w.setWaitCursor(false); });
 }
@@ -258,9 +253,9 @@ void mnuOpen_Click() {
 void mnuNew_Click() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("mnuNewC");
-    if (c.simulation) {
+    if (c.simulation()) {
         if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
-        guard(tag, [&] { c.windows->CloseSim(); });
+        guard(tag, [&] { CloseSim(); });
         guard(tag, [&] { LoadTour(-1); });
         return;
     }

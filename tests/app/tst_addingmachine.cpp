@@ -1,5 +1,5 @@
 #include "app/AddingMachine.h"
-#include "platform/ScriptedSound.h"
+#include "support/ScriptedSound.h"
 #include "support/TestContext.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "app/Aids.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Windows.h"
 #include "support/TestContext.h"
 

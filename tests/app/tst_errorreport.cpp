@@ -1,8 +1,8 @@
 #include "app/ErrorBox.h"
 #include "app/ErrorReport.h"
 #include "app/ErrorReporter.h"
-#include "platform/ScriptedProgramEnd.h"
-#include "platform/ScriptedShell.h"
+#include "support/ScriptedProgramEnd.h"
+#include "support/ScriptedShell.h"
 #include "records/TourFile.h"
 #include "support/TestContext.h"
 
@@ -134,7 +134,7 @@ private slots:
             innerCarriedOn = true;
         };
         r.box.answers.enqueue(ErrorBox::End);
-        r.t.app().autoSave = true;
+        r.t.app().records.autoSave = true;
         guard(u"LoadData"_qs, [] { throw RunError(9, u"Subscript out of range"_qs); });
         QVERIFY(innerCarriedOn);
         QCOMPARE(r.box.shown.size(), 1);
@@ -174,8 +174,8 @@ private slots:
         Reporting r;
         AppContext& c = r.t.app();
         const QString path = r.t.dir() + u"/Friday Nine.tor"_qs;
-        c.simulation = simulation;
-        c.autoSave = autoSave;
+        c.play.sim.setOpen(simulation);
+        c.records.autoSave = autoSave;
         c.mytour.Closed = qint16(closed);
         c.mytour.FilePath = path;
         c.mytour.OtherGame = u"Bank pool"_qs;

@@ -103,7 +103,7 @@ private slots:
     void autoSaveSwitch() {
         Frame f;
         QVERIFY(frame::mnuTAS_Click(false, f.save));
-        QVERIFY(f.t.app().autoSave);
+        QVERIFY(f.t.app().records.autoSave);
         QCOMPARE(f.saves, 1);
         QCOMPARE(f.menus.enabled,
                  (QMap<QString, bool>{{u"mnuSave"_qs, false}, {u"mnuSaveAs"_qs, false}}));
@@ -111,7 +111,7 @@ private slots:
 
         f.menus.enabled.clear();
         QVERIFY(!frame::mnuTAS_Click(true, f.save));
-        QVERIFY(!f.t.app().autoSave);
+        QVERIFY(!f.t.app().records.autoSave);
         QCOMPARE(f.saves, 1);
         QCOMPARE(f.menus.enabled, (QMap<QString, bool>{{u"mnuSave"_qs, true}}));
         QCOMPARE(f.menus.captions.value(u"mnuSave"_qs), u"Save tournament"_qs);
@@ -132,7 +132,7 @@ private slots:
         Frame f;
         f.t.app().inCode = true;
         QVERIFY(frame::mnuTAS_Click(false, f.save));
-        QVERIFY(f.t.app().autoSave);
+        QVERIFY(f.t.app().records.autoSave);
         QVERIFY(!f.t.app().inCode);
         QCOMPARE(f.saves, 0);
         QVERIFY(f.menus.enabled.isEmpty());
@@ -191,7 +191,7 @@ private slots:
         c.mytour.Closed = qint16(closed);
         c.mytour.FileTitle = title;
         c.mytour.TourName = u"Spring"_qs;
-        c.autoSave = autoSave;
+        c.records.autoSave = autoSave;
         for (int a : answers) f.t.messages.answerNext(a);
 
         frame::ExitRequest request;
@@ -240,7 +240,7 @@ private slots:
     void exitFailureKeepsTheWindow() {
         Frame f;
         f.t.app().mytour.FileTitle = u"Spring.tor"_qs;
-        f.t.app().autoSave = true;
+        f.t.app().records.autoSave = true;
         frame::ExitRequest request;
         request.saveTour = []() -> bool { throw RunError(57, u"Device I/O error"_qs); };
         QVERIFY(!frame::exitDialogue(request));

@@ -1,6 +1,6 @@
 #include "BuildSettings.h"
 #include "app/Links.h"
-#include "platform/ScriptedShell.h"
+#include "support/ScriptedShell.h"
 #include "support/TestContext.h"
 
 #include <QTest>

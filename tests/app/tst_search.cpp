@@ -24,7 +24,7 @@ void fill(ChartModel& m) {
 
 QList<int> blinkList(const AppContext& c) {
     QList<int> list;
-    for (int i = 1; i <= c.BlinkCount; ++i) list << c.BlinkList(i);
+    for (int i = 1; i <= c.chart.blink.BlinkCount; ++i) list << c.chart.blink.BlinkList(i);
     return list;
 }
 
@@ -33,7 +33,7 @@ struct Drawn {
     PlayerSearch search;
     Drawn() {
         t.app().mytour.TourState = 1;
-        fill(t.app().chart);
+        fill(t.app().chart.model);
     }
     void type(const QString& text) { search.txtSearch_Change(text); }
 };
@@ -63,8 +63,8 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QList<int>, hits);
         TestContext t;
-        fill(t.app().chart);
-        const ChartSearch found = searchChart(t.app().chart, text);
+        fill(t.app().chart.model);
+        const ChartSearch found = searchChart(t.app().chart.model, text);
         QCOMPARE(found.tooShort, refused);
         QCOMPARE(found.hits, hits);
         QCOMPARE(found.matches, int(hits.size()));
@@ -72,8 +72,8 @@ private slots:
 
     void moreThanThirtyHitsKeepTheFirstThirty() {
         Drawn d;
-        for (int p = 129; p <= 180; ++p) d.t.app().chart.setCaption(p, u"Bye"_qs);
-        const ChartSearch found = searchChart(d.t.app().chart, u"bye"_qs);
+        for (int p = 129; p <= 180; ++p) d.t.app().chart.model.setCaption(p, u"Bye"_qs);
+        const ChartSearch found = searchChart(d.t.app().chart.model, u"bye"_qs);
         QCOMPARE(found.matches, 53); // 4 and 129..180
         QCOMPARE(found.hits.size(), 30);
         QCOMPARE(found.hits.first(), 4);
@@ -81,9 +81,9 @@ private slots:
 
         d.type(u"bye"_qs);
         d.search.Locate();
-        QCOMPARE(d.t.app().BlinkCount, 30);
+        QCOMPARE(d.t.app().chart.blink.BlinkCount, 30);
         QCOMPARE(blinkList(d.t.app()), found.hits);
-        QVERIFY(d.t.app().blink.running(ChartBlink::List));
+        QVERIFY(d.t.app().chart.blink.running(ChartBlink::List));
         QVERIFY(d.t.messages.shown().isEmpty());
     }
 
@@ -141,10 +141,10 @@ private slots:
         d.search.Image5_Click();
         QVERIFY(d.search.boxVisible());
         QCOMPARE(blinkList(d.t.app()), (QList<int>{3, 20, 70, 200}));
-        QVERIFY(d.t.app().blink.running(ChartBlink::List));
-        QCOMPARE(d.t.app().blink.ticks(ChartBlink::List), 0);
-        d.t.app().blink.Timer2_Timer();
-        QVERIFY(!d.t.app().chart.isShown(70));
+        QVERIFY(d.t.app().chart.blink.running(ChartBlink::List));
+        QCOMPARE(d.t.app().chart.blink.ticks(ChartBlink::List), 0);
+        d.t.app().chart.blink.Timer2_Timer();
+        QVERIFY(!d.t.app().chart.model.isShown(70));
         QVERIFY(d.t.messages.shown().isEmpty());
     }
 
@@ -161,15 +161,15 @@ private slots:
         d.search.Image5_Click();
         d.type(u"an"_qs);
         d.search.Locate();
-        d.t.app().blink.Timer2_Timer();
+        d.t.app().chart.blink.Timer2_Timer();
         QSignalSpy select(&d.search, &PlayerSearch::selectAllRequested);
         d.type(u" a"_qs);
         d.search.Locate();
         QCOMPARE(d.t.messages.texts(), QStringList{tooShort});
         QCOMPARE(select.size(), 1);
         // The earlier search keeps blinking.
-        QVERIFY(d.t.app().blink.running(ChartBlink::List));
-        QCOMPARE(d.t.app().BlinkCount, 4);
+        QVERIFY(d.t.app().chart.blink.running(ChartBlink::List));
+        QCOMPARE(d.t.app().chart.blink.BlinkCount, 4);
         QVERIFY(!d.search.noMatchVisible());
     }
 
@@ -178,16 +178,16 @@ private slots:
         d.search.Image5_Click();
         d.type(u"an"_qs);
         d.search.Locate();
-        d.t.app().blink.Timer2_Timer();
+        d.t.app().chart.blink.Timer2_Timer();
         QSignalSpy select(&d.search, &PlayerSearch::selectAllRequested);
         d.type(u"zz"_qs);
         d.search.Locate();
         QVERIFY(d.search.noMatchVisible());
         QCOMPARE(select.size(), 1);
-        QCOMPARE(d.t.app().BlinkCount, 0);
+        QCOMPARE(d.t.app().chart.blink.BlinkCount, 0);
         // The earlier blink was ended with its positions shown.
-        QVERIFY(!d.t.app().blink.running(ChartBlink::List));
-        QVERIFY(d.t.app().chart.isShown(70));
+        QVERIFY(!d.t.app().chart.blink.running(ChartBlink::List));
+        QVERIFY(d.t.app().chart.model.isShown(70));
         d.type(u"zzq"_qs);
         QVERIFY(!d.search.noMatchVisible());
         QVERIFY(d.t.messages.shown().isEmpty());
@@ -219,7 +219,7 @@ private slots:
         d.search.Locate();
         for (int n = 1; n <= 9; ++n) d.search.Timer12_Timer();
         QVERIFY(!d.search.boxVisible());
-        QVERIFY(d.t.app().blink.running(ChartBlink::List));
+        QVERIFY(d.t.app().chart.blink.running(ChartBlink::List));
     }
 };
 

@@ -1,7 +1,7 @@
 // SaveTour of a tournament in full play (64 players, every table busy) against a bare
 // whole-file write of the same 25,423 bytes to the same folder. Prints the medians and their
 // ratio.
-#include "platform/ScriptedFileDialog.h"
+#include "support/ScriptedFileDialog.h"
 #include "records/Snapshot.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
@@ -34,15 +34,15 @@ private slots:
         for (int k = 1; k <= 64; ++k) {
             r.Sex(k) = 1;
             r.Alias(k) = QStringLiteral("P%1").arg(k);
-            c.chart.setCaption(k, r.Alias(k).text());
-            c.chart.setState(k, PosState::PosPlaced);
+            c.chart.model.setCaption(k, r.Alias(k).text());
+            c.chart.model.setState(k, PosState::PosPlaced);
         }
         for (int tb = 0; tb < 32; ++tb) {
-            c.tables.setOn(tb, true);
-            c.tables.setPlayers(tb, QStringLiteral("P%1").arg(2 * tb + 1),
+            c.play.tables.setOn(tb, true);
+            c.play.tables.setPlayers(tb, QStringLiteral("P%1").arg(2 * tb + 1),
                                 QStringLiteral("P%1").arg(2 * tb + 2));
-            c.tables.setRace(tb, 5);
-            c.tables.TableStart(tb) = 3600 + tb;
+            c.play.tables.setRace(tb, 5);
+            c.play.tables.TableStart(tb) = 3600 + tb;
         }
 
         const QString bare = c.dataPath + QStringLiteral("bare.bin");

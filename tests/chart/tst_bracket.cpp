@@ -198,19 +198,19 @@ private slots:
         TestContext t; // the program's own announcement
         AppContext& c = t.app();
         c.mytour.Elimination = 2;
-        c.chart.setCaption(127, u"Ann"_qs);
-        c.chart.setCaption(253, u"Bob"_qs);
+        c.chart.model.setCaption(127, u"Ann"_qs);
+        c.chart.model.setCaption(253, u"Bob"_qs);
         QCOMPARE(LoserNext(253, 0), 0); // Bob lost the first final
-        QCOMPARE(c.EndPos, 127);
-        QCOMPARE(c.chart.caption(255), u"Ann"_qs);
-        QCOMPARE(c.chart.state(255), PosState::PosDone);
-        QCOMPARE(c.chart.caption(128), u"N/A"_qs);
-        QCOMPARE(c.chart.state(254), PosState::PosPlaced);
+        QCOMPARE(c.chart.EndPos, 127);
+        QCOMPARE(c.chart.model.caption(255), u"Ann"_qs);
+        QCOMPARE(c.chart.model.state(255), PosState::PosDone);
+        QCOMPARE(c.chart.model.caption(128), u"N/A"_qs);
+        QCOMPARE(c.chart.model.state(254), PosState::PosPlaced);
         QCOMPARE(c.mytour.TourState, qint16(2));
         QCOMPARE(c.mytour.Closed, qint16(-1));
-        c.chart.setCaption(253, u"Cy"_qs);
+        c.chart.model.setCaption(253, u"Cy"_qs);
         WinNext(254, 0);
-        QCOMPARE(c.chart.caption(255), u"Ann"_qs); // once per tournament
+        QCOMPARE(c.chart.model.caption(255), u"Ann"_qs); // once per tournament
     }
 };
 

@@ -10,18 +10,18 @@ using Set = ChartBlink::Set;
 QList<int> startSet(AppContext& c, Set s) {
     switch (s) {
     case ChartBlink::Contender:
-        c.ContenderA = 3;
-        c.ContenderB = 4;
-        c.ContenderBlink = true;
-        c.blink.flashContender();
+        c.chart.blink.ContenderA = 3;
+        c.chart.blink.ContenderB = 4;
+        c.chart.blink.ContenderBlink = true;
+        c.chart.blink.flashContender();
         return {3, 4};
     case ChartBlink::List:
-        c.blink.clearList();
-        for (int p : {10, 65, 200}) c.blink.addToList(p);
-        c.blink.startList();
+        c.chart.blink.clearList();
+        for (int p : {10, 65, 200}) c.chart.blink.addToList(p);
+        c.chart.blink.startList();
         return {10, 65, 200};
-    case ChartBlink::Blocking: c.blink.startBlocking(97); return {97};
-    case ChartBlink::Advance: c.blink.startAdvance(129, 65); return {129, 65};
+    case ChartBlink::Blocking: c.chart.blink.startBlocking(97); return {97};
+    case ChartBlink::Advance: c.chart.blink.startAdvance(129, 65); return {129, 65};
     }
     return {};
 }
@@ -38,7 +38,7 @@ class TestChartBlink : public QObject {
 private slots:
     void shownFlagSignalsOnlyChanges() {
         TestContext t;
-        ChartModel& m = t.app().chart;
+        ChartModel& m = t.app().chart.model;
         QCOMPARE(shownCount(m), 255);
         QSignalSpy changed(&m, &ChartModel::positionChanged);
         m.setShown(7, true);
@@ -67,103 +67,103 @@ private slots:
         AppContext& c = t.app();
         const Set s = Set(set);
         const QList<int> positions = startSet(c, s);
-        QVERIFY(c.blink.running(s));
-        QVERIFY(c.blink.timer(s).isActive());
-        QCOMPARE(c.blink.timer(s).interval(), 150);
+        QVERIFY(c.chart.blink.running(s));
+        QVERIFY(c.chart.blink.timer(s).isActive());
+        QCOMPARE(c.chart.blink.timer(s).interval(), 150);
         for (int n = 1; n < ticks; ++n) {
-            c.blink.tick(s);
-            for (int p : positions) QCOMPARE(c.chart.isShown(p), n % 2 == 0);
+            c.chart.blink.tick(s);
+            for (int p : positions) QCOMPARE(c.chart.model.isShown(p), n % 2 == 0);
         }
-        QCOMPARE(shownCount(c.chart), 255 - (ticks % 2 ? 0 : int(positions.size())));
-        c.blink.tick(s);
-        QCOMPARE(shownCount(c.chart), 255);
-        QVERIFY(!c.blink.running(s));
-        QVERIFY(!c.blink.timer(s).isActive());
-        QCOMPARE(c.blink.ticks(s), ticks);
-        c.blink.tick(s); // a stray tick after the end changes nothing
-        QCOMPARE(shownCount(c.chart), 255);
+        QCOMPARE(shownCount(c.chart.model), 255 - (ticks % 2 ? 0 : int(positions.size())));
+        c.chart.blink.tick(s);
+        QCOMPARE(shownCount(c.chart.model), 255);
+        QVERIFY(!c.chart.blink.running(s));
+        QVERIFY(!c.chart.blink.timer(s).isActive());
+        QCOMPARE(c.chart.blink.ticks(s), ticks);
+        c.chart.blink.tick(s); // a stray tick after the end changes nothing
+        QCOMPARE(shownCount(c.chart.model), 255);
     }
 
     void stopFlashAfterAnOddTickLeavesPositionsShown() {
         TestContext t;
         AppContext& c = t.app();
         const QList<int> list = startSet(c, ChartBlink::List);
-        c.blink.Timer2_Timer();
-        c.blink.Timer2_Timer();
-        c.blink.Timer2_Timer();
-        QVERIFY(!c.chart.isShown(10));
-        c.blink.StopFlash();
-        QCOMPARE(shownCount(c.chart), 255);
-        QVERIFY(!c.blink.running(ChartBlink::List));
-        QCOMPARE(c.blink.ticks(ChartBlink::List), 0);
-        QCOMPARE(c.BlinkCount, 3); // the list is kept
-        QCOMPARE(c.BlinkList(3), 200);
+        c.chart.blink.Timer2_Timer();
+        c.chart.blink.Timer2_Timer();
+        c.chart.blink.Timer2_Timer();
+        QVERIFY(!c.chart.model.isShown(10));
+        c.chart.blink.StopFlash();
+        QCOMPARE(shownCount(c.chart.model), 255);
+        QVERIFY(!c.chart.blink.running(ChartBlink::List));
+        QCOMPARE(c.chart.blink.ticks(ChartBlink::List), 0);
+        QCOMPARE(c.chart.blink.BlinkCount, 3); // the list is kept
+        QCOMPARE(c.chart.blink.BlinkList(3), 200);
     }
 
     void aNewBlinkReplacesTheRunningOne() {
         TestContext t;
         AppContext& c = t.app();
         startSet(c, ChartBlink::Contender);
-        c.blink.Timer1_Timer();
-        QVERIFY(!c.chart.isShown(3));
+        c.chart.blink.Timer1_Timer();
+        QVERIFY(!c.chart.model.isShown(3));
         startSet(c, ChartBlink::List);
-        QVERIFY(c.chart.isShown(3) && c.chart.isShown(4));
-        QVERIFY(!c.blink.running(ChartBlink::Contender));
-        QVERIFY(!c.ContenderBlink); // stopping the contender blink withdraws its offer
-        QVERIFY(c.blink.running(ChartBlink::List));
-        QCOMPARE(c.blink.ticks(ChartBlink::List), 0);
+        QVERIFY(c.chart.model.isShown(3) && c.chart.model.isShown(4));
+        QVERIFY(!c.chart.blink.running(ChartBlink::Contender));
+        QVERIFY(!c.chart.blink.ContenderBlink); // stopping the contender blink withdraws its offer
+        QVERIFY(c.chart.blink.running(ChartBlink::List));
+        QCOMPARE(c.chart.blink.ticks(ChartBlink::List), 0);
     }
 
     void contenderBlinkOnlyWhileOffered() {
         TestContext t;
         AppContext& c = t.app();
-        c.ContenderA = 3;
-        c.ContenderB = 4;
-        c.blink.flashContender();
-        QVERIFY(!c.blink.running(ChartBlink::Contender));
+        c.chart.blink.ContenderA = 3;
+        c.chart.blink.ContenderB = 4;
+        c.chart.blink.flashContender();
+        QVERIFY(!c.chart.blink.running(ChartBlink::Contender));
         startSet(c, ChartBlink::Contender);
-        for (int n = 0; n < 10; ++n) c.blink.Timer1_Timer();
-        QVERIFY(!c.blink.running(ChartBlink::Contender));
+        for (int n = 0; n < 10; ++n) c.chart.blink.Timer1_Timer();
+        QVERIFY(!c.chart.blink.running(ChartBlink::Contender));
         // Once it ended it runs again from tick 0 on the same two positions.
-        QVERIFY(c.ContenderBlink);
-        c.blink.flashContender();
-        QVERIFY(c.blink.running(ChartBlink::Contender));
-        QCOMPARE(c.blink.ticks(ChartBlink::Contender), 0);
-        c.blink.Timer1_Timer();
-        QVERIFY(!c.chart.isShown(3) && !c.chart.isShown(4));
+        QVERIFY(c.chart.blink.ContenderBlink);
+        c.chart.blink.flashContender();
+        QVERIFY(c.chart.blink.running(ChartBlink::Contender));
+        QCOMPARE(c.chart.blink.ticks(ChartBlink::Contender), 0);
+        c.chart.blink.Timer1_Timer();
+        QVERIFY(!c.chart.model.isShown(3) && !c.chart.model.isShown(4));
     }
 
     void noContenderMatchBlinksNothing() {
         TestContext t;
         AppContext& c = t.app();
-        c.ContenderBlink = true; // a hint that found no feeding match leaves 0 and 0
-        c.blink.flashContender();
-        c.blink.Timer1_Timer();
-        QCOMPARE(shownCount(c.chart), 255);
+        c.chart.blink.ContenderBlink = true; // a hint that found no feeding match leaves 0 and 0
+        c.chart.blink.flashContender();
+        c.chart.blink.Timer1_Timer();
+        QCOMPARE(shownCount(c.chart.model), 255);
         QVERIFY(t.errors.reports.isEmpty());
     }
 
     void thirtyPositionsAtMost() {
         TestContext t;
         AppContext& c = t.app();
-        c.blink.clearList();
-        for (int p = 1; p <= 30; ++p) QVERIFY(c.blink.addToList(p));
-        QVERIFY(!c.blink.addToList(31));
-        QCOMPARE(c.BlinkCount, 30);
-        c.blink.startList();
-        c.blink.Timer2_Timer();
-        QCOMPARE(shownCount(c.chart), 225);
-        QVERIFY(c.chart.isShown(31));
+        c.chart.blink.clearList();
+        for (int p = 1; p <= 30; ++p) QVERIFY(c.chart.blink.addToList(p));
+        QVERIFY(!c.chart.blink.addToList(31));
+        QCOMPARE(c.chart.blink.BlinkCount, 30);
+        c.chart.blink.startList();
+        c.chart.blink.Timer2_Timer();
+        QCOMPARE(shownCount(c.chart.model), 225);
+        QVERIFY(c.chart.model.isShown(31));
     }
 
     void theTimerDrivesTheBlink() {
         TestContext t;
         AppContext& c = t.app();
         startSet(c, ChartBlink::List);
-        QTRY_VERIFY_WITH_TIMEOUT(!c.chart.isShown(65), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c.blink.running(ChartBlink::List), 6000);
-        QCOMPARE(c.blink.ticks(ChartBlink::List), 21);
-        QCOMPARE(shownCount(c.chart), 255);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.chart.model.isShown(65), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.chart.blink.running(ChartBlink::List), 6000);
+        QCOMPARE(c.chart.blink.ticks(ChartBlink::List), 21);
+        QCOMPARE(shownCount(c.chart.model), 255);
     }
 };
 

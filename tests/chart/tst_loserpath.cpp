@@ -17,7 +17,7 @@ public:
 
 QList<int> blinkList(const AppContext& c) {
     QList<int> list;
-    for (int i = 1; i <= c.BlinkCount; ++i) list << c.BlinkList(i);
+    for (int i = 1; i <= c.chart.blink.BlinkCount; ++i) list << c.chart.blink.BlinkList(i);
     return list;
 }
 
@@ -29,22 +29,22 @@ struct Chart {
         t.app().mytour.TourState = 1;
     }
     Chart& at(int p, const QString& caption, S state) {
-        t.app().chart.setCaption(p, caption);
-        t.app().chart.setState(p, state);
+        t.app().chart.model.setCaption(p, caption);
+        t.app().chart.model.setState(p, state);
         return *this;
     }
     Chart& empty(int p, S state = S::PosEmpty) { return at(p, QString(), state); }
-    WaitHint hint(int p, int flag) { return waitHint(t.app().chart, p, flag); }
+    WaitHint hint(int p, int flag) { return waitHint(t.app().chart.model, p, flag); }
 };
 
 // A real start of play: n players drawn, byes resolved.
 void drawAndStart(AppContext& c, int n) {
     c.mytour.Elimination = 2;
-    c.simulation = true; // nothing to save
+    c.play.sim.setOpen(true); // nothing to save
     for (int k = 1; k <= 64; ++k) {
         const int p = chart::drawOrder[size_t(k)];
-        c.chart.setCaption(p, k <= n ? QStringLiteral("P%1").arg(k) : ChartModel::byeCaption());
-        c.chart.setState(p, k <= n ? S::PosPlaced : S::PosBye);
+        c.chart.model.setCaption(p, k <= n ? QStringLiteral("P%1").arg(k) : ChartModel::byeCaption());
+        c.chart.model.setState(p, k <= n ? S::PosPlaced : S::PosBye);
     }
     AssignBye();
 }
@@ -77,9 +77,9 @@ private slots:
 
         DrillAllWay(p);
         QCOMPARE(blinkList(t.app()), path);
-        QVERIFY(t.app().blink.running(ChartBlink::List));
-        t.app().blink.Timer2_Timer();
-        for (int q : path) QVERIFY(!t.app().chart.isShown(q));
+        QVERIFY(t.app().chart.blink.running(ChartBlink::List));
+        t.app().chart.blink.Timer2_Timer();
+        for (int q : path) QVERIFY(!t.app().chart.model.isShown(q));
         QVERIFY(t.messages.shown().isEmpty());
         QVERIFY(t.errors.reports.isEmpty());
     }
@@ -105,19 +105,19 @@ private slots:
         TestContext t;
         t.app().mytour.Elimination = 2;
         // A blink in progress is ended first, its positions shown.
-        t.app().ContenderA = 5;
-        t.app().ContenderB = 6;
-        t.app().ContenderBlink = true;
-        t.app().blink.flashContender();
-        t.app().blink.Timer1_Timer();
-        QVERIFY(!t.app().chart.isShown(5));
+        t.app().chart.blink.ContenderA = 5;
+        t.app().chart.blink.ContenderB = 6;
+        t.app().chart.blink.ContenderBlink = true;
+        t.app().chart.blink.flashContender();
+        t.app().chart.blink.Timer1_Timer();
+        QVERIFY(!t.app().chart.model.isShown(5));
 
         DrillAllWay(p);
         QCOMPARE(t.messages.texts(), QStringList{u"At the Bar"_qs});
         QCOMPARE(blinkList(t.app()), QList<int>{p});
-        QVERIFY(!t.app().blink.running(ChartBlink::List));
-        QVERIFY(!t.app().blink.running(ChartBlink::Contender));
-        QVERIFY(t.app().chart.isShown(5) && t.app().chart.isShown(6));
+        QVERIFY(!t.app().chart.blink.running(ChartBlink::List));
+        QVERIFY(!t.app().chart.blink.running(ChartBlink::Contender));
+        QVERIFY(t.app().chart.model.isShown(5) && t.app().chart.model.isShown(6));
     }
 
     void hints_data() {
@@ -232,7 +232,7 @@ private slots:
     void hintsOnAStartedChart() {
         TestContext t;
         drawAndStart(t.app(), 63);
-        const ChartModel& m = t.app().chart;
+        const ChartModel& m = t.app().chart.model;
         QCOMPARE(m.state(67), S::PosWaiting);
         QCOMPARE(waitHint(m, 67, 0), (WaitHint{u"P16"_qs + waits + u"P17 and P48"_qs, 7, 8}));
         // 164 takes the winner of 131 (the bye dropped from 5/6) and 132, still empty: the
@@ -253,16 +253,16 @@ private slots:
         int p = 65;
         WaitLog(p, 0);
         QCOMPARE(popup.lines, QStringList{u"Anna"_qs + waits + u"Bob and Carl"_qs});
-        QCOMPARE(c.t.app().ContenderA, 3);
-        QCOMPARE(c.t.app().ContenderB, 4);
+        QCOMPARE(c.t.app().chart.blink.ContenderA, 3);
+        QCOMPARE(c.t.app().chart.blink.ContenderB, 4);
         QCOMPARE(p, 65);
 
         // A position off the chart is reported; the contenders are cleared and the line kept.
         WaitLog(0, -1);
         QCOMPARE(c.t.errors.reports.size(), 1);
         QCOMPARE(c.t.errors.reports[0].tag, u"WaitLog"_qs);
-        QCOMPARE(c.t.app().ContenderA, 0);
-        QCOMPARE(c.t.app().ContenderB, 0);
+        QCOMPARE(c.t.app().chart.blink.ContenderA, 0);
+        QCOMPARE(c.t.app().chart.blink.ContenderB, 0);
         QCOMPARE(popup.lines.size(), 1);
     }
 };

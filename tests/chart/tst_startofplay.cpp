@@ -29,11 +29,11 @@ void draw(AppContext& c, int n, int elimination) {
     c.mytour.Elimination = qint16(elimination);
     c.mytour.FileTitle = QStringLiteral("Friday.tor");
     c.mytour.FilePath = c.dataPath + QStringLiteral("Friday.tor");
-    c.chart.reset();
+    c.chart.model.reset();
     for (int k = 1; k <= 64; ++k) {
         const int p = chart::drawOrder[size_t(k)];
-        c.chart.setCaption(p, k <= n ? player(k) : ChartModel::byeCaption());
-        c.chart.setState(p, k <= n ? S::PosPlaced : S::PosBye);
+        c.chart.model.setCaption(p, k <= n ? player(k) : ChartModel::byeCaption());
+        c.chart.model.setState(p, k <= n ? S::PosPlaced : S::PosBye);
     }
 }
 
@@ -44,11 +44,11 @@ struct Play {
         t.recordChampion();
         t.completeHall();
         t.app().windows = &windows;
-        t.app().simulation = simulation;
+        t.app().play.sim.setOpen(simulation);
         draw(t.app(), n, elimination);
         AssignBye();
     }
-    const ChartModel& chart() { return t.app().chart; }
+    const ChartModel& chart() { return t.app().chart.model; }
 };
 
 void expectAt(const ChartModel& m, int p, const QString& caption, S state) {
@@ -194,7 +194,7 @@ private slots:
                  (QStringList{u"Tournament in progress"_qs, u"Tournament in progress"_qs,
                               u"status"_qs, u"hide setup"_qs, u"mnuSaveAs off"_qs,
                               u"mnuRank on"_qs}));
-        const SetupStandIn& setup = play.t.app().frmTour;
+        const SetupModel& setup = play.t.app().setup;
         QVERIFY(!setup.optSD.enabled);
         QVERIFY(setup.chkLock);
         QVERIFY(!setup.Command1Enabled && !setup.cmdBank2Enabled && !setup.cmdUpdateEnabled);
@@ -214,11 +214,11 @@ private slots:
         t.recordChampion();
         t.app().windows = &windows;
         draw(t.app(), 4, 2);
-        t.app().EndPos = 255;
+        t.app().chart.EndPos = 255;
         AssignBye();
         QVERIFY(windows.log.isEmpty());
-        QVERIFY(!t.app().frmTour.optSD.enabled);
-        QVERIFY(!t.app().frmTour.chkLock);
+        QVERIFY(!t.app().setup.optSD.enabled);
+        QVERIFY(!t.app().setup.chkLock);
         QCOMPARE(t.app().mytour.TourState, qint16(0));
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Windows.h"
 
 #include <QMap>
@@ -31,7 +31,7 @@ public:
     void setStatusMessage(const QString& text) override { status = text; }
     void CloseSim() override {
         ++closeSimCalls;
-        ctx().simulation = false;
+        ctx().play.sim.setOpen(false);
     }
     void showSetupWindow() override { ++setupShown; }
     void setWaitCursor(bool on) override { waitCursor = on; }

@@ -50,7 +50,7 @@ private slots:
         m_t = std::make_unique<TestContext>();
         m_windows = WindowsRecorder();
         c().windows = &m_windows;
-        c().localDbId = QStringLiteral("HALLDB01");
+        c().records.localDbId = QStringLiteral("HALLDB01");
         c().myhall.InfoUrl = QStringLiteral("https://hall.example/");
         writeDatabase(c().dataPath, {QStringLiteral("Host"), QStringLiteral("Ann"),
                                      QStringLiteral("Maximili"), QStringLiteral("Cy")});
@@ -100,14 +100,14 @@ private slots:
         QFETCH(int, tourState);
         load("registered.tor");
         TourRecord& r = c().mytour;
-        c().localDbId = localDb;
+        c().records.localDbId = localDb;
         r.DbId = dbId;
         r.TourState = qint16(tourState);
         if (!registrations)
             for (int k = 1; k <= 64; ++k) r.Sex(k) = 0;
 
         QTEST(SetTour(), "result");
-        QTEST(c().dbLinked, "linked");
+        QTEST(c().records.dbLinked, "linked");
         QTEST(r.DbId.text(), "dbIdAfter");
         QVERIFY(!c().loading);
         QVERIFY(!c().muteSounds);
@@ -128,15 +128,15 @@ private slots:
         }
         // A refused tournament shows nothing after the binding: no list, no chart.
         const bool refused = message == u"B";
-        QCOMPARE(c().frmTour.List2.items.size(), refused ? 0 : (registrations ? 3 : 0));
-        QCOMPARE(c().chart.caption(1), refused ? QString() : u"Ann"_qs);
+        QCOMPARE(c().setup.List2.items.size(), refused ? 0 : (registrations ? 3 : 0));
+        QCOMPARE(c().chart.model.caption(1), refused ? QString() : u"Ann"_qs);
         QVERIFY(m_t->errors.reports.isEmpty());
     }
 
     void registrationLines() {
         load("registered.tor");
         QVERIFY(SetTour());
-        const SetupStandIn& f = c().frmTour;
+        const SetupModel& f = c().setup;
         QCOMPARE(f.List2.items, QStringList({registeredLine1, registeredLine2, registeredLine3}));
         QCOMPARE(f.List2.itemData, QList<int>({2, 3, 4}));
         QCOMPARE(f.List2.index, 0);
@@ -145,15 +145,15 @@ private slots:
         QCOMPARE(f.lblTB, 15);
         QCOMPARE(f.lblTC, 1384.5);
         QVERIFY(m_t->messages.texts().isEmpty()); // aliases unchanged: no note
-        QCOMPARE(SetupStandIn::registrationLine(c().mytour, 1), registeredLine1);
+        QCOMPARE(SetupModel::registrationLine(c().mytour, 1), registeredLine1);
     }
 
     void emptyListIsSingular() {
         load("registered.tor");
         for (int k = 1; k <= 64; ++k) c().mytour.Sex(k) = 0;
         QVERIFY(SetTour());
-        QCOMPARE(c().frmTour.frmRegist, u"Registration : 0 player"_qs);
-        QCOMPARE(c().frmTour.List2.index, -1);
+        QCOMPARE(c().setup.frmRegist, u"Registration : 0 player"_qs);
+        QCOMPARE(c().setup.List2.index, -1);
     }
 
     void changedAliasReachesChart() {
@@ -167,12 +167,12 @@ private slots:
                  QStringList(u"Please take note that Alias Ann has been changed to Annie since "
                              "the last time this tournament was loaded.  This tournament will now "
                              "reflect the new ID Annie."_qs));
-        QCOMPARE(c().chart.caption(1), u"Annie"_qs);
-        QCOMPARE(c().chart.caption(65), u"Annie"_qs);
-        QCOMPARE(c().chart.caption(3), u"Cy"_qs);
+        QCOMPARE(c().chart.model.caption(1), u"Annie"_qs);
+        QCOMPARE(c().chart.model.caption(65), u"Annie"_qs);
+        QCOMPARE(c().chart.model.caption(3), u"Cy"_qs);
         QCOMPARE(c().mytour.Alias(1).text(), u"Annie"_qs);
         QCOMPARE(c().mytour.TableP1(0).text(), u"Annie"_qs);
-        QVERIFY(c().frmTour.List2.items[0].startsWith(u"01=Annie   150.00"_qs));
+        QVERIFY(c().setup.List2.items[0].startsWith(u"01=Annie   150.00"_qs));
     }
 
     void aliasCaseCounts() {
@@ -180,7 +180,7 @@ private slots:
         load("registered.tor");
         QVERIFY(SetTour());
         QCOMPARE(m_t->messages.texts().size(), 1);
-        QCOMPARE(c().chart.caption(3), u"cy"_qs);
+        QCOMPARE(c().chart.model.caption(3), u"cy"_qs);
     }
 
     void unlinkedSkipsAliasCheck() {
@@ -189,8 +189,8 @@ private slots:
         c().mytour.DbId = QStringLiteral("OTHERDB1");
         QVERIFY(SetTour());
         QCOMPARE(m_t->messages.texts().size(), 1); // A + C only
-        QCOMPARE(c().chart.caption(1), u"Ann"_qs);
-        QCOMPARE(c().frmTour.List2.items.size(), 3);
+        QCOMPARE(c().chart.model.caption(1), u"Ann"_qs);
+        QCOMPARE(c().setup.List2.items.size(), 3);
     }
 
     void tableA_data() {
@@ -284,7 +284,7 @@ private slots:
         } else
             QFAIL("unknown field");
         QVERIFY(SetTour());
-        const SetupStandIn& f = c().frmTour;
+        const SetupModel& f = c().setup;
         QString shown;
         if (control == u"optType")
             shown = QString::number(f.optType.selected);
@@ -320,12 +320,12 @@ private slots:
     void fixedRows() {
         load("registered.tor");
         QVERIFY(SetTour());
-        const SetupStandIn& f = c().frmTour;
+        const SetupModel& f = c().setup;
         QCOMPARE(f.cmbDay.text(), u"05"_qs);
         QCOMPARE(f.cmbMonth.text(), u"March"_qs);
         QCOMPARE(f.cmbYear.text(), u"2027"_qs);
         QCOMPARE(f.cmbTime.text(), u"07:30 PM"_qs);
-        QCOMPARE(c().tourDateText, u"Mar 05/27"_qs);
+        QCOMPARE(c().records.tourDateText, u"Mar 05/27"_qs);
         QCOMPARE(m_windows.tableMinutes, 15);
         QCOMPARE(f.txtPprize, u"50.00"_qs); // TourStat writes it last, masked
         QCOMPARE(f.txtpurse, u"30.00"_qs);  // 3 x 20 x 50%
@@ -378,19 +378,19 @@ private slots:
         c().mytour.Closed = qint16(closed);
         c().mytour.TourState = qint16(tourState);
         c().mytour.ChartName(255) = QStringLiteral("Cy");
-        c().simulation = simulation;
-        c().autoSave = autoSave;
+        c().play.sim.setOpen(simulation);
+        c().records.autoSave = autoSave;
         QVERIFY(SetTour());
         QTEST(m_windows.status, "status");
         // "auto": as the auto-save setting the naming left; "-": not touched here.
         QFETCH(QString, saveCaption);
         if (saveCaption == u"auto")
             QCOMPARE(m_windows.captions.value(u"mnuSave"_qs),
-                     c().autoSave ? u"Auto save ON"_qs : u"Save tournament"_qs);
+                     c().records.autoSave ? u"Auto save ON"_qs : u"Save tournament"_qs);
         else if (saveCaption != u"-")
             QCOMPARE(m_windows.captions.value(u"mnuSave"_qs), saveCaption);
-        if (saveCaption == u"auto") QCOMPARE(m_windows.enabled.value(u"mnuSave"_qs), !c().autoSave);
-        QTEST(c().EndPos, "endPos");
+        if (saveCaption == u"auto") QCOMPARE(m_windows.enabled.value(u"mnuSave"_qs), !c().records.autoSave);
+        QTEST(c().chart.EndPos, "endPos");
         QCOMPARE(m_windows.championShown, closed == -1);
         if (closed == -1) {
             QCOMPARE(m_windows.champion, u"Cy"_qs);
@@ -435,7 +435,7 @@ private slots:
         c().mytour.WebLink = QStringLiteral("https://old.example/webtour.php?tourid=FRI00001");
         QVERIFY(SetTour());
         QCOMPARE(c().mytour.WebLink.text(), u"https://hall.example/webtour.php?tourid=FRI00001"_qs);
-        QCOMPARE(c().frmTour.lblWebLink, c().mytour.WebLink.text());
+        QCOMPARE(c().setup.lblWebLink, c().mytour.WebLink.text());
     }
 
     void damagedFileOpens() {
@@ -444,7 +444,7 @@ private slots:
         QVERIFY2(m_t->errors.reports.isEmpty(),
                  qPrintable(m_t->errors.reports.value(0).description));
         const TourRecord& r = c().mytour;
-        const SetupStandIn& f = c().frmTour;
+        const SetupModel& f = c().setup;
         QCOMPARE(r.GameType, qint16(0));
         QCOMPARE(f.optType.selected, -1);
         QCOMPARE(f.optSD.selected, -1);
@@ -464,8 +464,8 @@ private slots:
         QCOMPARE(f.List2.items.size(), 2);
         QCOMPARE(r.Alias(1).text(), u"Ann"_qs);
         QCOMPARE(r.Alias(2).text(), u"Bob"_qs);
-        QCOMPARE(c().chart.state(1), PosState::PosReset);
-        QCOMPARE(c().chart.caption(1), u"Ann"_qs);
+        QCOMPARE(c().chart.model.state(1), PosState::PosReset);
+        QCOMPARE(c().chart.model.caption(1), u"Ann"_qs);
         QVERIFY(f.lblLocation.endsWith(u"N/A"_qs));
     }
 
@@ -473,10 +473,10 @@ private slots:
         QStringList items;
         for (int m = 5; m <= 120; m += 5)
             items << QString::number(m).rightJustified(2, u'0') + u" min."_qs;
-        QCOMPARE(tableTimeIndex(items, 15), 2);
-        QCOMPARE(tableTimeIndex(items, 5), 0);
-        QCOMPARE(tableTimeIndex(items, 110), 21);
-        QCOMPARE(tableTimeIndex(items, 7), -1);
+        QCOMPARE(TableModel::minutesIndexIn(items, 15), 2);
+        QCOMPARE(TableModel::minutesIndexIn(items, 5), 0);
+        QCOMPARE(TableModel::minutesIndexIn(items, 110), 21);
+        QCOMPARE(TableModel::minutesIndexIn(items, 7), -1);
     }
 };
 

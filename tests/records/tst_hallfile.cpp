@@ -124,7 +124,7 @@ private slots:
 
         startUp();
         QCOMPARE(record::toBytes(ctx().myhall), firstRunFile());
-        QCOMPARE(ctx().hallFileKept, damaged);
+        QCOMPARE(ctx().records.hallFileKept, damaged);
         if (damaged) {
             // Told once, with the file named, though the hall was read twice.
             QCOMPARE(t.messages.shown().size(), 1);
@@ -151,7 +151,7 @@ private slots:
         } else {
             QVERIFY(t.messages.shown().isEmpty());
             QCOMPARE(readAll(path), firstRunFile());
-            QVERIFY(!ctx().hallFileKept);
+            QVERIFY(!ctx().records.hallFileKept);
             QCOMPARE(LoadHall(), hallfile::Read::Ok);
         }
     }

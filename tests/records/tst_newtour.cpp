@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(r.PayTable(0, 4), r.CalcS(6, 3));
         QCOMPARE(r.PayTable(5, 0), r.CalcS(6, 3));
 
-        QCOMPARE(c.EndPos, 0);
+        QCOMPARE(c.chart.EndPos, 0);
         QVERIFY(w.log.contains(u"mnuRank off"_qs));
         QVERIFY(w.log.contains(u"no manager"_qs));
     }
@@ -127,36 +127,36 @@ private slots:
         RecordingWindows w;
         AppContext& c = t.app();
         c.windows = &w;
-        c.chart.setCaption(5, u"Ann"_qs);
-        c.chart.setState(5, PosState::PosReady);
-        c.chart.setRackShown(5, true);
-        c.EndPos = 127;
+        c.chart.model.setCaption(5, u"Ann"_qs);
+        c.chart.model.setState(5, PosState::PosReady);
+        c.chart.model.setRackShown(5, true);
+        c.chart.EndPos = 127;
         c.HotRack = 5;
-        c.regSlot = 3;
-        c.numPlayers = 12;
+        c.players.regSlot = 3;
+        c.players.numPlayers = 12;
         c.mytour.TourState = 2;
-        c.frmTour.chkLock = true;
-        c.frmTour.optSD.enabled = false;
-        c.frmTour.Command1Enabled = false;
-        c.frmTour.List2.items << u"Ann"_qs;
-        c.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
-        c.tables.setPlayersShown(4, true);
+        c.setup.chkLock = true;
+        c.setup.optSD.enabled = false;
+        c.setup.Command1Enabled = false;
+        c.setup.List2.items << u"Ann"_qs;
+        c.play.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
+        c.play.tables.setPlayersShown(4, true);
         ResetOperatingVariable();
         QCOMPARE(w.log, (QStringList{u"Tournament in setup"_qs, u"sim options"_qs, u"status"_qs,
                                      u"racks"_qs}));
-        const SetupStandIn& setup = c.frmTour;
+        const SetupModel& setup = c.setup;
         QVERIFY(!setup.chkLock && setup.optSD.enabled && setup.Command1Enabled);
         QVERIFY(setup.List2.items.isEmpty());
-        for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.tables.playersShown(tb));
-        QVERIFY(c.tables.player1(4).isEmpty());
+        for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.play.tables.playersShown(tb));
+        QVERIFY(c.play.tables.player1(4).isEmpty());
         QVERIFY(!c.inCode);
-        QVERIFY(c.chart.isBlank(5));
-        QCOMPARE(c.chart.state(5), PosState::PosReset);
-        QVERIFY(!c.chart.rackShown(5));
-        QCOMPARE(c.EndPos, 0);
+        QVERIFY(c.chart.model.isBlank(5));
+        QCOMPARE(c.chart.model.state(5), PosState::PosReset);
+        QVERIFY(!c.chart.model.rackShown(5));
+        QCOMPARE(c.chart.EndPos, 0);
         QCOMPARE(c.HotRack, 0);
-        QCOMPARE(c.regSlot, 0);
-        QCOMPARE(c.numPlayers, 0);
+        QCOMPARE(c.players.regSlot, 0);
+        QCOMPARE(c.players.numPlayers, 0);
         QCOMPARE(c.mytour.TourState, qint16(0));
     }
 
@@ -166,11 +166,11 @@ private slots:
         AppContext& c = t.app();
         c.windows = &w;
         firstRunHall(c);
-        c.simulation = true;
+        c.play.sim.setOpen(true);
         c.mytour.TableOpen(3) = -1;
         LoadTour(-1);
         QCOMPARE(c.mytour.TableOpen(3), qint16(-1));
-        QVERIFY(c.tables.isOn(3));
+        QVERIFY(c.play.tables.isOn(3));
         QCOMPARE(c.mytour.GameMinutes, qint16(35));
     }
 
@@ -202,10 +202,10 @@ private slots:
         LoadTour(blank);
         if (blank == 5) {
             QCOMPARE(record::toBytes(c.mytour), before);
-            QVERIFY(c.chart.isBlank(9));
+            QVERIFY(c.chart.model.isBlank(9));
         } else {
-            QCOMPARE(c.chart.caption(9), u"Ann"_qs);
-            QCOMPARE(c.chart.state(9), PosState::PosReady);
+            QCOMPARE(c.chart.model.caption(9), u"Ann"_qs);
+            QCOMPARE(c.chart.model.state(9), PosState::PosReady);
             QVERIFY(c.mytour.FilePath.text().startsWith(c.dataPath));
         }
     }

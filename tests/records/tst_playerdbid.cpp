@@ -37,10 +37,10 @@ private slots:
             if (start.size() >= 8) record += QByteArray(1741 * 2 - start.size(), 'p');
             f.write(record);
         }
-        ctx().localDbId = QStringLiteral("previous");
+        ctx().records.localDbId = QStringLiteral("previous");
         ReadPlayerDbId();
-        QCOMPARE(ctx().localDbId, id);
-        QCOMPARE(ctx().localDbId.size(), 8);
+        QCOMPARE(ctx().records.localDbId, id);
+        QCOMPARE(ctx().records.localDbId.size(), 8);
         QCOMPARE(QFile::exists(path), exists); // reading never creates the database
     }
 };

@@ -1,4 +1,4 @@
-#include "platform/ScriptedClock.h"
+#include "support/ScriptedClock.h"
 #include "records/Snapshot.h"
 #include "records/TourFile.h"
 #include "support/TestContext.h"
@@ -30,8 +30,8 @@ struct Snap {
         QCOMPARE(tourfile::write(path(), c().mytour), RecordFile::Save::Ok);
     }
     void reopen() {
-        c().chart.reset();
-        for (int k = 0; k < TableModel::Count; ++k) c().tables.idle(k);
+        c().chart.model.reset();
+        for (int k = 0; k < TableModel::Count; ++k) c().play.tables.idle(k);
         c().mytour = TourRecord();
         QVERIFY(tourfile::read(path(), c().mytour, nullptr));
         LoadData();
@@ -48,7 +48,7 @@ class TestSnapshot : public QObject {
 private slots:
     void chartTablesAndRacksComeBackAsTheyWere() {
         Snap s;
-        ChartModel& m = s.c().chart;
+        ChartModel& m = s.c().chart.model;
         m.setState(1, S::PosDone);
         m.setCaption(1, u"Ann"_qs);
         m.setState(2, S::PosPlaced);
@@ -60,7 +60,7 @@ private slots:
         m.setRackShown(65, true);
         m.setRackShown(251, true);
         s.c().mytour.RackShown(2) = 7; // even elements are not the chart's
-        TableModel& tb = s.c().tables;
+        TableModel& tb = s.c().play.tables;
         tb.setOn(0, true);
         tb.setOn(3, true);
         tb.setPlayers(3, u"Cy"_qs, u"Dee"_qs);
@@ -94,7 +94,7 @@ private slots:
 
     void anUnknownStateCodeKeepsTheColourShown() {
         Snap s;
-        ChartModel& m = s.c().chart;
+        ChartModel& m = s.c().chart.model;
         m.setState(9, S::PosDone);
         m.setState(10, S::PosReady);
         TourRecord& r = s.c().mytour;
@@ -115,7 +115,7 @@ private slots:
     void aMatchPlayedAcrossMidnightKeepsItsClock() {
         Snap s;
         s.clock.set(friday, QTime(23, 50));
-        TableModel& tb = s.c().tables;
+        TableModel& tb = s.c().play.tables;
         tb.setOn(7, true);
         tb.setPlayers(7, u"Eve"_qs, u"Flo"_qs);
         tb.setRace(7, 3);
@@ -142,7 +142,7 @@ private slots:
 
     void otherMinutesPerGameRecountTheRunningClocks() {
         Snap s;
-        TableModel& tb = s.c().tables;
+        TableModel& tb = s.c().play.tables;
         tb.setOn(1, true);
         tb.setRace(1, 2);
         tb.startClock(1, s.now(), 2, 15);
@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, running);
         Snap s;
-        TableModel& tb = s.c().tables;
+        TableModel& tb = s.c().play.tables;
         tb.setOn(2, true);
         tb.startClock(2, s.now(), 1, 15);
         s.clock.advanceMs(ms);
@@ -204,9 +204,9 @@ private slots:
         r.TableRace(4) = qint16(race);
         r.TableElapsed(4) = 60;
         LoadData();
-        QCOMPARE(s.c().tables.TableAllowed(4), allowed);
-        QCOMPARE(s.c().tables.clockTip(4), tip);
-        QCOMPARE(s.c().tables.clockText(4), u"00:01"_qs);
+        QCOMPARE(s.c().play.tables.TableAllowed(4), allowed);
+        QCOMPARE(s.c().play.tables.clockTip(4), tip);
+        QCOMPARE(s.c().play.tables.clockText(4), u"00:01"_qs);
         QVERIFY(s.t.errors.reports.isEmpty());
     }
 
@@ -222,14 +222,14 @@ private slots:
         QCOMPARE(s.t.errors.reports.size(), 1);
         QCOMPARE(s.t.errors.reports[0].tag, u"LoadData"_qs);
         QCOMPARE(s.t.errors.reports[0].number, 6);
-        QCOMPARE(s.c().tables.clockText(4), u"01:00"_qs);
-        QCOMPARE(s.c().tables.TableAllowed(4), 0);
-        QCOMPARE(s.c().tables.player1(5), u"Gus"_qs);
+        QCOMPARE(s.c().play.tables.clockText(4), u"01:00"_qs);
+        QCOMPARE(s.c().play.tables.TableAllowed(4), 0);
+        QCOMPARE(s.c().play.tables.player1(5), u"Gus"_qs);
     }
 
     void aTableOffInTheRecordIsSwitchedOff() {
         Snap s;
-        TableModel& tb = s.c().tables;
+        TableModel& tb = s.c().play.tables;
         tb.setOn(6, true);
         tb.setPlayers(6, u"Hal"_qs, u"Ida"_qs);
         tb.setRace(6, 4);

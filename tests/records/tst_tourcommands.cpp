@@ -1,4 +1,4 @@
-#include "platform/ScriptedFileDialog.h"
+#include "support/ScriptedFileDialog.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
 #include "records/TourReset.h"
@@ -80,7 +80,7 @@ private slots:
         m_dialog = ScriptedFileDialog();
         c().windows = &m_windows;
         c().fileDialog = &m_dialog;
-        c().localDbId = QStringLiteral("HALLDB01");
+        c().records.localDbId = QStringLiteral("HALLDB01");
         HallRecord& h = c().myhall;
         fillHallIdentity(h);
         LoadTour(-1);
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(!m_windows.busy);
         QCOMPARE(bytesOf(data(u"Spring.tor"_qs)), before);
         // With auto-save on, open and new stay on the tournament that could not be saved.
-        c().autoSave = true;
+        c().records.autoSave = true;
         mnuOpen_Click();
         QCOMPARE(openDialogs(), 0);
         mnuNew_Click();
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(!SaveTour());
         QCOMPARE(m_t->messages.texts(), QStringList(notAbleToSave(u"Tournament"_qs, gone)));
         QVERIFY(!m_windows.busy);
-        c().autoSave = true;
+        c().records.autoSave = true;
         mnuNew_Click();
         QCOMPARE(c().mytour.FileTitle.text(), u"Spring"_qs);
         QCOMPARE(m_windows.setupShown, 0);
@@ -284,7 +284,7 @@ private slots:
         }
         c().mytour.Closed = closed ? -1 : 0;
         c().mytour.Rule(1) = QStringLiteral("changed");
-        c().autoSave = autoSave;
+        c().records.autoSave = autoSave;
         if (answer != None) m_t->messages.answerNext(answer);
         m_dialog.cancelNext();
 
@@ -335,8 +335,8 @@ private slots:
         QFETCH(int, answer);
         titled(u"Spring"_qs);
         const QByteArray before = bytesOf(data(u"Spring.tor"_qs));
-        c().simulation = true;
-        c().autoSave = true;
+        c().play.sim.setOpen(true);
+        c().records.autoSave = true;
         c().mytour.Rule(1) = QStringLiteral("simulated");
         m_t->messages.answerNext(answer);
         m_dialog.cancelNext();
@@ -356,18 +356,18 @@ private slots:
 
     void wrongLengthKeepsTournament() {
         titled(u"Spring"_qs);
-        c().chart.setCaption(5, u"Ann"_qs);
+        c().chart.model.setCaption(5, u"Ann"_qs);
         QFile bad(data(u"bad.tor"_qs));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write(QByteArray(100, 'x'));
         bad.close();
-        c().autoSave = true;
+        c().records.autoSave = true;
         m_dialog.answerNext(data(u"bad.tor"_qs));
         mnuOpen_Click();
         QCOMPARE(m_t->messages.texts().size(), 1);
         QVERIFY(m_t->messages.texts()[0].contains(u"is not a tournament file"_qs));
         QCOMPARE(c().mytour.FileTitle.text(), u"Spring"_qs);
-        QCOMPARE(c().chart.caption(5), u"Ann"_qs);
+        QCOMPARE(c().chart.model.caption(5), u"Ann"_qs);
         QVERIFY(!m_windows.waitCursor);
     }
 
@@ -378,7 +378,7 @@ private slots:
         mnuOpen_Click();
         QCOMPARE(c().mytour.FileTitle.text(), u"damaged.tor"_qs);
         QCOMPARE(c().mytour.TourState, qint16(0)); // state 9 is no state: setup
-        QCOMPARE(c().frmTour.List2.items.size(), 2);
+        QCOMPARE(c().setup.List2.items.size(), 2);
         QVERIFY(m_t->errors.reports.isEmpty());
         QCOMPARE(m_windows.setupShown, 1);
     }
@@ -402,12 +402,12 @@ private slots:
         QCOMPARE(c().mytour.TourName.text(), u"Friday Nine"_qs);
         QTEST(m_windows.setupShown, "setupShown");
         QVERIFY(!m_windows.waitCursor);
-        QCOMPARE(c().chart.caption(1), QString());
+        QCOMPARE(c().chart.model.caption(1), QString());
     }
 
     void refusedTournamentIsNotSaved() {
         titled(u"Spring"_qs);
-        c().autoSave = true;
+        c().records.autoSave = true;
         const QString file = tournamentFile(c().appPath + u"elsewhere/Friday Nine.tor"_qs, 0,
                                             u"OTHERDB1"_qs, u"FRI00001"_qs);
         const QByteArray before = bytesOf(file);

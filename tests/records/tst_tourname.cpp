@@ -93,14 +93,14 @@ private slots:
         r.FileTitle = title;
         r.FilePath = n.c().dataPath + title;
         r.Elimination = qint16(elimination);
-        n.c().autoSave = !autoSave;
+        n.c().records.autoSave = !autoSave;
         UpdateTourName();
         QTEST(r.TourName.text(), "name");
         QTEST(n.w.tourLabel, "name");
         QTEST(n.w.setupCaption, "setupCaption");
         QTEST(n.w.captions.value(u"mnuTourSet"_qs), "menu");
         QCOMPARE(n.w.poolCaption, (n.c().dataPath + title).trimmed());
-        QCOMPARE(n.c().autoSave, autoSave);
+        QCOMPARE(n.c().records.autoSave, autoSave);
         QCOMPARE(n.w.checked.value(u"mnuTAS"_qs), autoSave);
         QCOMPARE(n.w.enabled.value(u"mnuTAS"_qs), autoSave);
         if (autoSave) {
@@ -112,7 +112,7 @@ private slots:
             QVERIFY(!n.w.captions.contains(u"mnuSave"_qs));
         }
         QVERIFY(!n.c().inCode);
-        QVERIFY(n.c().frmTour.lblLocation.contains(r.TourName.text() + u" tournament"_qs));
+        QVERIFY(n.c().setup.lblLocation.contains(r.TourName.text() + u" tournament"_qs));
         QVERIFY(n.t.errors.reports.isEmpty());
     }
 
@@ -142,7 +142,7 @@ private slots:
 
     void aSimulationIsNamedSo() {
         Naming n;
-        n.c().simulation = true;
+        n.c().play.sim.setOpen(true);
         n.c().mytour.FileTitle = u"cup.tor"_qs;
         UpdateTourName();
         QCOMPARE(n.w.tourLabel, u"Tournament Simulation"_qs);
@@ -223,9 +223,9 @@ private slots:
         r.TourState = qint16(state);
         r.FileTitle = title;
         r.WebStatus = qint16(webStatus);
-        n.c().simulation = simulation;
-        for (int i = 0; i < registered; ++i) n.c().frmTour.List2.items << u"player"_qs;
-        n.c().frmTour.lblWebLink = link;
+        n.c().play.sim.setOpen(simulation);
+        for (int i = 0; i < registered; ++i) n.c().setup.List2.items << u"player"_qs;
+        n.c().setup.lblWebLink = link;
         const QByteArray before = record::toBytes(r);
         SetPubStat();
         QTEST(n.w.statusLine, "line");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "chart/ChampionAnnouncer.h"
-#include "platform/ScriptedMessages.h"
+#include "support/ScriptedMessages.h"
 
 #include <QList>
 #include <QTemporaryDir>

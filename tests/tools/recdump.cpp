@@ -8,7 +8,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "records/HallFile.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "records/TourReset.h"
 #include "records/TourFile.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
-#include <QStringList>
-#include <functional>
 
 class Pool;
 
@@ -21,12 +18,6 @@ public:
     bool Form_QueryUnload();
     void Form_Unload();
 
-    // The windows Form_Unload unloads, in its order.
-    static const QStringList& unloadOrder();
-    // How window `name` unloads while it is loaded; a window without one counts as not loaded.
-    void setUnload(const QString& name, std::function<void()> unload);
-
 private:
     Pool& m_pool;
-    QHash<QString, std::function<void()>> m_unload;
 };

@@ -1,6 +1,6 @@
 #include "app/ui/FrmSplash.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/FontFaces.h"

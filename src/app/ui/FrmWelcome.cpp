@@ -1,7 +1,7 @@
 #include "app/ui/FrmWelcome.h"
 
 #include "BuildSettings.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Links.h"
 #include "app/ui/FrmSplash.h"
 #include "platform/Twips.h"

@@ -1,9 +1,10 @@
 #include "app/ui/Main.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/ErrorReporter.h"
 #include "app/Links.h"
 #include "app/ui/WidgetErrorBox.h"
+#include "platform/ExitAtOnce.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/DesktopSound.h"
 #include "platform/ui/FontFaces.h"
@@ -47,6 +48,8 @@ int Main(int argc, char** argv, StartupSequence::Options options,
     WidgetErrorBox errorBox;
     ErrorReporter reporter(errorBox);
     context.errors = &reporter;
+    ExitAtOnce programEnd;
+    context.programEnd = &programEnd;
 
     // The start-up sequence builds and owns the main window; it ends the program itself when
     // the screen is too narrow.

@@ -1,7 +1,7 @@
 #include "app/ui/MyMsgbox.h"
 
 #include "BuildSettings.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/ErrorBox.h"
 #include "app/ErrorReport.h"
 #include "platform/ShellService.h"

@@ -1,13 +1,14 @@
 #include "app/ui/Pool.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/FrameCommands.h"
 #include "app/ui/ExitDialog.h"
 #include "app/ui/Piccalc.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLinkPictures.h"
 #include "app/ui/PoolMenus.h"
-#include "app/ui/PoolStandIns.h"
+#include "app/ui/Forms.h"
+#include "app/ui/HallIdentityPanel.h"
 #include "app/ui/PoolToolbar.h"
 #include "app/ui/SearchPanel.h"
 #include "chart/ui/ChartPicture.h"
@@ -17,7 +18,10 @@
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/SimulatorPanel.h"
 #include "play/ui/TablesPanel.h"
+#include "play/Simulator.h"
+#include "play/Status.h"
 #include "records/TourReset.h"
+#include "setup/SetupLoad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,10 +42,11 @@ QWidget* blackPanel(QWidget* parent, const QString& name) {
 }
 } // namespace
 
-Pool::Pool(QWidget* parent, ResourcePictures* pictures)
-    : QMainWindow(parent) {
+Pool::Pool(Forms& forms, ResourcePictures* pictures)
+    : m_forms(forms) {
     setObjectName(QStringLiteral("Pool"));
-    setWindowTitle(QStringLiteral("Marovex V2.0 / 64 Players Billiard Tournament Manager"));
+    FrameState& frame = ctx().app.frame;
+    setWindowTitle(frame.text(FrameText::PoolCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     resize(1024, 738);
     if (!pictures) {
@@ -49,8 +54,6 @@ Pool::Pool(QWidget* parent, ResourcePictures* pictures)
         pictures = m_ownPictures.get();
     }
     m_pictures = pictures;
-    m_windowsBefore = ctx().windows;
-    ctx().windows = this;
 
     QWidget* client = blackPanel(this, QStringLiteral("PoolClient"));
     setCentralWidget(client);
@@ -60,7 +63,10 @@ Pool::Pool(QWidget* parent, ResourcePictures* pictures)
     m_tables = new TablesPanel(*m_pictures, m_cap);
     m_sim = new SimulatorPanel(client);
     m_sim->raise();
-    m_image4 = poolstandins::makeHallLink(m_chart->PicMain());
+    m_image4 = new QLabel(m_chart->PicMain());
+    m_image4->setObjectName(QStringLiteral("Image4"));
+    m_image4->setGeometry(twips::rect(120, 120, 480, 480));
+    m_image4->hide();
     m_links = new PoolLinkPictures(m_chart->PicMain(), m_image4, m_cap);
     m_calc = new Piccalc(m_chart->PicMain());
     m_calc->setPanelOpen([this] { return m_sim->isVisible(); });
@@ -77,27 +83,31 @@ Pool::Pool(QWidget* parent, ResourcePictures* pictures)
 
     // The two minutes-per-game lists follow each other, but not while the window is built.
     connect(m_sim, &SimulatorPanel::minutesChosen, this, [this](int index) {
-        if (!FormLoading) m_tables->cmbTimeA()->setListIndex(index);
+        if (!FormLoading) ctx().play.tables.setMinuteIndex(index);
     });
     connect(m_tables, &TablesPanel::minutesChanged, this, [this](int index) {
-        if (!m_sim->isHidden() && !FormLoading) m_sim->cmbTimeB()->setListIndex(index);
+        if (ctx().simulation() && !FormLoading) ctx().play.sim.setMinutesIndex(index);
     });
+    connect(&frame, &FrameState::textChanged, this, &Pool::showText);
+    connect(&frame, &FrameState::championChanged, this, &Pool::showChampion);
 
     Form_Load();
     m_search = new SearchPanel(m_chart->PicMain());
     m_search->raise();
     Form_Initialize();
+    m_aids = new PoolAids(*this);
+    connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAids::flashMessage);
+    m_identity = new HallIdentityPanel(m_cap);
+    // The open-tournament area lies over the top of the tournament panel, logo included.
+    if (auto* bca = m_cap->findChild<QWidget*>(QStringLiteral("imaBCA"))) bca->raise();
     qApp->installEventFilter(this);
 }
 
 Pool::~Pool() {
     qApp->removeEventFilter(this);
-    setWaitCursor(false);
-    if (ctx().windows == this) ctx().windows = m_windowsBefore;
 }
 
 void Pool::buildFrame(QWidget* client) {
-    m_openers = standInOpeners(*this);
     m_menus = new PoolMenus(*this);
     m_toolbar = new PoolToolbar(client, [this](int i) { m_menus->toolCommand(i); });
     m_exit = new ExitDialog(*this);
@@ -119,7 +129,7 @@ void Pool::Form_Load() {
     const QString tag = QStringLiteral("PoolLoad");
     guard(tag, [&] {
         FormLoading = true;
-        ctx().soundOff = true;
+        ctx().app.soundOff = true;
         ctx().noClickSound = true;
     });
     guard(tag, [&] { KeyPreview = true; });
@@ -127,9 +137,12 @@ void Pool::Form_Load() {
         m_calc->reset();
         debugArmed = false;
     });
-    guard(tag, [&] { poolstandins::loadWinConf(); });
-    guard(tag, [&] { poolstandins::showHallLink(m_image4); });
-    guard(tag, [&] { poolstandins::placeInfoPanel(); });
+    guard(tag, [&] {
+        const HallRecord& hall = ctx().myhall;
+        if (hall.Published != -1) return;
+        m_image4->setToolTip(hall.Hall.text() + QStringLiteral(" on the Web"));
+        m_image4->show();
+    });
     guard(tag, [&] { m_chart->createPositions(); });
     guard(tag, [&] { m_chart->drawDropNumbers(); });
     guard(tag, [&] { m_tables->showIdle(); });
@@ -155,7 +168,7 @@ void Pool::Form_Initialize() {
             label->setPalette(pal);
         }
     });
-    guard(tag, [&] { poolstandins::loadSetupWindow(*m_tables); });
+    guard(tag, [&] { LoadSetupWindow(); });
     guard(tag, [&] { LoadTour(-1); });
 }
 
@@ -175,22 +188,6 @@ void Pool::TableOn(int t, bool on) {
     m_tables->TableOn(t, on);
 }
 
-void Pool::TableTime(int t, bool start) {
-    m_tables->TableTime(t, start);
-}
-
-void Pool::UpdateStatus() {
-    m_status = poolstandins::UpdateStatus(*m_chart, *m_tables, *m_sim);
-}
-
-void Pool::resetRackPictures() {
-    for (int k = 1; k <= 251; k += 2) m_chart->setRackPicture(k, ChartView::sidePicture(k));
-}
-
-int Pool::simulatorMinutes() {
-    return m_sim->cmbTimeB()->leadingNumber();
-}
-
 void Pool::closeEvent(QCloseEvent* event) {
     if (m_exit->closeRequested())
         event->accept();
@@ -198,45 +195,35 @@ void Pool::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void Pool::setMenuEnabled(const QString& menuName, bool enabled) {
-    if (QAction* a = m_menus->action(menuName)) a->setEnabled(enabled);
-}
-
-void Pool::setMenuCaption(const QString& menuName, const QString& caption) {
-    if (QAction* a = m_menus->action(menuName)) a->setText(caption);
-}
-
-void Pool::setMenuChecked(const QString& menuName, bool checked) {
-    if (QAction* a = m_menus->action(menuName)) a->setChecked(checked);
-}
-
-void Pool::setPoolCaption(const QString& caption) {
-    setWindowTitle(caption);
-}
-
-void Pool::CloseSim() {
-    if (m_sim->isHidden()) return;
-    const QString tag = QStringLiteral("CloseSim");
+void Pool::ShowTable() {
+    const QString tag = QStringLiteral("ShowTable");
+    ChartView* picSc = m_chart;
+    QScrollBar* v = picSc->VScroll1();
+    QScrollBar* h = m_hScroll;
+    const bool show = m_cap->isHidden();
     guard(tag, [&] {
-        if (RacesChanged) m_openers.SaveMatchDefinitions();
+        if (!show) picSc->PicMain()->move(0, picSc->PicMain()->y());
     });
-    guard(tag, [&] { m_sim->hide(); });
-    for (const char* item : {"mnuSave", "mnuSaveAs", "mnuTourSet", "mnuHall", "mnuSim", "mnuRank"})
-        guard(tag, [&] { setMenuEnabled(QLatin1String(item), true); });
-    guard(tag, [&] { setMenuCaption(u"mnuSave"_qs, u"Save tournament"_qs); });
+    guard(tag, [&] { m_cap->setVisible(show); });
+    guard(tag, [&] { picSc->resize(twips::size(show ? 8175 : 12000, show ? 7200 : 7400)); });
+    guard(tag, [&] {
+        v->resize(v->width(), picSc->height());
+        v->move(picSc->width() - twips::toPx(300), v->y());
+        v->raise();
+    });
+    guard(tag, [&] {
+        if (show) {
+            h->resize(v->x() - twips::toPx(90), h->height());
+            h->show();
+        } else {
+            h->hide();
+            h->setValue(0);
+        }
+    });
 }
 
-void Pool::showSetupWindow() {
-    m_openers.frmTour();
-}
-
-void Pool::setWaitCursor(bool on) {
-    if (on == m_waitCursor) return;
-    m_waitCursor = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+void Pool::cmdCloseInfo_Click() {
+    if (QWidget* info = findChild<QWidget*>(QStringLiteral("picInfo"))) info->hide();
 }
 
 void Pool::chkEmail_Click() {
@@ -247,51 +234,24 @@ void Pool::optSex_Click(int /*index*/) {
     frame::clickSound();
 }
 
-void Pool::selectTableMinutes(int minutes) {
-    ListCombo* list = m_tables->cmbTimeA();
-    for (int i = 0; i < list->count(); ++i) {
-        const QString text = list->itemText(i);
-        qsizetype digits = 0;
-        while (digits < text.size() && text[digits].isDigit()) ++digits;
-        if (digits > 0 && text.left(digits).toInt() == minutes) {
-            list->setListIndex(i);
-            return;
-        }
+void Pool::showText(FrameText t) {
+    const QString& text = ctx().app.frame.text(t);
+    switch (t) {
+    case FrameText::PoolCaption: setWindowTitle(text); break;
+    case FrameText::TourLabel:
+        if (auto* l = findChild<QLabel*>(QStringLiteral("lblTourID"))) l->setText(text);
+        break;
+    case FrameText::StatusLine:
+        if (auto* l = findChild<QLabel*>(QStringLiteral("lblMess"))) l->setText(text);
+        break;
+    case FrameText::Count: break;
     }
 }
 
-void Pool::beginBusy() {
-    if (auto* aids = findChild<PoolAids*>()) aids->beginBusy();
-}
-
-void Pool::endBusy() {
-    if (auto* aids = findChild<PoolAids*>()) aids->endBusy();
-}
-
-void Pool::showChampionPanel(const QString& champion, const QString& tourName,
-                             const QString& calcWinner) {
-    if (auto* aids = findChild<PoolAids*>()) aids->showChampion(champion, tourName, calcWinner);
-}
-
-void Pool::hideChampionPanel() {
-    if (auto* aids = findChild<PoolAids*>()) aids->stopTrophy();
-}
-
-void Pool::flashMessage(const QString& message) {
-    if (auto* aids = findChild<PoolAids*>()) aids->flashMessage(message);
-}
-
-void Pool::setLabel(const QString& name, const QString& text) {
-    // Looked up once: the window holds hundreds of widgets, and status texts change often.
-    QPointer<QLabel>& label = m_labels[name];
-    if (!label) label = findChild<QLabel*>(name);
-    if (label) label->setText(text);
-}
-
-void Pool::setTourLabel(const QString& text) {
-    setLabel(u"lblTourID"_qs, text);
-}
-
-void Pool::setStatusMessage(const QString& text) {
-    setLabel(u"lblMess"_qs, text);
+void Pool::showChampion() {
+    const FrameState::Champion& c = ctx().app.frame.champion();
+    if (c.shown)
+        m_aids->showChampion(c.champion, c.tourName, c.calcWinner);
+    else
+        m_aids->stopTrophy();
 }

@@ -1,6 +1,6 @@
 #include "app/ui/PoolAids.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/ui/Pool.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"

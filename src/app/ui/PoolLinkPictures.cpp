@@ -1,6 +1,6 @@
 #include "app/ui/PoolLinkPictures.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Links.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"

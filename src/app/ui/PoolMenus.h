@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QHash>
+#include "app/FrameState.h"
+
+#include <array>
 #include <QObject>
 #include <QString>
 
@@ -16,8 +18,8 @@ class PoolMenus : public QObject {
 public:
     explicit PoolMenus(Pool& pool);
 
-    // The item of that control name; null for none.
-    QAction* action(const QString& name) const { return m_actions.value(name); }
+    // The item's action, named as its control.
+    QAction* action(MenuItem item) const { return m_actions[size_t(item)]; }
     QMenu* mnuMatch() const { return m_mnuMatch; }
     QMenu* mnuPopPlayer() const { return m_mnuPopPlayer; }
 
@@ -33,12 +35,12 @@ public:
     void mnuSim_Click();
 
 private:
-    QAction* add(QMenu* menu, const QString& name, const QString& caption);
+    QAction* add(QMenu* menu, MenuItem item);
+    void showItem(MenuItem item);
     void closeInfoPanel();
-    bool enabled(const QString& name) const;
 
     Pool& m_pool;
-    QHash<QString, QAction*> m_actions;
+    std::array<QAction*, size_t(MenuItem::Count)> m_actions{};
     QMenu* m_mnuMatch = nullptr;
     QMenu* m_mnuPopPlayer = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "app/ui/PoolToolbar.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/FrameCommands.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"

@@ -1,16 +1,14 @@
 #include "app/ui/StartupSequence.h"
 
-#include "app/AppContext.h"
-#include "app/Windows.h"
+#include "context/AppContext.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLayout.h"
-#include "app/ui/PoolOpeners.h"
+#include "app/ui/Forms.h"
 #include "chart/ui/ChartView.h"
-#include "hall/ui/FrmHallStandIn.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "records/HallCommands.h"
@@ -25,12 +23,18 @@
 #include <chrono>
 
 namespace {
-// Start-up's own steps skip a failing action without a word and go on with the next.
+// Start-up's own steps skip a failing action without a word to the user and go on with the
+// next; what was skipped goes to the log.
 template <class F>
-void quietly(F&& action) {
+void quietly(const char* step, F&& action) {
     try {
         action();
+    } catch (const RunError& e) {
+        qWarning("Start-up skipped %s: %s", step, qUtf8Printable(e.description()));
+    } catch (const std::exception& e) {
+        qWarning("Start-up skipped %s: %s", step, e.what());
     } catch (...) {
+        qWarning("Start-up skipped %s", step);
     }
 }
 } // namespace
@@ -43,7 +47,11 @@ StartupSequence::StartupSequence(Options options)
 
 StartupSequence::~StartupSequence() {
     if (m_splash) delete m_splash.data();
-    if (m_pool) m_pool->removeEventFilter(this);
+    if (m_forms) pool()->removeEventFilter(this);
+}
+
+Pool* StartupSequence::pool() const {
+    return m_forms ? &m_forms->pool() : nullptr;
 }
 
 qint64 StartupSequence::steadyMs() {
@@ -64,37 +72,27 @@ bool StartupSequence::run() {
     const qint64 startSeconds = startup::roundedSeconds(steadyMs());
 
     // 4-13: each action that fails is skipped.
-    quietly([&] {
-        c.setAppPath(m_options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : m_options.programFolder);
-    });
-    quietly([&] { QDir().mkdir(c.dataPath); });
-    quietly([&] { SetDefaultCalcutta(); });
-    quietly([&] { ReadPlayerDbId(); });
-    quietly([&] { LoadHall(); });
+    // The program folder is the context's, set by whoever made it.
+    quietly("the Data folder", [&] { QDir().mkdir(c.dataPath); });
+    quietly("the built-in Calcutta tables", [&] { SetDefaultCalcutta(); });
+    quietly("the player database id", [&] { ReadPlayerDbId(); });
+    quietly("the hall record", [&] { LoadHall(); });
     if (c.myhall.Marker != 99) {
         m_globals.firstRun = true;
-        quietly([&] { InitHall(); });
+        quietly("the first-run hall record", [&] { InitHall(); });
     }
-    quietly([&] {
+    quietly("the splash's repaint", [&] {
         if (m_splash) m_splash->repaint();
     });
-    m_pool = std::make_unique<Pool>();
-    m_pool->installEventFilter(this);
-    m_aids = new PoolAids(*m_pool);
-    m_identity = new HallIdentityPanel(m_pool->Cap());
-    // The open-tournament area lies over the top of the tournament panel, logo included.
-    if (auto* bca = m_pool->Cap()->findChild<QWidget*>(QStringLiteral("imaBCA"))) bca->raise();
-    // The main window's commands that open the windows start-up owns.
-    PoolOpeners& openers = m_pool->openers();
-    openers.frmWelcome = [this] { showWelcome(); };
-    openers.frmHall = [this] { showHallSetup(); };
-    openers.mnuATovik_Click = [this] { FrmSplash::mnuATovik_Click(m_pool.get()); };
-    quietly([&] { LoadHall(); });
-    quietly([&] { m_identity->showIdentity(c.myhall); });
+    m_forms = std::make_unique<Forms>();
+    m_forms->welcomeLocale = m_options.localeId;
+    Pool& main = m_forms->pool();
+    main.installEventFilter(this);
+    quietly("the hall record", [&] { LoadHall(); });
+    quietly("the hall identity", [&] { main.identity()->showIdentity(c.myhall); });
 
     // 14: the logo; any failure shows the built-in one.
-    m_globals.defaultLogo = m_identity->showLogo(c.myhall);
+    m_globals.defaultLogo = main.identity()->showLogo(c.myhall);
 
     // 15-16: the splash wait, then the splash goes.
     if (m_options.splashWait)
@@ -104,7 +102,7 @@ bool StartupSequence::run() {
     if (m_splash) m_splash->close();
 
     // 17-19: the screen's width decides the layout.
-    if (QWidget* cap = m_pool->Cap()) cap->move(cap->x(), 0);
+    if (QWidget* cap = main.Cap()) cap->move(cap->x(), 0);
     if (m_options.screenWidthPixels) {
         m_globals.screenW = m_options.screenWidthPixels();
     } else {
@@ -112,63 +110,43 @@ bool StartupSequence::run() {
         const int widthPx = screen ? screen->geometry().width() : 0;
         m_globals.screenW = startup::screenWidthPixels(twips::fromPx(widthPx), twips::PerPixel);
     }
-    if (ChartView* picSc = m_pool->chartView()) picSc->move(0, twips::toPx(300));
+    if (ChartView* picSc = main.chartView()) picSc->move(0, twips::toPx(300));
     const startup::Layout layout = startup::layoutFor(m_globals.screenW);
     if (layout == startup::Layout::TooNarrow) {
         c.msgBox(startup::TooNarrowMessage, Msg::OkOnly, u"Marovex"_qs);
         c.programEnd->endNow();
         return false;
     }
-    QWidget* tool8 = m_options.imaTool8 ? m_options.imaTool8(*m_pool)
-                                        : m_pool->findChild<QWidget*>(u"imaTool8"_qs);
-    applyPoolLayout(*m_pool, layout, tool8);
+    applyPoolLayout(main, layout, main.findChild<QWidget*>(u"imaTool8"_qs));
 
     // 20-22: the name lists and today's date.
     startup::fillMonthNames(m_globals.monthNames);
     startup::fillSimNames(m_globals.simNames);
-    m_globals.today = startup::todayText(m_options.today ? m_options.today() : c.clock->date());
+    m_globals.today = startup::todayText(c.clock->date());
 
     // 23-24: the main window, then the first-run flow; a failure ends start-up quietly.
-    quietly([&] {
-        m_pool->show();
+    quietly("the main window and the first hall setup", [&] {
+        main.show();
         if (startup::needsFirstSetup(m_globals.firstRun, c.myhall)) {
-            showWelcome();
+            m_forms->showWelcome();
             m_globals.hallFirstSetupDone = false;
             m_globals.hallFirstSetup = true;
-            showHallSetup();
+            m_forms->showHall();
             // The main window is active again: the one-time offer.
-            m_pool->activateWindow();
-            if (m_pool->isActiveWindow()) Form_Activate();
+            main.activateWindow();
+            if (main.isActiveWindow()) Form_Activate();
         }
     });
     return true;
 }
 
-void StartupSequence::showWelcome() {
-    FrmWelcome welcome(m_pool.get(), m_options.localeId);
-    welcome.exec();
-}
-
-void StartupSequence::showHallSetup() {
-    FrmHallStandIn hall(
-        m_globals,
-        [this] {
-            if (m_identity) m_identity->showIdentity(ctx().myhall);
-        },
-        m_pool.get());
-    hall.exec();
-}
-
 void StartupSequence::Form_Activate() {
     if (!startup::takeFirstSetupOffer(m_globals)) return;
     if (ctx().msgBox(startup::firstSetupOfferText(), Msg::YesNo) != Msg::Yes) return;
-    if (m_options.showTourSetup)
-        m_options.showTourSetup();
-    else
-        ctx().windows->showSetupWindow();
+    m_forms->showTourSetup();
 }
 
 bool StartupSequence::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pool.get() && event->type() == QEvent::WindowActivate) Form_Activate();
+    if (watched == pool() && event->type() == QEvent::WindowActivate) Form_Activate();
     return QObject::eventFilter(watched, event);
 }

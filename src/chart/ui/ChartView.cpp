@@ -1,6 +1,6 @@
 #include "chart/ui/ChartView.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "chart/ChartGeometry.h"
 #include "chart/ui/ChartPicture.h"
 #include "platform/Twips.h"
@@ -44,8 +44,8 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     connect(m_vScroll, &QScrollBar::valueChanged, this,
             [this](int v) { m_picMain->move(m_picMain->x(), -twips::toPx(v)); });
 
-    connect(&ctx().chart, &ChartModel::positionChanged, this, &ChartView::showPosition);
-    connect(&ctx().chart, &ChartModel::rackChanged, this, &ChartView::showRack);
+    connect(&ctx().chart.model, &ChartModel::positionChanged, this, &ChartView::showPosition);
+    connect(&ctx().chart.model, &ChartModel::rackChanged, this, &ChartView::showRack);
 }
 
 int ChartView::rackPicture(int k) const {
@@ -75,7 +75,6 @@ void ChartView::createRacks() {
             m_picMain->placeRack(
                 k, twips::rect(rackPlace(k).x(), rackPlace(k).y(), RackWidth, RackHeight));
         });
-        guard(loadTag, [&] { setRackPicture(k, sidePicture(k)); });
         guard(loadTag, [&] { showRack(k); });
     }
 }
@@ -87,12 +86,16 @@ void ChartView::setRackPicture(int k, int id) {
 }
 
 void ChartView::showPosition(int p) {
-    const ChartModel& chart = ctx().chart;
+    const ChartModel& chart = ctx().chart.model;
     // Blinking hides and shows the label.
     m_picMain->setPosition(p, chart.caption(p), vbcolour::toQColor(chart.colour(p)),
                            chart.isShown(p));
 }
 
 void ChartView::showRack(int k) {
-    m_picMain->setRackShown(k, ctx().chart.rackShown(k));
+    const ChartModel& chart = ctx().chart.model;
+    // The hot rack has a picture of its own.
+    const int picture = chart.hotRack() == k ? 105 : sidePicture(k);
+    if (m_rackPicture(k) != picture) setRackPicture(k, picture);
+    m_picMain->setRackShown(k, chart.rackShown(k));
 }

@@ -1,6 +1,6 @@
 #include "play/ui/SimulatorPanel.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
@@ -55,30 +55,34 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
     hide();
 
     // cmbSim has no click handler: the simulator reads it when players are placed.
+    connect(m_cmbSim, &ListCombo::click, this,
+            [this] { ctx().play.sim.setPlayersIndex(m_cmbSim->listIndex()); });
     connect(m_cmbTimeB, &ListCombo::click, this, &SimulatorPanel::cmbTimeB_Click);
     connect(m_cmbTable, &ListCombo::click, this, &SimulatorPanel::cmbTable_Click);
+    SimulatorModel& model = ctx().play.sim;
+    connect(&model, &SimulatorModel::openChanged, this, &QWidget::setVisible);
+    connect(&model, &SimulatorModel::listChanged, this, &SimulatorPanel::showLists);
 }
 
 void SimulatorPanel::fillLists() {
     const QString tag = QStringLiteral("PoolLoad");
+    SimulatorModel& model = ctx().play.sim;
     guard(tag, [&] {
         m_cmbSim->clear();
-        for (int n = 2; n <= 64; ++n)
-            m_cmbSim->addEntry(QString::number(n) + QStringLiteral("  players"));
-        m_cmbSim->setListIndex(14); // 16 players
+        for (const QString& e : SimulatorModel::playerEntries()) m_cmbSim->addEntry(e);
+        model.setPlayersIndex(14); // 16 players
+        m_cmbSim->setListIndex(model.playersIndex());
     });
     guard(tag, [&] {
-        for (int m = 5; m <= 120; m += 5)
-            m_cmbTimeB->addEntry(
-                QStringLiteral("%1 minutes per game").arg(m, 2, 10, QLatin1Char('0')));
-        m_cmbTimeB->setListIndex(2);
+        for (const QString& e : SimulatorModel::minuteEntries()) m_cmbTimeB->addEntry(e);
+        model.setMinutesIndex(2);
+        m_cmbTimeB->setListIndex(model.minutesIndex());
     });
     guard(tag, [&] { ctx().mytour.GameMinutes = 15; });
     guard(tag, [&] {
-        for (int n = 0; n <= 32; ++n)
-            m_cmbTable->addEntry(QString::number(n) + (n <= 1 ? QStringLiteral(" table open")
-                                                              : QStringLiteral(" tables open")));
-        m_cmbTable->setListIndex(0);
+        for (const QString& e : SimulatorModel::tableEntries()) m_cmbTable->addEntry(e);
+        model.setTablesIndex(0);
+        m_cmbTable->setListIndex(model.tablesIndex());
     });
     guard(tag, [&] {
         for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(false);
@@ -86,12 +90,15 @@ void SimulatorPanel::fillLists() {
     });
 }
 
-void SimulatorPanel::setVisible(bool visible) {
-    QWidget::setVisible(visible);
-    ctx().simulation = visible;
+void SimulatorPanel::showLists() {
+    const SimulatorModel& model = ctx().play.sim;
+    m_cmbSim->setListIndex(model.playersIndex());
+    m_cmbTimeB->setListIndex(model.minutesIndex());
+    m_cmbTable->setListIndex(model.tablesIndex());
 }
 
 void SimulatorPanel::cmbTimeB_Click() {
+    ctx().play.sim.setMinutesIndex(m_cmbTimeB->listIndex());
     guard(QStringLiteral("cmbTimeB"), [&] {
         ctx().mytour.GameMinutes = qint16(m_cmbTimeB->leadingNumber());
         emit minutesChosen(m_cmbTimeB->listIndex());
@@ -99,6 +106,7 @@ void SimulatorPanel::cmbTimeB_Click() {
 }
 
 void SimulatorPanel::cmbTable_Click() {
+    ctx().play.sim.setTablesIndex(m_cmbTable->listIndex());
     guard(QStringLiteral("cmbTable"), [&] {
         const int n = m_cmbTable->leadingNumber();
         const bool run = n > 0 && m_cmdDef->isEnabled() && !m_cmdSTP->isEnabled();
@@ -106,7 +114,7 @@ void SimulatorPanel::cmbTable_Click() {
         m_cmdSTP->setEnabled(false);
         // Moved by the status board's recount: the tables are already as the list says.
         if (ctx().inCode) return;
-        TableModel& tables = ctx().tables;
+        TableModel& tables = ctx().play.tables;
         for (int t = 0; t < TableModel::Count; ++t) tables.setOn(t, t < n);
     });
 }

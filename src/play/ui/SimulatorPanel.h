@@ -28,14 +28,13 @@ public:
     // the run buttons.
     void fillLists();
 
-    // Shown exactly in simulation mode, which the rest of the program reads as ctx().simulation.
-    void setVisible(bool visible) override;
 
 signals:
     // The minutes per game were taken from cmbTimeB; `index` is the entry chosen.
     void minutesChosen(int index);
 
 private:
+    void showLists(); // the selections from the simulator model
     void cmbTimeB_Click();
     void cmbTable_Click();
 

@@ -1,8 +1,8 @@
 #include "play/ui/TablesPanel.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Sounds.h"
-#include "app/Windows.h"
+#include "play/Status.h"
 #include "chart/ChartGeometry.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
@@ -77,10 +77,11 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
                                         cmbTimeAPlace.height()));
     connect(m_cmbTimeA, &ListCombo::click, this, &TablesPanel::cmbTimeA_Click);
+    connect(&ctx().play.tables, &TableModel::minutesListChanged, this, &TablesPanel::showMinutes);
 
-    connect(&ctx().tables, &TableModel::tableChanged, this,
+    connect(&ctx().play.tables, &TableModel::tableChanged, this,
             [this](int t) { guard(QStringLiteral("TableOn"), [&] { showSwitch(t); }); });
-    connect(&ctx().tables, &TableModel::matchChanged, this,
+    connect(&ctx().play.tables, &TableModel::matchChanged, this,
             [this](int t) { guard(QStringLiteral("TableTime"), [&] { showMatch(t); }); });
 
     // The table clocks show minutes; a tick every 10 seconds keeps them current.
@@ -206,7 +207,7 @@ void TablesPanel::showIdle() {
 }
 
 void TablesPanel::showSwitch(int t) {
-    const bool on = ctx().tables.isOn(t);
+    const bool on = ctx().play.tables.isOn(t);
     setNumberColour(t, on ? NumberOn : NumberOff);
     setPicture(t, on ? OpenTable : ClosedTable);
 }
@@ -215,22 +216,22 @@ void TablesPanel::TableOn(int t, bool on) {
     const QString tag = QStringLiteral("TableOn");
     guard(tag, [&] {
         if (on)
-            ctx().tables.setOn(t, true);
+            ctx().play.tables.setOn(t, true);
         else
-            ctx().tables.switchOff(t);
+            ctx().play.tables.switchOff(t);
     });
-    guard(tag, [&] { ctx().windows->UpdateStatus(); });
+    guard(tag, [&] { UpdateStatus(); });
 }
 
 void TablesPanel::TableTime(int t, bool start) {
     guard(QStringLiteral("TableTime"), [&] {
         if (start) throw RunError(5, QStringLiteral("Table clocks do not start here yet"));
-        ctx().tables.idle(t);
+        ctx().play.tables.idle(t);
     });
 }
 
 void TablesPanel::showMatch(int t) {
-    const TableModel& m = ctx().tables;
+    const TableModel& m = ctx().play.tables;
     Table& tb = m_tables(t);
     tb.matchShown = true;
     tb.lblOF->setText(m.raceText(t));
@@ -246,7 +247,7 @@ void TablesPanel::showMatch(int t) {
 }
 
 void TablesPanel::showPlayers(int t) {
-    const TableModel& m = ctx().tables;
+    const TableModel& m = ctx().play.tables;
     const Table& tb = m_tables(t);
     tb.lblP1->setText(m.player1(t));
     tb.lblP2->setText(m.player2(t));
@@ -255,7 +256,7 @@ void TablesPanel::showPlayers(int t) {
 }
 
 void TablesPanel::showClock(int t) {
-    const TableModel& m = ctx().tables;
+    const TableModel& m = ctx().play.tables;
     QLabel* l = m_tables(t).lblTimer;
     l->setText(m.clockText(t));
     l->setToolTip(m.clockTip(t));
@@ -265,7 +266,7 @@ void TablesPanel::showClock(int t) {
 
 void TablesPanel::Timer5_Timer() {
     guard(QStringLiteral("Timer5"), [&] {
-        const QList<int> late = ctx().tables.tick(ctx().clock->seconds());
+        const QList<int> late = ctx().play.tables.tick(ctx().clock->seconds());
         for (int t : late) {
             Q_UNUSED(t)
             PlaySound(106);
@@ -273,12 +274,25 @@ void TablesPanel::Timer5_Timer() {
     });
 }
 
+void TablesPanel::showMinutes() {
+    const TableModel& m = ctx().play.tables;
+    QStringList shown;
+    for (int i = 0; i < m_cmbTimeA->count(); ++i) shown << m_cmbTimeA->itemText(i);
+    if (shown != m.minuteEntries()) {
+        m_cmbTimeA->clear();
+        for (const QString& e : m.minuteEntries()) m_cmbTimeA->addEntry(e);
+    }
+    // Selecting by code runs the list's click, as the user's choice does.
+    m_cmbTimeA->setListIndex(m.minuteIndex());
+}
+
 void TablesPanel::cmbTimeA_Click() {
+    ctx().play.tables.setMinuteIndex(m_cmbTimeA->listIndex());
     guard(QStringLiteral("cmbTimeAC"), [&] {
         const int minutes = m_cmbTimeA->leadingNumber();
         if (ctx().loading || minutes == ctx().mytour.GameMinutes) return;
         ctx().mytour.GameMinutes = qint16(minutes);
-        ctx().tables.reallow(minutes, ctx().clock->seconds());
+        ctx().play.tables.reallow(minutes, ctx().clock->seconds());
         emit minutesChanged(m_cmbTimeA->listIndex());
     });
 }

@@ -79,6 +79,7 @@ private:
     void setPicture(int t, int id);
     void setNumberColour(int t, quint32 colour);
     void cmbTimeA_Click();
+    void showMinutes(); // cmbTimeA from the table model
 
     ResourcePictures& m_pictures;
     QFont m_numberFont;

@@ -10,9 +10,9 @@
 #include "chart/StartOfPlay.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedShell.h"
-#include "platform/ScriptedSound.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedShell.h"
+#include "support/ScriptedSound.h"
 #include "platform/Twips.h"
 #include "platform/ui/ListCombo.h"
 #include "play/ui/SimulatorPanel.h"
@@ -120,7 +120,7 @@ private slots:
     void toolbarIcons() {
         QFETCH(int, index);
         Window w;
-        w.t.app().dbLinked = true;
+        w.t.app().records.dbLinked = true;
         QLabel* icon = w.icon(index);
         QVERIFY(icon);
         QCOMPARE(icon->objectName(), QStringLiteral("imaTool%1").arg(index));
@@ -239,8 +239,8 @@ private slots:
         c.mytour.Elimination = 1;
         for (int k = 1; k <= 64; ++k) {
             const int p = chart::drawOrder[size_t(k)];
-            c.chart.setCaption(p, k <= 4 ? QStringLiteral("P%1").arg(k) : ChartModel::byeCaption());
-            c.chart.setState(p, k <= 4 ? PosState::PosPlaced : PosState::PosBye);
+            c.chart.model.setCaption(p, k <= 4 ? QStringLiteral("P%1").arg(k) : ChartModel::byeCaption());
+            c.chart.model.setState(p, k <= 4 ? PosState::PosPlaced : PosState::PosBye);
         }
         w.dialog.cancelNext(); // the save after the start asks for a name
         AssignBye();
@@ -256,7 +256,7 @@ private slots:
     // comes after; closing the simulator gives the menus back.
     void simulatorRefusals() {
         Window w;
-        w.t.app().dbLinked = false;
+        w.t.app().records.dbLinked = false;
         w.click(7);
         const QString noAccess = u"You have no access to setup without the original player "
                                  "database.  Hit the 'Print' icon and select 'Player list' to "
@@ -286,7 +286,7 @@ private slots:
     // The player info panel closes through its own button before the hall or setup window.
     void setupWindowsCloseTheInfoPanel() {
         Window w;
-        w.t.app().dbLinked = true;
+        w.t.app().records.dbLinked = true;
         auto* info = new QWidget(w.pool.get());
         info->setObjectName(u"picInfo"_qs);
         w.pool->show();
@@ -310,7 +310,7 @@ private slots:
                  QStringList{u"Calcutta auction is currently set to 'No' for this Tournament."_qs});
         QVERIFY(w.opened.isEmpty());
         c.mytour.CalcOption = 1;
-        c.dbLinked = true;
+        c.records.dbLinked = true;
         w.validTour = false;
         w.item(u"mnuCalcMan"_qs)->trigger();
         w.validTour = true;
@@ -332,10 +332,10 @@ private slots:
         QAction* sound = w.item(u"mnuSound"_qs);
         sound->trigger();
         QVERIFY(sound->isChecked());
-        QVERIFY(!w.t.app().soundOff);
+        QVERIFY(!w.t.app().app.soundOff);
         sound->trigger();
         QVERIFY(!sound->isChecked());
-        QVERIFY(w.t.app().soundOff);
+        QVERIFY(w.t.app().app.soundOff);
     }
 
     // With a file the tournament saves itself; the user's click switches that off (Save back,
@@ -348,7 +348,7 @@ private slots:
         QAction* saveAs = w.item(u"mnuSaveAs"_qs);
         QVERIFY(tas->isEnabled());
         QVERIFY(tas->isChecked());
-        QVERIFY(w.t.app().autoSave);
+        QVERIFY(w.t.app().records.autoSave);
         QCOMPARE(save->text(), u"Auto save ON"_qs);
         QVERIFY(!save->isEnabled());
         const bool saveAsBefore = saveAs->isEnabled();
@@ -356,7 +356,7 @@ private slots:
 
         tas->trigger();
         QVERIFY(!tas->isChecked());
-        QVERIFY(!w.t.app().autoSave);
+        QVERIFY(!w.t.app().records.autoSave);
         QVERIFY(save->isEnabled());
         QCOMPARE(save->text(), u"Save tournament"_qs);
         QCOMPARE(saveAs->isEnabled(), saveAsBefore);
@@ -365,7 +365,7 @@ private slots:
         w.t.app().mytour.Rule(1) = u"Call your shots"_qs;
         tas->trigger();
         QVERIFY(tas->isChecked());
-        QVERIFY(w.t.app().autoSave);
+        QVERIFY(w.t.app().records.autoSave);
         TourRecord disk;
         QVERIFY(tourfile::read(w.file(u"Spring.tor"_qs), disk, nullptr));
         QCOMPARE(disk.Rule(1).text(), u"Call your shots"_qs);

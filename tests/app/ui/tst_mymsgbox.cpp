@@ -2,8 +2,8 @@
 #include "app/ErrorReporter.h"
 #include "app/ui/MyMsgbox.h"
 #include "app/ui/WidgetErrorBox.h"
-#include "platform/ScriptedProgramEnd.h"
-#include "platform/ScriptedShell.h"
+#include "support/ScriptedProgramEnd.h"
+#include "support/ScriptedShell.h"
 #include "platform/Twips.h"
 #include "support/TestContext.h"
 
@@ -115,7 +115,7 @@ private slots:
 
     void endAnswersEndAndEndsTheProgram() {
         Reporting r;
-        r.t.app().autoSave = true;
+        r.t.app().records.autoSave = true;
         onBox([](MyMsgbox& box) { QTest::mouseClick(box.cmdOk(6), Qt::LeftButton); });
         fail(u"LoadData"_qs, 9, u"Subscript out of range"_qs);
         QCOMPARE(r.reporter.msgResult(), 503);

@@ -1,5 +1,5 @@
 #include "app/ui/Piccalc.h"
-#include "platform/ScriptedSound.h"
+#include "support/ScriptedSound.h"
 #include "platform/Twips.h"
 #include "support/TestContext.h"
 

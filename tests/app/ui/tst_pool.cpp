@@ -5,8 +5,8 @@
 #include "app/ui/SearchPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedShell.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedShell.h"
 #include "platform/Twips.h"
 #include "play/ui/SimulatorPanel.h"
 #include "support/TestContext.h"
@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(r.PrizePct, 60.0);
         QCOMPARE(r.Race(3), qint16(7));
         QCOMPARE(r.GameMinutes, qint16(15));
-        for (int p = 1; p <= 255; ++p) QCOMPARE(t.app().chart.state(p), PosState::PosReset);
+        for (int p = 1; p <= 255; ++p) QCOMPARE(t.app().chart.model.state(p), PosState::PosReset);
         QCOMPARE(pool.PicSim()->lblDef(0)->palette().color(QPalette::Window),
                  vbcolour::toQColor(0x00DCD1CB));
         QCOMPARE(pool.PicSim()->lblDef(5)->text(), u"Final"_qs);

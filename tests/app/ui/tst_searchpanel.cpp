@@ -14,9 +14,9 @@ struct Panel {
     SearchPanel* panel = new SearchPanel(&picture);
     explicit Panel(bool drawn = true) {
         t.app().mytour.TourState = drawn ? 1 : 0;
-        t.app().chart.setCaption(3, QStringLiteral("Dan"));
-        t.app().chart.setCaption(20, QStringLiteral("ANNA"));
-        t.app().chart.setCaption(70, QStringLiteral("Stan2"));
+        t.app().chart.model.setCaption(3, QStringLiteral("Dan"));
+        t.app().chart.model.setCaption(20, QStringLiteral("ANNA"));
+        t.app().chart.model.setCaption(70, QStringLiteral("Stan2"));
         picture.resize(twips::size(11400, 10695));
         picture.show();
         picture.activateWindow();
@@ -73,9 +73,9 @@ private slots:
         QCOMPARE(p.box()->text(), u"an"_qs);
 
         QTest::keyClick(p.box(), Qt::Key_Return);
-        const ChartModel& chart = p.t.app().chart;
+        const ChartModel& chart = p.t.app().chart.model;
         QTRY_VERIFY(!chart.isShown(3) && !chart.isShown(20) && !chart.isShown(70));
-        QTRY_VERIFY_WITH_TIMEOUT(!p.t.app().blink.running(ChartBlink::List), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.t.app().chart.blink.running(ChartBlink::List), 6000);
         QVERIFY(chart.isShown(3) && chart.isShown(20) && chart.isShown(70));
         QCOMPARE(p.t.messages.texts().size(), 1);
     }

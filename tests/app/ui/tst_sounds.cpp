@@ -1,5 +1,5 @@
 #include "app/Sounds.h"
-#include "platform/ScriptedSound.h"
+#include "support/ScriptedSound.h"
 #include "platform/ui/DesktopSound.h"
 #include "support/TestContext.h"
 
@@ -94,17 +94,17 @@ private slots:
 
     void soundIsOffAtStartAndFollowsTheMenu() {
         Sounding s;
-        QVERIFY(s.t.app().soundOff);
+        QVERIFY(s.t.app().app.soundOff);
         PlaySound(102);
         QVERIFY(s.sound.played().isEmpty());
 
         QVERIFY(mnuSound_Click(false)); // checked now
-        QVERIFY(!s.t.app().soundOff);
+        QVERIFY(!s.t.app().app.soundOff);
         PlaySound(102);
         QCOMPARE(s.sound.played(), QList<QByteArray>{sounds::resource(102)});
 
         QVERIFY(!mnuSound_Click(true)); // unchecked again
-        QVERIFY(s.t.app().soundOff);
+        QVERIFY(s.t.app().app.soundOff);
         PlaySound(105);
         QCOMPARE(s.sound.played().size(), 1);
     }

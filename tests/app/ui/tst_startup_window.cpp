@@ -7,9 +7,9 @@
 #include "app/ui/StartupSequence.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
-#include "hall/ui/FrmHallStandIn.h"
-#include "platform/ScriptedProgramEnd.h"
-#include "platform/ScriptedShell.h"
+#include "hall/ui/FrmHall.h"
+#include "support/ScriptedProgramEnd.h"
+#include "support/ScriptedShell.h"
 #include "platform/Twips.h"
 #include "play/ui/TablesPanel.h"
 #include "records/HallCommands.h"
@@ -86,7 +86,7 @@ void onModal(QObject* owner, const QString& name, std::function<void(QWidget*)> 
     poll->start();
 }
 
-void fillHallFields(FrmHallStandIn* hall, const QStringList& values) {
+void fillHallFields(FrmHall* hall, const QStringList& values) {
     for (int i = 0; i < values.size(); ++i) hall->field(i)->setText(values[i]);
 }
 } // namespace
@@ -112,7 +112,7 @@ private slots:
         });
         onModal(this, u"frmHall"_qs, [&](QWidget* w) {
             seen << w->objectName();
-            auto* hall = static_cast<FrmHallStandIn*>(w);
+            auto* hall = static_cast<FrmHall*>(w);
             fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
                                   u"IL"_qs, u"USA"_qs, u"123"_qs});
             hall->close(); // the phone is still blank: refused
@@ -135,11 +135,11 @@ private slots:
         QCOMPARE(seq.identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
         QCOMPARE(seq.identity()->lblHID(3)->text(), u"(123)-555-0100"_qs);
         QVERIFY(seq.globals().defaultLogo);
-        QCOMPARE(c.localDbId, u"DBNOTSET"_qs);
+        QCOMPARE(c.records.localDbId, u"DBNOTSET"_qs);
 
         QTRY_COMPARE(s.tourSetups, 1); // the offer, answered Yes
         QCOMPARE(s.t.messages.texts(),
-                 (QStringList{FrmHallStandIn::firstSetupText(), FrmHallStandIn::requiredText(),
+                 (QStringList{FrmHall::firstSetupText(), FrmHall::requiredText(),
                               startup::firstSetupOfferText()}));
         QCOMPARE(s.t.messages.shown().last().style, int(Msg::YesNo));
         QVERIFY(!seq.globals().hallFirstSetup && !seq.globals().hallFirstSetupDone);
@@ -191,7 +191,7 @@ private slots:
         });
         onModal(this, u"frmHall"_qs, [&](QWidget* w) {
             seen << w->objectName();
-            auto* hall = static_cast<FrmHallStandIn*>(w);
+            auto* hall = static_cast<FrmHall*>(w);
             QCOMPARE(hall->field(0)->text(), u"Corner Pocket"_qs); // loaded from the file
             hall->field(4)->setText(u"Canada"_qs);
             hall->close();
@@ -215,7 +215,7 @@ private slots:
         bool refused = false;
         onModal(this, u"frmWelcome"_qs, [](QWidget* w) { w->close(); });
         onModal(this, u"frmHall"_qs, [&](QWidget* w) {
-            auto* hall = static_cast<FrmHallStandIn*>(w);
+            auto* hall = static_cast<FrmHall*>(w);
             fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
                                   u"IL"_qs, u"USA"_qs, u"123"_qs, u"555-0100"_qs});
             hall->close();
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(t.messages.texts(), QStringList{aids::info::lblOF(QString())});
         // A table's clock, made with its first match after the boxes were wired, has its box.
         t.messages.clear();
-        t.app().tables.startClock(3, 100, 5, 15);
+        t.app().play.tables.startClock(3, 100, 5, 15);
         QLabel* clock = pool.tablesPanel()->lblTimer(3);
         QVERIFY(clock->isVisible());
         QTest::mouseClick(clock, Qt::LeftButton);

@@ -113,7 +113,7 @@ private slots:
         QVERIFY(pool.Image4()->isHidden()); // a hall never published
         QVERIFY(!pool.FormLoading);
         QVERIFY(!tc.app().noClickSound);
-        QVERIFY(tc.app().soundOff);
+        QVERIFY(tc.app().app.soundOff);
         QCOMPARE(tc.errors.reports.size(), 0);
     }
 
@@ -168,7 +168,7 @@ private slots:
         Pool pool;
         SimulatorPanel* sim = pool.PicSim();
         QVERIFY(sim->isHidden());
-        QVERIFY(!tc.app().simulation);
+        QVERIFY(!tc.app().simulation());
 
         QCOMPARE(sim->cmbSim()->count(), 63);
         QCOMPARE(sim->cmbSim()->itemText(0), QStringLiteral("2  players"));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(pool.Cap()->pos(), QPoint(760, 0));
         QCOMPARE(tp->pos(), QPoint(0, 71));
         for (int t = 0; t < 32; ++t) {
-            QVERIFY(!tc.app().tables.isOn(t));
+            QVERIFY(!tc.app().play.tables.isOn(t));
             QCOMPARE(tc.app().mytour.TableOpen(t), qint16(0));
             QCOMPARE(tp->picTable(t), px(tablePlace(t), 1050, 705));
             QCOMPARE(tp->tableImage(t).toImage(), resourceImage(101));
@@ -242,7 +242,7 @@ private slots:
         QApplication::sendEvent(tp, &onNumber);
         QCOMPARE(QToolTip::text(), QStringLiteral("Table number"));
         pool.TableOn(4, true);
-        QVERIFY(tc.app().tables.isOn(4));
+        QVERIFY(tc.app().play.tables.isOn(4));
         QCOMPARE(tc.app().mytour.TableOpen(4), qint16(-1));
         QCOMPARE(tp->tableImage(4).toImage(), resourceImage(102));
         QCOMPARE(tp->numberColour(4), vb(0x00C0C000));
@@ -254,39 +254,39 @@ private slots:
         tp->lblP1(4)->show();
         tp->lblOF(4)->setText(QStringLiteral("5"));
         pool.TableOn(4, false);
-        QVERIFY(!tc.app().tables.isOn(4));
+        QVERIFY(!tc.app().play.tables.isOn(4));
         QVERIFY(tp->lblP1(4)->isHidden());
         QVERIFY(tp->lblP1(4)->text().isEmpty());
         QVERIFY(tp->lblOF(4)->text().isEmpty());
         QCOMPARE(tp->tableImage(4).toImage(), resourceImage(101));
 
         // A loaded tournament switches the model; the table follows.
-        tc.app().tables.setOn(9, true);
+        tc.app().play.tables.setOn(9, true);
         QCOMPARE(tp->numberColour(9), vb(0x00C0C000));
         QCOMPARE(tp->tablePicture(9), 102);
 
         // A table's clock and players are made with its first match, and show it.
         QVERIFY(!tp->findChild<QLabel*>(QStringLiteral("lblTimer12")));
-        tc.app().tables.setPlayers(12, QStringLiteral("Ann"), QStringLiteral("Bob"));
-        tc.app().tables.setPlayersShown(12, true);
+        tc.app().play.tables.setPlayers(12, QStringLiteral("Ann"), QStringLiteral("Bob"));
+        tc.app().play.tables.setPlayersShown(12, true);
         QVERIFY(!tp->findChild<QLabel*>(QStringLiteral("lblTimer12"))); // no clock shown yet
         QCOMPARE(tp->lblP1(12)->text(), QStringLiteral("Ann"));
         QCOMPARE(tp->lblP2(12)->text(), QStringLiteral("Bob"));
         QVERIFY(!tp->lblP1(12)->isHidden());
-        tc.app().tables.setRace(12, 7);
+        tc.app().play.tables.setRace(12, 7);
         QCOMPARE(tp->lblTimer(12)->text(), QStringLiteral("00:00")); // made now, still idle
         QVERIFY(tp->lblTimer(12)->isHidden());
 
         // Freeing a table resets its clock.
-        tc.app().tables.TableStart(9) = 3600;
-        tc.app().tables.TableAllowed(9) = 900;
+        tc.app().play.tables.TableStart(9) = 3600;
+        tc.app().play.tables.TableAllowed(9) = 900;
         tp->lblTimer(9)->setText(QStringLiteral("00:40"));
         tp->lblTimer(9)->show();
         pool.TableTime(9, false);
         QVERIFY(tp->lblTimer(9)->isHidden());
         QCOMPARE(tp->lblTimer(9)->text(), QStringLiteral("00:00"));
-        QCOMPARE(tc.app().tables.TableStart(9), 0);
-        QCOMPARE(tc.app().tables.TableAllowed(9), 0);
+        QCOMPARE(tc.app().play.tables.TableStart(9), 0);
+        QCOMPARE(tc.app().play.tables.TableAllowed(9), 0);
         QCOMPARE(tc.errors.reports.size(), 0);
     }
 
@@ -297,12 +297,12 @@ private slots:
         TablesPanel* tp = pool.tablesPanel();
 
         sim->cmbTable()->setListIndex(3);
-        for (int t = 0; t < 32; ++t) QCOMPARE(tc.app().tables.isOn(t), t < 3);
+        for (int t = 0; t < 32; ++t) QCOMPARE(tc.app().play.tables.isOn(t), t < 3);
         QCOMPARE(tp->tablePicture(2), 102);
         for (int i = 0; i <= 2; ++i) QVERIFY(sim->cmdFake(i)->isEnabled());
         QVERIFY(!sim->cmdSTP()->isEnabled());
         sim->cmbTable()->setListIndex(0);
-        for (int t = 0; t < 32; ++t) QVERIFY(!tc.app().tables.isOn(t));
+        for (int t = 0; t < 32; ++t) QVERIFY(!tc.app().play.tables.isOn(t));
         for (int i = 0; i <= 2; ++i) QVERIFY(!sim->cmdFake(i)->isEnabled());
 
         // The last entry and the 20th: the whole leading number counts.
@@ -315,7 +315,7 @@ private slots:
 
         // In simulation mode the tables panel's list moves the simulator's too.
         sim->show();
-        QVERIFY(tc.app().simulation);
+        QVERIFY(tc.app().simulation());
         tp->cmbTimeA()->setListIndex(5);
         QCOMPARE(tc.app().mytour.GameMinutes, qint16(30));
         QCOMPARE(sim->cmbTimeB()->currentIndex(), 5);
@@ -323,9 +323,9 @@ private slots:
         sim->cmbTable()->setListIndex(2);
         pool.TableOn(20, true);
         QCOMPARE(sim->cmbTable()->currentIndex(), 3);
-        QCOMPARE(tc.app().tables.countOn(), 3);
-        QVERIFY(tc.app().tables.isOn(20));
-        QVERIFY(!tc.app().tables.isOn(2));
+        QCOMPARE(tc.app().play.tables.countOn(), 3);
+        QVERIFY(tc.app().play.tables.isOn(20));
+        QVERIFY(!tc.app().play.tables.isOn(2));
         QCOMPARE(tc.errors.reports.size(), 0);
     }
 
@@ -351,8 +351,8 @@ private slots:
         };
         const QRect five = v->PlayRoot(5).rect;
         QCOMPARE(changed([&] {
-                     tc.app().chart.setCaption(5, QStringLiteral("Ann"));
-                     tc.app().chart.setState(5, PosState::PosReady);
+                     tc.app().chart.model.setCaption(5, QStringLiteral("Ann"));
+                     tc.app().chart.model.setState(5, PosState::PosReady);
                  }),
                  QRegion(five));
         QCOMPARE(v->PlayRoot(5).text, QStringLiteral("Ann"));
@@ -366,11 +366,11 @@ private slots:
 
         // Blinking hides and shows the label: the picture shows through meanwhile.
         const QRect seven = v->PlayRoot(7).rect;
-        QCOMPARE(changed([&] { tc.app().chart.setShown(7, false); }), QRegion(seven));
+        QCOMPARE(changed([&] { tc.app().chart.model.setShown(7, false); }), QRegion(seven));
         QVERIFY(!v->PlayRoot(7).shown);
         QCOMPARE(picture->grab().toImage().pixelColor(seven.topLeft()),
                  picture->image().toImage().pixelColor(seven.topLeft()));
-        QCOMPARE(changed([&] { tc.app().chart.setShown(7, true); }), QRegion(seven));
+        QCOMPARE(changed([&] { tc.app().chart.model.setShown(7, true); }), QRegion(seven));
         QCOMPARE(picture->grab().toImage().pixelColor(seven.topLeft()), vb(0x00808080));
 
         // A rack change shows that rack only, with its picture and its hint, in front of the
@@ -378,7 +378,7 @@ private slots:
         const QRect rack = v->imaRack(5).rect;
         QImage over = picture->grab(rack).toImage().convertToFormat(QImage::Format_RGB32);
         QPainter(&over).drawImage(0, 0, resourceImage(104));
-        QCOMPARE(changed([&] { tc.app().chart.setRackShown(5, true); }), QRegion(rack));
+        QCOMPARE(changed([&] { tc.app().chart.model.setRackShown(5, true); }), QRegion(rack));
         for (int k = 1; k <= 251; k += 2) QCOMPARE(v->imaRack(k).shown, k == 5);
         QCOMPARE(picture->grab(rack).toImage().convertToFormat(QImage::Format_RGB32), over);
         QHelpEvent onRack(QEvent::ToolTip, rack.center(), picture->mapToGlobal(rack.center()));
@@ -402,7 +402,7 @@ private slots:
         TestContext tc;
         Pool pool;
         ChartView* v = pool.chartView();
-        ChartModel& chart = tc.app().chart;
+        ChartModel& chart = tc.app().chart.model;
         tc.app().mytour.Elimination = 2;
         for (int p : {97, 98, 131, 132}) chart.setState(p, PosState::PosReady);
         chart.setRackShown(97, true);
@@ -468,7 +468,7 @@ private slots:
     void screenshotOfAChartInPlay() {
         TestContext tc;
         Pool pool;
-        ChartModel& chart = tc.app().chart;
+        ChartModel& chart = tc.app().chart.model;
         const QStringList names = {
             QStringLiteral("ALICE"), QStringLiteral("BOB"),   QStringLiteral("CARLOS"),
             QStringLiteral("DIANA"), QStringLiteral("EDDIE"), QStringLiteral("FRANKIE"),

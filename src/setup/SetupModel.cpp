@@ -1,4 +1,7 @@
-#include "setup/SetupStandIn.h"
+#include "setup/SetupModel.h"
+
+#include "platform/Format.h"
+#include "platform/RunError.h"
 
 #include "records/HallRecord.h"
 #include "records/TourRecord.h"
@@ -51,13 +54,13 @@ void ControlList::clear() {
     index = -1;
 }
 
-bool OptionGroup::select(int i) {
+bool OptionChoice::select(int i) {
     if (i < 0 || i >= count) return false;
     selected = i;
     return true;
 }
 
-SetupStandIn::SetupStandIn() {
+SetupModel::SetupModel() {
     cmbDay.items << QStringLiteral("xx");
     for (int d = 1; d <= 31; ++d) cmbDay.items << twoDigits(d);
     cmbMonth.items << QStringLiteral("xxxxxxxxx");
@@ -80,7 +83,7 @@ SetupStandIn::SetupStandIn() {
     reset();
 }
 
-void SetupStandIn::reset() {
+void SetupModel::reset() {
     cmbDay.index = cmbMonth.index = cmbYear.index = cmbTime.index = 0;
     optType.selected = OptHCP.selected = optCalc.selected = optBreak.selected = -1;
     optSD.selected = -1;
@@ -107,9 +110,10 @@ void SetupStandIn::reset() {
     chkSeedEnabled = Command1Enabled = cmdBank2Enabled = cmdUpdateEnabled = true;
     lblTC = lblBD = 0;
     lblTB = 0;
+    emit valuesChanged();
 }
 
-void SetupStandIn::SetCaption(const HallRecord& hall, const TourRecord& tour) {
+void SetupModel::SetCaption(const HallRecord& hall, const TourRecord& tour) {
     QString status;
     switch (tour.WebStatus) {
     case 0: status = QStringLiteral("New - "); break;
@@ -124,7 +128,7 @@ void SetupStandIn::SetCaption(const HallRecord& hall, const TourRecord& tour) {
                   QStringLiteral(" tournament / Last upload: ") + status;
 }
 
-void SetupStandIn::TourStat(const TourRecord& tour) {
+void SetupModel::TourStat(const TourRecord& tour) {
     const int lines = int(List2.items.size());
     const double fee = std::isfinite(tour.EntryFee) ? tour.EntryFee : 0;
     const double pct = std::isfinite(tour.PrizePct) ? tour.PrizePct : 0;
@@ -134,11 +138,11 @@ void SetupStandIn::TourStat(const TourRecord& tour) {
     txtpurse = money(std::floor(lines * fee * pct / 100.0) + added);
 }
 
-void SetupStandIn::DrawPicLock() {
+void SetupModel::DrawPicLock() {
     if (picLockVisible || chkLock) ++picLockDrawn;
 }
 
-void SetupStandIn::UpList2(const TourRecord& tour, bool all) {
+void SetupModel::UpList2(const TourRecord& tour, bool all) {
     if (all) {
         for (int i = 0; i < List2.items.size() && i < 64; ++i)
             List2.items[i] = registrationLine(tour, i + 1);
@@ -154,10 +158,54 @@ void SetupStandIn::UpList2(const TourRecord& tour, bool all) {
     }
 }
 
-QString SetupStandIn::registrationLine(const TourRecord& tour, int k) {
+QString SetupModel::registrationLine(const TourRecord& tour, int k) {
     return twoDigits(k) + (tour.Seeded(k) == -1 ? QStringLiteral("=") : QStringLiteral(" ")) +
            left(tour.Alias(k).text(), 8) + right(money(tour.Wager(k)), 6) + QStringLiteral("   ") +
            right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
            right(money(tour.BalanceDue(k)), 6) + QLatin1Char(' ') +
            (tour.Sex(k) == 1 ? QLatin1Char('M') : QLatin1Char('F'));
+}
+
+void SetupModel::setWindowCaption(const QString& caption) {
+    if (caption == m_caption) return;
+    m_caption = caption;
+    emit captionChanged();
+}
+
+static size_t webOption(int option) {
+    if (option < 0 || option > 4)
+        throw RunError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(option));
+    return size_t(option);
+}
+
+void SetupModel::setWebStatusEnabled(int option, bool enabled) {
+    bool& now = m_wsEnabled[webOption(option)];
+    if (now == enabled) return;
+    now = enabled;
+    emit webStatusChanged(option);
+}
+
+void SetupModel::setWebStatusChecked(int option, bool checked) {
+    const size_t o = webOption(option);
+    if (m_wsChecked[o] == checked) return;
+    m_wsChecked[o] = checked;
+    emit webStatusChanged(option);
+    if (!checked) return;
+    for (size_t i = 0; i < m_wsChecked.size(); ++i) {
+        if (i == o || !m_wsChecked[i]) continue;
+        m_wsChecked[i] = false;
+        emit webStatusChanged(int(i));
+    }
+}
+
+void SetupModel::setCalcuttaManagerVisible(bool visible) {
+    if (visible == m_calcManVisible) return;
+    m_calcManVisible = visible;
+    emit calcuttaManagerChanged();
+}
+
+void SetupModel::setShown(bool shown) {
+    if (shown == m_shown) return;
+    m_shown = shown;
+    emit shownChanged(shown);
 }

@@ -1,11 +1,11 @@
-#include "play/ChampionStandIn.h"
+#include "play/AnnWinner.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 
-void ChampionStandIn::AnnWinner(int position) {
+void AnnWinner(int position) {
     AppContext& c = ctx();
-    if (c.EndPos > 0) return; // once per tournament
-    ChartModel& chart = c.chart;
+    if (c.chart.EndPos > 0) return; // once per tournament
+    ChartModel& chart = c.chart.model;
     if (c.singleElimination()) {
         chart.setState(125, PosState::PosDone);
         chart.setState(126, PosState::PosDone);
@@ -21,7 +21,7 @@ void ChampionStandIn::AnnWinner(int position) {
         chart.setCaption(255, chart.caption(position));
         chart.setState(255, PosState::PosDone);
     }
-    c.EndPos = position;
+    c.chart.EndPos = position;
     c.mytour.TourState = 2;
-    if (!c.simulation) c.mytour.Closed = -1;
+    if (!c.simulation()) c.mytour.Closed = -1;
 }

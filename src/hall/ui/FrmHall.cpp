@@ -1,6 +1,6 @@
-#include "hall/ui/FrmHallStandIn.h"
+#include "hall/ui/FrmHall.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Startup.h"
 #include "records/HallCommands.h"
 
@@ -27,24 +27,24 @@ void eachField(HallRecord& h, F&& f) {
 }
 } // namespace
 
-QString FrmHallStandIn::fieldName(int i) {
+QString FrmHall::fieldName(int i) {
     static const char* const names[FieldCount] = {"Hall", "Street", "City", "State", "Country",
                                                   "Area", "Phone",  "Ext",  "Email"};
     return QString::fromLatin1(names[qBound(0, i, FieldCount - 1)]);
 }
 
-QString FrmHallStandIn::firstSetupText() {
+QString FrmHall::firstSetupText() {
     return u"All tournaments created with Marovex are linked to this Hall (or organization) "
            "identity.  Please complete the minimum required fields (shown in red) prior to "
            "accessing other features.  You may return and change this information at any time "
            "by selecting 'Pool Hall setup' from the main window's setup menu."_qs;
 }
 
-QString FrmHallStandIn::requiredText() {
+QString FrmHall::requiredText() {
     return u"Please complete the minimum required fields (shown in red)."_qs;
 }
 
-FrmHallStandIn::FrmHallStandIn(startup::StartupGlobals& globals, std::function<void()> saved,
+FrmHall::FrmHall(startup::StartupGlobals& globals, std::function<void()> saved,
                                QWidget* parent)
     : QDialog(parent)
     , m_globals(globals)
@@ -68,7 +68,7 @@ FrmHallStandIn::FrmHallStandIn(startup::StartupGlobals& globals, std::function<v
     Form_Load();
 }
 
-void FrmHallStandIn::Form_Load() {
+void FrmHall::Form_Load() {
     LoadHall();
     HallRecord& h = ctx().myhall;
     eachField(h, [&](int i, auto& text) {
@@ -77,17 +77,17 @@ void FrmHallStandIn::Form_Load() {
     });
 }
 
-void FrmHallStandIn::showEvent(QShowEvent* event) {
+void FrmHall::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Once the window is up: a message box opened from here must not re-trigger it.
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
-void FrmHallStandIn::Form_Activate() {
+void FrmHall::Form_Activate() {
     if (m_globals.hallFirstSetup) ctx().msgBox(firstSetupText(), Msg::OkOnly);
 }
 
-bool FrmHallStandIn::HallSave() {
+bool FrmHall::HallSave() {
     for (int i = 0; i < RequiredCount; ++i)
         if (m_fields(i)->text().trimmed().isEmpty()) {
             ctx().msgBox(requiredText(), Msg::Exclamation);
@@ -105,11 +105,11 @@ bool FrmHallStandIn::HallSave() {
     return true;
 }
 
-void FrmHallStandIn::reject() {
+void FrmHall::reject() {
     close();
 }
 
-void FrmHallStandIn::closeEvent(QCloseEvent* event) {
+void FrmHall::closeEvent(QCloseEvent* event) {
     if (ctx().closing) {
         event->accept();
         QDialog::done(Rejected);

@@ -15,7 +15,7 @@ struct StartupGlobals;
 // the hall identity fields, shown modally; it loads the hall when it opens and, while the first
 // hall setup runs, refuses to close until the seven required fields are filled and the hall is
 // saved.
-class FrmHallStandIn : public QDialog {
+class FrmHall : public QDialog {
     Q_OBJECT
 public:
     // Fields in order: Hall, Street, City, State, Country, Area, Phone (required), Ext, Email.
@@ -24,7 +24,7 @@ public:
     static QString fieldName(int i);
 
     // `saved` runs after each accepted save (the main window's identity labels).
-    FrmHallStandIn(startup::StartupGlobals& globals, std::function<void()> saved,
+    FrmHall(startup::StartupGlobals& globals, std::function<void()> saved,
                    QWidget* parent = nullptr);
 
     QLineEdit* field(int i) const { return m_fields(i); }

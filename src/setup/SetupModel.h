@@ -3,8 +3,10 @@
 #include "platform/Arr.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 struct HallRecord;
 struct TourRecord;
@@ -24,29 +26,46 @@ struct ControlList {
 };
 
 // A group of option buttons: the selected one, -1 = none.
-struct OptionGroup {
+struct OptionChoice {
     int count = 0;
     int selected = -1;
     bool enabled = true;
     bool select(int i);
 };
 
-// Until the tournament setup window is built: what each of its controls that applying a
-// tournament writes would show. The window, once it exists, shows these values and reads them
-// back; the procedures here are its public ones as the other subsystems call them.
-class SetupStandIn {
+// The tournament setup window's values that the rest of the program reads and writes: the
+// options, the lists and their selections, the lock, the registration lines, the totals, the
+// caption and the web-status options. The window shows these values and writes the user's
+// changes back; the procedures here are its public ones as the other subsystems call them.
+class SetupModel : public QObject {
+    Q_OBJECT
 public:
-    SetupStandIn();
+    SetupModel();
+
+    // The window's caption.
+    const QString& windowCaption() const { return m_caption; }
+    void setWindowCaption(const QString& caption);
+    // The web-status options optWS(0..4); checking one clears the others of the group.
+    bool webStatusEnabled(int option) const { return m_wsEnabled.at(size_t(option)); }
+    bool webStatusChecked(int option) const { return m_wsChecked.at(size_t(option)); }
+    void setWebStatusEnabled(int option, bool enabled);
+    void setWebStatusChecked(int option, bool checked);
+    // The Calcutta manager button cmdCalcMan.
+    bool calcuttaManagerVisible() const { return m_calcManVisible; }
+    void setCalcuttaManagerVisible(bool visible);
+    // The window is shown; procedures only ever hide it.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
 
     // Section 1: the draw date and time (item 0 the not-set placeholder).
     ControlList cmbDay, cmbMonth, cmbYear, cmbTime;
     // Sections 2 to 5: game, handicap, Calcutta, break pool.
-    OptionGroup optType{4};
+    OptionChoice optType{4};
     QString txtOther;
     bool txtOtherVisible = false;
-    OptionGroup OptHCP{2};
-    OptionGroup optCalc{2};
-    OptionGroup optBreak{2};
+    OptionChoice OptHCP{2};
+    OptionChoice optCalc{2};
+    OptionChoice optBreak{2};
     QString txtCurPot, txtBreakCost;
     // Section 6: entry.
     QString txtFee;
@@ -56,7 +75,7 @@ public:
     Arr<QString, 5> txtOF;
     // Section 8: open to men, women, pro, amateur.
     Arr<bool, 3> chkWho{};
-    OptionGroup optSD{2};
+    OptionChoice optSD{2};
     // Section 9 and the lock: sections 1..8 in the order Frame11, Frame12, Frame4, Frame2,
     // Frame13, Frame9, Frame5, Frame15.
     bool chkLock = false;
@@ -82,7 +101,6 @@ public:
     double lblBD = 0; // balances due
     // Publishing.
     QString lblWebLink = QStringLiteral("Link to published tournament");
-    bool optWS2Enabled = true;
     QString lblLocation;
 
     // The values of a freshly reset window.
@@ -100,4 +118,19 @@ public:
 
     // The line of registration slot k, as List2 shows it.
     static QString registrationLine(const TourRecord& tour, int k);
+
+signals:
+    void captionChanged();
+    void webStatusChanged(int option);
+    void calcuttaManagerChanged();
+    void shownChanged(bool shown);
+    // Values were set by code (a reset, a tournament applied); the window shows them all anew.
+    void valuesChanged();
+
+private:
+    QString m_caption;
+    std::array<bool, 5> m_wsEnabled{true, true, true, true, true};
+    std::array<bool, 5> m_wsChecked{};
+    bool m_calcManVisible = false;
+    bool m_shown = false;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/FrameState.h"
+#include "platform/Arr.h"
+
+#include <QString>
+
+namespace startup {
+// The flags and lists start-up sets for the rest of the run.
+struct StartupGlobals {
+    bool firstRun = false;           // the hall record was initialised at this start
+    bool defaultLogo = false;        // the built-in logo shows instead of the hall's
+    int screenW = 0;                 // screen width in pixels
+    Arr<QString, 12> monthNames;     // 1..12
+    Arr<QString, 64> simNames;       // 1..64
+    QString today;                   // "ddmmyy"
+    bool hallFirstSetup = false;     // the forced first hall setup is running
+    bool hallFirstSetupDone = false; // it closed accepted
+};
+} // namespace startup
+
+// The state of start-up and the main window frame.
+struct AppState {
+    startup::StartupGlobals startup;
+    FrameState frame;
+    bool soundOff = true; // sound switched off ("Sound On" unchecked); off at start
+};

@@ -1,0 +1,85 @@
+#include "app/FrameState.h"
+
+namespace {
+struct First {
+    MenuItem item;
+    const char16_t* name;
+    const char16_t* caption;
+};
+constexpr First captions[] = {
+        {MenuItem::mnuOpen, u"mnuOpen", u"OpenTournament"},
+        {MenuItem::mnuNew, u"mnuNew", u"New Tournament"},
+        {MenuItem::mnuSave, u"mnuSave", u"Save Tournament"},
+        {MenuItem::mnuSaveAs, u"mnuSaveAs", u"Save tournament as..."},
+        {MenuItem::mnuExit, u"mnuExit", u"Exit Marovex"},
+        {MenuItem::mnuTourSet, u"mnuTourSet", u"Tournament setup..."},
+        {MenuItem::mnuHall, u"mnuHall", u"Local Pool Hall set-up..."},
+        {MenuItem::mnuTAS, u"mnuTAS", u"Tournament Auto-save"},
+        {MenuItem::mnuSound, u"mnuSound", u"Sound On"},
+        {MenuItem::mnuRank, u"mnuRank", u"Current ranking..."},
+        {MenuItem::mnuCalcMan, u"mnuCalcMan", u"Calcutta Manager..."},
+        {MenuItem::mnuOnline, u"mnuOnline", u"Online FAQ..."},
+        {MenuItem::mnuReach, u"mnuReach", u"How to reach us..."},
+        {MenuItem::mnuTovikHelp, u"mnuTovikHelp", u"Marovex Help and Billiard rules"},
+        {MenuItem::mnuSignUp, u"mnuSignUp", u"Sign-up for update info... (web connection required)"},
+        {MenuItem::mnuSim, u"mnuSim", u"Tournament simulator..."},
+        {MenuItem::mnuATovik, u"mnuATovik", u"About Marovex..."},
+        {MenuItem::mnuRS, u"mnuRS", u"Edit match result and scores"},
+        {MenuItem::mnuMess, u"mnuMess", u""},
+};
+static_assert(std::size(captions) == size_t(MenuItem::Count));
+} // namespace
+
+QString FrameState::itemName(MenuItem m) {
+    return QString::fromUtf16(captions[size_t(m)].name);
+}
+
+FrameState::FrameState() {
+    for (const First& f : captions) m_items[size_t(f.item)].caption = QString::fromUtf16(f.caption);
+    Item& tas = m_items[size_t(MenuItem::mnuTAS)];
+    tas.checkable = tas.checked = true;
+    // Sound is switched off at every start.
+    m_items[size_t(MenuItem::mnuSound)].checkable = true;
+    m_texts[size_t(FrameText::PoolCaption)] =
+        QStringLiteral("Marovex V2.0 / 64 Players Billiard Tournament Manager");
+}
+
+void FrameState::setEnabled(MenuItem m, bool enabled) {
+    Item& i = m_items[size_t(m)];
+    if (i.enabled == enabled) return;
+    i.enabled = enabled;
+    emit itemChanged(m);
+}
+
+void FrameState::setCaption(MenuItem m, const QString& caption) {
+    Item& i = m_items[size_t(m)];
+    if (i.caption == caption) return;
+    i.caption = caption;
+    emit itemChanged(m);
+}
+
+void FrameState::setChecked(MenuItem m, bool checked) {
+    Item& i = m_items[size_t(m)];
+    if (i.checked == checked) return;
+    i.checked = checked;
+    emit itemChanged(m);
+}
+
+void FrameState::setText(FrameText t, const QString& text) {
+    QString& now = m_texts[size_t(t)];
+    if (now == text) return;
+    now = text;
+    emit textChanged(t);
+}
+
+void FrameState::showChampion(const QString& champion, const QString& tourName,
+                              const QString& calcWinner) {
+    m_champion = {true, champion, tourName, calcWinner};
+    emit championChanged();
+}
+
+void FrameState::hideChampion() {
+    if (!m_champion.shown) return;
+    m_champion.shown = false;
+    emit championChanged();
+}

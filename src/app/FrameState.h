@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+// The main window's menu items, by their control names.
+enum class MenuItem {
+    mnuOpen,
+    mnuNew,
+    mnuSave,
+    mnuSaveAs,
+    mnuExit,
+    mnuTourSet,
+    mnuHall,
+    mnuTAS,
+    mnuSound,
+    mnuRank,
+    mnuCalcMan,
+    mnuOnline,
+    mnuReach,
+    mnuTovikHelp,
+    mnuSignUp,
+    mnuSim,
+    mnuATovik,
+    mnuRS,   // of the closed tournament's pop-up mnuMatch
+    mnuMess, // the player pop-up's state line
+    Count
+};
+
+// The texts of the main window that procedures set.
+enum class FrameText {
+    PoolCaption, // the window's caption
+    TourLabel,   // lblTourID, the open tournament's name
+    StatusLine,  // lblMess
+    Count
+};
+
+// What the main window frame shows that procedures decide: each menu item's caption, whether it
+// is enabled and checked, the window's texts, the champion panel and the flashing message line.
+// Procedures write it; the window observes the signals and shows it.
+class FrameState : public QObject {
+    Q_OBJECT
+public:
+    struct Item {
+        QString caption;
+        bool enabled = true;
+        bool checkable = false;
+        bool checked = false;
+    };
+    struct Champion {
+        bool shown = false;
+        QString champion, tourName, calcWinner; // Label5, lblWinTour, lblCalcWinner
+    };
+
+    FrameState();
+    // The item's control name.
+    static QString itemName(MenuItem m);
+
+    const Item& item(MenuItem m) const { return m_items[size_t(m)]; }
+    bool enabled(MenuItem m) const { return item(m).enabled; }
+    bool checked(MenuItem m) const { return item(m).checked; }
+    const QString& caption(MenuItem m) const { return item(m).caption; }
+    void setEnabled(MenuItem m, bool enabled);
+    void setCaption(MenuItem m, const QString& caption);
+    void setChecked(MenuItem m, bool checked);
+
+    const QString& text(FrameText t) const { return m_texts[size_t(t)]; }
+    void setText(FrameText t, const QString& text);
+
+    const Champion& champion() const { return m_champion; }
+    void showChampion(const QString& champion, const QString& tourName, const QString& calcWinner);
+    void hideChampion();
+
+    // The message line lblMessage flashes `text`, then shows it.
+    void flashMessage(const QString& text) { emit messageFlashed(text); }
+
+signals:
+    void itemChanged(MenuItem m);
+    void textChanged(FrameText t);
+    void championChanged();
+    void messageFlashed(const QString& text);
+
+private:
+    std::array<Item, size_t(MenuItem::Count)> m_items;
+    std::array<QString, size_t(FrameText::Count)> m_texts;
+    Champion m_champion;
+};

@@ -1,0 +1,141 @@
+#include "app/ui/Forms.h"
+
+#include "app/ui/FrmSplash.h"
+#include "app/ui/FrmWelcome.h"
+#include "app/ui/HallIdentityPanel.h"
+#include "app/ui/Pool.h"
+#include "app/ui/PoolAids.h"
+#include "calcutta/ui/FrmCalcutta.h"
+#include "context/AppContext.h"
+#include "hall/ui/FrmHall.h"
+#include "play/ui/FrmWinConf.h"
+#include "printing/ui/FrmDraw.h"
+#include "printing/ui/FrmPrint.h"
+#include "printing/ui/FrmWinner.h"
+#include "setup/ui/FrmTour.h"
+
+#include <QApplication>
+
+Forms::Forms(ResourcePictures* pictures) {
+    m_windowsBefore = ctx().windows.installed();
+    ctx().windows = this;
+    m_pool = std::make_unique<Pool>(*this, pictures);
+    // Loaded with the program, never unloaded before its end.
+    frmTour();
+    frmWinConf();
+}
+
+Forms::~Forms() {
+    setWaitCursor(false);
+    Form_Unload();
+    m_frmCalcutta.reset();
+    m_pool.reset();
+    if (ctx().windows.installed() == this) ctx().windows = m_windowsBefore;
+}
+
+template <class W>
+W& Forms::load(std::unique_ptr<W>& window) {
+    if (!window) window = std::make_unique<W>(m_pool.get());
+    return *window;
+}
+
+FrmTour& Forms::frmTour() {
+    return load(m_frmTour);
+}
+FrmWinConf& Forms::frmWinConf() {
+    return load(m_frmWinConf);
+}
+FrmPrint& Forms::frmPrint() {
+    return load(m_frmPrint);
+}
+FrmDraw& Forms::frmDraw() {
+    return load(m_frmDraw);
+}
+FrmWinner& Forms::frmWinner() {
+    return load(m_frmWinner);
+}
+FrmCalcutta& Forms::frmCalcutta() {
+    return load(m_frmCalcutta);
+}
+
+FrmHall& Forms::frmHall() {
+    if (!m_frmHall) {
+        m_frmHall = std::make_unique<FrmHall>(
+            ctx().app.startup, [this] { m_pool->identity()->showIdentity(ctx().myhall); },
+            m_pool.get());
+    }
+    return *m_frmHall;
+}
+
+bool Forms::isLoaded(const QObject* window) const {
+    for (const QObject* w : std::initializer_list<const QObject*>{
+             m_frmTour.get(), m_frmHall.get(), m_frmPrint.get(), m_frmDraw.get(),
+             m_frmWinner.get(), m_frmWinConf.get(), m_frmCalcutta.get()})
+        if (w && w == window) return true;
+    return false;
+}
+
+void Forms::showTourSetup() {
+    frmTour().Show();
+}
+
+void Forms::showHall() {
+    // Loaded for each showing: its load reads the hall afresh.
+    m_frmHall.reset();
+    frmHall().exec();
+    m_frmHall.reset();
+}
+
+void Forms::showPrint(int printKind) {
+    frmPrint().Show(printKind);
+}
+
+void Forms::showRanking() {
+    frmWinner().Show();
+}
+
+void Forms::showCalcutta() {
+    frmCalcutta().Show();
+}
+
+void Forms::showWelcome() {
+    FrmWelcome welcome(m_pool.get(), welcomeLocale);
+    welcome.exec();
+}
+
+void Forms::showAbout() {
+    FrmSplash::mnuATovik_Click(m_pool.get());
+}
+
+void Forms::Form_Unload() {
+    const QString tag = QStringLiteral("PoolUnload");
+    guard(tag, [&] { m_frmTour.reset(); });
+    guard(tag, [&] { m_frmHall.reset(); });
+    guard(tag, [&] { m_frmPrint.reset(); });
+    guard(tag, [&] { m_frmDraw.reset(); });
+    guard(tag, [&] { m_frmWinner.reset(); });
+    guard(tag, [&] { m_frmWinConf.reset(); });
+}
+
+void Forms::showModal(Modal window) {
+    switch (window) {
+    case Modal::TourSetup: showTourSetup(); break;
+    }
+}
+
+void Forms::setWaitCursor(bool on) {
+    if (on == m_waitCursor) return;
+    m_waitCursor = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void Forms::beginBusy() {
+    m_pool->aids()->beginBusy();
+}
+
+void Forms::endBusy() {
+    m_pool->aids()->endBusy();
+}

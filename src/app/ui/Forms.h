@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/WindowService.h"
+
+#include <QObject>
+#include <memory>
+
+class FrmCalcutta;
+class FrmDraw;
+class FrmHall;
+class FrmPrint;
+class FrmTour;
+class FrmWinConf;
+class FrmWinner;
+class Pool;
+class ResourcePictures;
+
+// The owner of the program's long-lived windows: the main window and the setup and
+// winner-confirmation windows are loaded when this is made; the others on their first
+// reference. Menus and handlers open windows through it, and Form_Unload unloads them from it
+// in their fixed order. It also answers the procedures' requests to the windows.
+class Forms : public QObject, public WindowService {
+    Q_OBJECT
+public:
+    // `pictures` replaces the program's pictures (tests); not owned.
+    explicit Forms(ResourcePictures* pictures = nullptr);
+    ~Forms() override;
+
+    Pool& pool() const { return *m_pool; }
+    FrmTour& frmTour();
+    FrmWinConf& frmWinConf();
+    FrmHall& frmHall();
+    FrmPrint& frmPrint();
+    FrmDraw& frmDraw();
+    FrmWinner& frmWinner();
+    FrmCalcutta& frmCalcutta();
+    bool isLoaded(const QObject* window) const;
+
+    // The windows the commands open.
+    void showTourSetup();
+    void showHall();
+    void showPrint(int printKind);
+    void showRanking(); // mnuRank_Click
+    void showCalcutta();
+    void showWelcome();
+    void showAbout();
+
+    // Unloads the setup, hall, print, preview, results and winner-confirmation windows, in
+    // that order; one that is not loaded is passed over, one that fails does not stop the rest.
+    void Form_Unload();
+
+    // The procedures' requests.
+    void showModal(Modal window) override;
+    void setWaitCursor(bool on) override;
+    void beginBusy() override;
+    void endBusy() override;
+
+    // The welcome window's locale (-1: the system's); set by tests.
+    int welcomeLocale = -1;
+
+private:
+    template <class W>
+    W& load(std::unique_ptr<W>& window);
+
+    std::unique_ptr<FrmTour> m_frmTour;
+    std::unique_ptr<FrmHall> m_frmHall;
+    std::unique_ptr<FrmPrint> m_frmPrint;
+    std::unique_ptr<FrmDraw> m_frmDraw;
+    std::unique_ptr<FrmWinner> m_frmWinner;
+    std::unique_ptr<FrmWinConf> m_frmWinConf;
+    std::unique_ptr<FrmCalcutta> m_frmCalcutta;
+    std::unique_ptr<Pool> m_pool; // last made, first gone: the others are its children
+    WindowService* m_windowsBefore = nullptr;
+    bool m_waitCursor = false;
+};

@@ -1,0 +1,5 @@
+#include "calcutta/CalcuttaPrizes.h"
+
+double GetCalcutta() {
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The requests procedures make of the windows that no model state can carry: a modal window
+// shown and closed again, the hourglass pointer, and the busy 8-ball around a long operation.
+class WindowService {
+public:
+    // The windows procedures open modally.
+    enum class Modal { TourSetup };
+
+    virtual ~WindowService() = default;
+    virtual void showModal(Modal window) = 0;
+    virtual void setWaitCursor(bool on) = 0;
+    virtual void beginBusy() = 0;
+    virtual void endBusy() = 0;
+};

@@ -1,0 +1,3 @@
+#include "play/PlaceTexts.h"
+
+void SetPositionLabels(int /*players*/) {}

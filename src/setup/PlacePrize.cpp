@@ -1,0 +1,5 @@
+#include "setup/PlacePrize.h"
+
+int SetPlacePrize(bool /*championOnly*/) {
+    return 0;
+}
