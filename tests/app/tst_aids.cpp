@@ -1,6 +1,5 @@
 #include "app/Aids.h"
 #include "context/AppContext.h"
-#include "app/Windows.h"
 #include "support/TestContext.h"
 
 #include <QRegularExpression>
@@ -11,13 +10,6 @@ using aids::BusySprite;
 using aids::MessageFlash;
 
 namespace {
-class RecordingWindows : public Windows {
-public:
-    void beginBusy() override { log << u"begin"_qs; }
-    void endBusy() override { log << u"end"_qs; }
-    void flashMessage(const QString& m) override { log << m; }
-    QStringList log;
-};
 
 QList<int> ticksUntilRest(BusySprite& s, int limit = 50) {
     QList<int> shown;
@@ -201,12 +193,15 @@ private slots:
 
     void aidsReachTheMainWindow() {
         TestContext t;
-        RecordingWindows w;
-        t.app().windows = &w;
+        QStringList flashed;
+        QObject::connect(&t.app().app.frame, &FrameState::messageFlashed, &t.app().app.frame,
+                         [&](const QString& m) { flashed << m; });
         BeginBusy();
+        QVERIFY(t.windows.busy);
         EndBusy();
+        QVERIFY(!t.windows.busy);
         FlashMessage(u"Tony is out."_qs);
-        QCOMPARE(w.log, (QStringList{u"begin"_qs, u"end"_qs, u"Tony is out."_qs}));
+        QCOMPARE(flashed, QStringList{u"Tony is out."_qs});
     }
 };
 

@@ -1,5 +1,4 @@
 #include "app/FrameCommands.h"
-#include "app/Windows.h"
 #include "play/MatchDefinitionsStandIn.h"
 #include "records/HallCommands.h"
 #include "support/TestContext.h"
@@ -8,13 +7,18 @@
 #include <QTest>
 
 namespace {
-// The menu items as the window would show them.
-class MenuRecorder : public Windows {
-public:
-    void setMenuEnabled(const QString& menu, bool on) override { enabled[menu] = on; }
-    void setMenuCaption(const QString& menu, const QString& caption) override {
-        captions[menu] = caption;
+// The menu items procedures changed, as the window would show them.
+struct MenuRecorder {
+    explicit MenuRecorder(FrameState& frame) {
+        QObject::connect(&frame, &FrameState::itemChanged, &frame, [this, &frame](MenuItem m) {
+            const QString name = FrameState::itemName(m);
+            if (frame.enabled(m) != last.enabled(m)) enabled[name] = frame.enabled(m);
+            if (frame.caption(m) != last.caption(m)) captions[name] = frame.caption(m);
+            last.setEnabled(m, frame.enabled(m));
+            last.setCaption(m, frame.caption(m));
+        });
     }
+    FrameState last;
     QMap<QString, bool> enabled;
     QMap<QString, QString> captions;
 };
@@ -22,9 +26,8 @@ public:
 // A context with the menus recorded. (The sounds are the window library's resources: their
 // tests drive the window.)
 struct Frame {
-    Frame() { t.app().windows = &menus; }
     TestContext t;
-    MenuRecorder menus;
+    MenuRecorder menus{t.app().app.frame};
     int saves = 0;
     bool saveWorks = true;
     std::function<bool()> save = [this] {

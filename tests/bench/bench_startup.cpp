@@ -61,11 +61,11 @@ int reportShown(bool shown) {
 
 int programChild(int argc, char** argv, const QString& folder) {
     StartupSequence::Options options;
-    options.programFolder = folder;
     options.splashWait = [](qint64) {};
     options.screenWidthPixels = [] { return 1024; };
     return Main(argc, argv, std::move(options),
-                [](StartupSequence& started) { return reportShown(waitShown(started.pool())); });
+                [](StartupSequence& started) { return reportShown(waitShown(started.pool())); },
+                folder);
 }
 
 double timeChild(const QString& program, const QStringList& args) {

@@ -58,7 +58,6 @@ class TestBracket : public QObject {
 private slots:
     void stagesMoveWinnersAndLosersAsCharted() {
         TestContext t;
-        t.recordChampion();
         t.app().mytour.Elimination = 2;
         for (const Stage& s : stages()) {
             QSet<int> winners, losers;
@@ -74,12 +73,11 @@ private slots:
             QVERIFY2(losers == s.losers, s.name);
         }
         QVERIFY(t.messages.shown().isEmpty());
-        QVERIFY(t.champion.announced.isEmpty());
+        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
 
     void finalsDifferBySide() {
         TestContext t;
-        t.recordChampion();
         t.app().mytour.Elimination = 2;
         QCOMPARE(WinNext(127, -1), 255);
         QCOMPARE(WinNext(253, -1), 254);
@@ -88,7 +86,7 @@ private slots:
         QCOMPARE(LoserNext(127, -1), 128);
         for (int p : {128, 253, 254, 255}) QCOMPARE(LoserNext(p, -1), 0);
         for (int p = 129; p <= 252; ++p) QCOMPARE(LoserNext(p, -1), 0);
-        QVERIFY(t.champion.announced.isEmpty());
+        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
 
     void everyWinnersSideLoserLandsInLoserDrop() {
@@ -166,7 +164,6 @@ private slots:
         QFETCH(int, next);
         QFETCH(int, announced);
         TestContext t;
-        t.recordChampion();
         t.app().mytour.Elimination = qint16(elimination);
         auto ask = [&](int dry) {
             return winner ? WinNext(position, dry) : LoserNext(position, dry);
@@ -174,15 +171,14 @@ private slots:
 
         QCOMPARE(ask(-1), next);
         QCOMPARE(ask(1), next);
-        QVERIFY(t.champion.announced.isEmpty());
+        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
         QCOMPARE(ask(0), next);
-        QCOMPARE(t.champion.announced, announced ? QList<int>{announced} : QList<int>{});
+        QCOMPARE(t.app().chart.EndPos, announced);
         QVERIFY(t.messages.shown().isEmpty());
     }
 
     void outsideTheMapIsNoCatch() {
         TestContext t;
-        t.recordChampion();
         for (int p : {255, 256, 0}) {
             t.messages.clear();
             QCOMPARE(WinNext(p, 0), 0);
@@ -191,7 +187,7 @@ private slots:
         }
         QCOMPARE(LoserNext(255, 0), 0);
         QCOMPARE(t.messages.shown().size(), 1);
-        QVERIFY(t.champion.announced.isEmpty());
+        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
 
     void theStandInClosesTheTournamentOnce() {

@@ -1,4 +1,3 @@
-#include "app/Windows.h"
 #include "chart/Bracket.h"
 #include "chart/LoserPath.h"
 #include "chart/StartOfPlay.h"
@@ -9,9 +8,13 @@
 namespace {
 using S = PosState;
 
-class PopupLine : public Windows {
-public:
-    void setPopupMessage(const QString& text) override { lines << text; }
+// The player pop-up's state line, each text it was given.
+struct PopupLine {
+    explicit PopupLine(FrameState& frame) {
+        QObject::connect(&frame, &FrameState::itemChanged, &frame, [this, &frame](MenuItem m) {
+            if (m == MenuItem::mnuMess) lines << frame.caption(m);
+        });
+    }
     QStringList lines;
 };
 
@@ -246,8 +249,7 @@ private slots:
 
     void waitLogWritesThePopupLine() {
         Chart c;
-        PopupLine popup;
-        c.t.app().windows = &popup;
+        PopupLine popup(c.t.app().app.frame);
         c.at(65, u"Anna"_qs, S::PosWaiting).empty(66);
         c.at(3, u"Bob"_qs, S::PosReady).at(4, u"Carl"_qs, S::PosReady);
         int p = 65;

@@ -1,4 +1,3 @@
-#include "app/Windows.h"
 #include "chart/Bracket.h"
 #include "chart/StartOfPlay.h"
 #include "support/TestContext.h"
@@ -9,13 +8,20 @@
 namespace {
 using S = PosState;
 
-class RecordingWindows : public Windows {
-public:
-    void hideSetup() override { log << u"hide setup"_qs; }
-    void setStatusMessage(const QString& m) override { log << m; }
-    void UpdateStatus() override { log << u"status"_qs; }
-    void setMenuEnabled(const QString& menu, bool on) override {
-        log << menu + (on ? u" on"_qs : u" off"_qs);
+// What play's start shows: the status line, the menus and the setup window, in order.
+struct RecordingWindows {
+    explicit RecordingWindows(AppContext& c) {
+        FrameState& frame = c.app.frame;
+        QObject::connect(&frame, &FrameState::textChanged, &frame, [this, &frame](FrameText t) {
+            if (t == FrameText::StatusLine) log << frame.text(t);
+        });
+        QObject::connect(&frame, &FrameState::itemChanged, &frame, [this, &frame](MenuItem m) {
+            if (m == MenuItem::mnuSaveAs || m == MenuItem::mnuRank)
+                log << FrameState::itemName(m) + (frame.enabled(m) ? u" on"_qs : u" off"_qs);
+        });
+        QObject::connect(&c.setup, &SetupModel::shownChanged, &c.setup, [this](bool shown) {
+            if (!shown) log << u"hide setup"_qs;
+        });
     }
     QStringList log;
 };
@@ -39,11 +45,9 @@ void draw(AppContext& c, int n, int elimination) {
 
 struct Play {
     TestContext t;
-    RecordingWindows windows;
+    RecordingWindows windows{t.app()};
     Play(int n, int elimination, bool simulation = false) {
-        t.recordChampion();
         t.completeHall();
-        t.app().windows = &windows;
         t.app().play.sim.setOpen(simulation);
         draw(t.app(), n, elimination);
         AssignBye();
@@ -191,8 +195,7 @@ private slots:
     void playStartsAndTheTournamentIsSaved() {
         Play play(8, 2);
         QCOMPARE(play.windows.log,
-                 (QStringList{u"Tournament in progress"_qs, u"Tournament in progress"_qs,
-                              u"status"_qs, u"hide setup"_qs, u"mnuSaveAs off"_qs,
+                 (QStringList{u"Tournament in progress"_qs, u"mnuSaveAs off"_qs,
                               u"mnuRank on"_qs}));
         const SetupModel& setup = play.t.app().setup;
         QVERIFY(!setup.optSD.enabled);
@@ -210,9 +213,7 @@ private slots:
 
     void aKnownChampionStopsBeforePlayStarts() {
         TestContext t;
-        RecordingWindows windows;
-        t.recordChampion();
-        t.app().windows = &windows;
+        RecordingWindows windows{t.app()};
         draw(t.app(), 4, 2);
         t.app().chart.EndPos = 255;
         AssignBye();

@@ -7,6 +7,11 @@ TestContext::TestContext() {
     QDir().mkpath(m_app.dataPath);
     m_app.messages = &messages;
     m_app.errors = &errors;
+    m_app.fileDialog = &fileDialog;
+    m_app.shell = &shell;
+    m_app.sound = &sound;
+    m_app.programEnd = &programEnd;
+    m_app.windows = &windows;
     m_before = AppContext::install(&m_app);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "context/AppContext.h"
-#include "chart/ChampionAnnouncer.h"
+#include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessages.h"
+#include "support/ScriptedProgramEnd.h"
+#include "support/ScriptedShell.h"
+#include "support/ScriptedSound.h"
+#include "support/ScriptedWindows.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -25,16 +29,9 @@ public:
     QList<Report> reports;
 };
 
-// Champion announcements, in order, without touching the chart.
-class RecordingChampion : public ChampionAnnouncer {
-public:
-    void AnnWinner(int position) override { announced.append(position); }
-    QList<int> announced;
-};
-
-// A fresh application context for one test: its own program folder (with a Data folder),
-// scripted message boxes and recorded error reports. The context it replaces comes back when
-// it ends.
+// A fresh application context for one test: its own program folder (with a Data folder) and
+// every service scripted (message boxes, error reports, file dialogs, shell, sound, the end of
+// the program, the windows' requests). The context it replaces comes back when it ends.
 class TestContext {
 public:
     TestContext();
@@ -44,14 +41,16 @@ public:
 
     AppContext& app() { return m_app; }
     QString dir() const { return m_dir.path(); }
-    // Announcements are recorded instead of applied.
-    void recordChampion() { m_app.champion = &champion; }
     // A hall whose required identity is complete, as saving a tournament demands.
     void completeHall();
 
     ScriptedMessages messages;
     RecordingErrors errors;
-    RecordingChampion champion;
+    ScriptedFileDialog fileDialog;
+    ScriptedShell shell;
+    ScriptedSound sound;
+    ScriptedProgramEnd programEnd;
+    ScriptedWindows windows;
 
 private:
     QTemporaryDir m_dir;

@@ -76,29 +76,35 @@ bool Forms::isLoaded(const QObject* window) const {
 }
 
 void Forms::showTourSetup() {
+    emit opened(u"frmTour"_qs);
     frmTour().Show();
 }
 
 void Forms::showHall() {
     // Loaded for each showing: its load reads the hall afresh.
     m_frmHall.reset();
+    emit opened(u"frmHall"_qs);
     frmHall().exec();
     m_frmHall.reset();
 }
 
 void Forms::showPrint(int printKind) {
+    emit opened(QStringLiteral("frmPrint %1").arg(printKind));
     frmPrint().Show(printKind);
 }
 
 void Forms::showRanking() {
+    emit opened(u"frmWinner"_qs);
     frmWinner().Show();
 }
 
 void Forms::showCalcutta() {
+    emit opened(u"frmCalcutta"_qs);
     frmCalcutta().Show();
 }
 
 void Forms::showWelcome() {
+    emit opened(u"frmWelcome"_qs);
     FrmWelcome welcome(m_pool.get(), welcomeLocale);
     welcome.exec();
 }

@@ -58,6 +58,11 @@ public:
     // The welcome window's locale (-1: the system's); set by tests.
     int welcomeLocale = -1;
 
+signals:
+    // A command opened the window of that name (its object name; "frmPrint 0" with the print
+    // window's report).
+    void opened(const QString& window);
+
 private:
     template <class W>
     W& load(std::unique_ptr<W>& window);

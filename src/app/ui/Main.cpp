@@ -20,7 +20,7 @@ int Main(int argc, char** argv) {
 }
 
 int Main(int argc, char** argv, StartupSequence::Options options,
-         const std::function<int(StartupSequence&)>& afterStart) {
+         const std::function<int(StartupSequence&)>& afterStart, const QString& programFolder) {
     QApplication app(argc, argv);
     // While start-up builds the windows, other threads prepare what their first paint needs:
     // the font database (its first filling takes longer than building the main window) and the
@@ -35,7 +35,8 @@ int Main(int argc, char** argv, StartupSequence::Options options,
 
     AppContext context;
     AppContext::install(&context);
-    context.setAppPath(QCoreApplication::applicationDirPath());
+    context.setAppPath(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                               : programFolder);
     WidgetMessages messages;
     context.messages = &messages;
     DesktopShell shell;

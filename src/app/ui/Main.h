@@ -11,4 +11,5 @@ int Main(int argc, char** argv);
 // The same with start-up's options, and `afterStart` in place of the event loop (its result is
 // the exit code): how the start-up benchmark runs the real program.
 int Main(int argc, char** argv, StartupSequence::Options options,
-         const std::function<int(StartupSequence&)>& afterStart);
+         const std::function<int(StartupSequence&)>& afterStart,
+         const QString& programFolder = {});

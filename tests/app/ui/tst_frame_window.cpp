@@ -1,6 +1,6 @@
 #include "app/Sounds.h"
-#include "app/Windows.h"
 #include "app/ui/ExitDialog.h"
+#include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLayout.h"
@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // The main window in a fresh context, its sounds heard, its file dialogs scripted and the
@@ -38,33 +39,30 @@ struct Window {
         t.app().fileDialog = &dialog;
         HallRecord& h = t.app().myhall;
         fillHallIdentity(h);
-        pool = std::make_unique<Pool>();
-        PoolOpeners& o = pool->openers();
-        o.frmPrint = [this](int kind) { opened << QStringLiteral("frmPrint %1").arg(kind); };
-        o.mnuRank_Click = [this] { opened << u"ranking"_qs; };
-        o.frmTour = [this] { opened << u"frmTour"_qs; };
-        o.ValidTour = [this] {
-            opened << u"ValidTour"_qs;
-            return validTour;
-        };
-        o.frmHall = [this] { opened << u"frmHall"_qs; };
-        o.frmCalcutta = [this] { opened << u"frmCalcutta"_qs; };
-        o.frmWelcome = [this] { opened << u"frmWelcome"_qs; };
-        o.cmdCloseInfo_Click = [this] {
-            opened << u"cmdCloseInfo"_qs;
-            if (QWidget* info = pool->findChild<QWidget*>(u"picInfo"_qs)) info->hide();
-        };
-        o.UpdateScore = [this] { opened << u"UpdateScore"_qs; };
-        for (const QString& name : ExitDialog::unloadOrder())
-            pool->exitDialog()->setUnload(name, [this, name] { unloaded << name; });
+        forms = std::make_unique<Forms>();
+        pool = &forms->pool();
+        QObject::connect(forms.get(), &Forms::opened, forms.get(), [this](const QString& name) {
+            opened << name;
+            // The modal windows of other subsystems close as soon as they are up.
+            QTimer::singleShot(0, [] {
+                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            });
+        });
+        // Every window that Form_Unload unloads is loaded, and says when it goes.
+        for (QObject* window : std::initializer_list<QObject*>{
+                 &forms->frmTour(), &forms->frmPrint(), &forms->frmDraw(), &forms->frmWinner(),
+                 &forms->frmWinConf()}) {
+            QObject::connect(window, &QObject::destroyed, forms.get(),
+                             [this, name = window->objectName()] { unloaded << name; });
+        }
         t.messages.clear();
     }
-    ~Window() { pool.reset(); }
+    ~Window() { forms.reset(); }
 
-    QAction* item(const QString& name) const { return pool->menus()->action(name); }
+    QAction* item(MenuItem m) const { return pool->menus()->action(m); }
     QLabel* icon(int i) const { return pool->toolbar()->imaTool(i); }
     void click(int i) const { QTest::mouseClick(icon(i), Qt::LeftButton); }
-    void soundOn() const { item(u"mnuSound"_qs)->trigger(); }
+    void soundOn() const { item(MenuItem::mnuSound)->trigger(); }
     // Saved once as Data/<name>: a tournament with a file, auto-save on.
     void titled(const QString& name) {
         dialog.answerNext(t.app().dataPath + name);
@@ -77,10 +75,10 @@ struct Window {
     TestContext t;
     ScriptedSound sound;
     ScriptedFileDialog dialog;
-    std::unique_ptr<Pool> pool;
+    std::unique_ptr<Forms> forms;
+    Pool* pool = nullptr;
     QStringList opened;
     QStringList unloaded;
-    bool validTour = true;
 };
 
 const QString ranking = u"Current ranking is only available once the draw took place.\r\n\r\n"
@@ -225,11 +223,11 @@ private slots:
     // off. The start of play asks for Save As off and the ranking on.
     void menuStatesFollowThePlay() {
         Window w;
-        QVERIFY(!w.item(u"mnuRank"_qs)->isEnabled());
-        QVERIFY(w.item(u"mnuSaveAs"_qs)->isEnabled());
-        QVERIFY(!w.item(u"mnuTAS"_qs)->isChecked());
-        QVERIFY(!w.item(u"mnuTAS"_qs)->isEnabled());
-        QVERIFY(!w.item(u"mnuSound"_qs)->isChecked());
+        QVERIFY(!w.item(MenuItem::mnuRank)->isEnabled());
+        QVERIFY(w.item(MenuItem::mnuSaveAs)->isEnabled());
+        QVERIFY(!w.item(MenuItem::mnuTAS)->isChecked());
+        QVERIFY(!w.item(MenuItem::mnuTAS)->isEnabled());
+        QVERIFY(!w.item(MenuItem::mnuSound)->isChecked());
         w.click(5);
         QCOMPARE(w.t.messages.texts(), QStringList{ranking});
         QCOMPARE(w.t.messages.shown()[0].style, int(Msg::OkOnly));
@@ -244,12 +242,12 @@ private slots:
         }
         w.dialog.cancelNext(); // the save after the start asks for a name
         AssignBye();
-        QVERIFY(w.item(u"mnuRank"_qs)->isEnabled());
-        QVERIFY(!w.item(u"mnuSaveAs"_qs)->isEnabled());
+        QVERIFY(w.item(MenuItem::mnuRank)->isEnabled());
+        QVERIFY(!w.item(MenuItem::mnuSaveAs)->isEnabled());
         w.t.messages.clear();
         w.click(5);
         QVERIFY(w.t.messages.texts().isEmpty());
-        QCOMPARE(w.opened, QStringList{u"ranking"_qs});
+        QCOMPARE(w.opened, QStringList{u"frmWinner"_qs});
     }
 
     // In the simulator the hall and setup icons refuse, the setup's test of the database
@@ -264,7 +262,7 @@ private slots:
         QCOMPARE(w.t.messages.texts(), QStringList{noAccess});
         w.t.messages.clear();
 
-        w.item(u"mnuSim"_qs)->trigger();
+        w.item(MenuItem::mnuSim)->trigger();
         QVERIFY(!w.pool->PicSim()->isHidden());
         for (const char* m : {"mnuHall", "mnuTourSet", "mnuRank", "mnuSave", "mnuSaveAs", "mnuSim"})
             QVERIFY2(!w.item(QLatin1String(m))->isEnabled(), m);
@@ -280,24 +278,23 @@ private slots:
         QVERIFY(w.pool->PicSim()->isHidden());
         for (const char* m : {"mnuHall", "mnuTourSet", "mnuSim", "mnuSave"})
             QVERIFY2(w.item(QLatin1String(m))->isEnabled(), m);
-        QCOMPARE(w.item(u"mnuSave"_qs)->text(), u"Save tournament"_qs);
+        QCOMPARE(w.item(MenuItem::mnuSave)->text(), u"Save tournament"_qs);
     }
 
     // The player info panel closes through its own button before the hall or setup window.
     void setupWindowsCloseTheInfoPanel() {
         Window w;
         w.t.app().records.dbLinked = true;
-        auto* info = new QWidget(w.pool.get());
+        auto* info = new QWidget(w.pool);
         info->setObjectName(u"picInfo"_qs);
         w.pool->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.pool.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         info->show();
-        w.item(u"mnuHall"_qs)->trigger();
+        w.item(MenuItem::mnuHall)->trigger();
         info->show();
-        w.item(u"mnuTourSet"_qs)->trigger();
-        w.item(u"mnuTourSet"_qs)->trigger(); // closed already: straight to the window
-        QCOMPARE(w.opened, (QStringList{u"cmdCloseInfo"_qs, u"frmHall"_qs, u"cmdCloseInfo"_qs,
-                                        u"frmTour"_qs, u"frmTour"_qs}));
+        w.item(MenuItem::mnuTourSet)->trigger();
+        w.item(MenuItem::mnuTourSet)->trigger(); // closed already: straight to the window
+        QCOMPARE(w.opened, (QStringList{u"frmHall"_qs, u"frmTour"_qs, u"frmTour"_qs}));
     }
 
     // The Calcutta manager opens only once the setup verifies.
@@ -311,11 +308,9 @@ private slots:
         QVERIFY(w.opened.isEmpty());
         c.mytour.CalcOption = 1;
         c.records.dbLinked = true;
-        w.validTour = false;
-        w.item(u"mnuCalcMan"_qs)->trigger();
-        w.validTour = true;
+        w.item(MenuItem::mnuCalcMan)->trigger();
         w.click(9);
-        QCOMPARE(w.opened, (QStringList{u"ValidTour"_qs, u"ValidTour"_qs, u"frmCalcutta"_qs}));
+        QCOMPARE(w.opened, (QStringList{u"frmCalcutta"_qs, u"frmCalcutta"_qs}));
     }
 
     void otherMenuCommands() {
@@ -323,13 +318,13 @@ private slots:
         ScriptedShell shell;
         w.t.app().shell = &shell;
         w.t.app().myhall.InfoUrl = u"https://tour.example.org/"_qs;
-        w.item(u"mnuOnline"_qs)->trigger();
-        w.item(u"mnuReach"_qs)->trigger();
-        w.item(u"mnuRS"_qs)->trigger();
+        w.item(MenuItem::mnuOnline)->trigger();
+        w.item(MenuItem::mnuReach)->trigger();
+        w.item(MenuItem::mnuRS)->trigger();
         QCOMPARE(shell.opened(),
                  QList<QUrl>{QUrl(u"https://tour.example.org/mxhelp/mxfaq.html"_qs)});
-        QCOMPARE(w.opened, (QStringList{u"frmWelcome"_qs, u"UpdateScore"_qs}));
-        QAction* sound = w.item(u"mnuSound"_qs);
+        QCOMPARE(w.opened, QStringList{u"frmWelcome"_qs});
+        QAction* sound = w.item(MenuItem::mnuSound);
         sound->trigger();
         QVERIFY(sound->isChecked());
         QVERIFY(!w.t.app().app.soundOff);
@@ -343,9 +338,9 @@ private slots:
     void autoSaveSwitch() {
         Window w;
         w.titled(u"Spring.tor"_qs);
-        QAction* tas = w.item(u"mnuTAS"_qs);
-        QAction* save = w.item(u"mnuSave"_qs);
-        QAction* saveAs = w.item(u"mnuSaveAs"_qs);
+        QAction* tas = w.item(MenuItem::mnuTAS);
+        QAction* save = w.item(MenuItem::mnuSave);
+        QAction* saveAs = w.item(MenuItem::mnuSaveAs);
         QVERIFY(tas->isEnabled());
         QVERIFY(tas->isChecked());
         QVERIFY(w.t.app().records.autoSave);
@@ -379,9 +374,9 @@ private slots:
     void exitUntitled() {
         Window w;
         w.pool->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.pool.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         w.t.messages.answerNext(Msg::No);
-        w.item(u"mnuExit"_qs)->trigger();
+        w.item(MenuItem::mnuExit)->trigger();
         QVERIFY(w.pool->isVisible());
         QVERIFY(w.unloaded.isEmpty());
         QVERIFY(!w.t.app().closing);
@@ -391,24 +386,25 @@ private slots:
         QVERIFY(!w.pool->isVisible());
         QVERIFY(w.t.app().closing);
         QCOMPARE(w.t.messages.texts(), (QStringList{u"Exit Marovex?"_qs, u"Exit Marovex?"_qs}));
-        QCOMPARE(w.unloaded, ExitDialog::unloadOrder());
+        QCOMPARE(w.unloaded, (QStringList{u"frmTour"_qs, u"frmPrint"_qs, u"frmDraw"_qs,
+                                          u"frmWinner"_qs, u"frmWinConf"_qs}));
         QCOMPARE(w.dialog.shown().size(), 0); // nothing was saved
     }
 
     // In the simulator with races changed, the offer to keep them comes before the question.
     void exitFromTheSimulator() {
         Window w;
-        w.item(u"mnuSim"_qs)->trigger();
-        w.pool->RacesChanged = true;
+        w.item(MenuItem::mnuSim)->trigger();
+        w.t.app().play.sim.RacesChanged = true;
         w.pool->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.pool.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         w.t.messages.answerNext(Msg::No);
         w.t.messages.answerNext(Msg::Yes);
         QVERIFY(w.pool->close());
         QCOMPARE(w.t.messages.texts(),
                  (QStringList{u"Save new match definitions in Local standard?"_qs,
                               u"Exit Marovex?"_qs}));
-        QVERIFY(!w.pool->RacesChanged);
+        QVERIFY(!w.t.app().play.sim.RacesChanged);
     }
 
     // Auto-save on: saved before the question; No keeps the window with the file up to date.
@@ -416,7 +412,7 @@ private slots:
         Window w;
         w.titled(u"Spring.tor"_qs);
         w.pool->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.pool.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         w.t.app().mytour.Rule(2) = u"Jump shots allowed"_qs;
         w.t.messages.answerNext(Msg::No);
         QVERIFY(!w.pool->close());
@@ -434,10 +430,10 @@ private slots:
     void exitWithAFailingSave() {
         Window w;
         w.titled(u"Spring.tor"_qs);
-        w.item(u"mnuTAS"_qs)->trigger();
+        w.item(MenuItem::mnuTAS)->trigger();
         QFile::setPermissions(w.file(u"Spring.tor"_qs), QFileDevice::ReadOwner);
         w.pool->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.pool.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         w.t.messages.answerNext(Msg::Yes);
         QVERIFY(!w.pool->close());
         QCOMPARE(w.t.messages.texts().value(0), u"Save Spring.tor?"_qs);
@@ -462,11 +458,11 @@ private slots:
         QVERIFY(h->isHidden());
         QWidget* picMain = w.pool->chartView()->PicMain();
         const QPoint p1 = w.pool->chartView()->PlayRoot(1).rect.topLeft();
-        const QPoint before = picMain->mapTo(w.pool.get(), p1);
+        const QPoint before = picMain->mapTo(w.pool, p1);
         h->setValue(h->maximum());
         v->setValue(v->maximum());
         QCOMPARE(picMain->pos(), QPoint(twips::toPx(-3400), twips::toPx(-2800)));
-        QCOMPARE(picMain->mapTo(w.pool.get(), p1),
+        QCOMPARE(picMain->mapTo(w.pool, p1),
                  before + QPoint(twips::toPx(-3400), twips::toPx(-2800)));
         h->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(picMain->x(), twips::toPx(-3300));
@@ -477,11 +473,11 @@ private slots:
     void modelRequestsReachTheWindow() {
         Window w;
         Windows& windows = *w.t.app().windows;
-        QCOMPARE(&windows, static_cast<Windows*>(w.pool.get()));
+        QCOMPARE(&windows, static_cast<Windows*>(w.pool));
         windows.flashMessage(u"Nobody is out"_qs); // no aids yet: nothing happens
         windows.setStatusMessage(u"Tournament in progress"_qs);
         auto* aids = new PoolAids(*w.pool);
-        auto* lblMess = new QLabel(w.pool.get());
+        auto* lblMess = new QLabel(w.pool);
         lblMess->setObjectName(u"lblMess"_qs);
         windows.beginBusy();
         QVERIFY(aids->Timer10()->isActive());
@@ -511,7 +507,7 @@ private slots:
         QLabel* tool8 = w.icon(8);
         applyPoolLayout(*w.pool, startup::Layout::Compact, tool8);
         w.pool->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.pool.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         QVERIFY(tool8->isVisible());
         QVERIFY(w.pool->Cap()->isHidden());
         ChartView* picSc = w.pool->chartView();

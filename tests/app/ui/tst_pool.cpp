@@ -1,4 +1,5 @@
 #include "app/ui/Piccalc.h"
+#include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLinkPictures.h"
@@ -28,7 +29,8 @@ private slots:
         t.app().myhall.PrizePct = 60.0;
         t.app().myhall.Race(3) = 7;
         t.app().mytour.TourState = 1;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         const TourRecord& r = t.app().mytour;
         QCOMPARE(r.DbId.text(), u"DBNOTSET"_qs);
         QCOMPARE(r.TourName.text(), u"Untitled"_qs);
@@ -47,7 +49,8 @@ private slots:
     // The adding machine sees keys typed anywhere in the window, the search box keeps them.
     void keysReachTheAddingMachineFirst() {
         TestContext t;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
         QCOMPARE(pool.piccalc()->parentWidget(), pool.chartView()->PicMain());
@@ -71,7 +74,8 @@ private slots:
         t.app().fileDialog = &dialog;
         t.app().myhall.InfoUrl = u"https://halls.example/"_qs;
         t.app().myhall.WebUser = u"corner & co"_qs;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         PoolLinkPictures* pics = pool.linkPictures();
         QCOMPARE(pics->imamxloGo()->geometry(), twips::rect(420, 8775, 1500, 450));
         QCOMPARE(pics->Image1()->toolTip(), u"Delvarin online FAQ's"_qs);
@@ -91,16 +95,17 @@ private slots:
     // A closed tournament shows its champion on the turning trophy's panel.
     void theChampionPanel() {
         TestContext t;
-        Pool pool;
-        auto* aids = new PoolAids(pool);
-        Windows& w = pool;
-        w.showChampionPanel(u"Ann"_qs, u"Friday"_qs, u"Calcutta: Bob"_qs);
+        Forms forms;
+        Pool& pool = forms.pool();
+        PoolAids* aids = pool.aids();
+        FrameState& w = t.app().app.frame;
+        w.showChampion(u"Ann"_qs, u"Friday"_qs, u"Calcutta: Bob"_qs);
         QVERIFY(!aids->PicWin()->isHidden());
         QCOMPARE(aids->PicWin()->pos(), twips::point(3330, 2685));
         QCOMPARE(aids->PicWin()->findChild<QLabel*>(u"Label5"_qs)->text(), u"Ann"_qs);
         QCOMPARE(aids->PicWin()->findChild<QLabel*>(u"lblWinTour"_qs)->text(), u"Friday"_qs);
         QVERIFY(aids->Timer13()->isActive());
-        w.hideChampionPanel();
+        w.hideChampion();
         QVERIFY(aids->PicWin()->isHidden());
         QVERIFY(!aids->Timer13()->isActive());
     }

@@ -2,6 +2,7 @@
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
+#include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/StartupSequence.h"
@@ -27,6 +28,14 @@
 #include <functional>
 
 namespace {
+// The tournament setup window is a stand-in that says in the log when it is asked to open.
+int tourSetupsOpened = 0;
+QtMessageHandler previousHandler = nullptr;
+void countTourSetups(QtMsgType type, const QMessageLogContext& where, const QString& text) {
+    if (text.startsWith(u"The tournament setup window"_qs)) ++tourSetupsOpened;
+    if (previousHandler) previousHandler(type, where, text);
+}
+
 // One start of the program in its own program folder, with the splash wait, the screen and the
 // tournament setup window replaced.
 struct Start {
@@ -35,12 +44,14 @@ struct Start {
         t.app().shell = &shell;
         folder = t.dir() + u"/prog"_qs;
         QDir().mkpath(folder);
-        options.programFolder = folder;
+        t.app().setAppPath(folder);
         options.splashWait = [this](qint64) { ++waits; };
         options.screenWidthPixels = [screenWidth] { return screenWidth; };
         options.localeId = 2057;
-        options.showTourSetup = [this] { ++tourSetups; };
+        tourSetupsOpened = 0;
+        previousHandler = qInstallMessageHandler(countTourSetups);
     }
+    ~Start() { qInstallMessageHandler(previousHandler); }
 
     // A hall file of a finished first setup; `change` edits it before it is saved.
     void writeHall(const std::function<void(HallRecord&)>& change = {}) {
@@ -63,7 +74,6 @@ struct Start {
     QString folder;
     StartupSequence::Options options;
     int waits = 0;
-    int tourSetups = 0;
 };
 
 // Runs `act` once on the modal window named `name` as soon as it is the active modal window.
@@ -132,12 +142,12 @@ private slots:
         LoadHall();
         QCOMPARE(c.myhall.Marker, qint16(99));
         QCOMPARE(c.myhall.Phone.text(), u"555-0100"_qs);
-        QCOMPARE(seq.identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
-        QCOMPARE(seq.identity()->lblHID(3)->text(), u"(123)-555-0100"_qs);
+        QCOMPARE(seq.pool()->identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
+        QCOMPARE(seq.pool()->identity()->lblHID(3)->text(), u"(123)-555-0100"_qs);
         QVERIFY(seq.globals().defaultLogo);
         QCOMPARE(c.records.localDbId, u"DBNOTSET"_qs);
 
-        QTRY_COMPARE(s.tourSetups, 1); // the offer, answered Yes
+        QTRY_COMPARE(tourSetupsOpened, 1); // the offer, answered Yes
         QCOMPARE(s.t.messages.texts(),
                  (QStringList{FrmHall::firstSetupText(), FrmHall::requiredText(),
                               startup::firstSetupOfferText()}));
@@ -169,10 +179,10 @@ private slots:
         delete watch;
         QVERIFY(!modalSeen);
         QVERIFY(s.t.messages.shown().isEmpty());
-        QCOMPARE(s.tourSetups, 0);
-        QCOMPARE(seq.identity()->lblHID(2)->text(), u"Springfield IL"_qs);
-        QCOMPARE(seq.identity()->lblHID(3)->text(), u"(123)-555-0100 Ext. 12"_qs);
-        QCOMPARE(seq.identity()->lblHID(4)->text(), u"desk@corner.example"_qs);
+        QCOMPARE(tourSetupsOpened, 0);
+        QCOMPARE(seq.pool()->identity()->lblHID(2)->text(), u"Springfield IL"_qs);
+        QCOMPARE(seq.pool()->identity()->lblHID(3)->text(), u"(123)-555-0100 Ext. 12"_qs);
+        QCOMPARE(seq.pool()->identity()->lblHID(4)->text(), u"desk@corner.example"_qs);
         QVERIFY(!seq.pool()->Cap()->isHidden());
         QVERIFY(seq.pool()->chartView()->VScroll1()->isHidden());
         QCOMPARE(seq.globals().simNames(14), u"Cor Jr"_qs);
@@ -200,7 +210,7 @@ private slots:
         QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
         QVERIFY(!seq.globals().firstRun);
         QCOMPARE(s.t.app().myhall.Country.text(), u"Canada"_qs);
-        QTRY_COMPARE(s.tourSetups, 1);
+        QTRY_COMPARE(tourSetupsOpened, 1);
     }
 
     // A Data folder that cannot be made (a file stands in its place): the hall stays in memory
@@ -269,14 +279,14 @@ private slots:
         StartupSequence seq(s.options);
         QVERIFY(seq.run());
         QCOMPARE(seq.globals().defaultLogo, builtIn);
-        QTEST(seq.identity()->logoPlacement().place, "place");
-        QTEST(seq.identity()->logoPlacement().stretch, "stretch");
-        QCOMPARE(seq.identity()->imaLogo()->geometry(),
-                 twips::rect(seq.identity()->logoPlacement().place.x(),
-                             seq.identity()->logoPlacement().place.y(),
-                             seq.identity()->logoPlacement().place.width(),
-                             seq.identity()->logoPlacement().place.height()));
-        QVERIFY(!seq.identity()->imaLogo()->pixmap().isNull());
+        QTEST(seq.pool()->identity()->logoPlacement().place, "place");
+        QTEST(seq.pool()->identity()->logoPlacement().stretch, "stretch");
+        QCOMPARE(seq.pool()->identity()->imaLogo()->geometry(),
+                 twips::rect(seq.pool()->identity()->logoPlacement().place.x(),
+                             seq.pool()->identity()->logoPlacement().place.y(),
+                             seq.pool()->identity()->logoPlacement().place.width(),
+                             seq.pool()->identity()->logoPlacement().place.height()));
+        QVERIFY(!seq.pool()->identity()->imaLogo()->pixmap().isNull());
         QVERIFY(s.t.messages.shown().isEmpty());
     }
 
@@ -315,8 +325,9 @@ private slots:
     // cup turns; the gesture arms for a while; the ball explains itself on a click.
     void mainWindowAids() {
         TestContext t;
-        Pool pool;
-        auto* aids = new PoolAids(pool);
+        Forms forms;
+        Pool& pool = forms.pool();
+        PoolAids* aids = pool.aids();
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
         QCOMPARE(aids->spriteShown(), 34);

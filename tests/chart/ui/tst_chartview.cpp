@@ -1,3 +1,5 @@
+#include "app/ui/Forms.h"
+#include "play/Status.h"
 #include "app/ui/Pool.h"
 #include "chart/ChartGeometry.h"
 #include "chart/ChartTables.h"
@@ -84,7 +86,8 @@ class TestChartView : public QObject {
 private slots:
     void builtChartIsBlankAndInPlace() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         ChartView* v = pool.chartView();
         QCOMPARE(v->geometry(), twips::rect(0, 300, 11400, 10695));
         QCOMPARE(v->PicMain()->geometry(), QRect(0, 0, 760, 713));
@@ -119,7 +122,8 @@ private slots:
 
     void linesAndNumbersAreOnThePicture() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         const QImage img = pool.chartView()->PicMain()->image().toImage();
         // The connector of 65/66 between the two labels.
         QCOMPARE(img.pixelColor(twips::point(7785, 450)), vb(LineColour));
@@ -165,7 +169,8 @@ private slots:
 
     void simulatorListsAndTablesStartIdle() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         SimulatorPanel* sim = pool.PicSim();
         QVERIFY(sim->isHidden());
         QVERIFY(!tc.app().simulation());
@@ -224,7 +229,8 @@ private slots:
 
     void tablesFollowTheModel() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         TablesPanel* tp = pool.tablesPanel();
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
@@ -282,7 +288,7 @@ private slots:
         tc.app().play.tables.TableAllowed(9) = 900;
         tp->lblTimer(9)->setText(QStringLiteral("00:40"));
         tp->lblTimer(9)->show();
-        pool.TableTime(9, false);
+        tc.app().play.tables.idle(9);
         QVERIFY(tp->lblTimer(9)->isHidden());
         QCOMPARE(tp->lblTimer(9)->text(), QStringLiteral("00:00"));
         QCOMPARE(tc.app().play.tables.TableStart(9), 0);
@@ -292,7 +298,8 @@ private slots:
 
     void simulatorListsDriveTablesAndMinutes() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         SimulatorPanel* sim = pool.PicSim();
         TablesPanel* tp = pool.tablesPanel();
 
@@ -331,7 +338,8 @@ private slots:
 
     void oneChangeRepaintsOneLabel() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         ChartView* v = pool.chartView();
         ChartPicture* picture = v->PicMain();
         PaintCounter paints;
@@ -400,25 +408,26 @@ private slots:
 
     void hotRackTakesItsOwnPicture() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         ChartView* v = pool.chartView();
         ChartModel& chart = tc.app().chart.model;
         tc.app().mytour.Elimination = 2;
         for (int p : {97, 98, 131, 132}) chart.setState(p, PosState::PosReady);
         chart.setRackShown(97, true);
         chart.setRackShown(131, true);
-        pool.UpdateStatus();
+        UpdateStatus();
         // The losers' first round goes before the winners' third.
-        QCOMPARE(tc.app().HotRack, 131);
+        QCOMPARE(tc.app().chart.model.hotRack(), 131);
         QCOMPARE(v->rackPicture(131), 105);
         QCOMPARE(v->rackPicture(97), 104);
-        QCOMPARE(pool.status().waitingTable, 2);
+        QCOMPARE(tc.app().play.status.waitingTable, 2);
         chart.setRackShown(131, false); // taken to a table
-        pool.UpdateStatus();
-        QCOMPARE(tc.app().HotRack, 97);
+        UpdateStatus();
+        QCOMPARE(tc.app().chart.model.hotRack(), 97);
         QCOMPARE(v->rackPicture(131), 103);
         QCOMPARE(v->imaRack(97).image.toImage(), resourceImage(105));
-        QCOMPARE(pool.status().inProgress, 1);
+        QCOMPARE(tc.app().play.status.inProgress, 1);
     }
 
     void missingPictureIsReportedAndBuildingGoesOn_data() {
@@ -434,7 +443,8 @@ private slots:
         QFETCH(int, reports);
         TestContext tc;
         MissingPicture pictures(missing);
-        Pool pool(nullptr, &pictures);
+        Forms forms(&pictures);
+        Pool& pool = forms.pool();
         // The construction's reports; the blank tournament's reset that follows may report the
         // same missing picture once more.
         int load = 0;
@@ -460,14 +470,16 @@ private slots:
         TestContext tc;
         tc.app().myhall.Published = -1;
         tc.app().myhall.Hall = QStringLiteral("  Cue Club ");
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         QVERIFY(!pool.Image4()->isHidden());
         QCOMPARE(pool.Image4()->toolTip(), QStringLiteral("Cue Club on the Web"));
     }
 
     void screenshotOfAChartInPlay() {
         TestContext tc;
-        Pool pool;
+        Forms forms;
+        Pool& pool = forms.pool();
         ChartModel& chart = tc.app().chart.model;
         const QStringList names = {
             QStringLiteral("ALICE"), QStringLiteral("BOB"),   QStringLiteral("CARLOS"),
@@ -504,7 +516,7 @@ private slots:
         chart.setRackShown(161, true);
         pool.TableOn(0, true);
         pool.TableOn(1, true);
-        pool.UpdateStatus();
+        UpdateStatus();
 
         const QImage shot = pool.grab().toImage();
         const QString file =
