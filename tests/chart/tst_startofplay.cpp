@@ -48,7 +48,9 @@ struct Play {
     RecordingWindows windows{t.app()};
     Play(int n, int elimination, bool simulation = false) {
         t.completeHall();
+        t.app().app.frame.setEnabled(MenuItem::mnuRank, false); // as in a new tournament
         t.app().play.sim.setOpen(simulation);
+        windows.log.clear();
         draw(t.app(), n, elimination);
         AssignBye();
     }
@@ -104,7 +106,7 @@ private slots:
         } else {
             expectAt(m, 255, QString(), S::PosReset);
         }
-        QVERIFY(play.t.champion.announced.isEmpty());
+        QCOMPARE(play.t.app().chart.EndPos, 0); // no champion yet
         QCOMPARE(play.t.app().mytour.TourState, qint16(1));
         QVERIFY(play.t.messages.shown().isEmpty());
         QVERIFY(play.t.errors.reports.isEmpty());

@@ -1,47 +1,61 @@
 #pragma once
 
 #include "context/AppContext.h"
-#include "app/Windows.h"
+#include "platform/Format.h"
+#include "support/ScriptedWindows.h"
 
 #include <QMap>
 #include <QStringList>
+#include <memory>
 
-// The main window's side of applying a tournament and of the file commands, recorded.
-class WindowsRecorder : public Windows {
+// What applying a tournament and the file commands showed: the windows' requests, and the frame's
+// menus, status line and champion panel as they were last set.
+class WindowsRecorder : public ScriptedWindows {
 public:
-    void selectTableMinutes(int minutes) override { tableMinutes = minutes; }
-    void SetPositionLabels(int players) override { positionLabels.append(players); }
-    double GetCalcutta() override {
-        ++calcuttaCalls;
-        return 0;
+    // Starts afresh on `c`, as the windows it installs itself as.
+    void attach(AppContext& c) {
+        *this = WindowsRecorder();
+        m_c = &c;
+        c.windows = this;
+        m_watch = std::make_unique<QObject>();
+        FrameState& f = c.app.frame;
+        for (int m = 0; m < int(MenuItem::Count); ++m) {
+            enabled[FrameState::itemName(MenuItem(m))] = f.enabled(MenuItem(m));
+            captions[FrameState::itemName(MenuItem(m))] = f.caption(MenuItem(m));
+        }
+        QObject::connect(&f, &FrameState::itemChanged, m_watch.get(), [this, &f](MenuItem m) {
+            enabled[FrameState::itemName(m)] = f.enabled(m);
+            captions[FrameState::itemName(m)] = f.caption(m);
+        });
+        QObject::connect(&f, &FrameState::textChanged, m_watch.get(), [this, &f](FrameText t) {
+            if (t == FrameText::StatusLine) status = f.text(t);
+        });
+        QObject::connect(&f, &FrameState::championChanged, m_watch.get(), [this, &f] {
+            const FrameState::Champion& ch = f.champion();
+            championShown = ch.shown;
+            if (!ch.shown) return;
+            champion = ch.champion;
+            winTour = ch.tourName;
+            calcWinner = ch.calcWinner;
+        });
+        QObject::connect(&c.play.sim, &SimulatorModel::openChanged, m_watch.get(),
+                         [this](bool open) { closeSimCalls += open ? 0 : 1; });
+        QObject::connect(&c.play.tables, &TableModel::minutesListChanged, m_watch.get(),
+                         [this, &c] {
+                             const int i = c.play.tables.minuteIndex();
+                             const QStringList& e = c.play.tables.minuteEntries();
+                             if (i >= 0 && i < e.size()) tableMinutes = format::leadingInt(e[i]);
+                         });
     }
-    int SetPlacePrize(bool) override { return placePrizeSlot; }
-    void showChampionPanel(const QString& champion, const QString& tourName,
-                           const QString& calcWinner) override {
-        championShown = true;
-        this->champion = champion;
-        winTour = tourName;
-        this->calcWinner = calcWinner;
+    WindowsRecorder& operator=(WindowsRecorder&& other) = default;
+    WindowsRecorder() = default;
+
+    void showModal(Modal window) override {
+        ScriptedWindows::showModal(window);
+        if (window == Modal::TourSetup) ++setupShown;
     }
-    void hideChampionPanel() override { championShown = false; }
-    void setMenuCaption(const QString& menu, const QString& caption) override {
-        captions[menu] = caption;
-    }
-    void setMenuEnabled(const QString& menu, bool on) override { enabled[menu] = on; }
-    void setStatusMessage(const QString& text) override { status = text; }
-    void CloseSim() override {
-        ++closeSimCalls;
-        ctx().play.sim.setOpen(false);
-    }
-    void showSetupWindow() override { ++setupShown; }
-    void setWaitCursor(bool on) override { waitCursor = on; }
-    void beginBusy() override { busy = true; }
-    void endBusy() override { busy = false; }
 
     int tableMinutes = -1;
-    QList<int> positionLabels;
-    int calcuttaCalls = 0;
-    int placePrizeSlot = 0;
     bool championShown = false;
     QString champion, winTour, calcWinner;
     QMap<QString, QString> captions;
@@ -49,6 +63,8 @@ public:
     QString status;
     int closeSimCalls = 0;
     int setupShown = 0;
-    bool waitCursor = false;
-    bool busy = false;
+
+private:
+    AppContext* m_c = nullptr;
+    std::unique_ptr<QObject> m_watch;
 };

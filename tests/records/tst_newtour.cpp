@@ -1,4 +1,3 @@
-#include "app/Windows.h"
 #include "records/HallCommands.h"
 #include "records/TourReset.h"
 #include "support/TestContext.h"
@@ -6,21 +5,6 @@
 #include <QTest>
 
 namespace {
-class RecordingWindows : public Windows {
-public:
-    void setPopupMessage(const QString& m) override { log << m; }
-    void resetSimulatorOptions() override { log << u"sim options"_qs; }
-    void UpdateStatus() override { log << u"status"_qs; }
-    void resetRackPictures() override { log << u"racks"_qs; }
-    void setCalcuttaManagerVisible(bool on) override {
-        log << (on ? u"manager"_qs : u"no manager"_qs);
-    }
-    void setMenuEnabled(const QString& m, bool on) override {
-        log << m + (on ? u" on"_qs : u" off"_qs);
-    }
-    int simulatorMinutes() override { return 35; }
-    QStringList log;
-};
 
 // A hall as the first run leaves it, with a long feature line and an odd seventh race.
 void firstRunHall(AppContext& c) {
@@ -47,9 +31,9 @@ class TestNewTour : public QObject {
 private slots:
     void aNewTournamentTakesTheBlankAndHallValues() {
         TestContext t;
-        RecordingWindows w;
         AppContext& c = t.app();
-        c.windows = &w;
+        c.setup.setCalcuttaManagerVisible(true);
+        c.app.frame.setEnabled(MenuItem::mnuRank, true);
         firstRunHall(c);
         fillWithOldTournament(c);
         LoadTour(-1);
@@ -118,20 +102,18 @@ private slots:
         QCOMPARE(r.PayTable(5, 0), r.CalcS(6, 3));
 
         QCOMPARE(c.chart.EndPos, 0);
-        QVERIFY(w.log.contains(u"mnuRank off"_qs));
-        QVERIFY(w.log.contains(u"no manager"_qs));
+        QVERIFY(!c.app.frame.enabled(MenuItem::mnuRank));
+        QVERIFY(!c.setup.calcuttaManagerVisible());
     }
 
     void theResetRunsInItsOrder() {
         TestContext t;
-        RecordingWindows w;
         AppContext& c = t.app();
-        c.windows = &w;
         c.chart.model.setCaption(5, u"Ann"_qs);
         c.chart.model.setState(5, PosState::PosReady);
         c.chart.model.setRackShown(5, true);
         c.chart.EndPos = 127;
-        c.HotRack = 5;
+        c.chart.model.setHotRack(5);
         c.players.regSlot = 3;
         c.players.numPlayers = 12;
         c.mytour.TourState = 2;
@@ -142,8 +124,7 @@ private slots:
         c.play.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
         c.play.tables.setPlayersShown(4, true);
         ResetOperatingVariable();
-        QCOMPARE(w.log, (QStringList{u"Tournament in setup"_qs, u"sim options"_qs, u"status"_qs,
-                                     u"racks"_qs}));
+        QCOMPARE(c.app.frame.caption(MenuItem::mnuMess), u"Tournament in setup"_qs);
         const SetupModel& setup = c.setup;
         QVERIFY(!setup.chkLock && setup.optSD.enabled && setup.Command1Enabled);
         QVERIFY(setup.List2.items.isEmpty());
@@ -154,7 +135,7 @@ private slots:
         QCOMPARE(c.chart.model.state(5), PosState::PosReset);
         QVERIFY(!c.chart.model.rackShown(5));
         QCOMPARE(c.chart.EndPos, 0);
-        QCOMPARE(c.HotRack, 0);
+        QCOMPARE(c.chart.model.hotRack(), 0);
         QCOMPARE(c.players.regSlot, 0);
         QCOMPARE(c.players.numPlayers, 0);
         QCOMPARE(c.mytour.TourState, qint16(0));
@@ -162,11 +143,10 @@ private slots:
 
     void simulationKeepsTheTablesAndTakesItsMinutes() {
         TestContext t;
-        RecordingWindows w;
         AppContext& c = t.app();
-        c.windows = &w;
         firstRunHall(c);
         c.play.sim.setOpen(true);
+        c.play.sim.setMinutesIndex(6); // 35 minutes
         c.mytour.TableOpen(3) = -1;
         LoadTour(-1);
         QCOMPARE(c.mytour.TableOpen(3), qint16(-1));

@@ -76,9 +76,8 @@ class TstTourCommands : public QObject {
 private slots:
     void init() {
         m_t = std::make_unique<TestContext>();
-        m_windows = WindowsRecorder();
+        m_windows.attach(c());
         m_dialog = ScriptedFileDialog();
-        c().windows = &m_windows;
         c().fileDialog = &m_dialog;
         c().records.localDbId = QStringLiteral("HALLDB01");
         HallRecord& h = c().myhall;

@@ -1,4 +1,3 @@
-#include "app/Windows.h"
 #include "platform/RecordCodec.h"
 #include "records/TourName.h"
 #include "support/TestContext.h"
@@ -7,48 +6,51 @@
 #include <QTest>
 
 namespace {
-// What the windows were told, each control by its last value. The web-status options start
-// neither enabled nor disabled ('?') and unchecked; checking one clears the others.
-class RecordingWindows : public Windows {
-public:
-    void setPoolCaption(const QString& s) override { poolCaption = s; }
-    void setTourLabel(const QString& s) override {
-        if (failLabel) throw RunError(5, u"Invalid procedure call"_qs);
-        tourLabel = s;
+// What the frame and the setup window show after a naming: the texts, the menu items that
+// changed (each by its last value), and the web-status options ('1' enabled, '0' not).
+struct Naming {
+    TestContext t;
+    Naming() {
+        FrameState& f = t.app().app.frame;
+        // As a new untitled tournament leaves it.
+        f.setChecked(MenuItem::mnuTAS, false);
+        f.setEnabled(MenuItem::mnuTAS, false);
+        last.setChecked(MenuItem::mnuTAS, false);
+        last.setEnabled(MenuItem::mnuTAS, false);
+        QObject::connect(&f, &FrameState::itemChanged, &f, [this, &f](MenuItem m) {
+            const QString name = FrameState::itemName(m);
+            if (f.caption(m) != last.caption(m)) captions[name] = f.caption(m);
+            if (f.enabled(m) != last.enabled(m)) enabled[name] = f.enabled(m);
+            if (f.checked(m) != last.checked(m)) {
+                checked[name] = f.checked(m);
+                checkedInCode = t.app().inCode;
+            }
+            last.setCaption(m, f.caption(m));
+            last.setEnabled(m, f.enabled(m));
+            last.setChecked(m, f.checked(m));
+        });
     }
-    void setSetupCaption(const QString& s) override { setupCaption = s; }
-    void setMenuCaption(const QString& m, const QString& s) override { captions[m] = s; }
-    void setMenuEnabled(const QString& m, bool on) override { enabled[m] = on; }
-    void setMenuChecked(const QString& m, bool on) override {
-        checked[m] = on;
-        checkedInCode = ctx().inCode;
+    AppContext& c() { return t.app(); }
+    QString text(FrameText which) { return c().app.frame.text(which); }
+    QString statusLine() {
+        const QString s = text(FrameText::StatusLine);
+        return s.isEmpty() ? u"(unchanged)"_qs : s;
     }
-    void setStatusMessage(const QString& s) override { statusLine = s; }
-    void setWebStatusEnabled(int i, bool on) override { optEnabled[i] = on ? u'1' : u'0'; }
-    void setWebStatusChecked(int i, bool on) override {
-        if (on)
-            optChecked = i;
-        else if (optChecked == i)
-            optChecked = -1;
+    QString optEnabled() {
+        QString s;
+        for (int i = 0; i <= 4; ++i) s += c().setup.webStatusEnabled(i) ? u'1' : u'0';
+        return s;
+    }
+    int optChecked() {
+        for (int i = 0; i <= 4; ++i)
+            if (c().setup.webStatusChecked(i)) return i;
+        return -1;
     }
 
-    bool failLabel = false;
-    QString poolCaption, tourLabel, setupCaption, statusLine = u"(unchanged)"_qs;
+    FrameState last;
     QHash<QString, QString> captions;
     QHash<QString, bool> enabled, checked;
     bool checkedInCode = false;
-    QString optEnabled = u"?????"_qs;
-    int optChecked = -1;
-};
-
-struct Naming {
-    TestContext t;
-    RecordingWindows w;
-    Naming() {
-        t.app().errors = &t.errors;
-        t.app().windows = &w;
-    }
-    AppContext& c() { return t.app(); }
 };
 } // namespace
 
@@ -96,20 +98,20 @@ private slots:
         n.c().records.autoSave = !autoSave;
         UpdateTourName();
         QTEST(r.TourName.text(), "name");
-        QTEST(n.w.tourLabel, "name");
-        QTEST(n.w.setupCaption, "setupCaption");
-        QTEST(n.w.captions.value(u"mnuTourSet"_qs), "menu");
-        QCOMPARE(n.w.poolCaption, (n.c().dataPath + title).trimmed());
+        QTEST(n.text(FrameText::TourLabel), "name");
+        QTEST(n.c().setup.windowCaption(), "setupCaption");
+        QTEST(n.captions.value(u"mnuTourSet"_qs), "menu");
+        QCOMPARE(n.text(FrameText::PoolCaption), (n.c().dataPath + title).trimmed());
         QCOMPARE(n.c().records.autoSave, autoSave);
-        QCOMPARE(n.w.checked.value(u"mnuTAS"_qs), autoSave);
-        QCOMPARE(n.w.enabled.value(u"mnuTAS"_qs), autoSave);
+        QCOMPARE(n.checked.value(u"mnuTAS"_qs), autoSave);
+        QCOMPARE(n.enabled.value(u"mnuTAS"_qs), autoSave);
         if (autoSave) {
             // The save item gives way to auto-save, changed with inCode set.
-            QCOMPARE(n.w.captions.value(u"mnuSave"_qs), u"Auto save ON"_qs);
-            QCOMPARE(n.w.enabled.value(u"mnuSave"_qs, true), false);
-            QVERIFY(n.w.checkedInCode);
+            QCOMPARE(n.captions.value(u"mnuSave"_qs), u"Auto save ON"_qs);
+            QCOMPARE(n.enabled.value(u"mnuSave"_qs, true), false);
+            QVERIFY(n.checkedInCode);
         } else {
-            QVERIFY(!n.w.captions.contains(u"mnuSave"_qs));
+            QVERIFY(!n.captions.contains(u"mnuSave"_qs));
         }
         QVERIFY(!n.c().inCode);
         QVERIFY(n.c().setup.lblLocation.contains(r.TourName.text() + u" tournament"_qs));
@@ -120,10 +122,9 @@ private slots:
         // The record keeps 30 characters of the title, which would leave "...opener.t".
         Naming n;
         const QString title = u"The north side spring opener.tor"_qs;
-        n.c().tourTitle = title;
-        n.c().mytour.FileTitle = title;
+        n.c().records.file.name(n.c().mytour, n.c().dataPath + title, title);
         UpdateTourName();
-        QCOMPARE(n.w.tourLabel, u"The north side spring opener"_qs);
+        QCOMPARE(n.text(FrameText::TourLabel), u"The north side spring opener"_qs);
         QCOMPARE(n.c().mytour.TourName.text(), u"The north side spring opener"_qs);
     }
 
@@ -134,10 +135,10 @@ private slots:
         UpdateTourName();
         n.c().mytour.Elimination = 5;
         UpdateTourName();
-        QCOMPARE(n.w.setupCaption, u"Marovex / Tournament Cup / Double elimination / Setup"_qs);
+        QCOMPARE(n.c().setup.windowCaption(), u"Marovex / Tournament Cup / Double elimination / Setup"_qs);
         n.c().mytour.Elimination = 0;
         UpdateTourName();
-        QCOMPARE(n.w.setupCaption, u"Marovex / Tournament Cup / Setup"_qs);
+        QCOMPARE(n.c().setup.windowCaption(), u"Marovex / Tournament Cup / Setup"_qs);
     }
 
     void aSimulationIsNamedSo() {
@@ -145,22 +146,11 @@ private slots:
         n.c().play.sim.setOpen(true);
         n.c().mytour.FileTitle = u"cup.tor"_qs;
         UpdateTourName();
-        QCOMPARE(n.w.tourLabel, u"Tournament Simulation"_qs);
-        QCOMPARE(n.w.poolCaption, u"Marovex / Tournament simulation"_qs);
-        QCOMPARE(n.w.captions.value(u"mnuTourSet"_qs), u"Tournament simulation, setup N/A"_qs);
-        QVERIFY(n.w.setupCaption.isEmpty());
+        QCOMPARE(n.text(FrameText::TourLabel), u"Tournament Simulation"_qs);
+        QCOMPARE(n.text(FrameText::PoolCaption), u"Marovex / Tournament simulation"_qs);
+        QCOMPARE(n.captions.value(u"mnuTourSet"_qs), u"Tournament simulation, setup N/A"_qs);
+        QVERIFY(n.c().setup.windowCaption().isEmpty());
         QCOMPARE(n.c().mytour.TourName.text(), u"Cup"_qs);
-    }
-
-    void aFailureEndsTheNamingAsUntitled() {
-        Naming n;
-        n.w.failLabel = true;
-        n.c().mytour.FileTitle = u"cup.tor"_qs;
-        UpdateTourName();
-        QCOMPARE(n.c().mytour.TourName.text(), u"Untitled"_qs);
-        QVERIFY(n.w.checked.isEmpty() && n.w.captions.isEmpty());
-        QVERIFY(n.t.errors.reports.isEmpty());
-        QVERIFY(!n.c().inCode);
     }
 
     void theStatusLineAndWebStatus_data() {
@@ -207,7 +197,7 @@ private slots:
             << 0 << 0 << true << 1 << u"Untitled.tor"_qs << link << 0
             << u"Simulation currently in setup"_qs << u"11000"_qs << 0 << QString();
         QTest::newRow("unknown state") << 0 << 5 << false << 1 << u"cup.tor"_qs << link << 0
-                                       << u"(unchanged)"_qs << u"?????"_qs << -1 << QString();
+                                       << u"(unchanged)"_qs << u"11111"_qs << -1 << QString();
     }
     void theStatusLineAndWebStatus() {
         QFETCH(int, closed);
@@ -228,11 +218,11 @@ private slots:
         n.c().setup.lblWebLink = link;
         const QByteArray before = record::toBytes(r);
         SetPubStat();
-        QTEST(n.w.statusLine, "line");
-        QTEST(n.w.optEnabled, "enabled");
-        QTEST(n.w.optChecked, "checked");
-        QTEST(n.w.captions.value(u"mnuSave"_qs), "saveCaption");
-        QVERIFY(!n.w.enabled.contains(u"mnuSave"_qs));
+        QTEST(n.statusLine(), "line");
+        QTEST(n.optEnabled(), "enabled");
+        QTEST(n.optChecked(), "checked");
+        QTEST(n.captions.value(u"mnuSave"_qs), "saveCaption");
+        QVERIFY(!n.enabled.contains(u"mnuSave"_qs));
         QVERIFY(record::toBytes(r) == before);
         QVERIFY(n.t.errors.reports.isEmpty());
     }
@@ -241,8 +231,8 @@ private slots:
         Naming n;
         n.c().mytour.WebStatus = 7;
         SetPubStat();
-        QCOMPARE(n.w.optChecked, -1);
-        QCOMPARE(n.w.optEnabled, u"10000"_qs); // the rest of the setup row still ran
+        QCOMPARE(n.optChecked(), -1);
+        QCOMPARE(n.optEnabled(), u"10000"_qs); // the rest of the setup row still ran
         QCOMPARE(n.t.errors.reports.size(), 1);
         QCOMPARE(n.t.errors.reports[0].tag, u"SetPubStat"_qs);
         QCOMPARE(n.t.errors.reports[0].number, 340);

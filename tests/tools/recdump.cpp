@@ -12,6 +12,7 @@
 #include "records/TourReset.h"
 #include "records/TourFile.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +121,14 @@ int dump(const R& r) {
     return 0;
 }
 
+// A failure while the blank tournament is made goes to standard error.
+class StderrErrors : public ErrorSink {
+public:
+    void report(const RunError& e, const QString& tag) override {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(tag), qUtf8Printable(e.description()));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +138,8 @@ int main(int argc, char** argv) {
         // What the program holds after making a blank tournament on its first run.
         AppContext c;
         AppContext::install(&c);
+        StderrErrors errors;
+        c.errors = &errors;
         c.setAppPath(QDir::currentPath());
         c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
                                    calcutta::builtinSingle());

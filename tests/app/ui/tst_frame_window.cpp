@@ -1,6 +1,12 @@
 #include "app/Sounds.h"
 #include "app/ui/ExitDialog.h"
 #include "app/ui/Forms.h"
+#include "play/Simulator.h"
+#include "play/ui/FrmWinConf.h"
+#include "printing/ui/FrmDraw.h"
+#include "printing/ui/FrmPrint.h"
+#include "printing/ui/FrmWinner.h"
+#include "setup/ui/FrmTour.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLayout.h"
@@ -49,8 +55,8 @@ struct Window {
             });
         });
         // Every window that Form_Unload unloads is loaded, and says when it goes.
-        for (QObject* window : std::initializer_list<QObject*>{
-                 &forms->frmTour(), &forms->frmPrint(), &forms->frmDraw(), &forms->frmWinner(),
+        for (QObject* window : std::initializer_list<QObject*>{static_cast<QObject*>(
+                 &forms->frmTour()), &forms->frmPrint(), &forms->frmDraw(), &forms->frmWinner(),
                  &forms->frmWinConf()}) {
             QObject::connect(window, &QObject::destroyed, forms.get(),
                              [this, name = window->objectName()] { unloaded << name; });
@@ -60,6 +66,11 @@ struct Window {
     ~Window() { forms.reset(); }
 
     QAction* item(MenuItem m) const { return pool->menus()->action(m); }
+    QAction* item(const QString& name) const {
+        for (int m = 0; m < int(MenuItem::Count); ++m)
+            if (FrameState::itemName(MenuItem(m)) == name) return item(MenuItem(m));
+        return nullptr;
+    }
     QLabel* icon(int i) const { return pool->toolbar()->imaTool(i); }
     void click(int i) const { QTest::mouseClick(icon(i), Qt::LeftButton); }
     void soundOn() const { item(MenuItem::mnuSound)->trigger(); }
@@ -274,7 +285,7 @@ private slots:
                               u"Tournament setup is unavailable during simulation."_qs, ranking}));
         QVERIFY(w.opened.isEmpty());
 
-        w.pool->CloseSim();
+        CloseSim();
         QVERIFY(w.pool->PicSim()->isHidden());
         for (const char* m : {"mnuHall", "mnuTourSet", "mnuSim", "mnuSave"})
             QVERIFY2(w.item(QLatin1String(m))->isEnabled(), m);
@@ -468,35 +479,39 @@ private slots:
         QCOMPARE(picMain->x(), twips::toPx(-3300));
     }
 
-    // What model code asks of the main window reaches its controls; controls not built yet
-    // are passed over.
+    // What procedures set in the frame's state and ask of the windows reaches the window's
+    // controls; controls not built yet are passed over.
     void modelRequestsReachTheWindow() {
         Window w;
-        Windows& windows = *w.t.app().windows;
-        QCOMPARE(&windows, static_cast<Windows*>(w.pool));
-        windows.flashMessage(u"Nobody is out"_qs); // no aids yet: nothing happens
-        windows.setStatusMessage(u"Tournament in progress"_qs);
-        auto* aids = new PoolAids(*w.pool);
+        AppContext& c = w.t.app();
+        FrameState& frame = c.app.frame;
+        WindowService& windows = *c.windows;
+        QCOMPARE(&windows, static_cast<WindowService*>(w.forms.get()));
+        frame.setText(FrameText::StatusLine, u"Tournament in progress"_qs); // no label yet
+        PoolAids* aids = w.pool->aids();
         auto* lblMess = new QLabel(w.pool);
         lblMess->setObjectName(u"lblMess"_qs);
         windows.beginBusy();
         QVERIFY(aids->Timer10()->isActive());
-        windows.flashMessage(u"P3 is out."_qs);
+        frame.flashMessage(u"P3 is out."_qs);
         QCOMPARE(aids->lblMessage()->text(), u"P3 is out."_qs);
-        windows.setStatusMessage(u"Tournament in progress"_qs);
-        QCOMPARE(lblMess->text(), u"Tournament in progress"_qs);
-        windows.selectTableMinutes(30);
+        frame.setText(FrameText::StatusLine, u"Tournament is on"_qs);
+        QCOMPARE(lblMess->text(), u"Tournament is on"_qs);
+        c.play.tables.selectMinutes(30);
         QCOMPARE(w.pool->tablesPanel()->cmbTimeA()->currentText(), u"30 min."_qs);
-        windows.selectTableMinutes(7); // no such entry: the selection stays
+        c.play.tables.selectMinutes(7); // no such entry: the selection stays
         QCOMPARE(w.pool->tablesPanel()->cmbTimeA()->currentText(), u"30 min."_qs);
-        windows.setPoolCaption(u"/halls/Spring.tor"_qs);
+        frame.setText(FrameText::PoolCaption, u"/halls/Spring.tor"_qs);
         QCOMPARE(w.pool->windowTitle(), u"/halls/Spring.tor"_qs);
+        frame.setEnabled(MenuItem::mnuRank, false);
+        QVERIFY(!w.item(MenuItem::mnuRank)->isEnabled());
+        frame.setCaption(MenuItem::mnuMess, u"Ann is waiting"_qs);
+        QCOMPARE(w.item(MenuItem::mnuMess)->text(), u"Ann is waiting"_qs);
         windows.setWaitCursor(true);
         windows.setWaitCursor(true);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         windows.setWaitCursor(false);
         QVERIFY(!QApplication::overrideCursor());
-        windows.setMenuEnabled(u"mnuNoSuchItem"_qs, false);
         QVERIFY(w.t.errors.reports.isEmpty());
     }
 

@@ -321,8 +321,8 @@ private slots:
         QCOMPARE(tp->cmbTimeA()->currentIndex(), 19);
 
         // In simulation mode the tables panel's list moves the simulator's too.
-        sim->show();
-        QVERIFY(tc.app().simulation());
+        tc.app().play.sim.setOpen(true);
+        QVERIFY(!sim->isHidden());
         tp->cmbTimeA()->setListIndex(5);
         QCOMPARE(tc.app().mytour.GameMinutes, qint16(30));
         QCOMPARE(sim->cmbTimeB()->currentIndex(), 5);
