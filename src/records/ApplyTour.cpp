@@ -2,11 +2,11 @@
 
 #include "app/AppContext.h"
 #include "app/Windows.h"
+#include "platform/Format.h"
 #include "platform/RecordFile.h"
 #include "records/Snapshot.h"
 #include "records/TourName.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -30,10 +30,6 @@ template <class F>
 void step(F&& fn) {
     LoadErrorSink sink;
     errorguard::step(&sink, QStringLiteral("SetTour"), std::forward<F>(fn));
-}
-
-QString fixed(double v) {
-    return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2);
 }
 
 template <class T>
@@ -88,13 +84,13 @@ void setOptions(SetupStandIn& f, TourRecord& r) {
         if (r.Handicap > 0) f.OptHCP.select(r.Handicap - 1);
     });
     step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
-    step([&] { f.txtCurPot = r.BreakPot >= 0 ? fixed(r.BreakPot) : QString(); });
-    step([&] { f.txtFee = r.EntryFee > -1 ? fixed(r.EntryFee) : QString(); });
-    step([&] { f.txtAdded = fixed(r.AddedMoney); });
+    step([&] { f.txtCurPot = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString(); });
+    step([&] { f.txtFee = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString(); });
+    step([&] { f.txtAdded = format::mask(r.AddedMoney, u"####0.00"); });
     step([&] {
         if (r.BreakOption > 0) f.optBreak.select(r.BreakOption - 1);
     });
-    step([&] { f.txtBreakCost = fixed(r.TicketCost); });
+    step([&] { f.txtBreakCost = format::mask(r.TicketCost, u"##0.00"); });
     step([&] {
         if (r.CalcOption >= 1) f.optCalc.select(r.CalcOption - 1);
     });
@@ -183,10 +179,10 @@ bool showState(AppContext& c) {
             if (s < 0 || s > 64) s = 0;
             if (r.CalcPrize(s) > 0 && r.Wager(s) > 0)
                 calcWinner = QStringLiteral("Calcutta winner: ") + r.CalcOwner(s).text() +
-                             QStringLiteral(" / Prize: ") + fixed(r.CalcPrize(s));
+                             QStringLiteral(" / Prize: ") + format::mask(r.CalcPrize(s), u"####0.00");
             else if (r.CalcPrize(s) > 0 && r.Wager(s) == 0)
                 calcWinner = QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
-                             fixed(r.CalcPrize(s));
+                             format::mask(r.CalcPrize(s), u"####0.00");
         });
         w.showChampionPanel(champion, r.TourName.text(), calcWinner);
         w.setStatusMessage(QStringLiteral("Tournament closed"));
@@ -229,12 +225,8 @@ QString playerfile::path(const QString& dataPath) {
 }
 
 int tableTimeIndex(const QStringList& items, int minutes) {
-    for (int i = 0; i < items.size(); ++i) {
-        qsizetype n = 0;
-        while (n < items[i].size() && items[i][n].isDigit()) ++n;
-        bool ok = false;
-        if (items[i].left(n).toInt(&ok) == minutes && ok) return i;
-    }
+    for (int i = 0; i < items.size(); ++i)
+        if (format::leadingWhole(items[i]) == minutes) return i;
     return -1;
 }
 

@@ -12,6 +12,7 @@
 #include "app/ui/SearchPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
@@ -250,10 +251,7 @@ void Pool::optSex_Click(int /*index*/) {
 void Pool::selectTableMinutes(int minutes) {
     ListCombo* list = m_tables->cmbTimeA();
     for (int i = 0; i < list->count(); ++i) {
-        const QString text = list->itemText(i);
-        qsizetype digits = 0;
-        while (digits < text.size() && text[digits].isDigit()) ++digits;
-        if (digits > 0 && text.left(digits).toInt() == minutes) {
+        if (format::leadingWhole(list->itemText(i)) == minutes) {
             list->setListIndex(i);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "chart/ui/ChartView.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/ui/ListCombo.h"
 #include "play/StatusStandIn.h"
@@ -33,7 +34,7 @@ void loadSetupWindow(TablesPanel& tables) {
     ListCombo* list = tables.cmbTimeA();
     if (list->count() > 0) return; // already loaded
     for (int m = 5; m <= 120; m += 5)
-        list->addEntry(QStringLiteral("%1 min.").arg(m, 2, 10, QLatin1Char('0')));
+        list->addEntry(format::mask(m, u"00") + QStringLiteral(" min."));
     list->setListIndex(2); // 15 minutes
 }
 

@@ -1,6 +1,7 @@
 #include "play/ui/SimulatorPanel.h"
 
 #include "app/AppContext.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
@@ -69,8 +70,7 @@ void SimulatorPanel::fillLists() {
     });
     guard(tag, [&] {
         for (int m = 5; m <= 120; m += 5)
-            m_cmbTimeB->addEntry(
-                QStringLiteral("%1 minutes per game").arg(m, 2, 10, QLatin1Char('0')));
+            m_cmbTimeB->addEntry(format::mask(m, u"00") + QStringLiteral(" minutes per game"));
         m_cmbTimeB->setListIndex(2);
     });
     guard(tag, [&] { ctx().mytour.GameMinutes = 15; });
