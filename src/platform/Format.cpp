@@ -25,10 +25,11 @@ QString format::mask(double value, QStringView m) {
     const qsizetype point = m.indexOf(u'.');
     const QStringView whole = point < 0 ? m : m.first(point);
     const QStringView fraction = point < 0 ? QStringView() : m.sliced(point + 1);
-    Q_ASSERT_X(std::all_of(whole.begin(), whole.end(), [](QChar c) { return c == u'0' || c == u'#'; }) &&
-                   std::all_of(fraction.begin(), fraction.end(),
-                               [](QChar c) { return c == u'0' || c == u'#'; }),
-               "format::mask", "a mask is made of 0, # and one point, with % at the end");
+    Q_ASSERT_X(
+        std::all_of(whole.begin(), whole.end(), [](QChar c) { return c == u'0' || c == u'#'; }) &&
+            std::all_of(fraction.begin(), fraction.end(),
+                        [](QChar c) { return c == u'0' || c == u'#'; }),
+        "format::mask", "a mask is made of 0, # and one point, with % at the end");
 
     if (!std::isfinite(value)) value = 0;
     if (percent) value *= 100;
@@ -102,9 +103,9 @@ double format::roundHalfEven(double value) {
 }
 
 QString format::monthName(int month) {
-    static const char* const names[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+    static const char* const names[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
     if (month < 1 || month > 12) return {};
     return QString::fromLatin1(names[month - 1]);
 }

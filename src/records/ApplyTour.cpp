@@ -84,7 +84,8 @@ void setOptions(SetupStandIn& f, TourRecord& r) {
         if (r.Handicap > 0) f.OptHCP.select(r.Handicap - 1);
     });
     step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
-    step([&] { f.txtCurPot = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString(); });
+    step(
+        [&] { f.txtCurPot = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString(); });
     step([&] { f.txtFee = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString(); });
     step([&] { f.txtAdded = format::mask(r.AddedMoney, u"####0.00"); });
     step([&] {
@@ -179,7 +180,8 @@ bool showState(AppContext& c) {
             if (s < 0 || s > 64) s = 0;
             if (r.CalcPrize(s) > 0 && r.Wager(s) > 0)
                 calcWinner = QStringLiteral("Calcutta winner: ") + r.CalcOwner(s).text() +
-                             QStringLiteral(" / Prize: ") + format::mask(r.CalcPrize(s), u"####0.00");
+                             QStringLiteral(" / Prize: ") +
+                             format::mask(r.CalcPrize(s), u"####0.00");
             else if (r.CalcPrize(s) > 0 && r.Wager(s) == 0)
                 calcWinner = QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
                              format::mask(r.CalcPrize(s), u"####0.00");

@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("winners 1") << 1 << 64 << range(65, 96) << range(129, 160);
         QTest::newRow("winners 2") << 65 << 96 << range(97, 112) << range(161, 191, 2);
         QTest::newRow("winners 3") << 97 << 112 << range(113, 120) << range(210, 224, 2);
-        QTest::newRow("winners 4") << 113 << 120 << range(121, 124)
-                                   << QSet<int>{234, 235, 238, 239};
+        QTest::newRow("winners 4")
+            << 113 << 120 << range(121, 124) << QSet<int>{234, 235, 238, 239};
         QTest::newRow("winners 5") << 121 << 124 << range(125, 126) << QSet<int>{246, 247};
         QTest::newRow("winners final") << 125 << 126 << QSet<int>{127} << QSet<int>{252};
         QTest::newRow("losers 1") << 129 << 160 << range(162, 192, 2) << QSet<int>{};
@@ -147,7 +147,8 @@ private slots:
     void theLoserOfADecidingFinalNamesItsPartner() {
         const Crowns expected{{128, 254}, {253, 127}, {254, 128}};
         QCOMPARE(crowned(chart::championByLoss), expected);
-        for (auto [loser, champion] : expected.asKeyValueRange()) QCOMPARE(Opponent(loser), champion);
+        for (auto [loser, champion] : expected.asKeyValueRange())
+            QCOMPARE(Opponent(loser), champion);
     }
 
     void opponentIsItsOwnInverse() {

@@ -21,8 +21,8 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
         auto row = [](const char* mask, double value, const char* shown) {
-            QTest::addRow("%s %g", mask, value) << QString::fromLatin1(mask) << value
-                                                << QString::fromLatin1(shown);
+            QTest::addRow("%s %g", mask, value)
+                << QString::fromLatin1(mask) << value << QString::fromLatin1(shown);
         };
         // Money: at least one integer digit and two decimals, no separators.
         row("####0.00", 5, "5.00");
