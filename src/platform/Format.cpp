@@ -19,7 +19,7 @@ bool meant(double value, double target) {
 
 } // namespace
 
-QString format::mask(double value, QStringView m) {
+QString format::mask(double value, QStringView m, QStringView decimalPoint) {
     const bool percent = m.endsWith(u'%');
     if (percent) m.chop(1);
     const qsizetype point = m.indexOf(u'.');
@@ -46,7 +46,10 @@ QString format::mask(double value, QStringView m) {
 
     QString shown = value < 0 ? QStringLiteral("-") : QString();
     shown += integer;
-    if (point >= 0) shown += u'.' + decimals;
+    if (point >= 0) {
+        shown += decimalPoint;
+        shown += decimals;
+    }
     if (percent) shown += u'%';
     return shown;
 }

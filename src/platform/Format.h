@@ -12,8 +12,8 @@ namespace format {
 // times 100 followed by "%". Decimals are rounded, halves away from zero; no thousands
 // separators. So "###0.00" shows 5 as "5.00", "00" shows 7 as "07", "###" shows 0 as nothing,
 // "##.0" shows 0 as ".0" and "#0.0%" shows 0.125 as "12.5%". A value that is not finite shows
-// as 0.
-QString mask(double value, QStringView mask);
+// as 0. The point shows as `decimalPoint` (the user's separator, where that is wanted).
+QString mask(double value, QStringView mask, QStringView decimalPoint = u".");
 
 // The number a typed text starts with: blanks are ignored wherever they stand, then an
 // optional sign, then digits with at most one decimal point; reading stops at any other

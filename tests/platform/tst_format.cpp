@@ -68,6 +68,12 @@ private slots:
         QCOMPARE(format::mask(value, mask), shown);
     }
 
+    void theUsersDecimalSeparator() {
+        QCOMPARE(format::mask(12345.5, u"0.00", u","), u"12345,50"_qs);
+        QCOMPARE(format::mask(-0.5, u"##.0", u","), u"-,5"_qs);
+        QCOMPARE(format::mask(7, u"00", u","), u"07"_qs);
+    }
+
     void leadingNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("number");
