@@ -1,6 +1,7 @@
 #include "app/AddingMachine.h"
 
 #include "context/AppContext.h"
+#include "platform/Format.h"
 #include "platform/RunError.h"
 #include "platform/SoundService.h"
 
@@ -61,9 +62,7 @@ void AddingMachine::DisplayOut() {
         m_output = Overflow;
         return;
     }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    m_output = locale.toString(totalValue(), 'f', 2) + QLatin1Char(' ');
+    m_output = format::mask(totalValue(), u"0.00", QLocale().decimalPoint()) + QLatin1Char(' ');
 }
 
 void AddingMachine::setOperator(int keyAscii) {

@@ -1,6 +1,7 @@
 #include "app/Aids.h"
 
 #include "context/AppContext.h"
+#include "platform/Format.h"
 #include "platform/WindowService.h"
 
 void BeginBusy() {
@@ -14,7 +15,7 @@ void EndBusy() {
 QString UniStr(QRandomGenerator& g) {
     QString id;
     for (int i = 0; i < 3; ++i) id += QChar(u'A' + g.bounded(26));
-    return id + QStringLiteral("%1").arg(g.bounded(1, 100000), 5, 10, QLatin1Char('0'));
+    return id + format::mask(g.bounded(1, 100000), u"00000");
 }
 
 QString UniStr() {
@@ -116,21 +117,8 @@ QString lblStatus() {
     return u"All these figures are for information purpose only."_qs;
 }
 
-namespace {
-// The number a text starts with, as Val reads it: blanks skipped, 0 when there is none.
-double leadingNumber(const QString& text) {
-    QString s = text.trimmed();
-    qsizetype end = 0;
-    if (end < s.size() && (s[end] == u'-' || s[end] == u'+')) ++end;
-    while (end < s.size() && (s[end].isDigit() || s[end] == u'.')) ++end;
-    bool ok = false;
-    const double v = s.left(end).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-} // namespace
-
 QString lblOF(const QString& labelText) {
-    if (leadingNumber(labelText) >= 1)
+    if (format::leadingNumber(labelText) >= 1)
         return u"This is the currently ongoing race taking place at this table."_qs;
     return u"The current race is represented within this triangle when 2 players are assigned "
            "to this table.  (Which is accomplished by dragging their rack to this table."_qs;

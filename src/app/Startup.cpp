@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "platform/Format.h"
+
 namespace startup {
 
 Layout layoutFor(int screenWidthPx) {
@@ -44,10 +46,7 @@ bool needsFirstSetup(bool firstRun, const HallRecord& hall) {
 }
 
 void fillMonthNames(Arr<QString, 12>& names) {
-    static const char* const months[] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-    for (int i = 1; i <= 12; ++i) names(i) = QString::fromLatin1(months[i - 1]);
+    for (int i = 1; i <= 12; ++i) names(i) = format::monthName(i);
 }
 
 void fillSimNames(Arr<QString, 64>& names) {

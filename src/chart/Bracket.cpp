@@ -3,12 +3,9 @@
 #include "context/AppContext.h"
 #include "play/AnnWinner.h"
 
-namespace {
-void announce(int position, int dryRun) {
-    if (dryRun == 0) AnnWinner(position);
-}
-
-int winnerTarget(int p) {
+int chart::winnerTarget(int p) {
+    if (p < 1) return NoTarget;
+    if (p == 127 || p == 128 || p == 254) return 255;
     if (p < 127) return 64 + (p + 1) / 2;
     if (p >= 129 && p <= 160) return p % 2 ? p + 33 : p + 32;
     if (p >= 161 && p <= 192) return 112 + (p + 1) / 2;
@@ -21,32 +18,10 @@ int winnerTarget(int p) {
         return byPair[(p - 225) / 2];
     }
     if (p == 253) return 254;
-    return 0;
-}
-} // namespace
-
-int WinNext(int p, int dryRun) {
-    int next = 0;
-    guard(QStringLiteral("WinNext"), [&] {
-        if (p < 1) {
-            next = 0;
-        } else if (ctx().singleElimination() && (p == 125 || p == 126)) {
-            next = 127;
-            announce(p, dryRun);
-            return;
-        } else if (p == 127 || p == 128 || p == 254) {
-            next = 255;
-            announce(p, dryRun);
-            return;
-        } else {
-            next = winnerTarget(p);
-        }
-        if (next == 0) ctx().msgBox(QStringLiteral("No catch."));
-    });
-    return next;
+    return NoTarget;
 }
 
-int LoserNext(int p, int dryRun) {
+int chart::loserTarget(int p) {
     if (p >= 1 && p <= 64) return 128 + (p + 1) / 2;
     if (p >= 65 && p <= 96) return p % 2 ? 256 - p : 257 - p;
     if (p >= 97 && p <= 104) return p % 2 ? 313 - p : 314 - p;
@@ -67,12 +42,48 @@ int LoserNext(int p, int dryRun) {
     case 125:
     case 126: return 252;
     case 127: return 128;
-    // The loser of a final names the champion: the partner of the position asked for.
-    case 128: announce(254, dryRun); return 0;
-    case 253: announce(127, dryRun); return 0;
-    case 254: announce(128, dryRun); return 0;
-    default: return 0;
+    default: return NoTarget;
     }
+}
+
+int chart::championByWin(int p, int elimination) {
+    if (elimination == 1 && (p == 125 || p == 126)) return p;
+    if (p == 127 || p == 128 || p == 254) return p;
+    return NoChampion;
+}
+
+int chart::championByLoss(int p) {
+    // The loser of a deciding final names its partner.
+    switch (p) {
+    case 128: return 254;
+    case 253: return 127;
+    case 254: return 128;
+    default: return NoChampion;
+    }
+}
+
+namespace {
+void announce(int champion, int dryRun) {
+    if (dryRun == 0 && champion != chart::NoChampion) AnnWinner(champion);
+}
+} // namespace
+
+int WinNext(int p, int dryRun) {
+    int next = chart::NoTarget;
+    guard(QStringLiteral("WinNext"), [&] {
+        next = chart::winnerTarget(p);
+        if (next == chart::NoTarget) {
+            ctx().msgBox(QStringLiteral("No catch."));
+            return;
+        }
+        announce(chart::championByWin(p, ctx().mytour.Elimination), dryRun);
+    });
+    return next;
+}
+
+int LoserNext(int p, int dryRun) {
+    announce(chart::championByLoss(p), dryRun);
+    return chart::loserTarget(p);
 }
 
 int Opponent(int p) {

@@ -7,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int DryRun = -1;
-
 // A losers'-side position where a loser from the winners' side arrives; every other position
 // receives the winner of a match.
 bool isDropIn(int t) {
@@ -20,7 +18,7 @@ bool isDropIn(int t) {
 int firstFeeder(int t, bool dropIn, int from = 1) {
     const int last = std::min(t - 1, 254);
     for (int k = from; k <= last; ++k)
-        if ((dropIn ? LoserNext(k, DryRun) : WinNext(k, DryRun)) == t) return k;
+        if ((dropIn ? chart::loserTarget(k) : chart::winnerTarget(k)) == t) return k;
     return 0;
 }
 
@@ -34,11 +32,11 @@ QList<int> loserPath(int p) {
     if (p == 127) return {127, 128};
     if (p >= 128) return {};
     QList<int> path{p};
-    int q = LoserNext(p, DryRun);
+    int q = chart::loserTarget(p);
     path.append(q);
     // Bounded by BlinkList's room, so a step off the map can never run on.
-    while (q != 254 && q != 0 && path.size() < ChartBlink::ListMax) {
-        q = WinNext(q, DryRun);
+    while (q != 254 && q != chart::NoTarget && path.size() < ChartBlink::ListMax) {
+        q = chart::winnerTarget(q);
         path.append(q);
     }
     return path;

@@ -10,7 +10,7 @@ QStringList numbered(int from, int to, int step, const auto& text) {
 }
 
 int entryNumber(const QStringList& entries, int i) {
-    return i >= 0 && i < entries.size() ? format::leadingInt(entries[i]) : 0;
+    return i >= 0 && i < entries.size() ? format::leadingWhole(entries[i]).value_or(0) : 0;
 }
 } // namespace
 
@@ -22,7 +22,7 @@ const QStringList& SimulatorModel::playerEntries() {
 
 const QStringList& SimulatorModel::minuteEntries() {
     static const QStringList list = numbered(5, 120, 5, [](int m) {
-        return QStringLiteral("%1 minutes per game").arg(m, 2, 10, QLatin1Char('0'));
+        return format::mask(m, u"00") + QStringLiteral(" minutes per game");
     });
     return list;
 }

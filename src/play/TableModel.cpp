@@ -1,7 +1,6 @@
 #include "play/TableModel.h"
 
 #include "platform/Format.h"
-
 #include "records/TourRecord.h"
 
 #include <cmath>
@@ -106,9 +105,8 @@ qint32 TableModel::allowedSeconds(int race, int gameMinutes) {
 
 QString TableModel::hhmm(qint64 seconds) {
     if (seconds < 0) seconds = 0;
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'));
+    return format::mask(double(seconds / 3600), u"00") + u':' +
+           format::mask(double((seconds % 3600) / 60), u"00");
 }
 
 qint64 TableModel::elapsedAt(int t, double now) const {
@@ -184,7 +182,7 @@ void TableModel::selectMinutes(int minutes) {
 int TableModel::minutesIndexIn(const QStringList& items, int minutes) {
     for (int i = 0; i < items.size(); ++i) {
         const QString& text = items[i];
-        if (!text.isEmpty() && text[0].isDigit() && format::leadingInt(text) == minutes) return i;
+        if (format::leadingWhole(text) == minutes) return i;
     }
     return -1;
 }

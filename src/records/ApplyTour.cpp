@@ -1,6 +1,7 @@
 #include "records/ApplyTour.h"
 
 #include "context/AppContext.h"
+#include "platform/Format.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "setup/PlacePrize.h"
 #include "play/PlaceTexts.h"
@@ -9,7 +10,6 @@
 #include "records/Snapshot.h"
 #include "records/TourName.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -33,10 +33,6 @@ template <class F>
 void step(F&& fn) {
     LoadErrorSink sink;
     errorguard::step(&sink, QStringLiteral("SetTour"), std::forward<F>(fn));
-}
-
-QString fixed(double v) {
-    return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2);
 }
 
 template <class T>
@@ -85,13 +81,14 @@ void setOptions(SetupModel& f, TourRecord& r) {
         if (r.Handicap > 0) f.OptHCP.select(r.Handicap - 1);
     });
     step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
-    step([&] { f.txtCurPot = r.BreakPot >= 0 ? fixed(r.BreakPot) : QString(); });
-    step([&] { f.txtFee = r.EntryFee > -1 ? fixed(r.EntryFee) : QString(); });
-    step([&] { f.txtAdded = fixed(r.AddedMoney); });
+    step(
+        [&] { f.txtCurPot = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString(); });
+    step([&] { f.txtFee = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString(); });
+    step([&] { f.txtAdded = format::mask(r.AddedMoney, u"####0.00"); });
     step([&] {
         if (r.BreakOption > 0) f.optBreak.select(r.BreakOption - 1);
     });
-    step([&] { f.txtBreakCost = fixed(r.TicketCost); });
+    step([&] { f.txtBreakCost = format::mask(r.TicketCost, u"##0.00"); });
     step([&] {
         if (r.CalcOption >= 1) f.optCalc.select(r.CalcOption - 1);
     });
@@ -180,10 +177,11 @@ bool showState(AppContext& c) {
             if (s < 0 || s > 64) s = 0;
             if (r.CalcPrize(s) > 0 && r.Wager(s) > 0)
                 calcWinner = QStringLiteral("Calcutta winner: ") + r.CalcOwner(s).text() +
-                             QStringLiteral(" / Prize: ") + fixed(r.CalcPrize(s));
+                             QStringLiteral(" / Prize: ") +
+                             format::mask(r.CalcPrize(s), u"####0.00");
             else if (r.CalcPrize(s) > 0 && r.Wager(s) == 0)
                 calcWinner = QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
-                             fixed(r.CalcPrize(s));
+                             format::mask(r.CalcPrize(s), u"####0.00");
         });
         w.showChampion(champion, r.TourName.text(), calcWinner);
         w.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));

@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "platform/RunError.h"
 
+#include "platform/Format.h"
 #include "records/HallRecord.h"
 #include "records/TourRecord.h"
 
@@ -11,14 +12,7 @@
 namespace {
 
 QString twoDigits(int n) {
-    const QString d = QString::number(std::abs(n)).rightJustified(2, QLatin1Char('0'));
-    return n < 0 ? QLatin1Char('-') + d : d;
-}
-
-// "###0.00": at least one digit before the point, two after.
-QString money(double v) {
-    if (!std::isfinite(v)) v = 0;
-    return QString::number(v, 'f', 2);
+    return format::mask(n, u"00");
 }
 
 // A column of `width` characters; a longer text is shown whole.
@@ -28,10 +22,6 @@ QString right(const QString& s, int width) {
 QString left(const QString& s, int width) {
     return s.leftJustified(width, QLatin1Char(' '));
 }
-
-const char* const monthNames[] = {"January",   "February", "March",    "April",
-                                  "May",       "June",     "July",     "August",
-                                  "September", "October",  "November", "December"};
 
 } // namespace
 
@@ -54,7 +44,7 @@ void ControlList::clear() {
     index = -1;
 }
 
-bool OptionChoice::select(int i) {
+bool OptionState::select(int i) {
     if (i < 0 || i >= count) return false;
     selected = i;
     return true;
@@ -64,7 +54,7 @@ SetupModel::SetupModel() {
     cmbDay.items << QStringLiteral("xx");
     for (int d = 1; d <= 31; ++d) cmbDay.items << twoDigits(d);
     cmbMonth.items << QStringLiteral("xxxxxxxxx");
-    for (const char* m : monthNames) cmbMonth.items << QLatin1String(m);
+    for (int m = 1; m <= 12; ++m) cmbMonth.items << format::monthName(m);
     cmbYear.items << QStringLiteral("xxxx");
     for (int y = 3; y <= 50; ++y) cmbYear.items << QStringLiteral("20") + twoDigits(y);
     cmbTime.items << QStringLiteral("xx:xx xx");
@@ -133,9 +123,9 @@ void SetupModel::TourStat(const TourRecord& tour) {
     const double fee = std::isfinite(tour.EntryFee) ? tour.EntryFee : 0;
     const double pct = std::isfinite(tour.PrizePct) ? tour.PrizePct : 0;
     const double added = std::isfinite(tour.AddedMoney) ? tour.AddedMoney : 0;
-    lblTtlReg = money(lines * fee);
-    txtPprize = QString::number(pct, 'f', 2).rightJustified(5, QLatin1Char('0'));
-    txtpurse = money(std::floor(lines * fee * pct / 100.0) + added);
+    lblTtlReg = format::mask(lines * fee, u"####0.00");
+    txtPprize = format::mask(pct, u"00.00");
+    txtpurse = format::mask(format::truncate(lines * fee * pct / 100.0) + added, u"####0.00");
 }
 
 void SetupModel::DrawPicLock() {
@@ -160,9 +150,9 @@ void SetupModel::UpList2(const TourRecord& tour, bool all) {
 
 QString SetupModel::registrationLine(const TourRecord& tour, int k) {
     return twoDigits(k) + (tour.Seeded(k) == -1 ? QStringLiteral("=") : QStringLiteral(" ")) +
-           left(tour.Alias(k).text(), 8) + right(money(tour.Wager(k)), 6) + QStringLiteral("   ") +
-           right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
-           right(money(tour.BalanceDue(k)), 6) + QLatin1Char(' ') +
+           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"###0.00"), 6) +
+           QStringLiteral("   ") + right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
+           right(format::mask(tour.BalanceDue(k), u"###0.00"), 6) + QLatin1Char(' ') +
            (tour.Sex(k) == 1 ? QLatin1Char('M') : QLatin1Char('F'));
 }
 

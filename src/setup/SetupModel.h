@@ -26,7 +26,7 @@ struct ControlList {
 };
 
 // A group of option buttons: the selected one, -1 = none.
-struct OptionChoice {
+struct OptionState {
     int count = 0;
     int selected = -1;
     bool enabled = true;
@@ -60,12 +60,12 @@ public:
     // Section 1: the draw date and time (item 0 the not-set placeholder).
     ControlList cmbDay, cmbMonth, cmbYear, cmbTime;
     // Sections 2 to 5: game, handicap, Calcutta, break pool.
-    OptionChoice optType{4};
+    OptionState optType{4};
     QString txtOther;
     bool txtOtherVisible = false;
-    OptionChoice OptHCP{2};
-    OptionChoice optCalc{2};
-    OptionChoice optBreak{2};
+    OptionState OptHCP{2};
+    OptionState optCalc{2};
+    OptionState optBreak{2};
     QString txtCurPot, txtBreakCost;
     // Section 6: entry.
     QString txtFee;
@@ -75,7 +75,7 @@ public:
     Arr<QString, 5> txtOF;
     // Section 8: open to men, women, pro, amateur.
     Arr<bool, 3> chkWho{};
-    OptionChoice optSD{2};
+    OptionState optSD{2};
     // Section 9 and the lock: sections 1..8 in the order Frame11, Frame12, Frame4, Frame2,
     // Frame13, Frame9, Frame5, Frame15.
     bool chkLock = false;

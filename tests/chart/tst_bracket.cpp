@@ -5,41 +5,16 @@
 #include <QSet>
 #include <QTest>
 
+using chart::loserTarget;
+using chart::winnerTarget;
+
+using Crowns = QMap<int, int>; // position asked for -> position crowned
+
 namespace {
 QSet<int> range(int lo, int hi, int step = 1) {
     QSet<int> s;
     for (int p = lo; p <= hi; p += step) s.insert(p);
     return s;
-}
-
-// The stages of the chart: a run of positions, where its winners go, where its losers drop
-// (empty: out).
-struct Stage {
-    const char* name;
-    int lo, hi;
-    QSet<int> winners;
-    QSet<int> losers;
-};
-
-QList<Stage> stages() {
-    return {
-        {"winners 1", 1, 64, range(65, 96), range(129, 160)},
-        {"winners 2", 65, 96, range(97, 112), range(161, 191, 2)},
-        {"winners 3", 97, 112, range(113, 120), range(210, 224, 2)},
-        {"winners 4", 113, 120, range(121, 124), {234, 235, 238, 239}},
-        {"winners 5", 121, 124, range(125, 126), {246, 247}},
-        {"winners final", 125, 126, {127}, {252}},
-        {"losers 1", 129, 160, range(162, 192, 2), {}},
-        {"losers 2", 161, 192, range(193, 208), {}},
-        {"losers 3", 193, 208, range(209, 223, 2), {}},
-        {"losers 4", 209, 224, range(225, 232), {}},
-        {"losers 5", 225, 232, {233, 236, 237, 240}, {}},
-        {"losers 6", 233, 240, range(241, 244), {}},
-        {"losers 7", 241, 244, {245, 248}, {}},
-        {"losers 8", 245, 248, range(249, 250), {}},
-        {"losers 9", 249, 250, {251}, {}},
-        {"losers 10", 251, 252, {253}, {}},
-    };
 }
 
 // Every match as its two positions.
@@ -51,48 +26,85 @@ QList<QPair<int, int>> matches() {
     m.append({128, 254});
     return m;
 }
+
+// The positions a step crowns, seen from its side: whom championByWin (or championByLoss)
+// names for each position from -1 to 256.
+Crowns crowned(auto&& crowns) {
+    Crowns m;
+    for (int p = -1; p <= 256; ++p)
+        if (const int c = crowns(p); c != chart::NoChampion) m.insert(p, c);
+    return m;
+}
 } // namespace
 
 class TestBracket : public QObject {
     Q_OBJECT
 private slots:
+    // The arithmetic, on values alone.
+
+    // A run of positions (a stage of the chart), where its winners go, where its losers drop
+    // (empty: out).
+    void stagesMoveWinnersAndLosersAsCharted_data() {
+        QTest::addColumn<int>("lo");
+        QTest::addColumn<int>("hi");
+        QTest::addColumn<QSet<int>>("winners");
+        QTest::addColumn<QSet<int>>("losers");
+        QTest::newRow("winners 1") << 1 << 64 << range(65, 96) << range(129, 160);
+        QTest::newRow("winners 2") << 65 << 96 << range(97, 112) << range(161, 191, 2);
+        QTest::newRow("winners 3") << 97 << 112 << range(113, 120) << range(210, 224, 2);
+        QTest::newRow("winners 4")
+            << 113 << 120 << range(121, 124) << QSet<int>{234, 235, 238, 239};
+        QTest::newRow("winners 5") << 121 << 124 << range(125, 126) << QSet<int>{246, 247};
+        QTest::newRow("winners final") << 125 << 126 << QSet<int>{127} << QSet<int>{252};
+        QTest::newRow("losers 1") << 129 << 160 << range(162, 192, 2) << QSet<int>{};
+        QTest::newRow("losers 2") << 161 << 192 << range(193, 208) << QSet<int>{};
+        QTest::newRow("losers 3") << 193 << 208 << range(209, 223, 2) << QSet<int>{};
+        QTest::newRow("losers 4") << 209 << 224 << range(225, 232) << QSet<int>{};
+        QTest::newRow("losers 5") << 225 << 232 << QSet<int>{233, 236, 237, 240} << QSet<int>{};
+        QTest::newRow("losers 6") << 233 << 240 << range(241, 244) << QSet<int>{};
+        QTest::newRow("losers 7") << 241 << 244 << QSet<int>{245, 248} << QSet<int>{};
+        QTest::newRow("losers 8") << 245 << 248 << range(249, 250) << QSet<int>{};
+        QTest::newRow("losers 9") << 249 << 250 << QSet<int>{251} << QSet<int>{};
+        QTest::newRow("losers 10") << 251 << 252 << QSet<int>{253} << QSet<int>{};
+    }
     void stagesMoveWinnersAndLosersAsCharted() {
-        TestContext t;
-        t.app().mytour.Elimination = 2;
-        for (const Stage& s : stages()) {
-            QSet<int> winners, losers;
-            for (int p = s.lo; p <= s.hi; p += 2) {
-                const int w = WinNext(p, -1);
-                QVERIFY2(w == WinNext(p + 1, -1), s.name);
-                QVERIFY2(LoserNext(p, -1) == LoserNext(p + 1, -1), s.name);
-                QVERIFY2(!winners.contains(w), s.name); // one match per target
-                winners.insert(w);
-                if (const int l = LoserNext(p, -1)) losers.insert(l);
-            }
-            QVERIFY2(winners == s.winners, s.name);
-            QVERIFY2(losers == s.losers, s.name);
+        QFETCH(int, lo);
+        QFETCH(int, hi);
+        QFETCH(QSet<int>, winners);
+        QFETCH(QSet<int>, losers);
+        QSet<int> won, lost;
+        for (int p = lo; p <= hi; p += 2) {
+            const int w = winnerTarget(p);
+            QCOMPARE(winnerTarget(p + 1), w);
+            QCOMPARE(loserTarget(p + 1), loserTarget(p));
+            QVERIFY(!won.contains(w)); // one match per target
+            won.insert(w);
+            if (const int l = loserTarget(p); l != chart::NoTarget) lost.insert(l);
         }
-        QVERIFY(t.messages.shown().isEmpty());
-        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
+        QCOMPARE(won, winners);
+        QCOMPARE(lost, losers);
     }
 
     void finalsDifferBySide() {
-        TestContext t;
-        t.app().mytour.Elimination = 2;
-        QCOMPARE(WinNext(127, -1), 255);
-        QCOMPARE(WinNext(253, -1), 254);
-        QCOMPARE(WinNext(128, -1), 255);
-        QCOMPARE(WinNext(254, -1), 255);
-        QCOMPARE(LoserNext(127, -1), 128);
-        for (int p : {128, 253, 254, 255}) QCOMPARE(LoserNext(p, -1), 0);
-        for (int p = 129; p <= 252; ++p) QCOMPARE(LoserNext(p, -1), 0);
-        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
+        QCOMPARE(winnerTarget(127), 255);
+        QCOMPARE(winnerTarget(253), 254);
+        QCOMPARE(winnerTarget(128), 255);
+        QCOMPARE(winnerTarget(254), 255);
+        QCOMPARE(loserTarget(127), 128);
+        for (int p = 128; p <= 255; ++p) QCOMPARE(loserTarget(p), chart::NoTarget);
+    }
+
+    void offTheMapIsNoTarget() {
+        for (int p : {-1, 0, 255, 256, 1000}) {
+            QCOMPARE(winnerTarget(p), chart::NoTarget);
+            QCOMPARE(loserTarget(p), chart::NoTarget);
+        }
     }
 
     void everyWinnersSideLoserLandsInLoserDrop() {
         QSet<int> landed;
         for (int p = 1; p <= 126; ++p) {
-            const int l = LoserNext(p, -1);
+            const int l = loserTarget(p);
             QVERIFY2(chart::isLoserDrop(l), qPrintable(QString::number(p)));
             landed.insert(l);
         }
@@ -111,7 +123,32 @@ private slots:
     void dropInsCross() {
         QFETCH(int, position);
         QFETCH(int, dropsTo);
-        QCOMPARE(LoserNext(position, -1), dropsTo);
+        QCOMPARE(loserTarget(position), dropsTo);
+    }
+
+    // Whom each step crowns, in each elimination type (0: not set yet).
+    void championsByWin_data() {
+        QTest::addColumn<int>("elimination");
+        QTest::addColumn<Crowns>("expected");
+        const Crowns finals{{127, 127}, {128, 128}, {254, 254}};
+        Crowns single = finals;
+        single.insert(125, 125);
+        single.insert(126, 126);
+        QTest::newRow("single") << 1 << single;
+        QTest::newRow("double") << 2 << finals;
+        QTest::newRow("not set") << 0 << finals;
+    }
+    void championsByWin() {
+        QFETCH(int, elimination);
+        QFETCH(Crowns, expected);
+        QCOMPARE(crowned([&](int p) { return chart::championByWin(p, elimination); }), expected);
+    }
+
+    void theLoserOfADecidingFinalNamesItsPartner() {
+        const Crowns expected{{128, 254}, {253, 127}, {254, 128}};
+        QCOMPARE(crowned(chart::championByLoss), expected);
+        for (auto [loser, champion] : expected.asKeyValueRange())
+            QCOMPARE(Opponent(loser), champion);
     }
 
     void opponentIsItsOwnInverse() {
@@ -137,6 +174,21 @@ private slots:
         QCOMPARE(GameID(252), 126);
         QCOMPARE(GameID(126), 63);
         QCOMPARE(GameID(129), 65);
+    }
+
+    // The procedures: the same answers, with the announcement and the message around them.
+
+    void dryRunsAnswerAsTheArithmeticAndTouchNothing() {
+        TestContext t;
+        for (int elimination : {1, 2}) {
+            t.app().mytour.Elimination = qint16(elimination);
+            for (int p = 1; p <= 254; ++p) {
+                QCOMPARE(WinNext(p, -1), winnerTarget(p));
+                QCOMPARE(LoserNext(p, -1), loserTarget(p));
+            }
+        }
+        QVERIFY(t.messages.shown().isEmpty());
+        QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
 
     void championIsAnnouncedUnlessDry_data() {
@@ -185,8 +237,10 @@ private slots:
             QCOMPARE(t.messages.texts(), QStringList{u"No catch."_qs});
             QCOMPARE(t.messages.shown().first().style, int(Msg::OkOnly));
         }
+        QCOMPARE(WinNext(255, -1), 0); // a dry run is no excuse
+        QCOMPARE(t.messages.shown().size(), 2);
         QCOMPARE(LoserNext(255, 0), 0);
-        QCOMPARE(t.messages.shown().size(), 1);
+        QCOMPARE(t.messages.shown().size(), 2);
         QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
 

@@ -1,7 +1,6 @@
 #include "chart/Bracket.h"
 #include "chart/ChartGeometry.h"
 #include "platform/RunError.h"
-#include "support/TestContext.h"
 
 #include <QTest>
 #include <map>
@@ -125,15 +124,14 @@ private slots:
 
         // The number beside w is the number beside the drop-in position of the loser of the
         // match feeding w.
-        TestContext tc;
         std::map<int, int> valueAt;
         for (const DropNumber& n : dropNumbers()) valueAt[n.position] = n.value;
         for (int w = 97; w <= 127; ++w) {
             int feeders = 0;
             for (int p = 65; p <= 126; ++p) {
-                if (WinNext(p, -1) != w) continue;
+                if (chart::winnerTarget(p) != w) continue;
                 ++feeders;
-                QCOMPARE(valueAt.at(LoserNext(p, -1)), valueAt.at(w));
+                QCOMPARE(valueAt.at(chart::loserTarget(p)), valueAt.at(w));
             }
             QCOMPARE(feeders, 2);
         }

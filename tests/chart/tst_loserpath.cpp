@@ -94,7 +94,7 @@ private slots:
             const QList<int> path = loserPath(p);
             const bool endsInTheSecondFinal = path.sliced(path.size() - 2) == QList<int>{253, 254};
             QVERIFY2(path.size() <= 13 && endsInTheSecondFinal, qPrintable(QString::number(p)));
-            QCOMPARE(path[1], LoserNext(p, -1));
+            QCOMPARE(path[1], chart::loserTarget(p));
         }
         QVERIFY(t.messages.shown().isEmpty());
     }

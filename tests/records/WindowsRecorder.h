@@ -44,7 +44,7 @@ public:
                          [this, &c] {
                              const int i = c.play.tables.minuteIndex();
                              const QStringList& e = c.play.tables.minuteEntries();
-                             if (i >= 0 && i < e.size()) tableMinutes = format::leadingInt(e[i]);
+                             if (i >= 0 && i < e.size()) tableMinutes = format::leadingWhole(e[i]).value_or(0);
                          });
     }
     WindowsRecorder& operator=(WindowsRecorder&& other) = default;

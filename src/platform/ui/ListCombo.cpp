@@ -1,5 +1,7 @@
 #include "platform/ui/ListCombo.h"
 
+#include "platform/Format.h"
+
 ListCombo::ListCombo(QWidget* parent)
     : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -17,8 +19,5 @@ void ListCombo::addEntry(const QString& text) {
 }
 
 int ListCombo::leadingNumber() const {
-    const QString text = currentText();
-    qsizetype n = 0;
-    while (n < text.size() && text.at(n).isDigit()) ++n;
-    return text.left(n).toInt();
+    return format::leadingWhole(currentText()).value_or(0);
 }

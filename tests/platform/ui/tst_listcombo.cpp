@@ -1,0 +1,63 @@
+#include "platform/ui/ListCombo.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+void fill(ListCombo& list) {
+    for (const char* e : {"05 min.", "10 min.", "120 min.", "none"})
+        list.addEntry(QString::fromLatin1(e));
+}
+} // namespace
+
+class TestListCombo : public QObject {
+    Q_OBJECT
+private slots:
+    void fillingSelectsNothingAndClicksNothing() {
+        ListCombo list;
+        QSignalSpy clicks(&list, &ListCombo::click);
+        fill(list);
+        QCOMPARE(list.listIndex(), -1);
+        QCOMPARE(list.leadingNumber(), 0);
+        QVERIFY(clicks.isEmpty());
+        list.setListIndex(1);
+        list.addEntry(u"15 min."_qs); // a list with a selection keeps it
+        QCOMPARE(list.listIndex(), 1);
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void selectingClicksWhoeverMadeIt() {
+        ListCombo list;
+        fill(list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy clicks(&list, &ListCombo::click);
+        list.setListIndex(2);
+        QCOMPARE(clicks.size(), 1);
+        list.setListIndex(2); // the entry already selected
+        QCOMPARE(clicks.size(), 1);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Up);
+        QCOMPARE(list.listIndex(), 1);
+        QCOMPARE(clicks.size(), 2);
+    }
+
+    void theEntryReadsAsTheNumberItStartsWith_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("number");
+        QTest::newRow("05") << 0 << 5;
+        QTest::newRow("120") << 2 << 120;
+        QTest::newRow("no number") << 3 << 0;
+    }
+    void theEntryReadsAsTheNumberItStartsWith() {
+        QFETCH(int, index);
+        QFETCH(int, number);
+        ListCombo list;
+        fill(list);
+        list.setListIndex(index);
+        QCOMPARE(list.leadingNumber(), number);
+    }
+};
+
+QTEST_MAIN(TestListCombo)
+#include "tst_listcombo.moc"
