@@ -1,39 +1,12 @@
 #pragma once
 
-// The shape of the bracket.
-//
-// The arithmetic is pure: it takes a position (and the elimination type where that matters) and
-// answers by value. WinNext and LoserNext are the procedures around it: they announce the
-// champion when asked for the step after a final (unless dryRun is nonzero), and WinNext
-// complains about a position off the map.
+#include "chart/BracketMath.h"
 
-namespace chart {
-
-// The answer for "no such position": a loser who is out, a position off the map.
-constexpr int NoTarget = 0;
-// The answer for "this step crowns nobody".
-constexpr int NoChampion = 0;
-
-// Where the winner of p's match moves; NoTarget for a position off the map (below 1, above 254).
-int winnerTarget(int p);
-// Where the loser of p's match drops in; NoTarget when the loser is out (from 128 on: the
-// losers' side and the finals) and off the map. The loser of 127 meets its winner again on 128.
-int loserTarget(int p);
-// The position whose player is champion once p's match is won by p: 127, 128 and 254, and in
-// single elimination (elimination 1, as the tournament record keeps it) 125 and 126 too;
-// NoChampion for any other.
-int championByWin(int p, int elimination);
-// The position whose player is champion once p loses its match: the partner of p in a deciding
-// final (128, 253, 254); NoChampion for any other.
-int championByLoss(int p);
-
-} // namespace chart
+// The procedures around the bracket arithmetic: they announce the champion when asked for the
+// step after a final (unless dryRun is nonzero), and WinNext complains about a position off the
+// map.
 
 // Where the winner of p's match moves; 0 (after "No catch.") for a position outside the map.
 int WinNext(int p, int dryRun);
 // Where the loser of p's match drops in; 0 when the loser is out. Asked in double elimination.
 int LoserNext(int p, int dryRun);
-// The partner position of p's match. Pure, like the arithmetic above.
-int Opponent(int p);
-// The game number 1..127 of p's match. Pure, like the arithmetic above.
-int GameID(int p);

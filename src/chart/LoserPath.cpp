@@ -1,7 +1,7 @@
 #include "chart/LoserPath.h"
 
 #include "context/AppContext.h"
-#include "chart/Bracket.h"
+#include "chart/BracketMath.h"
 #include "chart/ChartModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "play/StatusStandIn.h"
 
-#include "chart/Bracket.h"
+#include "chart/BracketMath.h"
 #include "chart/ChartModel.h"
 
 #include <array>

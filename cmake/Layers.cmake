@@ -1,0 +1,61 @@
+# The layers code depends on, lowest first; a file may include only files of its own layer or
+# below:
+#   0 platform   src/platform/ outside ui/
+#   1 models     the record types, the models with change signals and each subsystem's state
+#                struct: the files listed in MAROVEX_MODELS
+#   2 context    src/context/: the application context and ctx()
+#   3 procedures every other file outside a ui/ folder; they may call one another
+#   4 windows    every ui/ folder, and the entry point main.cpp
+# Run as a script: cmake -DROOT=<folder holding src/> -P cmake/Layers.cmake. It prints every
+# breach and fails when there is one.
+cmake_policy(SET CMP0057 NEW)
+set(MAROVEX_MODELS
+    app/AppState app/FrameState
+    chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
+    chart/PosState
+    play/PlayState play/SimulatorModel play/StatusStandIn play/TableModel
+    players/PlayersState
+    records/CalcuttaTable records/HallRecord records/PayoutTable records/RecordsState
+    records/TourFileName records/TourRecord
+    setup/SetupModel)
+
+function(marovex_layer path out)
+  string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${path}")
+  if(path MATCHES "(^|/)ui/" OR path STREQUAL "main.cpp")
+    set(${out} 4 PARENT_SCOPE)
+  elseif(path MATCHES "^platform/")
+    set(${out} 0 PARENT_SCOPE)
+  elseif(path MATCHES "^context/")
+    set(${out} 2 PARENT_SCOPE)
+  elseif(stem IN_LIST MAROVEX_MODELS)
+    set(${out} 1 PARENT_SCOPE)
+  else()
+    set(${out} 3 PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND ROOT)
+  set(names platform models context procedures windows)
+  file(GLOB_RECURSE files RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+  set(breaches 0)
+  foreach(f ${files})
+    marovex_layer(${f} from)
+    file(STRINGS ${ROOT}/src/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+      if(NOT EXISTS ${ROOT}/src/${target})
+        continue() # generated headers and the file's own moc
+      endif()
+      marovex_layer(${target} to)
+      if(to GREATER from)
+        list(GET names ${from} a)
+        list(GET names ${to} b)
+        message("layering breach: ${f} (${a}) includes ${target} (${b})")
+        math(EXPR breaches "${breaches} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  if(breaches GREATER 0)
+    message(FATAL_ERROR "${breaches} include(s) break the layers of cmake/Layers.cmake")
+  endif()
+endif()
