@@ -9,27 +9,23 @@
 void ResetOperatingVariable() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("ResetOperatingVariable");
-    guard(tag, [&] { c.chart.blink.StopFlash(); });
-    guard(tag, [&] {
-        c.players.regSlot = 0;
-        c.mytour.TourState = 0;
-    });
+    c.chart.blink.StopFlash();
+    c.players.regSlot = 0;
+    c.mytour.TourState = 0;
     // The setup window: totals emptied, the lock unticked by code, the register, remove and
     // reload buttons enabled, the list cleared, every option cleared and enabled again.
-    guard(tag, [&] {
+    {
         const FlagScope code(c.inCode);
         c.setup.reset();
-    });
-    guard(tag, [&] { c.app.frame.setCaption(MenuItem::mnuMess, QStringLiteral("Tournament in setup")); });
-    guard(tag, [&] { c.chart.model.reset(); });
-    guard(tag, [&] { c.play.sim.resetOptions(); });
-    guard(tag, [&] {
-        c.players.numPlayers = 0;
-        c.chart.EndPos = 0;
-    });
+    }
+    c.app.frame.setCaption(MenuItem::mnuMess, QStringLiteral("Tournament in setup"));
+    c.chart.model.reset(); // no hot rack either
+    c.play.sim.resetOptions();
+    c.players.numPlayers = 0;
+    c.chart.EndPos = 0;
+    // The status pass and each table go on past a failure of their own.
     guard(tag, [&] { UpdateStatus(); });
     for (int t = 0; t < TableModel::Count; ++t) guard(tag, [&] { c.play.tables.idle(t); });
-    guard(tag, [&] { c.chart.model.setHotRack(0); });
 }
 
 void LoadTour(int blank) {

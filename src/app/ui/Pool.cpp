@@ -127,34 +127,29 @@ void Pool::buildFrame(QWidget* client) {
 
 void Pool::Form_Load() {
     const QString tag = QStringLiteral("PoolLoad");
-    guard(tag, [&] {
-        FormLoading = true;
-        ctx().app.soundOff = true;
-        ctx().noClickSound = true;
-    });
-    guard(tag, [&] { KeyPreview = true; });
-    guard(tag, [&] {
-        m_calc->reset();
-        debugArmed = false;
-    });
-    guard(tag, [&] {
-        const HallRecord& hall = ctx().myhall;
-        if (hall.Published != -1) return;
+    FormLoading = true;
+    ctx().app.soundOff = true;
+    ctx().noClickSound = true;
+    KeyPreview = true;
+    m_calc->reset();
+    debugArmed = false;
+    const HallRecord& hall = ctx().myhall;
+    if (hall.Published == -1) {
         m_image4->setToolTip(hall.Hall.text() + QStringLiteral(" on the Web"));
         m_image4->show();
-    });
+    }
+    // Building the chart, the tables and the lists reads pictures and may fail in part; each
+    // part goes on past the failure of another.
     guard(tag, [&] { m_chart->createPositions(); });
     guard(tag, [&] { m_chart->drawDropNumbers(); });
     guard(tag, [&] { m_tables->showIdle(); });
     guard(tag, [&] { m_chart->createRacks(); });
     guard(tag, [&] { m_sim->fillLists(); });
-    guard(tag, [&] { move(0, 0); });
+    move(0, 0);
     guard(tag, [&] { UpdateStatus(); });
-    guard(tag, [&] {
-        FormLoading = false;
-        ctx().loading = false;
-        ctx().noClickSound = false;
-    });
+    FormLoading = false;
+    ctx().loading = false;
+    ctx().noClickSound = false;
 }
 
 void Pool::Form_Initialize() {
