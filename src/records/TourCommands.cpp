@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/Windows.h"
 #include "platform/FileDialogService.h"
+#include "platform/InputFile.h"
 #include "records/ApplyTour.h"
 #include "records/Snapshot.h"
 #include "records/TourFile.h"
@@ -36,7 +37,9 @@ bool holdsThisTournament(const QString& path) {
 // tournament at all): true when the user lets it be replaced.
 bool mayReplace(const QString& path) {
     AppContext& c = ctx();
-    if (path == c.tourPathOwned || !QFileInfo::exists(path) || holdsThisTournament(path))
+    // Only a regular file can hold a tournament; a save refuses anything else by itself.
+    if (path == c.tourPathOwned || inputfile::kindOf(path) != inputfile::Kind::Regular ||
+        holdsThisTournament(path))
         return true;
     return c.msgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
                         QStringLiteral(" already holds another tournament.  Replace it with "
