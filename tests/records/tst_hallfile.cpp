@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "records/HallCommands.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <optional>
 
 namespace {
 const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/firstrun.hal");
@@ -103,7 +105,7 @@ private slots:
     }
 
     void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues_data() {
-        QTest::addColumn<QString>("kind"); // "file", "folder" or "none"
+        QTest::addColumn<QString>("kind"); // "file", "folder", "pipe" or "none"
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("damaged");
         QTest::newRow("missing") << u"none"_qs << QByteArray() << false;
@@ -112,6 +114,7 @@ private slots:
         QTest::newRow("one byte long") << u"file"_qs << QByteArray(3158, 'x') << true;
         QTest::newRow("a tournament") << u"file"_qs << QByteArray(25423, '\0') << true;
         QTest::newRow("a folder") << u"folder"_qs << QByteArray() << true;
+        QTest::newRow("a named pipe") << u"pipe"_qs << QByteArray() << true;
     }
     void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues() {
         QFETCH(QString, kind);
@@ -121,8 +124,11 @@ private slots:
         const QString path = hallFilePath();
         if (kind == u"file"_qs) writeFile(path, content);
         if (kind == u"folder"_qs) QVERIFY(QDir().mkpath(path));
+        std::optional<NamedPipe> pipe;
+        if (kind == u"pipe"_qs) QVERIFY(pipe.emplace(path).made());
 
         startUp();
+        if (pipe) QCOMPARE(pipe->readers(), 0);
         QCOMPARE(record::toBytes(ctx().myhall), firstRunFile());
         QCOMPARE(ctx().hallFileKept, damaged);
         if (damaged) {
@@ -131,11 +137,12 @@ private slots:
             const QString text = t.messages.shown().first().text;
             QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
             QVERIFY2(!text.contains(u"Not able to save"_qs), qPrintable(text));
+            QVERIFY2(kind == u"file"_qs || text.contains(u"could not be read"_qs), qPrintable(text));
             if (kind == u"file"_qs) {
                 QVERIFY2(text.contains(QString::number(content.size())), qPrintable(text));
                 QCOMPARE(readAll(path), content);
             } else {
-                QVERIFY(QFileInfo(path).isDir());
+                QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
             }
         } else {
             QVERIFY(t.messages.shown().isEmpty());
@@ -144,9 +151,9 @@ private slots:
 
         // Saving the hall on purpose replaces what it can.
         t.messages.clear();
-        const bool folder = kind == u"folder"_qs;
-        QCOMPARE(SaveHall(), !folder);
-        if (folder) {
+        const bool notAFile = kind == u"folder"_qs || kind == u"pipe"_qs;
+        QCOMPARE(SaveHall(), !notAFile);
+        if (notAFile) {
             QCOMPARE(t.messages.texts(), QStringList{saveMessage(path)});
         } else {
             QVERIFY(t.messages.shown().isEmpty());

@@ -3,6 +3,7 @@
 #include "records/TourFile.h"
 #include "records/TourReset.h"
 #include "records/WindowsRecorder.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -461,6 +462,23 @@ private slots:
             QVERIFY(SaveTour());
             QCOMPARE(m_t->messages.texts().size(), answer == None ? 0 : 1);
         }
+    }
+
+    void aNamedPipeAsTargetIsNotOpened() {
+        // The check of what the target holds must not wait on a pipe: the save refuses it as
+        // a file it cannot write.
+        const QString file = tournamentFile(c().appPath + u"elsewhere/Friday Nine.tor"_qs, 1,
+                                            u"HALLDB01"_qs, u"FRI00001"_qs);
+        m_dialog.answerNext(file);
+        mnuOpen_Click();
+        m_t->messages.clear();
+        const QString target = data(u"Friday Nine.tor"_qs);
+        NamedPipe pipe(target);
+        QVERIFY(pipe.made());
+        QVERIFY(!SaveTour());
+        QCOMPARE(m_t->messages.texts(), QStringList(notAbleToSave(u"Tournament"_qs, target)));
+        QCOMPARE(pipe.readers(), 0);
+        QVERIFY(!m_windows.busy);
     }
 
     void longPathKeptInFull() {

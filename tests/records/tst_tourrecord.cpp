@@ -1,5 +1,6 @@
 #include "records/TourFile.h"
 #include "records/TourRecord.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -161,12 +162,19 @@ private slots:
         QCOMPARE(record::toBytes(open), before);
     }
 
-    void aFolderIsRefused() {
+    void aFolderOrAPipeIsRefused() {
         TestContext t;
         TourRecord open;
         QString why;
         QVERIFY(!tourfile::read(t.dir(), open, &why));
         QVERIFY(why.contains(u"could not be read"_qs));
+
+        const QString pipePath = t.dir() + QStringLiteral("/pipe.tor");
+        NamedPipe pipe(pipePath);
+        QVERIFY(pipe.made());
+        QVERIFY(!tourfile::read(pipePath, open, &why));
+        QVERIFY2(why.contains(u"could not be read"_qs), qPrintable(why));
+        QCOMPARE(pipe.readers(), 0);
     }
 
     void balanceDue_data() {
