@@ -186,6 +186,24 @@ private slots:
         QCOMPARE(readBack(data(u"Copy.tor"_qs)).Tid.text(), tid);
     }
 
+    void theFirstSaveAsBindsThePlayerDatabase() {
+        // New binds the tournament to the database of the moment (none yet); the player
+        // database made afterwards is the one the first save binds it to.
+        c().localDbId = QStringLiteral("DBNOTSET");
+        LoadTour(-1);
+        QCOMPARE(c().mytour.DbId.text(), u"DBNOTSET"_qs);
+        c().localDbId = QStringLiteral("PLAYDB02");
+        m_dialog.answerNext(data(u"Spring"_qs));
+        QVERIFY(SaveAsTour());
+        QCOMPARE(c().mytour.DbId.text(), u"PLAYDB02"_qs);
+        QCOMPARE(readBack(data(u"Spring.tor"_qs)).DbId.text(), u"PLAYDB02"_qs);
+        // Only the first: a later save as keeps it.
+        c().localDbId = QStringLiteral("OTHERDB3");
+        m_dialog.answerNext(data(u"Copy"_qs));
+        QVERIFY(SaveAsTour());
+        QCOMPARE(readBack(data(u"Copy.tor"_qs)).DbId.text(), u"PLAYDB02"_qs);
+    }
+
     void hallIdentityRequired() {
         titled(u"Spring"_qs);
         const QByteArray before = bytesOf(data(u"Spring.tor"_qs));
