@@ -12,17 +12,17 @@ namespace valuerange {
 
 inline constexpr int RaceMin = 1; // games to win in a round group
 inline constexpr int RaceMax = 25;
-inline constexpr int MaxPlayers = 64;      // the largest bound of a payout range
-inline constexpr double PctMax = 100.0;    // every percentage: 0..100
-inline constexpr double FeeMax = 9999.0;   // the entry fee
+inline constexpr int MaxPlayers = 64;         // the largest bound of a payout range
+inline constexpr double PctMax = 100.0;       // every percentage: 0..100
+inline constexpr double FeeMax = 9999.0;      // the entry fee
 inline constexpr double AddedMax = 9000000.0; // the money added to the purse
-inline constexpr double PotMax = 100000.0; // the break pool's starting pot
+inline constexpr double PotMax = 100000.0;    // the break pool's starting pot
 inline constexpr double TicketCostMax = 1000.0;
 inline constexpr double WagerMax = 999999.0; // a Calcutta bid (a box of six digits)
 inline constexpr double PaidMax = AddedMax;  // an amount paid (no box bound: the largest sum taken)
 inline constexpr double CalcPrizeMax = MaxPlayers * WagerMax; // at most the whole pool
-inline constexpr int TicketsMax = 10;  // break-pool tickets per registration
-inline constexpr int ScoreMax = 9999;  // a score box of four digits
+inline constexpr int TicketsMax = 10;                         // break-pool tickets per registration
+inline constexpr int ScoreMax = 9999;                         // a score box of four digits
 inline constexpr int LoserGamesMax = RaceMax - 1;
 
 template <std::integral T>

@@ -30,7 +30,8 @@ void loadUseSave(const QByteArray& input) {
     const TourRecord& r = c.mytour;
     const HallRecord& h = c.myhall;
     fuzz::check(r.PrizePct == h.PrizePct, "the hall's prize share was out of range");
-    for (int i = 1; i <= 6; ++i) fuzz::check(r.Race(i) == h.Race(i), "a race of the hall was out of range");
+    for (int i = 1; i <= 6; ++i)
+        fuzz::check(r.Race(i) == h.Race(i), "a race of the hall was out of range");
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 16; ++col)
             fuzz::check(r.PayTable(col, row) == h.dbltable(col, row) ||

@@ -41,9 +41,11 @@ void openApplySave(const QByteArray& input) {
     // What was saved is opened and saved again: nothing may change.
     dialog.answerNext(path);
     mnuOpen_Click();
-    fuzz::check(c.mytour.FileTitle.text() == QLatin1String("fuzz.tor"), "a saved tournament was refused");
+    fuzz::check(c.mytour.FileTitle.text() == QLatin1String("fuzz.tor"),
+                "a saved tournament was refused");
     fuzz::check(SaveTour(), "a saved tournament could not be saved again");
-    fuzz::check(fuzz::readFile(path) == saved, "a saved tournament changed when opened and saved again");
+    fuzz::check(fuzz::readFile(path) == saved,
+                "a saved tournament changed when opened and saved again");
     fuzz::noReports(t, "opening what was saved");
 }
 

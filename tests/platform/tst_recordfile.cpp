@@ -197,8 +197,8 @@ private slots:
         const RecordFile f(dir.filePath(QStringLiteral("one.dat")), 4);
         const QString folder = QFileInfo(dir.path()).canonicalFilePath();
         onFsync = [&](const QString& path) { return path == folder ? EIO : 0; };
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^The folder .*could not be synced")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^The folder .*could not be synced")));
         const RecordFile::Save saved = f.saveWhole("wxyz");
         onFsync = nullptr;
         QCOMPARE(saved, RecordFile::Save::Ok);

@@ -51,11 +51,13 @@ private:
     }
     template <class T, int Hi, class F>
     void each(const char* name, Arr<T, Hi>& a, F&& leaf) {
-        for (int i = 0; i <= Hi; ++i) leaf(QLatin1String(name) + QStringLiteral("(%1)").arg(i), a(i));
+        for (int i = 0; i <= Hi; ++i)
+            leaf(QLatin1String(name) + QStringLiteral("(%1)").arg(i), a(i));
     }
     template <class T, int Hi, class F>
     void each(const char* name, const Arr<T, Hi>& a, F&& leaf) {
-        for (int i = 0; i <= Hi; ++i) leaf(QLatin1String(name) + QStringLiteral("(%1)").arg(i), a(i));
+        for (int i = 0; i <= Hi; ++i)
+            leaf(QLatin1String(name) + QStringLiteral("(%1)").arg(i), a(i));
     }
     template <class T, int A, int B, class F>
     void each(const char* name, Arr2<T, A, B>& a, F&& leaf) {

@@ -6,9 +6,9 @@
 
 #include <QTest>
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 #include <limits>
-#include <cmath>
 #include <memory>
 
 namespace {

@@ -118,8 +118,8 @@ private slots:
         image.replace(1704, 8, f64(rng.bounded(100.0))); // PrizePct
         for (int i = 1; i <= 6; ++i)
             image.replace(1712 + 2 * i, 2, i16(qint16(1 + rng.bounded(25)))); // Race(1..6)
-        image.replace(1728, 2, i16(1));                                     // EmailReg
-        image.replace(2373, 784, valid.mid(2373, 784)); // CalcD, CalcS
+        image.replace(1728, 2, i16(1));                                       // EmailReg
+        image.replace(2373, 784, valid.mid(2373, 784));                       // CalcD, CalcS
         writeFile(hallFilePath(), image);
         QCOMPARE(LoadHall(), hallfile::Read::Ok);
         QVERIFY(QFile::remove(hallFilePath()));
@@ -202,7 +202,8 @@ private slots:
             const QString text = t.messages.shown().first().text;
             QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
             QVERIFY2(!text.contains(u"Not able to save"_qs), qPrintable(text));
-            QVERIFY2(kind == u"file"_qs || text.contains(u"could not be read"_qs), qPrintable(text));
+            QVERIFY2(kind == u"file"_qs || text.contains(u"could not be read"_qs),
+                     qPrintable(text));
             if (kind == u"file"_qs) {
                 QVERIFY2(text.contains(QString::number(content.size())), qPrintable(text));
                 QCOMPARE(readAll(path), content);

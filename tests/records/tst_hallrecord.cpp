@@ -1,8 +1,8 @@
 #include "records/CalcuttaTable.h"
+#include "records/FieldListing.h"
 #include "records/HallRecord.h"
 #include "records/PayoutTable.h"
 #include "records/TourRecord.h"
-#include "records/FieldListing.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -41,6 +41,7 @@ HallRecord firstRun(HallRecord r = HallRecord()) {
     return r;
 }
 // Every member of HallRecord, named by itself (not through the record's own field list).
+// clang-format off
 #define M(field) f(#field, r.field);
 template <class R, class F>
 void eachHallMember(R& r, F&& f) {
@@ -50,6 +51,7 @@ void eachHallMember(R& r, F&& f) {
    M(Line3) M(Line4) M(WebUser) M(CalcD) M(CalcS)
 }
 #undef M
+// clang-format on
 } // namespace
 
 class TestHallRecord : public QObject {

@@ -1,6 +1,6 @@
+#include "records/FieldListing.h"
 #include "records/TourFile.h"
 #include "records/TourRecord.h"
-#include "records/FieldListing.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
@@ -78,6 +78,7 @@ TourRecord fieldsRecord() {
     return r;
 }
 // Every member of TourRecord, named by itself (not through the record's own field list).
+// clang-format off
 #define M(field) f(#field, r.field);
 template <class R, class F>
 void eachTourMember(R& r, F&& f) {
@@ -96,6 +97,7 @@ void eachTourMember(R& r, F&& f) {
    M(WagerPaid) M(OwnerIdCard) M(RecordScores) M(RecordGames) M(CalcPrize) M(Comment)
 }
 #undef M
+// clang-format on
 } // namespace
 
 class TestTourRecord : public QObject {

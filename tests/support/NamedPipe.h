@@ -18,7 +18,8 @@
 // instead of hanging. readers() counts the readers it had to release.
 class NamedPipe {
 public:
-    explicit NamedPipe(const QString& path, std::chrono::milliseconds grace = std::chrono::seconds(2))
+    explicit NamedPipe(const QString& path,
+                       std::chrono::milliseconds grace = std::chrono::seconds(2))
         : m_name(QFile::encodeName(path)) {
         m_made = ::mkfifo(m_name.constData(), 0644) == 0;
         if (m_made) m_writer = std::thread([this, grace] { serve(grace); });
