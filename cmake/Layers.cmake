@@ -16,7 +16,7 @@ set(MAROVEX_MODELS
     play/PlayState play/SimulatorModel play/StatusStandIn play/TableModel
     players/PlayersState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/RecordsState
-    records/TourFileName records/TourRecord
+    records/TourFileName records/TourRecord records/ValueRange
     setup/SetupModel)
 
 function(marovex_layer path out)

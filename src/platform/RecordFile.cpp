@@ -1,13 +1,65 @@
 #include "platform/RecordFile.h"
 
+#include "platform/InputFile.h"
+
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The new file of a save takes the place of the old one: it keeps the old one's permission
+// bits, and its owner and group where this process may give them.
+void keepModeAndOwner(QSaveFile& f, const QString& oldPath) {
+#ifdef Q_OS_UNIX
+    struct stat old {};
+    if (::stat(QFile::encodeName(oldPath).constData(), &old) != 0) return;
+    const int fd = f.handle();
+    if (fd < 0) return;
+    // Root may give the file back to its owner; anyone may keep a group of their own.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
+    // After the owner: a change of owner clears the set-id bits.
+    (void)::fchmod(fd, old.st_mode & 07777);
+#else
+    Q_UNUSED(f);
+    Q_UNUSED(oldPath);
+#endif
+}
+
+// A rename is durable only once its folder is: sync it. A failure is logged; the file itself
+// is saved.
+void syncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!synced)
+        qWarning().noquote() << QStringLiteral("The folder %1 could not be synced after a save: %2")
+                                    .arg(QDir::toNativeSeparators(folder),
+                                         QString::fromLocal8Bit(std::strerror(error)));
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+} // namespace
+
 std::optional<QByteArray> RecordFile::read(int n) const {
     if (n < 1) return std::nullopt;
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!inputfile::open(f)) return std::nullopt;
     QByteArray out(m_length, '\0');
     const qint64 at = qint64(n - 1) * m_length;
     if (at < f.size()) {
@@ -20,6 +72,7 @@ std::optional<QByteArray> RecordFile::read(int n) const {
 
 bool RecordFile::write(int n, const QByteArray& bytes) const {
     if (n < 1 || bytes.size() != m_length) return false;
+    if (inputfile::kindOf(m_path) == inputfile::Kind::Other) return false;
     QFile f(m_path);
     if (!f.open(QIODevice::ReadWrite)) return false;
     const qint64 at = qint64(n - 1) * m_length;
@@ -34,10 +87,9 @@ int RecordFile::count() const {
 
 RecordFile::WholeRead RecordFile::readWhole() const {
     WholeRead r;
-    QFileInfo info(m_path);
-    if (!info.exists()) return r;
+    if (inputfile::kindOf(m_path) == inputfile::Kind::Missing) return r;
     QFile f(m_path);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+    if (!inputfile::open(f)) {
         r.status = Whole::Unreadable;
         return r;
     }
@@ -62,11 +114,16 @@ RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
         return Save::ReadOnly;
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly)) return Save::Failed;
+    // A link is followed: the file it names is replaced, in its own folder.
+    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    if (info.exists()) keepModeAndOwner(f, target);
     if (!writeAll(f, bytes)) {
         f.cancelWriting();
         return Save::Failed;
     }
-    return f.commit() ? Save::Ok : Save::Failed;
+    if (!f.commit()) return Save::Failed;
+    syncFolder(QFileInfo(target).absolutePath());
+    return Save::Ok;
 }
 
 bool RecordFile::writeAll(QIODevice& device, const QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include "platform/RecordFile.h"
 #include "records/Snapshot.h"
 #include "records/TourName.h"
+#include "records/ValueRange.h"
 
 #include <cstring>
 
@@ -33,11 +34,6 @@ template <class F>
 void step(F&& fn) {
     LoadErrorSink sink;
     errorguard::step(&sink, QStringLiteral("SetTour"), std::forward<F>(fn));
-}
-
-template <class T>
-void keepIn(T& v, int lo, int hi, int notSet) {
-    if (v < lo || v > hi) v = T(notSet);
 }
 
 // The alias of player `id` in Player.plr; empty when the record is not there or holds none.
@@ -223,7 +219,8 @@ QString playerfile::path(const QString& dataPath) {
     return dataPath + QStringLiteral("Player.plr");
 }
 
-void sanitizeTour(TourRecord& r) {
+void sanitizeTour(TourRecord& r, const HallRecord& hall) {
+    using namespace valuerange;
     keepIn(r.Elimination, 0, 2, 0);
     keepIn(r.GameType, 0, 4, 0);
     keepIn(r.Handicap, 0, 2, 0);
@@ -240,9 +237,40 @@ void sanitizeTour(TourRecord& r) {
     for (int k = 1; k <= 64; ++k) keepIn(r.Sex(k), 0, 2, 0);
     for (int p = 1; p <= 255; ++p) keepIn(r.ChartState(p), 1, 7, 1);
     for (int t = 0; t <= 31; ++t) {
-        keepIn(r.TableRace(t), 0, 25, 0);
+        keepIn(r.TableRace(t), 0, RaceMax, 0);
         if (r.TableElapsed(t) < 0) r.TableElapsed(t) = 0;
     }
+    // A race or share outside its range takes what a new tournament would: the hall's.
+    for (int i = 1; i <= 6; ++i) {
+        qint16 standard = hall.Race(i);
+        keepIn(standard, RaceMin, RaceMax, HallRecord::firstRunRace(i));
+        keepIn(r.Race(i), RaceMin, RaceMax, standard);
+    }
+    double standardPct = hall.PrizePct;
+    keepIn(standardPct, 0.0, PctMax, HallRecord::firstRunPrizePct);
+    keepIn(r.PrizePct, 0.0, PctMax, standardPct);
+    keepIn(r.CalcPrizePct, 1.0, PctMax, 100.0);
+    keepAmountOrNotSet(r.EntryFee, FeeMax);
+    keepAmountOrNotSet(r.BreakPot, PotMax);
+    keepIn(r.AddedMoney, 0.0, AddedMax, 0.0);
+    keepIn(r.TicketCost, 0.0, TicketCostMax, 0.0);
+    for (int k = 1; k <= 64; ++k) {
+        keepIn(r.PlayerId(k), 0, 32767, 0);
+        keepIn(r.Tickets(k), 0, TicketsMax, 0);
+        keepIn(r.Paid(k), 0.0, PaidMax, 0.0);
+        keepIn(r.Wager(k), 0.0, WagerMax, 0.0);
+        keepIn(r.CalcPrize(k), 0.0, CalcPrizeMax, 0.0);
+    }
+    for (int g = 1; g <= 127; ++g) {
+        if (r.LoserGames(g) != -1) keepIn(r.LoserGames(g), 0, LoserGamesMax, -1);
+        for (int i = 1; i <= 2; ++i)
+            if (r.Score(g, i) != -1) keepIn(r.Score(g, i), 0, ScoreMax, -1);
+    }
+    for (int i = 1; i <= 640; ++i) keepIn(r.BreakTicket(i), 0, 32767, 0);
+    keepIn(r.CalcShuffles, 0, 32767, 0);
+    keepPayouts(r.PayTable);
+    keepCalcutta(r.CalcD, 7);
+    keepCalcutta(r.CalcS, 5); // columns 6 and 7 are not used
 }
 
 bool SetTour() {
@@ -257,7 +285,7 @@ bool SetTour() {
     // The setup controls start from their reset values, as the reset of the windows leaves
     // them.
     step([&] { f.reset(); });
-    step([&] { sanitizeTour(r); });
+    step([&] { sanitizeTour(r, c.myhall); });
     step([&] {
         f.txtPublicVisible = false;
         f.imaDogVisible = false;

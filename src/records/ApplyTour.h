@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+struct HallRecord;
 struct TourRecord;
 
 // Shows the open tournament (mytour) in the windows: the setup window's options and
@@ -13,8 +14,9 @@ struct TourRecord;
 bool SetTour();
 
 // Values a file can hold that no control or list has are taken as "not set" (or the nearest
-// safe value) for that field, so nothing later indexes with them.
-void sanitizeTour(TourRecord& tour);
+// safe value) for that field, so nothing later indexes or computes with them. A race or prize
+// share out of range takes the hall's, as a new tournament does.
+void sanitizeTour(TourRecord& tour, const HallRecord& hall);
 
 
 // The player database file and the part of its records read here.

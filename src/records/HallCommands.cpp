@@ -12,6 +12,7 @@ hallfile::Read LoadHall() {
     AppContext& c = ctx();
     QString why;
     const hallfile::Read r = hallfile::read(hallFilePath(), c.myhall, &why);
+    if (r == hallfile::Read::Ok) sanitizeHall(c.myhall);
     if (r != hallfile::Read::Damaged) {
         c.records.hallFileKept = false;
         return r;

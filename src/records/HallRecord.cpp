@@ -1,5 +1,7 @@
 #include "records/HallRecord.h"
 
+#include "records/ValueRange.h"
+
 static_assert(record::wireLength<HallRecord>() == HallRecLen,
               "the field list must add up to the hall file's record length");
 
@@ -24,17 +26,26 @@ void HallRecord::setFirstRunValues(QStringView infoUrl, const CalcuttaTable<8>& 
     Logo = blank;
     Inquiry = blank;
     Reserved1.fill(0);
-    PrizePct = 50.0;
+    PrizePct = firstRunPrizePct;
     Line1 = blank;
     Line2 = blank;
     Line3 = blank;
     Line4 = blank;
-    const qint16 races[] = {2, 3, 3, 3, 4, 4, 5};
-    for (int i = 1; i <= 7; ++i) Race(i) = races[i - 1];
+    for (int i = 1; i <= 7; ++i) Race(i) = firstRunRace(i);
     EmailReg = 0;
     for (int i = 1; i <= 5; ++i) Feature(i) = blank;
     WebUser = blank;
     SetDefaultPayouts(dbltable, 2);
     calcutta::copy(CalcD, calcD, 7);
     calcutta::copy(CalcS, calcS, 5);
+}
+
+void sanitizeHall(HallRecord& h) {
+    using namespace valuerange;
+    for (int i = 1; i <= 6; ++i) keepIn(h.Race(i), RaceMin, RaceMax, HallRecord::firstRunRace(i));
+    keepIn(h.PrizePct, 0.0, PctMax, HallRecord::firstRunPrizePct);
+    keepIn(h.EmailReg, 0, 1, 0);
+    keepPayouts(h.dbltable);
+    keepCalcutta(h.CalcD, 7);
+    keepCalcutta(h.CalcS, 5);
 }

@@ -83,6 +83,12 @@ struct HallRecord {
 
     static constexpr int length = 3157;
     static constexpr qint16 initialised = 99;
+    // The first run's race of round group i (1..7) and share of the fees for the purse.
+    static constexpr qint16 firstRunRace(int i) {
+        constexpr qint16 races[] = {2, 3, 3, 3, 4, 4, 5};
+        return races[i - 1];
+    }
+    static constexpr double firstRunPrizePct = 50.0;
 
     // The first-run values, in their order: identity blank, "http://" as the web site, the
     // given publishing address, the built-in payouts, races and purse share, and the given
@@ -93,3 +99,8 @@ struct HallRecord {
 };
 
 constexpr int HallRecLen = HallRecord::length;
+
+// Values of a hall read from its file, each within its range: the races (1..25), the share of
+// the fees (0..100) and the e-mail setting (0 or 1) take their first-run value outside it, a
+// cell of the payout or Calcutta tables 0 (a bound above 64 becomes 64).
+void sanitizeHall(HallRecord& hall);

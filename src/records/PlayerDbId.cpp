@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Cp1252.h"
+#include "platform/InputFile.h"
 
 #include <QFile>
 
@@ -13,7 +14,7 @@ QString playerDbIdOf(const QString& path) {
     const QString notSet = QStringLiteral("DBNOTSET");
     QFile f(path);
     // Reading the id must not create the file; the player database does that when it opens.
-    if (!f.open(QIODevice::ReadOnly)) return notSet;
+    if (!inputfile::open(f)) return notSet;
     const QByteArray id = f.read(IdLength);
     if (id.size() < IdLength) return notSet;
     if (id == QByteArray(IdLength, ' ') || id == QByteArray(IdLength, '\0')) return notSet;

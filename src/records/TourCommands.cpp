@@ -5,6 +5,7 @@
 #include "platform/WindowService.h"
 #include "play/Simulator.h"
 #include "platform/FileDialogService.h"
+#include "platform/InputFile.h"
 #include "records/ApplyTour.h"
 #include "records/Snapshot.h"
 #include "records/TourFile.h"
@@ -37,7 +38,9 @@ bool holdsThisTournament(const QString& path) {
 // tournament at all): true when the user lets it be replaced.
 bool mayReplace(const QString& path) {
     AppContext& c = ctx();
-    if (c.records.file.owns(path) || !QFileInfo::exists(path) || holdsThisTournament(path))
+    // Only a regular file can hold a tournament; a save refuses anything else by itself.
+    if (c.records.file.owns(path) || inputfile::kindOf(path) != inputfile::Kind::Regular ||
+        holdsThisTournament(path))
         return true;
     return c.msgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
                         QStringLiteral(" already holds another tournament.  Replace it with "

@@ -1,8 +1,33 @@
 #include "platform/RecordFile.h"
+#include "support/NamedPipe.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dlfcn.h>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+// Every fsync of the process passes here first: the test sees what is synced and when, and
+// can make a folder's sync fail.
+std::function<int(const QString& path)> onFsync;
+} // namespace
+
+extern "C" int fsync(int fd) {
+    using Real = int (*)(int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
+    if (onFsync) {
+        const QString path = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        if (const int failed = onFsync(path)) {
+            errno = failed;
+            return -1;
+        }
+    }
+    return real(fd);
+}
 
 namespace {
 QByteArray readAll(const QString& path) {
@@ -92,6 +117,92 @@ private slots:
         QCOMPARE(nowhere.saveWhole("abcd"), RecordFile::Save::Failed);
         const RecordFile folder(dir.path(), 4);
         QCOMPARE(folder.saveWhole("abcd"), RecordFile::Save::ReadOnly);
+    }
+
+    void aNamedPipeIsNeverOpened() {
+        // Opening a pipe for reading waits for a writer: every access refuses it first, as a
+        // file that cannot be read.
+        QTemporaryDir dir;
+        const RecordFile f(dir.filePath(QStringLiteral("pipe.dat")), 4);
+        NamedPipe pipe(f.path());
+        QVERIFY(pipe.made());
+        QCOMPARE(f.readWhole().status, RecordFile::Whole::Unreadable);
+        QVERIFY(!f.read(1));
+        QVERIFY(!f.write(1, "abcd"));
+        QCOMPARE(f.saveWhole("abcd"), RecordFile::Save::ReadOnly);
+        QCOMPARE(pipe.readers(), 0);
+        QVERIFY(!QFileInfo(f.path()).isFile());
+
+        // A link to a regular file is a regular file.
+        writeFile(dir.filePath(QStringLiteral("real.dat")), "wxyz");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("real.dat")),
+                            dir.filePath(QStringLiteral("link.dat"))));
+        QCOMPARE(RecordFile(dir.filePath(QStringLiteral("link.dat")), 4).readWhole().bytes,
+                 QByteArray("wxyz"));
+    }
+
+    void aSaveKeepsModeAndOwner_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner"); // owned by another user (only root can test)
+        QTest::newRow("0640") << 0640 << false;
+        QTest::newRow("0604") << 0604 << false;
+        QTest::newRow("0200, write only") << 0200 << false;
+        QTest::newRow("another user's, 0664") << 0664 << true;
+    }
+    void aSaveKeepsModeAndOwner() {
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        if (otherOwner && ::geteuid() != 0) QSKIP("only root can give a file to another user");
+        QTemporaryDir dir;
+        const RecordFile f(dir.filePath(QStringLiteral("one.dat")), 4);
+        writeFile(f.path(), "abcd");
+        const QByteArray name = QFile::encodeName(f.path());
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        const uid_t uid = otherOwner ? 4242 : ::geteuid();
+        const gid_t gid = otherOwner ? 4343 : ::getegid();
+        QCOMPARE(::chown(name.constData(), uid, gid), 0);
+
+        QCOMPARE(f.saveWhole("wxyz"), RecordFile::Save::Ok);
+        QCOMPARE(readAll(f.path()), QByteArray("wxyz"));
+        struct stat st {};
+        QCOMPARE(::stat(name.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(st.st_uid, uid);
+        QCOMPARE(st.st_gid, gid);
+    }
+
+    void theFolderIsSyncedAfterTheRename() {
+        QTemporaryDir dir;
+        const RecordFile f(dir.filePath(QStringLiteral("one.dat")), 4);
+        writeFile(f.path(), "abcd");
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        QByteArray seenAtSync;
+        int folderSyncs = 0;
+        onFsync = [&](const QString& path) {
+            if (path == folder) {
+                ++folderSyncs;
+                seenAtSync = readAll(f.path()); // the new name must already be in place
+            }
+            return 0;
+        };
+        const RecordFile::Save saved = f.saveWhole("wxyz");
+        onFsync = nullptr;
+        QCOMPARE(saved, RecordFile::Save::Ok);
+        QCOMPARE(folderSyncs, 1);
+        QCOMPARE(seenAtSync, QByteArray("wxyz"));
+    }
+
+    void aFolderThatCannotBeSyncedIsLoggedNotFailed() {
+        QTemporaryDir dir;
+        const RecordFile f(dir.filePath(QStringLiteral("one.dat")), 4);
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        onFsync = [&](const QString& path) { return path == folder ? EIO : 0; };
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^The folder .*could not be synced")));
+        const RecordFile::Save saved = f.saveWhole("wxyz");
+        onFsync = nullptr;
+        QCOMPARE(saved, RecordFile::Save::Ok);
+        QCOMPARE(readAll(f.path()), QByteArray("wxyz"));
     }
 
     void aDeviceThatTakesNothingFails() {

@@ -5,7 +5,10 @@
 #include "support/TestContext.h"
 
 #include <QTest>
+#include <QtEndian>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -27,8 +30,21 @@ void writeDatabase(const QString& dataPath, const QStringList& aliases) {
     for (int i = 0; i < aliases.size(); ++i) writePlayer(dataPath, i + 1, aliases[i]);
 }
 
+QByteArray i16(qint16 v) {
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray f64(double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, 8);
+    QByteArray b(8, '\0');
+    qToLittleEndian(bits, b.data());
+    return b;
+}
+
 const QString registeredLine1 = QStringLiteral("01=Ann     150.00   03   17.50 F");
-const QString registeredLine2 = QStringLiteral("02 Maximili1234.50   12    0.00 M");
+const QString registeredLine2 = QStringLiteral("02 Maximili1234.50   10    0.00 M");
 const QString registeredLine3 = QStringLiteral("03 Cy        0.00   00  -10.00 M");
 
 } // namespace
@@ -140,7 +156,7 @@ private slots:
         QCOMPARE(f.List2.itemData, QList<int>({2, 3, 4}));
         QCOMPARE(f.List2.index, 0);
         QCOMPARE(f.frmRegist, u"Registration : 3 players"_qs);
-        QCOMPARE(f.lblTB, 15);
+        QCOMPARE(f.lblTB, 13);
         QCOMPARE(f.lblTC, 1384.5);
         QVERIFY(m_t->messages.texts().isEmpty()); // aliases unchanged: no note
         QCOMPARE(SetupModel::registrationLine(c().mytour, 1), registeredLine1);
@@ -464,6 +480,83 @@ private slots:
         QCOMPARE(c().chart.model.state(1), PosState::PosReset);
         QCOMPARE(c().chart.model.caption(1), u"Ann"_qs);
         QVERIFY(f.lblLocation.endsWith(u"N/A"_qs));
+    }
+
+    void outOfRangeValuesAreNotTaken_data() {
+        // The value put at its offset in registered.tor, and what the record holds there once
+        // applied. Races and the prize share fall back on the hall's (7, 3, .., 40%).
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("put");
+        QTest::addColumn<QByteArray>("taken");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const auto row = [](const char* name, int offset, const QByteArray& put,
+                            const QByteArray& taken) {
+            QTest::newRow(name) << offset << put << taken;
+        };
+        row("Race(1) -3150", 11037 + 1 * 2, i16(-3150), i16(7));
+        row("Race(6) 32767", 11037 + 6 * 2, i16(32767), i16(9));
+        row("Race(3) 0", 11037 + 3 * 2, i16(0), i16(5));
+        row("Race(4) 26", 11037 + 4 * 2, i16(26), i16(6));
+        row("Race(2) 25 kept", 11037 + 2 * 2, i16(25), i16(25));
+        row("PrizePct NaN", 11027, f64(nan), f64(40));
+        row("PrizePct 1e300", 11027, f64(1e300), f64(40));
+        row("PrizePct -0.5", 11027, f64(-0.5), f64(40));
+        row("PrizePct 100 kept", 11027, f64(100), f64(100));
+        row("EntryFee infinite", 212, f64(inf), f64(-1));
+        row("EntryFee 10000", 212, f64(10000), f64(-1));
+        row("EntryFee -0.5", 212, f64(-0.5), f64(-1));
+        row("EntryFee 9999 kept", 212, f64(9999), f64(9999));
+        row("BreakPot NaN", 6071, f64(nan), f64(-1));
+        row("BreakPot 100001", 6071, f64(100001), f64(-1));
+        row("TicketCost 1000.5", 6063, f64(1000.5), f64(0));
+        row("AddedMoney 9000001", 11071, f64(9000001), f64(0));
+        row("AddedMoney -inf", 11071, f64(-inf), f64(0));
+        row("CalcPrizePct 0", 14667, f64(0), f64(100));
+        row("CalcPrizePct NaN", 14667, f64(nan), f64(100));
+        row("Paid(3) infinite", 3134 + 3 * 8, f64(inf), f64(0));
+        row("Wager(2) -5", 5279 + 2 * 8, f64(-5), f64(0));
+        row("Wager(2) 1e7", 5279 + 2 * 8, f64(1e7), f64(0));
+        row("CalcPrize(64) NaN", 24653 + 64 * 8, f64(nan), f64(0));
+        row("Tickets(1) 11", 5799 + 1 * 2, i16(11), i16(0));
+        row("Tickets(1) -3", 5799 + 1 * 2, i16(-3), i16(0));
+        row("PlayerId(3) -2", 2744 + 3 * 2, i16(-2), i16(0));
+        row("LoserGames(5) 25", 13601 + 5 * 2, i16(25), i16(-1));
+        row("LoserGames(5) 24 kept", 13601 + 5 * 2, i16(24), i16(24));
+        row("Score(5,2) 10000", 13857 + (2 * 128 + 5) * 2, i16(10000), i16(-1));
+        row("Score(5,1) -7", 13857 + (1 * 128 + 5) * 2, i16(-7), i16(-1));
+        row("BreakTicket(1) -4", 11421 + 1 * 2, i16(-4), i16(0));
+        row("CalcShuffles -1", 20617, i16(-1), i16(0));
+        row("PayTable(2,8) NaN", 220 + (8 * 17 + 2) * 8, f64(nan), f64(0));
+        row("PayTable(1,8) 1e9", 220 + (8 * 17 + 1) * 8, f64(1e9), f64(64));
+        row("PayTable(16,6) 250", 220 + (6 * 17 + 16) * 8, f64(250), f64(0));
+        row("CalcD(1,2) -3", 12705 + (2 * 8 + 1) * 8, f64(-3), f64(0));
+        row("CalcS(2,3) 250", 13153 + (3 * 8 + 2) * 8, f64(250), f64(0));
+    }
+    void outOfRangeValuesAreNotTaken() {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, put);
+        QFETCH(QByteArray, taken);
+        HallRecord& h = c().myhall;
+        const qint16 hallRaces[] = {7, 3, 5, 6, 2, 9};
+        for (int i = 1; i <= 6; ++i) h.Race(i) = hallRaces[i - 1];
+        h.PrizePct = 40;
+        QFile in(fixture("registered.tor"));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray image = in.readAll();
+        image.replace(offset, put.size(), put);
+        const QString path = c().dataPath + u"odd.tor"_qs;
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(image);
+        out.close();
+
+        QString why;
+        QVERIFY2(tourfile::read(path, c().mytour, &why), qPrintable(why));
+        QVERIFY(SetTour());
+        QCOMPARE(record::toBytes(c().mytour).mid(offset, taken.size()).toHex(), taken.toHex());
+        QVERIFY2(m_t->errors.reports.isEmpty(),
+                 qPrintable(m_t->errors.reports.value(0).description));
     }
 
     void tableTimeList() {

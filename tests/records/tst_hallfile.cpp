@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "records/HallCommands.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
+#include <cstring>
+#include <limits>
+#include <optional>
 
 namespace {
 const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/firstrun.hal");
@@ -39,6 +44,19 @@ void startUp() {
     LoadHall();
     if (ctx().myhall.Marker != HallRecord::initialised) InitHall();
     LoadHall();
+}
+
+QByteArray i16(qint16 v) {
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray f64(double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, 8);
+    QByteArray b(8, '\0');
+    qToLittleEndian(bits, b.data());
+    return b;
 }
 
 QString saveMessage(const QString& path) {
@@ -79,22 +97,29 @@ private slots:
     }
 
     void anInitialisedRecordIsLoadedUnchanged() {
-        // Marker 99 with every identity field blank: not initialised again.
+        // Marker 99 with every text blank, even those the first run fills: not initialised
+        // again.
         TestContext t;
-        QByteArray image(HallRecLen, ' ');
-        image[0] = 99;
-        image[1] = 0;
+        QByteArray image = firstRunFile();
+        image.replace(194, 100, QByteArray(100, ' ')); // Web and InfoUrl
         writeFile(hallFilePath(), image);
         startUp();
         QCOMPARE(record::toBytes(ctx().myhall), image);
         QCOMPARE(readAll(hallFilePath()), image);
         QVERIFY(t.messages.shown().isEmpty());
 
-        // Whatever the rest holds comes back through a save byte for byte.
+        // Whatever the texts and the reserved blocks hold, and numbers within their ranges,
+        // come back through a save byte for byte.
         QRandomGenerator rng(7);
         for (char& c : image) c = char(rng.bounded(256));
-        image[0] = 99;
-        image[1] = 0;
+        const QByteArray valid = firstRunFile();
+        image.replace(0, 2, valid.mid(0, 2));            // Marker 99
+        image.replace(480, 1224, valid.mid(480, 1224));  // dbltable
+        image.replace(1704, 8, f64(rng.bounded(100.0))); // PrizePct
+        for (int i = 1; i <= 6; ++i)
+            image.replace(1712 + 2 * i, 2, i16(qint16(1 + rng.bounded(25)))); // Race(1..6)
+        image.replace(1728, 2, i16(1));                                       // EmailReg
+        image.replace(2373, 784, valid.mid(2373, 784));                       // CalcD, CalcS
         writeFile(hallFilePath(), image);
         QCOMPARE(LoadHall(), hallfile::Read::Ok);
         QVERIFY(QFile::remove(hallFilePath()));
@@ -102,8 +127,50 @@ private slots:
         QCOMPARE(readAll(hallFilePath()), image);
     }
 
+    void outOfRangeValuesTakeTheirFirstRunValue_data() {
+        // The value put at its offset in an initialised hall file, and what the hall holds
+        // there once loaded.
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("put");
+        QTest::addColumn<QByteArray>("taken");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const auto row = [](const char* name, int offset, const QByteArray& put,
+                            const QByteArray& taken) {
+            QTest::newRow(name) << offset << put << taken;
+        };
+        row("Race(1) -3150", 1714, i16(-3150), i16(2));
+        row("Race(6) 32767", 1724, i16(32767), i16(4));
+        row("Race(3) 0", 1718, i16(0), i16(3));
+        row("Race(4) 25 kept", 1720, i16(25), i16(25));
+        row("Race(7) carried", 1726, i16(-9), i16(-9));
+        row("PrizePct NaN", 1704, f64(nan), f64(50));
+        row("PrizePct 1e300", 1704, f64(1e300), f64(50));
+        row("PrizePct -inf", 1704, f64(-inf), f64(50));
+        row("PrizePct 100 kept", 1704, f64(100), f64(100));
+        row("EmailReg 7", 1728, i16(7), i16(0));
+        row("dbltable(1,8) 100", 480 + (8 * 17 + 1) * 8, f64(100), f64(64));
+        row("dbltable(2,8) NaN", 480 + (8 * 17 + 2) * 8, f64(nan), f64(0));
+        row("dbltable(12,6) 250", 480 + (6 * 17 + 12) * 8, f64(250), f64(0));
+        row("dbltable(0,0) unread, kept", 480, f64(nan), f64(nan));
+        row("CalcD(1,6) -1", 2373 + (6 * 8 + 1) * 8, f64(-1), f64(0));
+        row("CalcS(5,6) infinite", 2821 + (6 * 6 + 5) * 8, f64(inf), f64(0));
+    }
+    void outOfRangeValuesTakeTheirFirstRunValue() {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, put);
+        QFETCH(QByteArray, taken);
+        TestContext t;
+        QByteArray image = firstRunFile();
+        image.replace(offset, put.size(), put);
+        writeFile(hallFilePath(), image);
+        QCOMPARE(LoadHall(), hallfile::Read::Ok);
+        QCOMPARE(record::toBytes(ctx().myhall).mid(offset, taken.size()).toHex(), taken.toHex());
+        QVERIFY(t.messages.shown().isEmpty());
+    }
+
     void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues_data() {
-        QTest::addColumn<QString>("kind"); // "file", "folder" or "none"
+        QTest::addColumn<QString>("kind"); // "file", "folder", "pipe" or "none"
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("damaged");
         QTest::newRow("missing") << u"none"_qs << QByteArray() << false;
@@ -112,6 +179,7 @@ private slots:
         QTest::newRow("one byte long") << u"file"_qs << QByteArray(3158, 'x') << true;
         QTest::newRow("a tournament") << u"file"_qs << QByteArray(25423, '\0') << true;
         QTest::newRow("a folder") << u"folder"_qs << QByteArray() << true;
+        QTest::newRow("a named pipe") << u"pipe"_qs << QByteArray() << true;
     }
     void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues() {
         QFETCH(QString, kind);
@@ -121,8 +189,11 @@ private slots:
         const QString path = hallFilePath();
         if (kind == u"file"_qs) writeFile(path, content);
         if (kind == u"folder"_qs) QVERIFY(QDir().mkpath(path));
+        std::optional<NamedPipe> pipe;
+        if (kind == u"pipe"_qs) QVERIFY(pipe.emplace(path).made());
 
         startUp();
+        if (pipe) QCOMPARE(pipe->readers(), 0);
         QCOMPARE(record::toBytes(ctx().myhall), firstRunFile());
         QCOMPARE(ctx().records.hallFileKept, damaged);
         if (damaged) {
@@ -131,11 +202,13 @@ private slots:
             const QString text = t.messages.shown().first().text;
             QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
             QVERIFY2(!text.contains(u"Not able to save"_qs), qPrintable(text));
+            QVERIFY2(kind == u"file"_qs || text.contains(u"could not be read"_qs),
+                     qPrintable(text));
             if (kind == u"file"_qs) {
                 QVERIFY2(text.contains(QString::number(content.size())), qPrintable(text));
                 QCOMPARE(readAll(path), content);
             } else {
-                QVERIFY(QFileInfo(path).isDir());
+                QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
             }
         } else {
             QVERIFY(t.messages.shown().isEmpty());
@@ -144,9 +217,9 @@ private slots:
 
         // Saving the hall on purpose replaces what it can.
         t.messages.clear();
-        const bool folder = kind == u"folder"_qs;
-        QCOMPARE(SaveHall(), !folder);
-        if (folder) {
+        const bool notAFile = kind == u"folder"_qs || kind == u"pipe"_qs;
+        QCOMPARE(SaveHall(), !notAFile);
+        if (notAFile) {
             QCOMPARE(t.messages.texts(), QStringList{saveMessage(path)});
         } else {
             QVERIFY(t.messages.shown().isEmpty());

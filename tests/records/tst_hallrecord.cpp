@@ -1,4 +1,5 @@
 #include "records/CalcuttaTable.h"
+#include "records/FieldListing.h"
 #include "records/HallRecord.h"
 #include "records/PayoutTable.h"
 #include "records/TourRecord.h"
@@ -39,6 +40,18 @@ HallRecord firstRun(HallRecord r = HallRecord()) {
     r.setFirstRunValues(fixtureUrl, calcutta::builtinDouble(), calcutta::builtinSingle());
     return r;
 }
+// Every member of HallRecord, named by itself (not through the record's own field list).
+// clang-format off
+#define M(field) f(#field, r.field);
+template <class R, class F>
+void eachHallMember(R& r, F&& f) {
+   M(Marker) M(Published) M(Hall) M(Street) M(City) M(State) M(Postal) M(Area) M(Phone) M(Ext)
+   M(Email) M(Fax) M(Web) M(InfoUrl) M(Logo) M(Inquiry) M(Reserved1) M(Reserved2) M(dbltable)
+   M(PrizePct) M(Race) M(EmailReg) M(Feature) M(Country) M(Reserved3) M(Line1) M(Line2)
+   M(Line3) M(Line4) M(WebUser) M(CalcD) M(CalcS)
+}
+#undef M
+// clang-format on
 } // namespace
 
 class TestHallRecord : public QObject {
@@ -109,6 +122,30 @@ private slots:
         }
         QCOMPARE(b.mid(424, 8), QByteArray(8, '\0')); // Reserved1 is named: zeros
         QVERIFY(!kept(480 + 17 * 8 + 8, 8));          // dbltable(1, 1) is written
+    }
+
+    void everyFieldReadsItsOwnValue() {
+        // Each field and element of distinct.hal holds a value of its own, listed beside it.
+        HallRecord r;
+        record::fromBytes(r, readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal")));
+        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal.txt"));
+        QCOMPARE(listing.size(), 321);
+        eachHallMember(r, [&](const char* name, const auto& m) { listing.compare(name, m); });
+        const QStringList wrong = listing.wrong();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
+    }
+
+    void everyFieldWritesItsOwnValue() {
+        HallRecord r;
+        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal.txt"));
+        eachHallMember(r, [&](const char* name, auto& m) { listing.assign(name, m); });
+        QVERIFY(listing.wrong().isEmpty());
+        const QByteArray expected = readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal"));
+        const QByteArray written = record::toBytes(r);
+        QCOMPARE(written.size(), expected.size());
+        for (int i = 0; i < written.size(); ++i)
+            if (written[i] != expected[i])
+                QFAIL(qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
     }
 
     void roundTripKeepsEveryByte() {

@@ -1,8 +1,16 @@
 #include "records/HallCommands.h"
+#include "records/TourCommands.h"
 #include "records/TourReset.h"
+#include "records/WindowsRecorder.h"
 #include "support/TestContext.h"
 
+#include <QFile>
 #include <QTest>
+#include <functional>
+
+// The values of one field (or of a range of its elements) of a tournament, as text.
+using FieldValues = std::function<QStringList(const TourRecord&)>;
+Q_DECLARE_METATYPE(FieldValues)
 
 namespace {
 
@@ -17,6 +25,37 @@ void firstRunHall(AppContext& c) {
 // A record that held another tournament: every byte 0x5A.
 void fillWithOldTournament(AppContext& c) {
     record::fromBytes(c.mytour, QByteArray(TourRecLen, '\x5a'));
+}
+
+// The hall the blank tournament copies from: first-run tables, with races, share and feature
+// lines of its own.
+HallRecord tableHall() {
+    HallRecord h;
+    h.setFirstRunValues(u"https://hall.example/"_qs, calcutta::builtinDouble(),
+                        calcutta::builtinSingle());
+    fillHallIdentity(h);
+    const qint16 races[] = {5, 6, 7, 8, 9, 10, 11};
+    for (int i = 1; i <= 7; ++i) h.Race(i) = races[i - 1];
+    h.PrizePct = 42.5;
+    for (int i = 1; i <= 5; ++i) h.Feature(i) = QStringLiteral("Feature %1 ").arg(i).repeated(6);
+    return h;
+}
+
+QString n(double v) {
+    return QString::number(v);
+}
+// f(i) for i = from, from + step, .. to.
+template <class F>
+QStringList over(int from, int to, int step, F f) {
+    QStringList l;
+    for (int i = from; i <= to; i += step) l << f(i);
+    return l;
+}
+QStringList repeat(int count, const QString& v) {
+    return QStringList(count, v);
+}
+QString blanks(int width) {
+    return QString(width, u' ');
 }
 
 bool untouched(const char* bytes, int n) {
@@ -104,6 +143,219 @@ private slots:
         QCOMPARE(c.chart.EndPos, 0);
         QVERIFY(!c.app.frame.enabled(MenuItem::mnuRank));
         QVERIFY(!c.setup.calcuttaManagerVisible());
+    }
+
+    void newAfterAClosedTournament_data() {
+        // Every value of a blank tournament, after one in which every field held a value of
+        // its own.
+        QTest::addColumn<FieldValues>("field");
+        QTest::addColumn<QStringList>("expected");
+        const HallRecord h = tableHall();
+        const auto row = [](const char* name, FieldValues f, const QStringList& expected) {
+            QTest::newRow(name) << f << expected;
+        };
+        using R = const TourRecord&;
+        const auto one = [](const QString& v) { return QStringList{v}; };
+        row(
+            "DbId, bound at once", [](R r) { return QStringList{r.DbId.raw()}; },
+            one(u"HALLDB01"_qs));
+        row(
+            "FileTitle", [](R r) { return QStringList{r.FileTitle.raw()}; },
+            one(u"Untitled.tor"_qs + blanks(18)));
+        row(
+            "TourName", [](R r) { return QStringList{r.TourName.text()}; }, one(u"Untitled"_qs));
+        row(
+            "ConfirmResults", [](R r) { return QStringList{n(r.ConfirmResults)}; }, one(u"-1"_qs));
+        row(
+            "SetupLocked", [](R r) { return QStringList{n(r.SetupLocked)}; }, one(u"0"_qs));
+        row("draw date and time",
+            [](R r) {
+                return QStringList{r.DrawDay.raw(), r.DrawMonth.raw(), r.DrawYear.raw(),
+                                   r.DrawTime.raw()};
+            },
+            {u"xx"_qs, u"xxxxxxxxx"_qs, u"xxxx"_qs, u"xx:xx xx"_qs});
+        row(
+            "Elimination, GameType, Handicap",
+            [](R r) {
+                return QStringList{n(r.Elimination), n(r.GameType), n(r.Handicap)};
+            },
+            repeat(3, u"0"_qs));
+        row(
+            "OtherGame", [](R r) { return QStringList{r.OtherGame.raw()}; }, one(blanks(15)));
+        row(
+            "Comment", [](R r) { return QStringList{r.Comment.raw()}; }, one(blanks(250)));
+        row(
+            "CalcOption, BreakOption, BreakDraws",
+            [](R r) {
+                return QStringList{n(r.CalcOption), n(r.BreakOption), n(r.BreakDraws)};
+            },
+            repeat(3, u"0"_qs));
+        row(
+            "TicketsToDraw", [](R r) { return QStringList{n(r.TicketsToDraw)}; }, one(u"-1"_qs));
+        row("TicketCost, BreakPot, EntryFee",
+            [](R r) {
+                return QStringList{n(r.TicketCost), n(r.BreakPot), n(r.EntryFee)};
+            },
+            {u"0"_qs, u"-1"_qs, u"-1"_qs});
+        row(
+            "MaxEntries", [](R r) { return QStringList{n(r.MaxEntries)}; }, one(u"1"_qs));
+        row(
+            "open to",
+            [](R r) {
+                return QStringList{n(r.OpenMen), n(r.OpenWomen), n(r.OpenPro), n(r.OpenAmateur)};
+            },
+            repeat(4, u"0"_qs));
+        row(
+            "MixCount, Closed",
+            [](R r) {
+                return QStringList{n(r.MixCount), n(r.Closed)};
+            },
+            repeat(2, u"0"_qs));
+        row(
+            "AddedMoney", [](R r) { return QStringList{n(r.AddedMoney)}; }, one(u"0"_qs));
+        row(
+            "MinEntries", [](R r) { return QStringList{n(r.MinEntries)}; }, one(u"2"_qs));
+        row(
+            "RecordScores, RecordGames",
+            [](R r) {
+                return QStringList{n(r.RecordScores), n(r.RecordGames)};
+            },
+            repeat(2, u"-1"_qs));
+        row(
+            "PrizePct", [](R r) { return QStringList{n(r.PrizePct)}; }, one(u"42.5"_qs));
+        row(
+            "WebStatus", [](R r) { return QStringList{n(r.WebStatus)}; }, one(u"-1"_qs));
+        const auto payTable = [](const PayoutTable& t) {
+            QStringList l;
+            for (int c = 1; c <= 16; ++c)
+                for (int r = 1; r <= 8; ++r) l << n(t(c, r));
+            return l;
+        };
+        row(
+            "PayTable(1..16, 1..8)", [payTable](R r) { return payTable(r.PayTable); },
+            payTable(h.dbltable));
+        row(
+            "CalcD(1..7, 1..6)",
+            [](R r) {
+                return over(1, 42, 1,
+                            [&](int i) { return n(r.CalcD(1 + (i - 1) % 7, 1 + (i - 1) / 7)); });
+            },
+            over(1, 42, 1, [&](int i) { return n(h.CalcD(1 + (i - 1) % 7, 1 + (i - 1) / 7)); }));
+        row(
+            "CalcS(1..5, 1..6)",
+            [](R r) {
+                return over(1, 30, 1,
+                            [&](int i) { return n(r.CalcS(1 + (i - 1) % 5, 1 + (i - 1) / 5)); });
+            },
+            over(1, 30, 1, [&](int i) { return n(h.CalcS(1 + (i - 1) % 5, 1 + (i - 1) / 5)); }));
+        row(
+            "LoserGames, Score(g, 1), Score(g, 2)",
+            [](R r) {
+                return over(1, 127, 1, [&](int g) {
+                    return n(r.LoserGames(g)) + n(r.Score(g, 1)) + n(r.Score(g, 2));
+                });
+            },
+            repeat(127, u"-1-1-1"_qs));
+        row("Race(1..6)", [](R r) { return over(1, 6, 1, [&](int i) { return n(r.Race(i)); }); },
+            {u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs});
+        row(
+            "RackShown(1, 3, .. 251)",
+            [](R r) { return over(1, 251, 2, [&](int k) { return n(r.RackShown(k)); }); },
+            repeat(126, u"0"_qs));
+        row(
+            "slot numbers",
+            [](R r) {
+                return over(1, 64, 1, [&](int s) {
+                    return QStringList{n(r.EmailReg(s)),  n(r.Seeded(s)),   n(r.Sex(s)),
+                                       n(r.SlotSpare(s)), n(r.RegOrder(s)), n(r.PlayerId(s)),
+                                       n(r.Paid(s)),      n(r.Wager(s)),    n(r.Tickets(s)),
+                                       n(r.CalcPrize(s)), n(r.WagerPaid(s))}
+                        .join(u',');
+                });
+            },
+            repeat(64, u"0,0,0,0,0,0,0,0,0,0,0"_qs));
+        row(
+            "slot texts",
+            [](R r) {
+                return over(1, 64, 1, [&](int s) {
+                    return r.Alias(s).raw() + r.CalcOwner(s).raw() + r.OwnerAddress(s).raw() +
+                           r.OwnerCity(s).raw() + r.OwnerContact(s).raw() + r.CalcMemo(s).raw() +
+                           r.OwnerIdCard(s).raw();
+                });
+            },
+            repeat(64, blanks(8 + 25 + 30 + 30 + 30 + 35 + 25)));
+        row(
+            "CalcShuffles, TourState",
+            [](R r) {
+                return QStringList{n(r.CalcShuffles), n(r.TourState)};
+            },
+            repeat(2, u"0"_qs));
+        row(
+            "chart positions",
+            [](R r) {
+                return over(1, 255, 1, [&](int p) {
+                    return n(r.ChartState(p)) + r.ChartName(p).raw() + n(r.ChartSpareA(p)) +
+                           n(r.ChartSpareB(p));
+                });
+            },
+            repeat(255, u"1"_qs + blanks(8) + u"00"_qs));
+        row(
+            "tables",
+            [](R r) {
+                return over(0, 31, 1, [&](int t) {
+                    return QStringList{n(r.TableOpen(t)),  n(r.TableNo(t)),      r.TableP1(t).raw(),
+                                       r.TableP2(t).raw(), n(r.TableElapsed(t)), n(r.TableRace(t))}
+                        .join(u',');
+                });
+            },
+            over(0, 31, 1, [](int t) {
+                return QStringList{u"0"_qs, n(t), blanks(8), blanks(8), u"0"_qs, u"0"_qs}.join(
+                    u',');
+            }));
+        row(
+            "GameMinutes", [](R r) { return QStringList{n(r.GameMinutes)}; }, one(u"15"_qs));
+        row(
+            "Tid", [](R r) { return QStringList{r.Tid.raw()}; }, one(u"XXXXXXXX"_qs));
+        row(
+            "WebLink", [](R r) { return QStringList{r.WebLink.raw()}; }, one(blanks(70)));
+        row(
+            "Rule(1..5)", [](R r) { return over(1, 5, 1, [&](int i) { return r.Rule(i).raw(); }); },
+            over(1, 5, 1, [&](int i) { return h.Feature(i).raw().left(40); }));
+        row("Calcutta event",
+            [](R r) {
+                return QStringList{r.CalcStamp.raw(), r.CalcOrganizer.raw(), n(r.CalcPrizePct),
+                                   n(r.BenefKind),    r.BenefName.raw(),     r.BenefAddress.raw(),
+                                   r.BenefCity.raw()};
+            },
+            {blanks(12), blanks(30), u"100"_qs, u"0"_qs, blanks(30), blanks(30), blanks(30)});
+        // What a new tournament keeps of the one before (values of distinct.tor).
+        row("kept: Race(7), UploadTime, SpareWord",
+            [](R r) {
+                return QStringList{n(r.Race(7)), r.UploadTime.text(), n(r.SpareWord)};
+            },
+            {u"12945"_qs, u"TCW-UploadTime"_qs, u"13022"_qs});
+    }
+    void newAfterAClosedTournament() {
+        QFETCH(FieldValues, field);
+        QFETCH(QStringList, expected);
+        TestContext t;
+        WindowsRecorder w;
+        AppContext& c = t.app();
+        c.windows = &w;
+        c.records.localDbId = QStringLiteral("HALLDB01");
+        c.myhall = tableHall();
+        QFile f(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        record::fromBytes(c.mytour, f.readAll());
+        c.mytour.Closed = -1; // nothing is saved
+        c.mytour.TourState = 2;
+        mnuNew_Click();
+        QCOMPARE(w.setupShown, 1);
+        QVERIFY(t.messages.shown().isEmpty());
+        QCOMPARE(field(c.mytour), expected);
+        // The path: the data folder and the title with its padding, cut to the field.
+        QCOMPARE(c.mytour.FilePath.raw(),
+                 (c.dataPath + u"Untitled.tor"_qs + blanks(18)).leftJustified(100, u' ', true));
     }
 
     void theResetRunsInItsOrder() {

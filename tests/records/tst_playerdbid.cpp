@@ -1,4 +1,5 @@
 #include "records/PlayerDbId.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -42,6 +43,16 @@ private slots:
         QCOMPARE(ctx().records.localDbId, id);
         QCOMPARE(ctx().records.localDbId.size(), 8);
         QCOMPARE(QFile::exists(path), exists); // reading never creates the database
+    }
+
+    void aNamedPipeIsNotOpened() {
+        TestContext t;
+        NamedPipe pipe(ctx().dataPath + QStringLiteral("Player.plr"));
+        QVERIFY(pipe.made());
+        ctx().records.localDbId = QStringLiteral("previous");
+        ReadPlayerDbId();
+        QCOMPARE(ctx().records.localDbId, u"DBNOTSET"_qs);
+        QCOMPARE(pipe.readers(), 0);
     }
 };
 

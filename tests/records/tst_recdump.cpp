@@ -1,3 +1,4 @@
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -76,6 +77,9 @@ private slots:
         QTest::newRow("missing file") << QStringList{u"/nonexistent/x.tor"_qs};
         QTest::newRow("unknown kind") << QStringList{fixture + u".txt"_qs};
         QTest::newRow("wrong length") << QStringList{u"short.tor"_qs};
+        QTest::newRow("a named pipe") << QStringList{u"pipe.tor"_qs};
+        QTest::newRow("a named pipe, round trip")
+            << QStringList{u"--roundtrip"_qs, u"pipe.tor"_qs, u"copy.tor"_qs};
     }
     void refusesWhatItCannotTake() {
         QFETCH(QStringList, args);
@@ -84,10 +88,13 @@ private slots:
         QVERIFY(shortFile.open(QIODevice::WriteOnly));
         shortFile.write("abc");
         shortFile.close();
+        NamedPipe pipe(t.dir() + QStringLiteral("/pipe.tor"));
+        QVERIFY(pipe.made());
         const Run r = run(args, t.dir());
         QVERIFY(r.exitCode != 0);
         QVERIFY(!r.err.isEmpty());
         QVERIFY(r.out.isEmpty());
+        QCOMPARE(pipe.readers(), 0); // refused before it was opened
     }
 };
 

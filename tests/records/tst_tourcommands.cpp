@@ -3,6 +3,7 @@
 #include "records/TourFile.h"
 #include "records/TourReset.h"
 #include "records/WindowsRecorder.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -182,6 +183,24 @@ private slots:
         m_dialog.answerNext(data(u"Copy"_qs));
         QVERIFY(SaveAsTour());
         QCOMPARE(readBack(data(u"Copy.tor"_qs)).Tid.text(), tid);
+    }
+
+    void theFirstSaveAsBindsThePlayerDatabase() {
+        // New binds the tournament to the database of the moment (none yet); the player
+        // database made afterwards is the one the first save binds it to.
+        c().records.localDbId = QStringLiteral("DBNOTSET");
+        LoadTour(-1);
+        QCOMPARE(c().mytour.DbId.text(), u"DBNOTSET"_qs);
+        c().records.localDbId = QStringLiteral("PLAYDB02");
+        m_dialog.answerNext(data(u"Spring"_qs));
+        QVERIFY(SaveAsTour());
+        QCOMPARE(c().mytour.DbId.text(), u"PLAYDB02"_qs);
+        QCOMPARE(readBack(data(u"Spring.tor"_qs)).DbId.text(), u"PLAYDB02"_qs);
+        // Only the first: a later save as keeps it.
+        c().records.localDbId = QStringLiteral("OTHERDB3");
+        m_dialog.answerNext(data(u"Copy"_qs));
+        QVERIFY(SaveAsTour());
+        QCOMPARE(readBack(data(u"Copy.tor"_qs)).DbId.text(), u"PLAYDB02"_qs);
     }
 
     void hallIdentityRequired() {
@@ -460,6 +479,23 @@ private slots:
             QVERIFY(SaveTour());
             QCOMPARE(m_t->messages.texts().size(), answer == None ? 0 : 1);
         }
+    }
+
+    void aNamedPipeAsTargetIsNotOpened() {
+        // The check of what the target holds must not wait on a pipe: the save refuses it as
+        // a file it cannot write.
+        const QString file = tournamentFile(c().appPath + u"elsewhere/Friday Nine.tor"_qs, 1,
+                                            u"HALLDB01"_qs, u"FRI00001"_qs);
+        m_dialog.answerNext(file);
+        mnuOpen_Click();
+        m_t->messages.clear();
+        const QString target = data(u"Friday Nine.tor"_qs);
+        NamedPipe pipe(target);
+        QVERIFY(pipe.made());
+        QVERIFY(!SaveTour());
+        QCOMPARE(m_t->messages.texts(), QStringList(notAbleToSave(u"Tournament"_qs, target)));
+        QCOMPARE(pipe.readers(), 0);
+        QVERIFY(!m_windows.busy);
     }
 
     void longPathKeptInFull() {

@@ -1,5 +1,7 @@
+#include "records/FieldListing.h"
 #include "records/TourFile.h"
 #include "records/TourRecord.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -75,6 +77,27 @@ TourRecord fieldsRecord() {
     r.Comment = QStringLiteral("Last field");
     return r;
 }
+// Every member of TourRecord, named by itself (not through the record's own field list).
+// clang-format off
+#define M(field) f(#field, r.field);
+template <class R, class F>
+void eachTourMember(R& r, F&& f) {
+   M(DbId) M(FileTitle) M(TourName) M(ConfirmResults) M(FilePath) M(DrawDay) M(DrawMonth)
+   M(DrawYear) M(DrawTime) M(Elimination) M(GameType) M(OtherGame) M(EntryFee) M(PayTable)
+   M(SlotSpare) M(SlotReserve) M(SlotReserveFlag) M(EmailReg) M(Alias) M(PlayerId) M(Sex)
+   M(RegOrder) M(Paid) M(CalcOwner) M(Wager) M(Tickets) M(Seeded) M(CalcOption) M(BreakOption)
+   M(TicketCost) M(BreakPot) M(TourState) M(ChartState) M(ChartName) M(ChartSpareA)
+   M(ChartSpareB) M(RackShown) M(TableOpen) M(TableNo) M(TableP1) M(TableP2) M(TableElapsed)
+   M(TableRace) M(PrizePct) M(GameMinutes) M(Race) M(OpenMen) M(OpenWomen) M(OpenPro)
+   M(OpenAmateur) M(MaxEntries) M(SetupLocked) M(Handicap) M(MixCount) M(Closed) M(AddedMoney)
+   M(MinEntries) M(SpareWord) M(Tid) M(WebLink) M(WebStatus) M(UploadTime) M(Rule)
+   M(BreakDraws) M(BreakTicket) M(TicketsToDraw) M(CalcD) M(CalcS) M(LoserGames) M(Score)
+   M(CalcStamp) M(CalcOrganizer) M(CalcPrizePct) M(BenefKind) M(BenefName) M(BenefAddress)
+   M(BenefCity) M(OwnerAddress) M(OwnerCity) M(OwnerContact) M(CalcShuffles) M(CalcMemo)
+   M(WagerPaid) M(OwnerIdCard) M(RecordScores) M(RecordGames) M(CalcPrize) M(Comment)
+}
+#undef M
+// clang-format on
 } // namespace
 
 class TestTourRecord : public QObject {
@@ -113,6 +136,30 @@ private slots:
         QCOMPARE(r.BreakTicket(640), qint16(42));
         QCOMPARE(r.CalcPrize(64), 150.0);
         QCOMPARE(r.Comment.text(), u"Last field"_qs);
+    }
+
+    void everyFieldReadsItsOwnValue() {
+        // Each field and element of distinct.tor holds a value of its own, listed beside it.
+        TourRecord r;
+        record::fromBytes(r, readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor")));
+        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor.txt"));
+        QCOMPARE(listing.size(), 4385);
+        eachTourMember(r, [&](const char* name, const auto& m) { listing.compare(name, m); });
+        const QStringList wrong = listing.wrong();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
+    }
+
+    void everyFieldWritesItsOwnValue() {
+        TourRecord r;
+        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor.txt"));
+        eachTourMember(r, [&](const char* name, auto& m) { listing.assign(name, m); });
+        QVERIFY(listing.wrong().isEmpty());
+        const QByteArray expected = readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor"));
+        const QByteArray written = record::toBytes(r);
+        QCOMPARE(written.size(), expected.size());
+        for (int i = 0; i < written.size(); ++i)
+            if (written[i] != expected[i])
+                QFAIL(qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
     }
 
     void roundTripKeepsEveryByte() {
@@ -161,12 +208,19 @@ private slots:
         QCOMPARE(record::toBytes(open), before);
     }
 
-    void aFolderIsRefused() {
+    void aFolderOrAPipeIsRefused() {
         TestContext t;
         TourRecord open;
         QString why;
         QVERIFY(!tourfile::read(t.dir(), open, &why));
         QVERIFY(why.contains(u"could not be read"_qs));
+
+        const QString pipePath = t.dir() + QStringLiteral("/pipe.tor");
+        NamedPipe pipe(pipePath);
+        QVERIFY(pipe.made());
+        QVERIFY(!tourfile::read(pipePath, open, &why));
+        QVERIFY2(why.contains(u"could not be read"_qs), qPrintable(why));
+        QCOMPARE(pipe.readers(), 0);
     }
 
     void balanceDue_data() {

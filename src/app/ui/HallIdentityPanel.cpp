@@ -1,11 +1,13 @@
 #include "app/ui/HallIdentityPanel.h"
 
+#include "platform/InputFile.h"
 #include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "records/HallRecord.h"
 #include "platform/ui/FontFaces.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -60,7 +62,10 @@ bool HallIdentityPanel::showLogo(const HallRecord& hall) {
         return true;
     }
     try {
-        QImageReader reader(hall.Logo.text());
+        QFile file(hall.Logo.text());
+        if (!inputfile::open(file))
+            throw RunError(53, QStringLiteral("File not found: ") + file.fileName());
+        QImageReader reader(&file);
         const QImage image = reader.read();
         if (image.isNull())
             throw RunError(481, QStringLiteral("Invalid picture: ") + reader.errorString());

@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "play/ui/TablesPanel.h"
 #include "records/HallCommands.h"
+#include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
 #include <QApplication>
@@ -288,6 +289,19 @@ private slots:
                              seq.pool()->identity()->logoPlacement().place.height()));
         QVERIFY(!seq.pool()->identity()->imaLogo()->pixmap().isNull());
         QVERIFY(s.t.messages.shown().isEmpty());
+    }
+
+    void aNamedPipeAsLogoShowsTheBuiltIn() {
+        Start s;
+        const QString path = s.t.dir() + u"/logo.png"_qs;
+        NamedPipe pipe(path);
+        QVERIFY(pipe.made());
+        s.writeHall([&](HallRecord& h) { h.Logo = path; });
+        StartupSequence seq(s.options);
+        QVERIFY(seq.run());
+        QVERIFY(seq.globals().defaultLogo);
+        QVERIFY(!seq.pool()->identity()->imaLogo()->pixmap().isNull());
+        QCOMPARE(pipe.readers(), 0);
     }
 
     void compactLayout() {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/TestContext.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+// What the fuzz targets share: the application object, the checks that abort (libFuzzer
+// keeps the input that made them), and file helpers.
+namespace fuzz {
+
+inline void startApplication(int* argc, char*** argv) {
+    static QCoreApplication app(*argc, *argv);
+}
+
+inline void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+// No procedure may fail while it takes a file: a report means a value got past the checks.
+inline void noReports(const TestContext& t, const char* when) {
+    if (t.errors.reports.isEmpty()) return;
+    const RecordingErrors::Report& r = t.errors.reports.first();
+    std::fprintf(stderr, "fuzz check failed: %s: %s %d %s\n", when, qPrintable(r.tag), r.number,
+                 qPrintable(r.description));
+    std::abort();
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    check(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size(), "writing the input");
+}
+
+// The input made one record long, cut or filled with zeros, so most inputs also get past the
+// length check.
+inline QByteArray fitted(QByteArray bytes, int length) {
+    bytes.resize(length, '\0');
+    return bytes;
+}
+
+} // namespace fuzz
