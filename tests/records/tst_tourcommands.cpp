@@ -401,6 +401,28 @@ private slots:
         QCOMPARE(m_windows.setupShown, 1);
     }
 
+    // The record keeps only 30 characters of the title: saves still go to the file opened.
+    void savesGoToTheOpenedFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32 characters") << u"Tuesday Night Nine Ball Open.tor"_qs;
+        QTest::newRow("exactly 30") << u"Tuesday Night Nine Ball 01.tor"_qs;
+    }
+    void savesGoToTheOpenedFile() {
+        QFETCH(QString, name);
+        const QString file = tournamentFile(data(name), 1, u"HALLDB01"_qs, u"TUE00001"_qs);
+        m_dialog.answerNext(file);
+        mnuOpen_Click();
+        QVERIFY(c().records.autoSave);
+        c().mytour.Rule(1) = u"Call every shot"_qs;
+        QVERIFY(SaveTour());
+        QCOMPARE(tourFilePath(), file);
+        TourRecord disk;
+        QVERIFY(tourfile::read(file, disk, nullptr));
+        QCOMPARE(disk.Rule(1).text(), u"Call every shot"_qs);
+        QCOMPARE(QDir(c().dataPath).entryList(QDir::Files), QStringList{name});
+        QVERIFY(m_t->messages.texts().isEmpty()); // its own file: nothing to ask
+    }
+
     void openShowsSetup_data() {
         QTest::addColumn<int>("tourState");
         QTest::addColumn<QString>("dbId");
