@@ -26,10 +26,9 @@ public:
     QRect TabNum(int t) const { return m_tables(t).numberPlace; }
     QColor numberColour(int t) const { return m_tables(t).number; }
     QLabel* lblOF(int t) const { return m_tables(t).lblOF; }
-    // Made on first use; until then the table shows no clock and no players.
-    QLabel* lblTimer(int t);
-    QLabel* lblP1(int t);
-    QLabel* lblP2(int t);
+    QLabel* lblTimer(int t) const { return m_tables(t).lblTimer; }
+    QLabel* lblP1(int t) const { return m_tables(t).lblP1; }
+    QLabel* lblP2(int t) const { return m_tables(t).lblP2; }
     ListCombo* cmbTimeA() const { return m_cmbTimeA; }
     int tablePicture(int t) const { return m_tables(t).picture; } // resource number shown
 
@@ -48,8 +47,6 @@ public:
 signals:
     // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
     void minutesChanged(int index);
-    // A table's clock label was made.
-    void labelMade(QLabel* label);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,15 +64,9 @@ private:
         QLabel* lblP1 = nullptr;
         QLabel* lblP2 = nullptr;
         int picture = 0;
-        bool matchShown = false; // the labels show the model's match, not the idle look
     };
     void showSwitch(int t); // picture and number colour from the model
     void showMatch(int t);  // players, race and clock from the model
-    void showPlayers(int t);
-    void showClock(int t);
-    void makePlayers(int t);
-    static void idlePlayers(const Table& tb);
-    static void idleTimer(const Table& tb);
     void setPicture(int t, int id);
     void setNumberColour(int t, quint32 colour);
     void cmbTimeA_Click();
