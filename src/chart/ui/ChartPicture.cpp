@@ -1,10 +1,14 @@
 #include "chart/ui/ChartPicture.h"
 
+#include "chart/ui/RackDrag.h"
 #include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -103,6 +107,23 @@ void ChartPicture::setRackShown(int k, bool shown) {
     updateCell(c);
 }
 
+int ChartPicture::rackAt(QPoint at) const {
+    for (int k = 1; k <= 251; k += 2) {
+        const Cell& c = m_racks(k);
+        if (c.made && c.shown && c.rect.contains(at)) return k;
+    }
+    return 0;
+}
+
+int ChartPicture::positionAt(QPoint at) const {
+    if (rackAt(at)) return 0;
+    for (int p = 1; p <= 255; ++p) {
+        const Cell& c = m_positions(p);
+        if (c.made && c.rect.contains(at)) return p;
+    }
+    return 0;
+}
+
 void ChartPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     QPainter p(this);
@@ -131,16 +152,45 @@ void ChartPicture::paintEvent(QPaintEvent* event) {
 bool ChartPicture::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        for (int k = 1; k <= 251; k += 2) {
-            const Cell& c = m_racks(k);
-            if (c.made && c.shown && c.rect.contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), rackToolTip(), this, c.rect);
-                return true;
-            }
+        if (const int k = rackAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), rackToolTip(), this, m_racks(k).rect);
+            return true;
         }
         QToolTip::hideText();
         event->ignore();
         return true;
     }
     return QWidget::event(event);
+}
+
+void ChartPicture::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    // Any button takes hold of a rack; it is dragged once the mouse moves far enough.
+    m_pressedRack = rackAt(at);
+    m_pressedAt = at;
+    if (m_pressedRack) return;
+    if (const int p = positionAt(at)) emit positionPressed(p, event->button());
+}
+
+void ChartPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_pressedRack || event->buttons() == Qt::NoButton) return;
+    const QPoint at = event->position().toPoint();
+    if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance()) return;
+    startRackDrag(std::exchange(m_pressedRack, 0), m_pressedAt);
+}
+
+void ChartPicture::mouseReleaseEvent(QMouseEvent*) {
+    m_pressedRack = 0;
+}
+
+void ChartPicture::startRackDrag(int k, QPoint grabbedAt) {
+    const Cell& c = m_racks(k);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(rackdrag::mimeData(k));
+    if (!c.image.isNull()) {
+        drag->setPixmap(c.image);
+        drag->setHotSpot(grabbedAt - c.rect.topLeft());
+    }
+    emit rackDragStarted(k);
+    drag->exec(Qt::MoveAction);
 }

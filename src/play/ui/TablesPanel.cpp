@@ -4,11 +4,15 @@
 #include "app/Sounds.h"
 #include "app/Windows.h"
 #include "chart/ChartGeometry.h"
+#include "chart/ui/RackDrag.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -84,6 +88,8 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
         tb.lblP1->setAlignment(Qt::AlignCenter);
         tb.lblP2->setAlignment(Qt::AlignCenter);
     }
+    // Racks dragged off the chart are dropped on the tables.
+    setAcceptDrops(true);
 
     m_cmbTimeA = new ListCombo(this);
     m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
@@ -147,6 +153,45 @@ bool TablesPanel::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+int TablesPanel::tableAt(QPoint at) const {
+    // A row's pictures overlap the row above by a pixel; the later table is painted on top.
+    for (int t = TableCount - 1; t >= 0; --t) {
+        const Table& tb = m_tables(t);
+        if (tb.place.contains(at) || tb.numberPlace.contains(at)) return t + 1;
+    }
+    return 0;
+}
+
+// A rack of ours is welcome over a table, and only there.
+bool TablesPanel::acceptsRack(const QMimeData* data, QPoint at) const {
+    return rackdrag::rack(data) != 0 && tableAt(at) != 0;
+}
+
+void TablesPanel::dragEnterEvent(QDragEnterEvent* event) {
+    // Taken in anywhere on the panel, so moving on to a table is followed.
+    if (rackdrag::rack(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TablesPanel::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptsRack(event->mimeData(), event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TablesPanel::dropEvent(QDropEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!acceptsRack(event->mimeData(), at)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit rackDropped(rackdrag::rack(event->mimeData()), tableAt(at));
 }
 
 void TablesPanel::showIdle() {

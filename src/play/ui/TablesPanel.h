@@ -8,12 +8,14 @@
 
 class ListCombo;
 class QLabel;
+class QMimeData;
 class QTimer;
 class ResourcePictures;
 
 // The table grid CapTable: the 32 pool tables 0..31 with their number, race, clock and players,
 // and the minutes-per-game list cmbTimeA. Whether a table is on comes from the table model;
-// each table repaints when the model switches it.
+// each table repaints when the model switches it. A rack dragged off the chart and dropped on a
+// table is signalled for match play to place.
 class TablesPanel : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     QLabel* lblP2(int t) const { return m_tables(t).lblP2; }
     ListCombo* cmbTimeA() const { return m_cmbTimeA; }
     int tablePicture(int t) const { return m_tables(t).picture; } // resource number shown
+    // The table at `at`, in the panel's pixels, on its picture or its number: 1..32 (the
+    // table's index + 1, the number it shows), or 0 for none.
+    int tableAt(QPoint at) const;
 
     // Every table in its idle look: closed, grey number, no players, no clock. Reports each
     // failing setting under "PoolLoad".
@@ -47,10 +52,16 @@ public:
 signals:
     // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
     void minutesChanged(int index);
+    // A rack dragged off the chart (rackdrag's data) was dropped on table `table` (as tableAt
+    // gives it: 1..32).
+    void rackDropped(int rack, int table);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Table {
@@ -67,6 +78,7 @@ private:
     };
     void showSwitch(int t); // picture and number colour from the model
     void showMatch(int t);  // players, race and clock from the model
+    bool acceptsRack(const QMimeData* data, QPoint at) const;
     void setPicture(int t, int id);
     void setNumberColour(int t, quint32 colour);
     void cmbTimeA_Click();
