@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the chart and the tables panel.
 
-chartback.png   760 x 713  the chart picture's dark background (11400 x 10695 twips)
+chartback.png   760 x 713  the chart picture's dark background (11400 x 10695 twips), opaque
 bitmap101.png    70 x 46   a pool table switched off
 bitmap102.png    70 x 46   a pool table switched on
 bitmap103.png    18 x 14   the rack of a losers' side match
@@ -28,15 +28,17 @@ def triangle(x, y, pts):
     return d
 
 
-def write_png(name, w, h, pixel):
+def write_png(name, w, h, pixel, alpha=True):
     rows = bytearray()
     for y in range(h):
         rows.append(0)
         for x in range(w):
             r, g, b, a = pixel(x + 0.5, y + 0.5)
             rows += bytes((int(clamp(r / 255) * 255 + 0.5), int(clamp(g / 255) * 255 + 0.5),
-                           int(clamp(b / 255) * 255 + 0.5), int(clamp(a) * 255 + 0.5)))
-    save_png(name, w, h, rows, True)
+                           int(clamp(b / 255) * 255 + 0.5)))
+            if alpha:
+                rows.append(int(clamp(a) * 255 + 0.5))
+    save_png(name, w, h, rows, alpha)
 
 
 # --- the chart's background -------------------------------------------------------------------
@@ -117,7 +119,7 @@ def rack(x, y, frame, glow=None):
 
 
 def main():
-    write_png("chartback.png", BW, BH, background)
+    write_png("chartback.png", BW, BH, background, alpha=False)  # opaque: no alpha to blend
     write_png("bitmap101.png", TW, TH, lambda x, y: table(x, y, False))
     write_png("bitmap102.png", TW, TH, lambda x, y: table(x, y, True))
     write_png("bitmap103.png", RW, RH, lambda x, y: rack(x, y, (90, 120, 190)))

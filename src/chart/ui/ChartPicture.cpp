@@ -31,7 +31,11 @@ QString ChartPicture::rackToolTip() {
 }
 
 void ChartPicture::setBackground(const QPixmap& picture) {
-    QPainter(&m_image).drawPixmap(0, 0, picture);
+    // A whole, opaque background becomes the image; anything else is drawn onto it.
+    if (picture.size() == m_image.size() && !picture.hasAlphaChannel())
+        m_image = picture;
+    else
+        QPainter(&m_image).drawPixmap(0, 0, picture);
     update();
 }
 

@@ -33,7 +33,12 @@ QString ResourcePictures::chartBackgroundPath() const {
 }
 
 QPixmap ResourcePictures::picture(int id) {
-    return load(path(id), QString::number(id));
+    const QString file = path(id);
+    // Pictures are shared: every rack of a side shows the same one.
+    if (auto it = m_cache.constFind(file); it != m_cache.constEnd()) return *it;
+    QPixmap pm = load(file, QString::number(id));
+    m_cache.insert(file, pm);
+    return pm;
 }
 
 QPixmap ResourcePictures::chartBackground() {
@@ -41,12 +46,9 @@ QPixmap ResourcePictures::chartBackground() {
 }
 
 QPixmap ResourcePictures::load(const QString& path, const QString& what) {
-    // Pictures are shared: every rack of a side shows the same one.
-    if (auto it = m_cache.constFind(path); it != m_cache.constEnd()) return *it;
     QPixmap pm = pictures::pixmap(path);
     if (pm.isNull())
         throw RunError(ResourceNotFound,
                        QStringLiteral("Resource with identifier '%1' not found").arg(what));
-    m_cache.insert(path, pm);
     return pm;
 }

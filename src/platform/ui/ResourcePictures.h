@@ -20,6 +20,7 @@ public:
     virtual ~ResourcePictures() = default;
 
     QPixmap picture(int id);
+    // Not kept: the chart draws its lines and numbers on it.
     QPixmap chartBackground();
 
     static constexpr int ResourceNotFound = 326;
@@ -32,6 +33,6 @@ protected:
     virtual QString chartBackgroundPath() const;
 
 private:
-    QPixmap load(const QString& path, const QString& what);
+    static QPixmap load(const QString& path, const QString& what);
     QHash<QString, QPixmap> m_cache;
 };
