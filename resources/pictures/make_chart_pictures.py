@@ -1,21 +1,19 @@
 #!/usr/bin/env python3
 """Draws the pictures of the chart and the tables panel.
 
-chartback.bmp   760 x 713  the chart picture's dark background (11400 x 10695 twips), 32-bit
-                           rows from the top: used where it lies
-bitmap101.bmp    70 x 46   a pool table switched off
-bitmap102.bmp    70 x 46   a pool table switched on
-bitmap103.bmp    18 x 14   the rack of a losers' side match
-bitmap104.bmp    18 x 14   the rack of a winners' side match
-bitmap105.bmp    18 x 14   the hot rack
+chartback.png   760 x 713  the chart picture's dark background (11400 x 10695 twips), opaque
+bitmap101.png    70 x 46   a pool table switched off
+bitmap102.png    70 x 46   a pool table switched on
+bitmap103.png    18 x 14   the rack of a losers' side match
+bitmap104.png    18 x 14   the rack of a winners' side match
+bitmap105.png    18 x 14   the hot rack
 
-All are BMP files, stored uncompressed: the main window needs them at once.
 The background stays dark and quiet so that the light connector lines, the drop numbers and the
 position labels read clearly over it. Run it from this folder; it needs only the standard library.
 """
 import math
 
-from pngdraw import clamp, cover, circle, round_rect as box, segment, over, save_picture
+from pngdraw import clamp, cover, circle, round_rect as box, segment, over, save_png
 
 
 def triangle(x, y, pts):
@@ -30,20 +28,17 @@ def triangle(x, y, pts):
     return d
 
 
-def channel(v):
-    return int(clamp(v) * 255 + 0.5)
-
-
-def write(name, w, h, pixel, alpha=True, in_place=False):
+def write_png(name, w, h, pixel, alpha=True):
     rows = bytearray()
     for y in range(h):
         rows.append(0)
         for x in range(w):
             r, g, b, a = pixel(x + 0.5, y + 0.5)
-            rows += bytes((channel(r / 255), channel(g / 255), channel(b / 255)))
+            rows += bytes((int(clamp(r / 255) * 255 + 0.5), int(clamp(g / 255) * 255 + 0.5),
+                           int(clamp(b / 255) * 255 + 0.5)))
             if alpha:
-                rows.append(channel(a))
-    save_picture(name, w, h, rows, alpha, in_place)
+                rows.append(int(clamp(a) * 255 + 0.5))
+    save_png(name, w, h, rows, alpha)
 
 
 # --- the chart's background -------------------------------------------------------------------
@@ -124,12 +119,12 @@ def rack(x, y, frame, glow=None):
 
 
 def main():
-    write("chartback.bmp", BW, BH, background, alpha=False, in_place=True)
-    write("bitmap101.bmp", TW, TH, lambda x, y: table(x, y, False))
-    write("bitmap102.bmp", TW, TH, lambda x, y: table(x, y, True))
-    write("bitmap103.bmp", RW, RH, lambda x, y: rack(x, y, (90, 120, 190)))
-    write("bitmap104.bmp", RW, RH, lambda x, y: rack(x, y, (170, 100, 40)))
-    write("bitmap105.bmp", RW, RH, lambda x, y: rack(x, y, (230, 30, 20), (255, 230, 60)))
+    write_png("chartback.png", BW, BH, background, alpha=False)  # opaque: no alpha to blend
+    write_png("bitmap101.png", TW, TH, lambda x, y: table(x, y, False))
+    write_png("bitmap102.png", TW, TH, lambda x, y: table(x, y, True))
+    write_png("bitmap103.png", RW, RH, lambda x, y: rack(x, y, (90, 120, 190)))
+    write_png("bitmap104.png", RW, RH, lambda x, y: rack(x, y, (170, 100, 40)))
+    write_png("bitmap105.png", RW, RH, lambda x, y: rack(x, y, (230, 30, 20), (255, 230, 60)))
 
 
 if __name__ == "__main__":

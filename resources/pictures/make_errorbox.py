@@ -7,7 +7,7 @@ Run it from this folder; it needs nothing beyond the standard library.
 """
 import math
 
-from pngdraw import clamp, cover, circle, round_rect, segment, over, save_picture
+from pngdraw import clamp, cover, circle, round_rect, segment, over, save_png
 
 W, H = 331, 301
 
@@ -82,7 +82,7 @@ def main():
             r, g, b, a = pixel(x + 0.5, y + 0.5)
             rows += bytes((int(r + 0.5), int(g + 0.5), int(b + 0.5), int(a * 255 + 0.5)))
 
-    save_picture("errorbox.png", W, H, rows, True)
+    save_png("errorbox.png", W, H, rows, True)
 
 if __name__ == "__main__":
     main()

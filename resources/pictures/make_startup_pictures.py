@@ -1,22 +1,21 @@
 #!/usr/bin/env python3
 """Draws the pictures of start-up and of the main window's aids.
 
-bitmap106.bmp  256 x 88   the logo placeholder: asks for the hall's logo
-sprite8.bmp    119 x 17   the busy 8-ball: 7 frames of 17 x 17, the "8" facing front at x = 34
-trophy.bmp     884 x 91   the champion's cup: 15 frames 58 wide from x = 1, 1-pixel separators
-splash.bmp     467 x 264  the start-up picture: a table, a rack and the program's name
+bitmap106.png  256 x 88   the logo placeholder: asks for the hall's logo
+sprite8.png    119 x 17   the busy 8-ball: 7 frames of 17 x 17, the "8" facing front at x = 34
+trophy.png     884 x 91   the champion's cup: 15 frames 58 wide from x = 1, 1-pixel separators
+splash.png     467 x 264  the start-up picture: a table, a rack and the program's name
 welcome.png    550 x 262  the welcome background: name on top, white panel, Info/Sales/Support
 flag0.png      680 x 49   10 frames of a waving flag, stars and stripes
 flag1.png      680 x 49   10 frames of a waving flag, red bars and a red leaf
 close.png       54 x 34   the welcome window's Close button
 
-The pictures start-up needs are BMP files, stored uncompressed: they are needed at once.
 Run it from this folder; it needs only the standard library. Text uses a small built-in
 5 x 7 block font, scaled.
 """
 import math
 
-from pngdraw import clamp, save_picture
+from pngdraw import clamp, save_png
 
 FONT = {
     "A": "01110100011000111111100011000110001", "B": "11110100011111010001100011000111110",
@@ -78,7 +77,7 @@ class Canvas:
             for x in range(self.w):
                 rows += bytes(int(clamp(c / 255) * 255 + 0.5) for c in self.px[y * self.w + x])
 
-        save_picture(name, self.w, self.h, rows, False)
+        save_png(name, self.w, self.h, rows, False)
 
 
 def text_width(s, scale):
@@ -98,7 +97,7 @@ def logo():
     centred(c, 12, "YOUR LOGO HERE", 2, (20, 60, 20))
     centred(c, 40, "INSERT THE HALL'S LOGO", 1, (40, 40, 40))
     centred(c, 54, "THROUGH POOL HALL SETUP", 1, (40, 40, 40))
-    c.save("bitmap106.bmp")
+    c.save("bitmap106.png")
 
 
 def eight_ball_strip():
@@ -115,7 +114,7 @@ def eight_ball_strip():
         if f == 2:
             c.disc(sx, 7.2, 1.0, (10, 10, 10))
             c.disc(sx, 9.9, 1.1, (10, 10, 10))
-    c.save("sprite8.bmp")
+    c.save("sprite8.png")
 
 
 def trophy_strip():
@@ -134,7 +133,7 @@ def trophy_strip():
         c.fill(cx - 4, 52, cx + 5, 70, (200, 160, 40))
         c.fill(cx - 16, 70, cx + 17, 78, (170, 130, 30))
         c.fill(cx - 20, 78, cx + 21, 88, (110, 70, 30))
-    c.save("trophy.bmp")
+    c.save("trophy.png")
 
 
 def splash():
@@ -147,7 +146,7 @@ def splash():
     c.disc(140, 165, 4.5, (245, 245, 245))
     centred(c, 20, "MAROVEX", 6, (230, 200, 60))
     centred(c, 72, "V2.0", 2, (200, 200, 200))
-    c.save("splash.bmp")
+    c.save("splash.png")
 
 
 def welcome():

@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
 """Draws the main window's toolbar icons, 38 x 21 each (570 x 315 twips).
 
-tool0.bmp  open a tournament: an opening folder
-tool1.bmp  new tournament: a blank sheet with a folded corner
-tool4.bmp  printing: a printer with its sheet
-tool5.bmp  ranking: a podium 2-1-3
-tool6.bmp  hall setup: a house
-tool7.bmp  tournament setup: a bracket
-tool8.bmp  show tables: a pool table seen from above
-tool9.bmp  Calcutta pool: a stack of coins
+tool0.png  open a tournament: an opening folder
+tool1.png  new tournament: a blank sheet with a folded corner
+tool4.png  printing: a printer with its sheet
+tool5.png  ranking: a podium 2-1-3
+tool6.png  hall setup: a house
+tool7.png  tournament setup: a bracket
+tool8.png  show tables: a pool table seen from above
+tool9.png  Calcutta pool: a stack of coins
 
-BMP files, stored uncompressed: the main window needs them at once. Run it from this folder; it
-needs only the standard library.
+Run it from this folder; it needs only the standard library.
 """
-from pngdraw import save_picture
+from pngdraw import save_png
 
 W, H = 38, 21
 BACK = (212, 208, 200)
@@ -46,7 +45,7 @@ class Canvas:
             for x in range(W):
                 rows += bytes(self.px[y * W + x])
 
-        save_picture(name, W, H, rows, False)
+        save_png(name, W, H, rows, False)
 
 
 def folder():
@@ -136,4 +135,4 @@ def coins():
 if __name__ == "__main__":
     for index, draw in ((0, folder), (1, sheet), (4, printer), (5, podium), (6, house),
                         (7, bracket), (8, table), (9, coins)):
-        draw().save("tool%d.bmp" % index)
+        draw().save("tool%d.png" % index)

@@ -1,4 +1,4 @@
-"""What the picture scripts share: the PNG and BMP encoders and the antialiased shape helpers.
+"""What the picture scripts share: the PNG encoder and the antialiased shape helpers.
 Standard library only."""
 import math
 import struct
@@ -19,46 +19,9 @@ def encode_png(w, h, rows, alpha):
     return png
 
 
-def encode_bmp(w, h, rows, alpha, in_place=False):
-    """Uncompressed BMP bytes of the same rows as encode_png takes: 24-bit without alpha, else
-    32-bit with an alpha mask (a version 4 header). For pictures the program needs at once: it
-    reads them with no decoding work worth the name. `in_place`: an opaque picture as 32-bit
-    rows from top to bottom, the program's own pixel layout, which it uses where it lies."""
-    px = 4 if alpha else 3
-    out_px = 4 if alpha or in_place else 3
-    stride = (w * out_px + 3) & ~3
-    body = bytearray()
-    order = range(h) if in_place else range(h - 1, -1, -1)  # BMP rows run bottom to top
-    for y in order:
-        row = rows[y * (w * px + 1) + 1:(y + 1) * (w * px + 1)]
-        for x in range(w):
-            p = row[px * x:px * x + px]
-            body += bytes((p[2], p[1], p[0]))  # each pixel BGR(A)
-            if alpha:
-                body.append(p[3])
-            elif in_place:
-                body.append(255)
-        body += b"\0" * (stride - w * out_px)
-    if in_place:
-        info = struct.pack("<IiiHHIIiiII", 40, w, -h, 1, 32, 0, len(body), 3780, 3780, 0, 0)
-    elif alpha:
-        info = struct.pack("<IiiHHIIiiII", 108, w, h, 1, 32, 3, len(body), 3780, 3780, 0, 0)
-        info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
-        info += b"BGRs" + b"\0" * 48  # sRGB; no end points or gamma
-    else:
-        info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(body), 3780, 3780, 0, 0)
-    offset = 14 + len(info)
-    return struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset) + info + bytes(body)
-
-
-def save_picture(name, w, h, rows, alpha, in_place=False):
-    """Writes a PNG, or a BMP when the name says so; `rows` as encode_png takes them."""
-    if name.endswith(".bmp"):
-        data = encode_bmp(w, h, rows, alpha, in_place)
-    else:
-        data = encode_png(w, h, rows, alpha)
+def save_png(name, w, h, rows, alpha):
     with open(name, "wb") as out:
-        out.write(data)
+        out.write(encode_png(w, h, rows, alpha))
 
 
 def clamp(v, lo=0.0, hi=1.0):

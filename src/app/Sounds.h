@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // The program's eight sounds, resources 101..108, each a complete RIFF WAVE file:
@@ -13,8 +12,6 @@ constexpr int Last = 108;
 
 // Where the sound lives among the program's resources.
 QString resourcePath(int soundId);
-// Its bytes; none for a sound that is not there.
-QByteArray resource(int soundId);
 } // namespace sounds
 
 // Plays sound `soundId` (101..108) unless sound is off or muted. Returns at once; a new sound

@@ -2,17 +2,17 @@
 
 #include "platform/SoundService.h"
 
-#include <QList>
+#include <QStringList>
 
 // Sounds for tests: nothing is heard. Every sound started is recorded, a sound "plays" until
 // the test lets it end (finish), stop() or the next sound cuts it off, and beeps are counted.
 class ScriptedSound : public SoundService {
 public:
-    void play(const QByteArray& wav) override {
+    void play(const QString& resource) override {
         if (m_playing) m_cutOff.append(m_current);
-        m_current = wav;
+        m_current = resource;
         m_playing = true;
-        m_played.append(wav);
+        m_played.append(resource);
     }
     void stop() override {
         m_playing = false;
@@ -24,11 +24,11 @@ public:
     void finish() { stop(); }
 
     bool isPlaying() const { return m_playing; }
-    // The bytes the service holds: those of the sound playing, none when silent.
-    const QByteArray& current() const { return m_current; }
-    const QList<QByteArray>& played() const { return m_played; }
+    // The sound playing, empty when silent.
+    const QString& current() const { return m_current; }
+    const QStringList& played() const { return m_played; }
     // Sounds that a later one stopped before they ended, in order.
-    const QList<QByteArray>& cutOff() const { return m_cutOff; }
+    const QStringList& cutOff() const { return m_cutOff; }
     int beeps() const { return m_beeps; }
     void clear() {
         m_played.clear();
@@ -37,9 +37,9 @@ public:
     }
 
 private:
-    QByteArray m_current;
-    QList<QByteArray> m_played;
-    QList<QByteArray> m_cutOff;
+    QString m_current;
+    QStringList m_played;
+    QStringList m_cutOff;
     bool m_playing = false;
     int m_beeps = 0;
 };

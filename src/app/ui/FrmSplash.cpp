@@ -28,7 +28,7 @@ FrmSplash::FrmSplash(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    m_picture = pictures::pixmap(QStringLiteral(":/pictures/splash.bmp"));
+    m_picture = pictures::pixmap(QStringLiteral(":/pictures/splash.png"));
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("cmdSplash"));

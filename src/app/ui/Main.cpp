@@ -8,8 +8,6 @@
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/DesktopSound.h"
 #include "platform/ui/FontFaces.h"
-#include "platform/ui/ResourcePictures.h"
-#include "platform/ui/WarmUp.h"
 #include "platform/ui/WidgetFileDialog.h"
 #include "platform/ui/WidgetMessages.h"
 
@@ -22,15 +20,8 @@ int Main(int argc, char** argv) {
 int Main(int argc, char** argv, StartupSequence::Options options,
          const std::function<int(StartupSequence&)>& afterStart, const QString& programFolder) {
     QApplication app(argc, argv);
-    // While start-up builds the windows, other threads prepare what their first paint needs:
-    // the font database (its first filling takes longer than building the main window) and the
-    // image plugins the style asks for.
-    WarmUp warmUp;
-    warmUp.start(fontfaces::prepare);
-    warmUp.start(pictures::prepareReaders);
     QApplication::setApplicationName(QStringLiteral("Marovex"));
-    // The windows' own face, as the forms are laid out for; one face for menus, buttons and
-    // lists also means fewer fonts to load at start.
+    // The windows' own face, as the forms are laid out for: menus, buttons and lists.
     QApplication::setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
 
     AppContext context;

@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QSet>
 
 namespace {
 QLabel* blackBox(QWidget* parent, const QString& name, const QRect& place) {
@@ -47,7 +46,8 @@ PoolAids::PoolAids(Pool& pool)
     : QObject(&pool)
     , m_pool(pool) {
     setObjectName(QStringLiteral("PoolAids"));
-    m_picAnim = pictures::pixmap(QStringLiteral(":/pictures/sprite8.bmp"));
+    m_picAnim = pictures::pixmap(QStringLiteral(":/pictures/sprite8.png"));
+    m_picAni = pictures::pixmap(QStringLiteral(":/pictures/trophy.png"));
     QWidget* client = pool.centralWidget() ? pool.centralWidget() : &pool;
 
     m_picSprite = blackBox(client, QStringLiteral("PicSprite"), twips::rect(15, 15, 270, 255));
@@ -100,8 +100,6 @@ void PoolAids::showSprite(int x) {
 
 void PoolAids::showTrophy(int x) {
     m_trophyShown = x;
-    // Read with the first champion, not with every start.
-    if (m_picAni.isNull()) m_picAni = pictures::pixmap(QStringLiteral(":/pictures/trophy.bmp"));
     copyFrame(m_picTroph, m_picAni, x, aids::TrophySpin::frameWidth, aids::TrophySpin::frameHeight);
 }
 
@@ -202,19 +200,17 @@ void PoolAids::addInfoBox(QWidget* control) {
 
 void PoolAids::wireInfoBoxes() {
     addInfoBox(m_picSprite);
-    QSet<QString> named{QStringLiteral("lblMess"), QStringLiteral("Picture2"),
-                        QStringLiteral("Picture1")};
-    for (int i = 0; i <= 5; ++i) named.insert(QStringLiteral("lblStatus%1").arg(i));
-    for (int i = 0; i <= 3; ++i) named.insert(QStringLiteral("imaHelp%1").arg(i));
-    // One pass over the window; a table's clock is made with its first match, so later ones
-    // are wired as they come.
-    for (QWidget* w : m_pool.findChildren<QWidget*>())
-        if (named.contains(w->objectName()) || w->objectName().startsWith(u"lblTimer"_qs))
-            addInfoBox(w);
-    if (TablesPanel* tables = m_pool.tablesPanel()) {
-        for (int t = 0; t <= 31; ++t) addInfoBox(tables->lblOF(t));
-        connect(tables, &TablesPanel::labelMade, this, [this](QLabel* l) { addInfoBox(l); });
-    }
+    const auto named = [this](const QString& name) { return m_pool.findChild<QWidget*>(name); };
+    addInfoBox(named(QStringLiteral("lblMess")));
+    addInfoBox(named(QStringLiteral("Picture2")));
+    addInfoBox(named(QStringLiteral("Picture1")));
+    for (int i = 0; i <= 5; ++i) addInfoBox(named(QStringLiteral("lblStatus%1").arg(i)));
+    for (int i = 0; i <= 3; ++i) addInfoBox(named(QStringLiteral("imaHelp%1").arg(i)));
+    if (TablesPanel* tables = m_pool.tablesPanel())
+        for (int t = 0; t <= 31; ++t) {
+            addInfoBox(tables->lblOF(t));
+            addInfoBox(tables->lblTimer(t));
+        }
 }
 
 QString PoolAids::infoText(QObject* control) const {
@@ -226,9 +222,10 @@ QString PoolAids::infoText(QObject* control) const {
     if (name.startsWith(u"lblStatus"_qs)) return aids::info::lblStatus();
     if (name.startsWith(u"imaHelp"_qs)) return aids::info::imaHelp(name.mid(7).toInt());
     if (TablesPanel* tables = m_pool.tablesPanel())
-        for (int t = 0; t <= 31; ++t)
+        for (int t = 0; t <= 31; ++t) {
             if (control == tables->lblOF(t)) return aids::info::lblOF(tables->lblOF(t)->text());
-    if (name.startsWith(u"lblTimer"_qs)) return aids::info::lblTimer();
+            if (control == tables->lblTimer(t)) return aids::info::lblTimer();
+        }
     return QString();
 }
 

@@ -11,33 +11,23 @@
 #include <QPainter>
 
 namespace {
-// A small picture of ours: a word on a rounded plate. Painted when shown, so building the window
-// draws no text.
-class Plate : public QLabel {
-public:
-    Plate(QWidget* parent, QString word, QColor back)
-        : QLabel(parent)
-        , m_word(std::move(word))
-        , m_back(back) {}
+// A small picture of ours: a word on a rounded plate.
+QPixmap plate(const QString& word, const QSize& size, const QColor& back) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(back);
+    p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
+    p.setPen(Qt::white);
+    p.setFont(fontfaces::font(fontfaces::Face::Tahoma, 8.25, true));
+    p.drawText(pm.rect(), Qt::AlignCenter, word);
+    return pm;
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(m_back);
-        p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
-        p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 4, 4);
-        p.setPen(Qt::white);
-        p.setFont(fontfaces::font(fontfaces::Face::Tahoma, 8.25, true));
-        p.drawText(rect(), Qt::AlignCenter, m_word);
-    }
-
-private:
-    QString m_word;
-    QColor m_back;
-};
-
-QLabel* picture(QLabel* l, const QString& name, const QRect& place, const QString& tip) {
+QLabel* picture(QWidget* parent, const QString& name, const QRect& place, const QString& tip) {
+    auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(place);
     l->setToolTip(tip);
@@ -49,12 +39,12 @@ QLabel* picture(QLabel* l, const QString& name, const QRect& place, const QStrin
 PoolLinkPictures::PoolLinkPictures(QWidget* chartPicture, QLabel* image4, QWidget* tournamentPanel)
     : QObject(chartPicture)
     , m_image4(image4) {
-    m_image1 = picture(new Plate(chartPicture, QStringLiteral("FAQ"), QColor(0x30, 0x60, 0xA0)),
-                       QStringLiteral("Image1"), twips::rect(9000, 120, 900, 300),
+    m_image1 = picture(chartPicture, QStringLiteral("Image1"), twips::rect(9000, 120, 900, 300),
                        QStringLiteral("Delvarin online FAQ's"));
-    m_logo = picture(new Plate(chartPicture, QStringLiteral("Marovex"), QColor(0x20, 0x70, 0x30)),
-                     QStringLiteral("imamxloGo"), twips::rect(420, 8775, 1500, 450),
+    m_image1->setPixmap(plate(QStringLiteral("FAQ"), m_image1->size(), QColor(0x30, 0x60, 0xA0)));
+    m_logo = picture(chartPicture, QStringLiteral("imamxloGo"), twips::rect(420, 8775, 1500, 450),
                      QStringLiteral("Marovex Home page"));
+    m_logo->setPixmap(plate(QStringLiteral("Marovex"), m_logo->size(), QColor(0x20, 0x70, 0x30)));
     m_open = new QWidget(tournamentPanel);
     m_open->setObjectName(QStringLiteral("imaBCA"));
     m_open->setGeometry(twips::rect(0, 0, 3840, 500));

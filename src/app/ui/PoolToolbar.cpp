@@ -46,7 +46,7 @@ PoolToolbar::PoolToolbar(QWidget* parent, std::function<void(int)> command)
         icon->setGeometry(twips::rect(left(i), 0, IconWidth, IconHeight));
         icon->setAlignment(Qt::AlignCenter);
         icon->setAutoFillBackground(true);
-        icon->setPixmap(pictures::pixmap(QStringLiteral(":/pictures/tool%1.bmp").arg(i)));
+        icon->setPixmap(pictures::pixmap(QStringLiteral(":/pictures/tool%1.png").arg(i)));
         icon->setToolTip(tooltip(i));
         icon->installEventFilter(this);
         icon->raise(); // the chart viewport below starts a pixel higher than the icons end

@@ -66,8 +66,21 @@ SearchPanel::SearchPanel(QWidget* chartPicture)
     m_lblNoMatch->setPalette(yellow);
     m_lblNoMatch->hide();
 
+    m_txtSearch = new QLineEdit(this);
+    m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    m_txtSearch->setGeometry(onPanel(330, 3015, 810, 240));
+    m_txtSearch->setFrame(false);
+    m_txtSearch->setMaxLength(PlayerSearch::MaxLength);
+    QPalette box = m_txtSearch->palette();
+    box.setColor(QPalette::Base, vbcolour::toQColor(0x00404040));
+    box.setColor(QPalette::Text, vbcolour::toQColor(0x00C5BB9E));
+    m_txtSearch->setPalette(box);
+    m_txtSearch->hide();
+    m_txtSearch->installEventFilter(this);
+
+    connect(m_txtSearch, &QLineEdit::textChanged, &m_search, &PlayerSearch::txtSearch_Change);
     connect(&m_search, &PlayerSearch::boxVisibleChanged, this, [this](bool on) {
-        if (on || m_txtSearch) txtSearch()->setVisible(on);
+        m_txtSearch->setVisible(on);
         updateMask();
     });
     connect(&m_search, &PlayerSearch::noMatchVisibleChanged, this, [this](bool on) {
@@ -75,40 +88,17 @@ SearchPanel::SearchPanel(QWidget* chartPicture)
         updateMask();
     });
     connect(&m_search, &PlayerSearch::selectAllRequested, this, [this] {
-        txtSearch()->setFocus(Qt::OtherFocusReason);
-        txtSearch()->selectAll();
+        m_txtSearch->setFocus(Qt::OtherFocusReason);
+        m_txtSearch->selectAll();
     });
     updateMask();
-}
-
-// The box is made when it first shows: most tournaments are run without a search.
-QLineEdit* SearchPanel::txtSearch() {
-    if (!m_txtSearch) {
-        m_txtSearch = new QLineEdit(this);
-        m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
-        m_txtSearch->setGeometry(boxPlace());
-        m_txtSearch->setFrame(false);
-        m_txtSearch->setMaxLength(PlayerSearch::MaxLength);
-        QPalette box = m_txtSearch->palette();
-        box.setColor(QPalette::Base, vbcolour::toQColor(0x00404040));
-        box.setColor(QPalette::Text, vbcolour::toQColor(0x00C5BB9E));
-        m_txtSearch->setPalette(box);
-        m_txtSearch->setVisible(m_search.boxVisible());
-        m_txtSearch->installEventFilter(this);
-        connect(m_txtSearch, &QLineEdit::textChanged, &m_search, &PlayerSearch::txtSearch_Change);
-    }
-    return m_txtSearch;
-}
-
-QRect SearchPanel::boxPlace() {
-    return onPanel(330, 3015, 810, 240);
 }
 
 // Clicks between the controls reach the chart beneath.
 void SearchPanel::updateMask() {
     QRegion region(m_image5->geometry());
     if (m_search.noMatchVisible()) region += m_lblNoMatch->geometry();
-    if (m_search.boxVisible()) region += boxPlace();
+    if (m_search.boxVisible()) region += m_txtSearch->geometry();
     setMask(region);
 }
 
@@ -119,7 +109,7 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
             m_search.Image5_Click();
         return false;
     }
-    if (m_txtSearch && watched == m_txtSearch && event->type() == QEvent::KeyPress) {
+    if (watched == m_txtSearch && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         // Only keys that type a character are filtered; moving about the box and the focus
         // keys pass as they are.

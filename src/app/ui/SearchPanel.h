@@ -19,15 +19,13 @@ public:
     PlayerSearch& search() { return m_search; }
     QLabel* Image5() const { return m_image5; }
     QLabel* lblNoMatch() const { return m_lblNoMatch; }
-    // Made on first use.
-    QLineEdit* txtSearch();
+    QLineEdit* txtSearch() const { return m_txtSearch; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateMask();
-    static QRect boxPlace();
 
     PlayerSearch m_search;
     QLabel* m_image5 = nullptr;

@@ -1,146 +1,63 @@
 #include "chart/ui/ChartPicture.h"
 
+#include "chart/ui/RackDrag.h"
 #include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 using namespace chartgeo;
 
-// Draws into the chart's image on a thread of its own, one drawing after another, until the
-// image is taken.
-class ChartPicture::Drawer {
-public:
-    explicit Drawer(QImage start)
-        : m_image(std::move(start))
-        , m_thread([this] { run(); }) {}
-    ~Drawer() { take(); }
-
-    void post(Drawing drawing) {
-        bool wasEmpty = false;
-        {
-            std::lock_guard<std::mutex> locked(m_lock);
-            wasEmpty = m_queue.empty();
-            m_queue.push_back(std::move(drawing));
-        }
-        if (wasEmpty) m_wake.notify_one(); // else the drawer is at work and takes it in turn
-    }
-
-    // Waits for every drawing posted, then gives the image.
-    QImage take() {
-        {
-            std::lock_guard<std::mutex> locked(m_lock);
-            m_closing = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable()) m_thread.join();
-        return std::move(m_image);
-    }
-
-private:
-    void run() {
-        const QSize size = twips::size(PictureWidth, PictureHeight);
-        if (m_image.size() != size || m_image.hasAlphaChannel()) {
-            QImage full(size, QImage::Format_RGB32);
-            full.fill(Qt::black);
-            QPainter(&full).drawImage(0, 0, m_image);
-            m_image = std::move(full);
-        }
-        QPainter painter(&m_image);
-        for (;;) {
-            std::vector<Drawing> batch; // all that is waiting, at one go
-            {
-                std::unique_lock<std::mutex> locked(m_lock);
-                m_wake.wait(locked, [this] { return m_closing || !m_queue.empty(); });
-                if (m_queue.empty()) return;
-                batch.swap(m_queue);
-            }
-            for (const Drawing& drawing : batch) drawing(painter);
-        }
-    }
-
-    QImage m_image;
-    std::mutex m_lock;
-    std::condition_variable m_wake;
-    std::vector<Drawing> m_queue;
-    bool m_closing = false;
-    std::thread m_thread; // last: it starts once the rest is there
-};
-
 ChartPicture::ChartPicture(QWidget* parent)
     : QWidget(parent)
+    , m_image(twips::size(PictureWidth, PictureHeight))
     , m_numberFont(fontfaces::font(fontfaces::Face::Terminal, 6, true)) {
     setObjectName(QStringLiteral("PicMain"));
     setGeometry(twips::rect(0, 0, PictureWidth, PictureHeight));
+    m_image.fill(Qt::black);
     // The image covers every pixel, so nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
-
-ChartPicture::~ChartPicture() = default;
 
 QString ChartPicture::rackToolTip() {
     return QStringLiteral("Drag to a free table.  Hot rack is a priority suggestion.");
 }
 
-QPixmap& ChartPicture::canvas() const {
-    if (m_drawer) {
-        m_image = QPixmap::fromImage(m_drawer->take());
-        m_drawer.reset();
-    }
-    if (m_image.isNull()) {
-        m_image = QPixmap(twips::size(PictureWidth, PictureHeight));
-        m_image.fill(Qt::black);
-    }
-    return m_image;
-}
-
-void ChartPicture::draw(Drawing drawing) {
-    if (m_image.isNull()) { // the drawer's turn
-        if (!m_drawer) m_drawer = std::make_unique<Drawer>(QImage());
-        m_drawer->post(std::move(drawing));
-    } else {
-        QPainter p(&m_image);
-        drawing(p);
-    }
+void ChartPicture::setBackground(const QPixmap& picture) {
+    // A whole, opaque background becomes the image; anything else is drawn onto it.
+    if (picture.size() == m_image.size() && !picture.hasAlphaChannel())
+        m_image = picture;
+    else
+        QPainter(&m_image).drawPixmap(0, 0, picture);
     update();
 }
 
-void ChartPicture::setBackground(const QImage& picture) {
-    if (m_image.isNull() && !m_drawer) {
-        m_drawer = std::make_unique<Drawer>(picture);
-        update();
-        return;
-    }
-    draw([picture](QPainter& p) { p.drawImage(0, 0, picture); });
-}
-
 void ChartPicture::drawConnector(const Segment& s) {
-    draw([s](QPainter& p) {
-        p.setPen(QPen(vbcolour::toQColor(LineColour), 1));
-        p.drawLine(twips::point(s.x1, s.y1), twips::point(s.x2, s.y2));
-    });
+    QPainter p(&m_image);
+    p.setPen(QPen(vbcolour::toQColor(LineColour), 1));
+    p.drawLine(twips::point(s.x1, s.y1), twips::point(s.x2, s.y2));
+    update();
 }
 
 void ChartPicture::drawDropNumber(const DropNumber& n) {
-    draw([n, font = m_numberFont](QPainter& p) {
-        if (n.hasMark) {
-            p.setPen(QPen(vbcolour::toQColor(MarkColour), 1));
-            p.drawLine(twips::point(n.markFrom.x(), n.markFrom.y()),
-                       twips::point(n.markTo.x(), n.markTo.y()));
-        }
-        p.setPen(vbcolour::toQColor(n.colour));
-        p.setFont(font);
-        const QPoint at = twips::point(n.text.x(), n.text.y());
-        p.drawText(QRect(at, QSize(200, 40)), Qt::AlignLeft | Qt::AlignTop, n.caption());
-    });
+    QPainter p(&m_image);
+    if (n.hasMark) {
+        p.setPen(QPen(vbcolour::toQColor(MarkColour), 1));
+        p.drawLine(twips::point(n.markFrom.x(), n.markFrom.y()),
+                   twips::point(n.markTo.x(), n.markTo.y()));
+    }
+    p.setPen(vbcolour::toQColor(n.colour));
+    p.setFont(m_numberFont);
+    const QPoint at = twips::point(n.text.x(), n.text.y());
+    p.drawText(QRect(at, QSize(200, 40)), Qt::AlignLeft | Qt::AlignTop, n.caption());
+    update();
 }
 
 const ChartPicture::Cell& ChartPicture::rack(int k) const {
@@ -194,10 +111,27 @@ void ChartPicture::setRackShown(int k, bool shown) {
     updateCell(c);
 }
 
+int ChartPicture::rackAt(QPoint at) const {
+    for (int k = 1; k <= 251; k += 2) {
+        const Cell& c = m_racks(k);
+        if (c.made && c.shown && c.rect.contains(at)) return k;
+    }
+    return 0;
+}
+
+int ChartPicture::positionAt(QPoint at) const {
+    if (rackAt(at)) return 0;
+    for (int p = 1; p <= 255; ++p) {
+        const Cell& c = m_positions(p);
+        if (c.made && c.rect.contains(at)) return p;
+    }
+    return 0;
+}
+
 void ChartPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     QPainter p(this);
-    p.drawPixmap(area, canvas(), area);
+    p.drawPixmap(area, m_image, area);
     p.setFont(m_numberFont);
     p.setPen(Qt::black);
     for (int i = 1; i <= 255; ++i) {
@@ -222,16 +156,45 @@ void ChartPicture::paintEvent(QPaintEvent* event) {
 bool ChartPicture::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        for (int k = 1; k <= 251; k += 2) {
-            const Cell& c = m_racks(k);
-            if (c.made && c.shown && c.rect.contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), rackToolTip(), this, c.rect);
-                return true;
-            }
+        if (const int k = rackAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), rackToolTip(), this, m_racks(k).rect);
+            return true;
         }
         QToolTip::hideText();
         event->ignore();
         return true;
     }
     return QWidget::event(event);
+}
+
+void ChartPicture::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    // Any button takes hold of a rack; it is dragged once the mouse moves far enough.
+    m_pressedRack = rackAt(at);
+    m_pressedAt = at;
+    if (m_pressedRack) return;
+    if (const int p = positionAt(at)) emit positionPressed(p, event->button());
+}
+
+void ChartPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_pressedRack || event->buttons() == Qt::NoButton) return;
+    const QPoint at = event->position().toPoint();
+    if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance()) return;
+    startRackDrag(std::exchange(m_pressedRack, 0), m_pressedAt);
+}
+
+void ChartPicture::mouseReleaseEvent(QMouseEvent*) {
+    m_pressedRack = 0;
+}
+
+void ChartPicture::startRackDrag(int k, QPoint grabbedAt) {
+    const Cell& c = m_racks(k);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(rackdrag::mimeData(k));
+    if (!c.image.isNull()) {
+        drag->setPixmap(c.image);
+        drag->setHotSpot(grabbedAt - c.rect.topLeft());
+    }
+    emit rackDragStarted(k);
+    drag->exec(Qt::MoveAction);
 }

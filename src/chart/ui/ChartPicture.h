@@ -4,19 +4,17 @@
 #include "platform/Arr.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
-#include <memory>
+
+class QMouseEvent;
 
 // The chart picture: a persistent image that holds the background, the connectors and the drop
 // numbers, drawn into it once while the chart is built, and over it the 255 position labels and
-// the 126 racks. Until the image is first painted or read, drawing into it is done in order by a
-// thread of its own, so building the window does not wait for it. The labels and racks are painted
-// by the picture itself rather than being widgets of their own, which would cost the window's build
-// and first paint most of their time; a change of one repaints its own rectangle only.
+// the 126 racks. The labels and racks are painted by the picture itself rather than being
+// widgets of their own, which would cost the window's build and first paint most of their time;
+// a change of one repaints its own rectangle only. The picture hit-tests them and signals each
+// thing the user does with them.
 class ChartPicture : public QWidget {
     Q_OBJECT
 public:
@@ -31,9 +29,8 @@ public:
     };
 
     explicit ChartPicture(QWidget* parent = nullptr);
-    ~ChartPicture() override;
 
-    void setBackground(const QImage& picture);
+    void setBackground(const QPixmap& picture);
     void drawConnector(const chartgeo::Segment& s);
     void drawDropNumber(const chartgeo::DropNumber& n);
 
@@ -46,26 +43,39 @@ public:
     void setRackImage(int k, const QPixmap& image);
     void setRackShown(int k, bool shown);
 
-    const QPixmap& image() const { return canvas(); }
+    // What the picture shows at `at`, in its own pixels. A shown rack lies in front of the
+    // labels: rackAt gives it (or 0), and positionAt gives the label there that no shown rack
+    // covers (or 0). A label hidden for a moment by blinking still counts.
+    int positionAt(QPoint at) const;
+    int rackAt(QPoint at) const;
+
+    const QPixmap& image() const { return m_image; }
     static QString rackToolTip();
+
+signals:
+    // Position p's label was pressed with `button`.
+    void positionPressed(int p, Qt::MouseButton button);
+    // Rack k was pressed and moved past the start-drag distance: it is being dragged, as a
+    // QDrag carrying rackdrag's data.
+    void rackDragStarted(int k);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    class Drawer;
-    using Drawing = std::function<void(QPainter&)>;
-    // The image, taken from the drawer when it is first needed.
-    QPixmap& canvas() const;
-    void draw(Drawing drawing);
     Cell& rackCell(int k);
     void updateCell(const Cell& c);
     void place(Cell& c, const QRect& rect);
+    void startRackDrag(int k, QPoint grabbedAt);
 
-    mutable QPixmap m_image;
-    mutable std::unique_ptr<Drawer> m_drawer;
+    QPixmap m_image;
     QFont m_numberFont;
     Arr<Cell, 255> m_positions;
     Arr<Cell, 251> m_racks;
+    int m_pressedRack = 0; // the rack a button went down on, until it is dragged or let go
+    QPoint m_pressedAt;
 };

@@ -2,40 +2,29 @@
 
 #include "platform/SoundService.h"
 
-#include <QString>
 #include <QUrl>
 #include <memory>
 
-class EffectPlayer;
-class QLibrary;
-class QTemporaryFile;
+class QSoundEffect;
 
-// Sounds through the desktop's audio output. The effect player reads a sound from a file, so
-// the bytes of the sound playing are kept in a temporary file of their own; it is removed once
-// the sound has been stopped or replaced. The player lives in the sound module, loaded with the
-// first sound; without it the program is silent.
+// Sounds through the desktop's audio output, played straight from the resources (qrc: URLs).
+// The effect, and with it the audio output, is made with the first sound, not at start-up:
+// sound is off at every start.
 class DesktopSound : public SoundService {
 public:
-    // `module`: the sound module's file; by default the one beside the program.
-    explicit DesktopSound(QString module = {});
+    DesktopSound();
     ~DesktopSound() override;
     DesktopSound(const DesktopSound&) = delete;
     DesktopSound& operator=(const DesktopSound&) = delete;
 
-    void play(const QByteArray& wav) override;
+    void play(const QString& resource) override;
     void stop() override;
     void beep() override;
 
-    // The file of the sound playing (empty when none).
-    QUrl source() const;
-    static QString moduleBesideProgram();
+    // The effect, once the first sound has made it.
+    const QSoundEffect* effect() const { return m_effect.get(); }
+    static QUrl url(const QString& resource);
 
 private:
-    EffectPlayer* player();
-
-    QString m_module;
-    bool m_tried = false;
-    std::unique_ptr<QLibrary> m_library;
-    std::unique_ptr<EffectPlayer> m_player;
-    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<QSoundEffect> m_effect;
 };

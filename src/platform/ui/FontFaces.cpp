@@ -1,8 +1,5 @@
 #include "platform/ui/FontFaces.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -30,13 +27,6 @@ QFont font(Face face, double points, bool bold) {
     f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
     f.setBold(bold);
     return f;
-}
-
-void prepare() {
-    QFontDatabase::families();
-    for (const QFont& f : {font(Face::Terminal, 6, true), font(Face::Tahoma, 8.25, true),
-                           font(Face::MSSerif, 8.25), QFont()})
-        QFontMetrics(f).height();
 }
 
 } // namespace fontfaces

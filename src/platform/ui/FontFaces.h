@@ -14,7 +14,4 @@ enum class Face {
     Arial,       // the hall's identity
 };
 QFont font(Face face, double points, bool bold = false);
-// A job for another thread: fills the font database and looks up each face once, so the first
-// text the windows draw does not wait for it.
-void prepare();
 } // namespace fontfaces

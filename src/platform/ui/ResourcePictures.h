@@ -5,14 +5,11 @@
 #include <QPixmap>
 #include <QString>
 
-// The program's own pictures, read from its resources.
+// The program's own pictures (PNG files), read from its resources.
 namespace pictures {
 // The picture at `path`; a null image when it cannot be read.
 QImage read(const QString& path);
 QPixmap pixmap(const QString& path);
-// A job for another thread: loads the image plugins, which the first window otherwise waits
-// for when its style reads an icon.
-void prepareReaders();
 } // namespace pictures
 
 // The program's pictures by resource number (101 closed table, 102 open table, 103/104 racks of
@@ -23,8 +20,8 @@ public:
     virtual ~ResourcePictures() = default;
 
     QPixmap picture(int id);
-    // Not kept: its one user paints on it, on a thread of its own.
-    QImage chartBackground();
+    // Not kept: the chart draws its lines and numbers on it.
+    QPixmap chartBackground();
 
     static constexpr int ResourceNotFound = 326;
     static QString picturePath(int id);
@@ -37,6 +34,5 @@ protected:
 
 private:
     static QPixmap load(const QString& path, const QString& what);
-    [[noreturn]] static void notFound(const QString& what);
     QHash<QString, QPixmap> m_cache;
 };

@@ -4,11 +4,15 @@
 #include "app/Sounds.h"
 #include "play/Status.h"
 #include "chart/ChartGeometry.h"
+#include "chart/ui/RackDrag.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -60,6 +64,8 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     // The tables' pictures and numbers are painted by the panel; the labels that change
     // during play are widgets over them.
     const QFont race = fontfaces::font(Face::SmallFonts, 6.75);
+    const QFont clock = fontfaces::font(Face::Terminal, 6, true);
+    const QFont player = fontfaces::font(Face::MSSerif, 6.75, true);
     QPalette white = palette();
     white.setColor(QPalette::WindowText, vbcolour::toQColor(0x00FFFFFF));
     for (int t = 0; t < TableCount; ++t) {
@@ -69,7 +75,21 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
         tb.number = vbcolour::toQColor(NumberOff);
         tb.lblOF = label(this, t, table::lblOF, race, QStringLiteral("lblOF"));
         tb.lblOF->setPalette(white);
+
+        tb.lblTimer = label(this, t, table::lblTimer, clock, QStringLiteral("lblTimer"));
+        tb.lblTimer->setText(QStringLiteral("00:00"));
+        tb.lblTimer->setAlignment(Qt::AlignCenter);
+        tb.lblTimer->setAutoFillBackground(true);
+        setColour(tb.lblTimer, QPalette::Window, 0x00000000);
+        setColour(tb.lblTimer, QPalette::WindowText, ClockGreen);
+
+        tb.lblP1 = label(this, t, table::lblP1, player, QStringLiteral("lblP1"));
+        tb.lblP2 = label(this, t, table::lblP2, player, QStringLiteral("lblP2"));
+        tb.lblP1->setAlignment(Qt::AlignCenter);
+        tb.lblP2->setAlignment(Qt::AlignCenter);
     }
+    // Racks dragged off the chart are dropped on the tables.
+    setAcceptDrops(true);
 
     m_cmbTimeA = new ListCombo(this);
     m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
@@ -136,73 +156,64 @@ bool TablesPanel::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The clock and the players of a table are made when first needed: a table shows them only
-// while it holds a match, and 96 labels fewer make the window's start quicker.
-QLabel* TablesPanel::lblTimer(int t) {
-    Table& tb = m_tables(t);
-    if (!tb.lblTimer) {
-        QLabel* l = label(this, t, table::lblTimer, fontfaces::font(Face::Terminal, 6, true),
-                          QStringLiteral("lblTimer"));
-        l->setText(QStringLiteral("00:00"));
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        setColour(l, QPalette::Window, 0x00000000);
-        setColour(l, QPalette::WindowText, ClockGreen);
-        tb.lblTimer = l;
-        idleTimer(tb);
-        if (tb.matchShown) showClock(t);
-        emit labelMade(l);
+int TablesPanel::tableAt(QPoint at) const {
+    // A row's pictures overlap the row above by a pixel; the later table is painted on top.
+    for (int t = TableCount - 1; t >= 0; --t) {
+        const Table& tb = m_tables(t);
+        if (tb.place.contains(at) || tb.numberPlace.contains(at)) return t + 1;
     }
-    return tb.lblTimer;
+    return 0;
 }
 
-QLabel* TablesPanel::lblP1(int t) {
-    makePlayers(t);
-    return m_tables(t).lblP1;
+// A rack of ours is welcome over a table, and only there.
+bool TablesPanel::acceptsRack(const QMimeData* data, QPoint at) const {
+    return rackdrag::rack(data) != 0 && tableAt(at) != 0;
 }
 
-QLabel* TablesPanel::lblP2(int t) {
-    makePlayers(t);
-    return m_tables(t).lblP2;
+void TablesPanel::dragEnterEvent(QDragEnterEvent* event) {
+    // Taken in anywhere on the panel, so moving on to a table is followed.
+    if (rackdrag::rack(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
-void TablesPanel::makePlayers(int t) {
-    Table& tb = m_tables(t);
-    if (tb.lblP1) return;
-    const QFont player = fontfaces::font(Face::MSSerif, 6.75, true);
-    tb.lblP1 = label(this, t, table::lblP1, player, QStringLiteral("lblP1"));
-    tb.lblP2 = label(this, t, table::lblP2, player, QStringLiteral("lblP2"));
-    for (QLabel* p : {tb.lblP1, tb.lblP2}) p->setAlignment(Qt::AlignCenter);
-    idlePlayers(tb);
-    if (tb.matchShown) showPlayers(t);
+void TablesPanel::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptsRack(event->mimeData(), event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
-void TablesPanel::idlePlayers(const Table& tb) {
-    for (QLabel* p : {tb.lblP1, tb.lblP2}) {
-        if (!p) continue;
-        setColour(p, QPalette::WindowText, 0x00000000);
-        p->hide();
+void TablesPanel::dropEvent(QDropEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!acceptsRack(event->mimeData(), at)) {
+        event->ignore();
+        return;
     }
-}
-
-void TablesPanel::idleTimer(const Table& tb) {
-    if (!tb.lblTimer) return;
-    tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
-    tb.lblTimer->hide();
+    event->acceptProposedAction();
+    emit rackDropped(rackdrag::rack(event->mimeData()), tableAt(at));
 }
 
 void TablesPanel::showIdle() {
     const QString tag = QStringLiteral("PoolLoad");
     for (int t = 0; t < TableCount; ++t) {
         Table& tb = m_tables(t);
-        tb.matchShown = false;
         guard(tag, [&] { setPicture(t, ClosedTable); });
         guard(tag, [&] {
             tb.numberTip = QStringLiteral("Table number");
             setNumberColour(t, NumberOff);
         });
-        guard(tag, [&] { idlePlayers(tb); });
-        guard(tag, [&] { idleTimer(tb); });
+        guard(tag, [&] {
+            for (QLabel* p : {tb.lblP1, tb.lblP2}) {
+                setColour(p, QPalette::WindowText, 0x00000000);
+                p->hide();
+            }
+        });
+        guard(tag, [&] {
+            tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
+            tb.lblTimer->hide();
+        });
     }
 }
 
@@ -232,36 +243,16 @@ void TablesPanel::TableTime(int t, bool start) {
 
 void TablesPanel::showMatch(int t) {
     const TableModel& m = ctx().play.tables;
-    Table& tb = m_tables(t);
-    tb.matchShown = true;
-    tb.lblOF->setText(m.raceText(t));
-    // Labels not made yet take the match when they are.
-    if (tb.lblP1 || m.playersShown(t)) {
-        makePlayers(t);
-        showPlayers(t);
-    }
-    if (tb.lblTimer || m.clockShown(t)) {
-        lblTimer(t);
-        showClock(t);
-    }
-}
-
-void TablesPanel::showPlayers(int t) {
-    const TableModel& m = ctx().play.tables;
     const Table& tb = m_tables(t);
     tb.lblP1->setText(m.player1(t));
     tb.lblP2->setText(m.player2(t));
     tb.lblP1->setVisible(m.playersShown(t));
     tb.lblP2->setVisible(m.playersShown(t));
-}
-
-void TablesPanel::showClock(int t) {
-    const TableModel& m = ctx().play.tables;
-    QLabel* l = m_tables(t).lblTimer;
-    l->setText(m.clockText(t));
-    l->setToolTip(m.clockTip(t));
-    setColour(l, QPalette::WindowText, m.overdue(t) ? ClockLate : ClockGreen);
-    l->setVisible(m.clockShown(t));
+    tb.lblOF->setText(m.raceText(t));
+    tb.lblTimer->setText(m.clockText(t));
+    tb.lblTimer->setToolTip(m.clockTip(t));
+    setColour(tb.lblTimer, QPalette::WindowText, m.overdue(t) ? ClockLate : ClockGreen);
+    tb.lblTimer->setVisible(m.clockShown(t));
 }
 
 void TablesPanel::Timer5_Timer() {

@@ -8,12 +8,14 @@
 
 class ListCombo;
 class QLabel;
+class QMimeData;
 class QTimer;
 class ResourcePictures;
 
 // The table grid CapTable: the 32 pool tables 0..31 with their number, race, clock and players,
 // and the minutes-per-game list cmbTimeA. Whether a table is on comes from the table model;
-// each table repaints when the model switches it.
+// each table repaints when the model switches it. A rack dragged off the chart and dropped on a
+// table is signalled for match play to place.
 class TablesPanel : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +28,14 @@ public:
     QRect TabNum(int t) const { return m_tables(t).numberPlace; }
     QColor numberColour(int t) const { return m_tables(t).number; }
     QLabel* lblOF(int t) const { return m_tables(t).lblOF; }
-    // Made on first use; until then the table shows no clock and no players.
-    QLabel* lblTimer(int t);
-    QLabel* lblP1(int t);
-    QLabel* lblP2(int t);
+    QLabel* lblTimer(int t) const { return m_tables(t).lblTimer; }
+    QLabel* lblP1(int t) const { return m_tables(t).lblP1; }
+    QLabel* lblP2(int t) const { return m_tables(t).lblP2; }
     ListCombo* cmbTimeA() const { return m_cmbTimeA; }
     int tablePicture(int t) const { return m_tables(t).picture; } // resource number shown
+    // The table at `at`, in the panel's pixels, on its picture or its number: 1..32 (the
+    // table's index + 1, the number it shows), or 0 for none.
+    int tableAt(QPoint at) const;
 
     // Every table in its idle look: closed, grey number, no players, no clock. Reports each
     // failing setting under "PoolLoad".
@@ -48,12 +52,16 @@ public:
 signals:
     // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
     void minutesChanged(int index);
-    // A table's clock label was made.
-    void labelMade(QLabel* label);
+    // A rack dragged off the chart (rackdrag's data) was dropped on table `table` (as tableAt
+    // gives it: 1..32).
+    void rackDropped(int rack, int table);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Table {
@@ -67,15 +75,10 @@ private:
         QLabel* lblP1 = nullptr;
         QLabel* lblP2 = nullptr;
         int picture = 0;
-        bool matchShown = false; // the labels show the model's match, not the idle look
     };
     void showSwitch(int t); // picture and number colour from the model
     void showMatch(int t);  // players, race and clock from the model
-    void showPlayers(int t);
-    void showClock(int t);
-    void makePlayers(int t);
-    static void idlePlayers(const Table& tb);
-    static void idleTimer(const Table& tb);
+    bool acceptsRack(const QMimeData* data, QPoint at) const;
     void setPicture(int t, int id);
     void setNumberColour(int t, quint32 colour);
     void cmbTimeA_Click();

@@ -143,7 +143,7 @@ private slots:
         QTest::mousePress(icon, Qt::LeftButton);
         QVERIFY(w.pool->toolbar()->isPressed(index));
         QCOMPARE(icon->frameShadow(), QFrame::Sunken);
-        QCOMPARE(w.sound.played(), QList<QByteArray>{sounds::resource(102)});
+        QCOMPARE(w.sound.played(), QStringList{sounds::resourcePath(102)});
         QVERIFY(w.opened.isEmpty());
         QTest::mouseRelease(icon, Qt::LeftButton);
         QVERIFY(!w.pool->toolbar()->isPressed(index));
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(save->isEnabled());
         QCOMPARE(save->text(), u"Save tournament"_qs);
         QCOMPARE(saveAs->isEnabled(), saveAsBefore);
-        QCOMPARE(w.sound.played(), QList<QByteArray>{sounds::resource(102)});
+        QCOMPARE(w.sound.played(), QStringList{sounds::resourcePath(102)});
 
         w.t.app().mytour.Rule(1) = u"Call your shots"_qs;
         tas->trigger();

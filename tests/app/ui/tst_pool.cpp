@@ -55,7 +55,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
         QCOMPARE(pool.piccalc()->parentWidget(), pool.chartView()->PicMain());
         QCOMPARE(pool.searchPanel()->parentWidget(), pool.chartView()->PicMain());
-        QLineEdit* box = pool.searchPanel()->txtSearch();
+        auto* box = pool.searchPanel()->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+        QVERIFY(box);
         box->show();
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());

@@ -33,7 +33,6 @@ class TestSearchPanel : public QObject {
 private slots:
     void controlsStandWhereTheChartHasThem() {
         Panel p;
-        QVERIFY(!p.panel->findChild<QLineEdit*>()); // the box is made when first asked for
         QCOMPARE(p.onPicture(p.panel->Image5()), twips::rect(180, 2265, 1065, 825));
         QCOMPARE(p.onPicture(p.panel->lblNoMatch()), twips::rect(330, 2790, 870, 180));
         QCOMPARE(p.onPicture(p.box()), twips::rect(330, 3015, 810, 240));

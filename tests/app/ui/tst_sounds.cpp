@@ -3,8 +3,8 @@
 #include "platform/ui/DesktopSound.h"
 #include "support/TestContext.h"
 
-#include <QDir>
 #include <QFile>
+#include <QSoundEffect>
 #include <QTest>
 #include <QtEndian>
 
@@ -24,6 +24,11 @@ struct WaveFile {
     int bits = 0;
     double seconds = 0;
 };
+
+QByteArray wave(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 WaveFile readWave(const QByteArray& b) {
     WaveFile w;
@@ -83,7 +88,7 @@ private slots:
         QFETCH(double, shortest);
         QFETCH(double, longest);
         QVERIFY(QFile::exists(sounds::resourcePath(id)));
-        const WaveFile w = readWave(sounds::resource(id));
+        const WaveFile w = readWave(wave(sounds::resourcePath(id)));
         QCOMPARE(w.problem, QString());
         QVERIFY(w.channels >= 1 && w.channels <= 2);
         QVERIFY(w.rate >= 8000);
@@ -101,7 +106,7 @@ private slots:
         QVERIFY(mnuSound_Click(false)); // checked now
         QVERIFY(!s.t.app().app.soundOff);
         PlaySound(102);
-        QCOMPARE(s.sound.played(), QList<QByteArray>{sounds::resource(102)});
+        QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(102)});
 
         QVERIFY(!mnuSound_Click(true)); // unchecked again
         QVERIFY(s.t.app().app.soundOff);
@@ -117,7 +122,7 @@ private slots:
         QVERIFY(s.sound.played().isEmpty());
         s.t.app().muteSounds = false;
         PlaySound(104);
-        QCOMPARE(s.sound.played(), QList<QByteArray>{sounds::resource(104)});
+        QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(104)});
     }
 
     void aSoundThatIsNotThereIsSilence() {
@@ -135,49 +140,40 @@ private slots:
         mnuSound_Click(false);
         PlaySound(108);
         PlaySound(102);
-        QCOMPARE(s.sound.cutOff(), QList<QByteArray>{sounds::resource(108)});
-        QCOMPARE(s.sound.current(), sounds::resource(102));
+        QCOMPARE(s.sound.cutOff(), QStringList{sounds::resourcePath(108)});
+        QCOMPARE(s.sound.current(), sounds::resourcePath(102));
         s.sound.finish();
         PlaySound(106);
         QCOMPARE(s.sound.cutOff().size(), 1); // the click had ended by itself
         QCOMPARE(s.sound.played().size(), 3);
     }
 
-    // The desktop's player holds the playing sound's bytes in a file of its own, and lets go of
-    // them only once that sound has been stopped.
-    void theDesktopPlayerHoldsTheBytesWhilePlaying() {
-        DesktopSound player(QStringLiteral(MAROVEX_SOUND_MODULE));
-        const QByteArray bell = sounds::resource(108);
-        const QByteArray click = sounds::resource(102);
-        player.play(bell);
-        const QString first = player.source().toLocalFile();
-        QFile held(first);
-        QVERIFY(held.open(QIODevice::ReadOnly));
-        QCOMPARE(held.readAll(), bell);
-        held.close();
-
-        player.play(click);
-        QVERIFY(!QFile::exists(first));
-        const QString second = player.source().toLocalFile();
-        QVERIFY(second != first);
-        QFile now(second);
-        QVERIFY(now.open(QIODevice::ReadOnly));
-        QCOMPARE(now.readAll(), click);
-        now.close();
-
+    // The desktop's player makes its effect with the first sound and plays every sound from
+    // the resources: the effect loads it from there.
+    void theDesktopPlayerPlaysFromTheResources() {
+        DesktopSound player;
+        QVERIFY(!player.effect());
+        player.stop(); // nothing to stop yet
+        QVERIFY(!player.effect());
+        player.play(sounds::resourcePath(108));
+        const QSoundEffect* effect = player.effect();
+        QVERIFY(effect);
+        QCOMPARE(effect->source(), QUrl(u"qrc:/sounds/sound108.wav"_qs));
+        QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
+        player.play(sounds::resourcePath(102));
+        QCOMPARE(player.effect(), effect);
+        QCOMPARE(effect->source(), QUrl(u"qrc:/sounds/sound102.wav"_qs));
         player.stop();
-        QVERIFY(player.source().isEmpty());
-        QVERIFY(!QFile::exists(second));
+        QVERIFY(!effect->isPlaying());
     }
 
-    // Without its sound module the program is silent, and says nothing about it.
-    void aMissingSoundModuleGivesSilence() {
-        DesktopSound player(QDir::tempPath() + QStringLiteral("/no-such-marovex-sound.so"));
-        player.play(sounds::resource(108));
-        QVERIFY(player.source().isEmpty());
-        player.play(sounds::resource(102));
+    // A sound that is not among the resources is silence, and says nothing about it.
+    void aMissingSoundIsSilence() {
+        DesktopSound player;
+        player.play(u":/sounds/none.wav"_qs);
+        QVERIFY(player.effect());
+        QTRY_VERIFY(player.effect()->status() == QSoundEffect::Error);
         player.stop();
-        QVERIFY(player.source().isEmpty());
     }
 };
 

@@ -377,7 +377,7 @@ private slots:
         t.messages.clear();
         QTest::mouseClick(pool.tablesPanel()->lblOF(3), Qt::LeftButton);
         QCOMPARE(t.messages.texts(), QStringList{aids::info::lblOF(QString())});
-        // A table's clock, made with its first match after the boxes were wired, has its box.
+        // A table's clock, shown with its match, has its box.
         t.messages.clear();
         t.app().play.tables.startClock(3, 100, 5, 15);
         QLabel* clock = pool.tablesPanel()->lblTimer(3);

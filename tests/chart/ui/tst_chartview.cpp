@@ -149,22 +149,19 @@ private slots:
         }
     }
 
-    // Drawing goes to the picture's own thread until the image is first needed, and straight
-    // into the image after that; either way it lands over the background.
-    void drawingBeforeAndAfterTheFirstPaint() {
+    // The background goes into the image first; lines drawn later land over it.
+    void drawingLandsOverTheBackground() {
         TestContext tc;
         ChartPicture picture;
-        QImage back(twips::size(PictureWidth, PictureHeight), QImage::Format_RGB32);
+        QPixmap back(twips::size(PictureWidth, PictureHeight));
         back.fill(Qt::darkBlue);
         picture.setBackground(back);
         picture.drawConnector({0, 150, 1500, 150});
         picture.drawConnector({1800, 0, 1800, 1500});
-        const QImage first = picture.image().toImage();
-        QCOMPARE(first.pixelColor(5, 10), vb(LineColour));
-        QCOMPARE(first.pixelColor(120, 50), vb(LineColour));
-        QCOMPARE(first.pixelColor(5, 30), QColor(Qt::darkBlue));
-        picture.drawConnector({0, 450, 1500, 450});
-        QCOMPARE(picture.image().toImage().pixelColor(5, 30), vb(LineColour));
+        const QImage img = picture.image().toImage();
+        QCOMPARE(img.pixelColor(5, 10), vb(LineColour));
+        QCOMPARE(img.pixelColor(120, 50), vb(LineColour));
+        QCOMPARE(img.pixelColor(5, 30), QColor(Qt::darkBlue));
     }
 
     void simulatorListsAndTablesStartIdle() {
@@ -271,16 +268,14 @@ private slots:
         QCOMPARE(tp->numberColour(9), vb(0x00C0C000));
         QCOMPARE(tp->tablePicture(9), 102);
 
-        // A table's clock and players are made with its first match, and show it.
-        QVERIFY(!tp->findChild<QLabel*>(QStringLiteral("lblTimer12")));
+        // A table's players show its match; its clock stays idle until it starts.
         tc.app().play.tables.setPlayers(12, QStringLiteral("Ann"), QStringLiteral("Bob"));
         tc.app().play.tables.setPlayersShown(12, true);
-        QVERIFY(!tp->findChild<QLabel*>(QStringLiteral("lblTimer12"))); // no clock shown yet
         QCOMPARE(tp->lblP1(12)->text(), QStringLiteral("Ann"));
         QCOMPARE(tp->lblP2(12)->text(), QStringLiteral("Bob"));
         QVERIFY(!tp->lblP1(12)->isHidden());
         tc.app().play.tables.setRace(12, 7);
-        QCOMPARE(tp->lblTimer(12)->text(), QStringLiteral("00:00")); // made now, still idle
+        QCOMPARE(tp->lblTimer(12)->text(), QStringLiteral("00:00"));
         QVERIFY(tp->lblTimer(12)->isHidden());
 
         // Freeing a table resets its clock.
