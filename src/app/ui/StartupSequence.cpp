@@ -19,7 +19,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
+#include <thread>
 #include <chrono>
 
 namespace {
@@ -60,7 +60,7 @@ qint64 StartupSequence::steadyMs() {
 }
 
 void StartupSequence::busyWait(qint64 startSeconds) {
-    while (!startup::splashWaitOver(startSeconds, steadyMs())) QThread::msleep(10);
+    while (!startup::splashWaitOver(startSeconds, steadyMs())) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 bool StartupSequence::run() {
