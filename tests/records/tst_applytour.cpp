@@ -2,6 +2,7 @@
 #include "records/ApplyTour.h"
 #include "records/TourFile.h"
 #include "records/WindowsRecorder.h"
+#include "support/Bytes.h"
 #include "support/TestContext.h"
 
 #include <QTest>
@@ -30,18 +31,6 @@ void writeDatabase(const QString& dataPath, const QStringList& aliases) {
     for (int i = 0; i < aliases.size(); ++i) writePlayer(dataPath, i + 1, aliases[i]);
 }
 
-QByteArray i16(qint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray f64(double v) {
-    quint64 bits;
-    std::memcpy(&bits, &v, 8);
-    QByteArray b(8, '\0');
-    qToLittleEndian(bits, b.data());
-    return b;
-}
 
 const QString registeredLine1 = QStringLiteral("01=Ann     150.00   03   17.50 F");
 const QString registeredLine2 = QStringLiteral("02 Maximili1234.50   10    0.00 M");

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "records/HallCommands.h"
 #include "support/NamedPipe.h"
+#include "support/Bytes.h"
 #include "support/TestContext.h"
 
 #include <QDir>
@@ -46,18 +47,6 @@ void startUp() {
     LoadHall();
 }
 
-QByteArray i16(qint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray f64(double v) {
-    quint64 bits;
-    std::memcpy(&bits, &v, 8);
-    QByteArray b(8, '\0');
-    qToLittleEndian(bits, b.data());
-    return b;
-}
 
 QString saveMessage(const QString& path) {
     return QStringLiteral("Not able to save Hall, please verify that the file ") +
