@@ -49,9 +49,14 @@ struct Window {
         pool = &forms->pool();
         QObject::connect(forms.get(), &Forms::opened, forms.get(), [this](const QString& name) {
             opened << name;
-            // The modal windows of other subsystems close as soon as they are up.
+            // The modal windows of other subsystems close as soon as they are up; the setup
+            // window is hidden, past its closing questions.
             QTimer::singleShot(0, [] {
-                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+                QWidget* w = QApplication::activeModalWidget();
+                if (w && w->objectName() == u"frmTour")
+                    w->hide();
+                else if (w)
+                    w->close();
             });
         });
         // Every window that Form_Unload unloads is loaded, and says when it goes.
