@@ -59,6 +59,7 @@ void WrapFee() {
     const QString tag = QStringLiteral("WrapFee");
     const bool empty = blank(f.txtFee);
     if (!empty) f.txtFee = money(amountIn(f.txtFee));
+    f.changed(); // shown formatted while the question is asked
     const double value = amountIn(f.txtFee);
     if (value == r.EntryFee) {
         f.txtFee = money(r.EntryFee);
@@ -88,6 +89,7 @@ void WrapFee() {
 void txtAdded_LostFocus() {
     SetupModel& f = ctx().setup;
     if (!blank(f.txtAdded)) f.txtAdded = money(amountIn(f.txtAdded));
+    f.changed();
     WrapAdded();
 }
 

@@ -57,6 +57,11 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
     setFixedSize(twips::size(11910, 8025));
     setBackground(this, WindowGrey);
     setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
+    // Frames carry their caption on the border line, as the places are laid out for.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+        " background-color: #e0e0e0; }"));
     if (!pictures) {
         m_ownPictures = std::make_unique<ResourcePictures>();
         pictures = m_ownPictures.get();
@@ -176,7 +181,7 @@ void FrmTour::buildMiddleColumn() {
 
 void FrmTour::buildTextBlock() {
     static const char* const captions[2] = {"Highlights", "Manager's footnote"};
-    const QRect places[2] = {twips::rect(3840, 6165, 1005, 225), twips::rect(5700, 6165, 1380, 225)};
+    const QRect places[2] = {twips::rect(3840, 6165, 870, 225), twips::rect(5400, 6165, 1545, 225)};
     for (int i = 0; i <= 1; ++i) {
         auto* l = new ClickLabel(QLatin1String(captions[i]), this);
         l->setObjectName(QStringLiteral("lblComment%1").arg(i));
@@ -189,12 +194,12 @@ void FrmTour::buildTextBlock() {
         m_lblComment(i) = l;
     }
     auto* help3 = new HelpIcon(3, this);
-    help3->move(twips::point(4860, 6150));
+    help3->move(twips::point(4740, 6150));
     connect(help3, &HelpIcon::clicked, this, [] { imaHelp_Click(3); });
     auto* help5 = new HelpIcon(5, this);
-    help5->move(twips::point(7140, 6150));
+    help5->move(twips::point(7005, 6150));
     connect(help5, &HelpIcon::clicked, this, [] { imaHelp_Click(5); });
-    m_imaDog = label(this, QStringLiteral("imaDog"), QString(), twips::rect(5355, 6135, 285, 285));
+    m_imaDog = label(this, QStringLiteral("imaDog"), QString(), twips::rect(5085, 6135, 285, 285));
     m_imaDog->setPixmap(dogEar());
     m_imaDog->hide();
 

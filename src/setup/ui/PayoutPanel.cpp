@@ -27,30 +27,30 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     : QGroupBox(QStringLiteral("Payout table"), parent)
     , m_model(model) {
     setObjectName(QStringLiteral("fraPayout"));
-    label(this, QStringLiteral("lblFee"), QStringLiteral("Fee:"), twips::rect(75, 240, 360, 195));
+    label(this, QStringLiteral("lblFee"), QStringLiteral("Fee:"), twips::rect(60, 195, 345, 240));
     m_lblTtlReg = label(this, QStringLiteral("lblTtlReg"), QString(),
-                        twips::rect(435, 210, 690, 255), Qt::AlignRight | Qt::AlignVCenter);
+                        twips::rect(405, 195, 600, 240), Qt::AlignRight | Qt::AlignVCenter);
     sunken(m_lblTtlReg);
     label(this, QStringLiteral("lblPrize"), QStringLiteral("Prize %:"),
-          twips::rect(1170, 240, 495, 195));
+          twips::rect(1035, 195, 600, 240));
     m_txtPprize = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
     m_txtPprize->setObjectName(QStringLiteral("txtPprize"));
-    m_txtPprize->setGeometry(twips::rect(1665, 210, 540, 255));
+    m_txtPprize->setGeometry(twips::rect(1635, 195, 510, 240));
     m_txtPprize->setCommitKeys(NumberBox::Enter); // Esc is refused like any other key
     label(this, QStringLiteral("lblAdded"), QStringLiteral("Money added:"),
-          twips::rect(75, 510, 855, 195));
+          twips::rect(60, 435, 1080, 240));
     m_txtAdded = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
     m_txtAdded->setObjectName(QStringLiteral("txtAdded"));
-    m_txtAdded->setGeometry(twips::rect(930, 480, 780, 255));
+    m_txtAdded->setGeometry(twips::rect(1140, 435, 705, 240));
     m_txtAdded->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
     m_txtAdded->setUpperLimit(9000000, QStringLiteral("Money added cannot exceed $9 millions"));
     label(this, QStringLiteral("lblTotal"), QStringLiteral("Total prize:"),
-          twips::rect(75, 780, 855, 195));
-    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(), twips::rect(930, 750, 780, 225),
+          twips::rect(60, 675, 1080, 240));
+    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(), twips::rect(1140, 675, 705, 240),
                        Qt::AlignCenter);
     sunken(m_txtPurse);
     auto* help = new HelpIcon(0, this);
-    help->move(twips::point(1890, 735));
+    help->move(twips::point(1890, 675));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(0); });
 
     for (int i = 0; i <= 7; ++i) {
@@ -60,20 +60,24 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
         m_txtDcent(i) = label(this, QStringLiteral("txtDcent%1").arg(i), QString(),
                               twips::rect(840, top, 765, 225), Qt::AlignRight | Qt::AlignVCenter);
         m_lblDCent(i) = label(this, QStringLiteral("lblDCent%1").arg(i), QString(),
-                              twips::rect(1605, top, 585, 225), Qt::AlignRight | Qt::AlignVCenter);
+                              twips::rect(1605, top, 555, 225), Qt::AlignRight | Qt::AlignVCenter);
+        m_txtDcent(i)->setContentsMargins(0, 0, 6, 0); // apart from the share beside it
     }
     m_lblNoPrize = label(this, QStringLiteral("lblNoPrize"),
                          QStringLiteral("Cannot find any matched position from the current table "
                                         "in use. Prizes will default to 1st place gets all.  "
                                         "Please verify your Hall table and hit the button below. "),
-                         twips::rect(75, 1215, 2115, 1575), Qt::AlignCenter);
+                         twips::rect(75, 1215, 2085, 1575), Qt::AlignCenter);
     m_lblNoPrize->setWordWrap(true);
     setTextColour(m_lblNoPrize, 0x000000C0);
     setBackground(m_lblNoPrize, NotInUse); // it covers the rows under the first
     m_lblNoPrize->hide();
     m_cmdUpdate = new QPushButton(QStringLiteral("Reload current default table"), this);
     m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    m_cmdUpdate->setGeometry(twips::rect(75, 2835, 2115, 270));
+    m_cmdUpdate->setGeometry(twips::rect(45, 2835, 2100, 270));
+    QFont small = font();
+    small.setPixelSize(10); // the whole caption on the button
+    m_cmdUpdate->setFont(small);
 
     // What is typed is the model's at once; leaving the box commits it.
     connect(m_txtPprize, &QLineEdit::textChanged, this,

@@ -46,10 +46,10 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     setObjectName(QStringLiteral("fraSetup"));
     buildSections();
     m_payout = new PayoutPanel(model, this);
-    m_payout->setGeometry(twips::rect(45, 4440, 2265, 3150));
+    m_payout->setGeometry(twips::rect(45, 4440, 2190, 3150));
     connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
     auto* s9 = frame(this, QStringLiteral("Frame10"), QStringLiteral("9) Finalize "),
-                     twips::rect(2340, 4440, 1170, 3150));
+                     twips::rect(2250, 4440, 1260, 3150));
     buildFinalize(s9);
 }
 
@@ -82,22 +82,22 @@ void SetupSections::buildSections() {
 
     QGroupBox* pool = m_sections(BreakPool);
     label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
-          twips::rect(705, 225, 765, 225));
-    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1470, 210, 735, 255),
+          twips::rect(615, 210, 900, 240));
+    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1515, 210, 720, 240),
                             false, f.txtCurPot);
     connect(m_txtCurPot, &NumberBox::committed, this, [] { CheckBPot(); });
     connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { CheckBPot(); });
     label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
-          twips::rect(705, 480, 765, 225));
+          twips::rect(615, 450, 900, 240));
     m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
-                               twips::rect(1470, 465, 735, 255), false, f.txtBreakCost);
+                               twips::rect(1515, 450, 720, 240), false, f.txtBreakCost);
     connect(m_txtBreakCost, &NumberBox::committed, this, [] { BreakCostWrap(); });
     connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { BreakCostWrap(); });
 
     QGroupBox* entry = m_sections(Entry);
     label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
-          twips::rect(90, 255, 765, 225));
-    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(855, 240, 735, 255), false,
+          twips::rect(90, 255, 780, 240));
+    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 255, 720, 240), false,
                          f.txtFee);
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
     connect(m_txtFee, &NumberBox::committed, this, [] { WrapFee(); });
@@ -123,11 +123,11 @@ void SetupSections::buildSections() {
 void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock = new CheckBox(QString(), s9);
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
-    m_chkLock->setGeometry(twips::rect(75, 255, 240, 240));
+    m_chkLock->setGeometry(twips::rect(60, 255, 240, 240));
     connect(m_chkLock, &QCheckBox::toggled, this, [this](bool on) { m_model.chkLock = on; });
     m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
     m_label9->setObjectName(QStringLiteral("Label9"));
-    m_label9->setGeometry(twips::rect(330, 195, 810, 390));
+    m_label9->setGeometry(twips::rect(300, 195, 930, 390));
     m_label9->setWordWrap(true);
     connect(m_label9, &ClickLabel::clicked, this, &SetupSections::lockLabelClicked);
 
@@ -137,7 +137,7 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     for (int i = 0; i <= 4; ++i) {
         auto* o = new QRadioButton(QLatin1String(status[i]), s9);
         o->setObjectName(QStringLiteral("optWS%1").arg(i));
-        o->setGeometry(twips::rect(75, 660 + 210 * i, 1065, 210));
+        o->setGeometry(twips::rect(30, 645 + 225 * i, 1215, 225));
         m_optWS->add(o);
     }
     // Choosing one does nothing of itself: publishing reads which one is chosen.
@@ -145,11 +145,11 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
             [this](int i) { m_model.setWebStatusChecked(i, true); });
 
     auto* help = new HelpIcon(4, s9);
-    help->move(twips::point(870, 1770));
+    help->move(twips::point(990, 1845));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(4); });
     m_command3 = new QPushButton(QStringLiteral("Local setup"), s9);
     m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setGeometry(twips::rect(75, 2100, 1020, 285));
+    m_command3->setGeometry(twips::rect(60, 2190, 1140, 300));
     connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
 }
 
