@@ -67,6 +67,7 @@ void WrapFee() {
         return;
     }
     if (empty && r.EntryFee == -1) { // the fee stays not set
+        f.txtFee.clear();
         f.changed();
         return;
     }

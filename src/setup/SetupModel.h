@@ -157,6 +157,7 @@ public:
     // place, which makes the box being edited commit).
     enum class Box { PicGuard, txtFee, txtAdded, txtPprize, txtCurPot, txtBreakCost, txtOF,
                      txtOther, txtPublic, txtRule };
+    Q_ENUM(Box)
     // The focus to `box` (element `index` of an array), its whole text selected. The window
     // acts on it once the event under way is over, and only while it is shown.
     void requestFocus(Box box, int index = 0) { emit focusRequested(box, index); }
