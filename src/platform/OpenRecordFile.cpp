@@ -16,7 +16,8 @@ OpenRecordFile::Opened OpenRecordFile::open(const QString& path) {
     if (m_file.open(QIODevice::Unbuffered | QIODevice::ReadWrite))
         return kind == inputfile::Kind::Missing ? Opened::Created : Opened::Ok;
     m_error = m_file.errorString();
-    if (kind == inputfile::Kind::Regular && m_file.open(QIODevice::Unbuffered | QIODevice::ReadOnly))
+    if (kind == inputfile::Kind::Regular &&
+        m_file.open(QIODevice::Unbuffered | QIODevice::ReadOnly))
         return Opened::ReadOnly;
     return Opened::Unreadable;
 }

@@ -30,8 +30,8 @@ std::optional<Grid> placePrizes(const PayoutTable& t, int elimOffset, bool singl
         const double amount = format::roundHalfEven(c / 100.0 * purse);
         // Single elimination names five places; past them a place counts as in double.
         const bool single = singleShares && i < payout::placeCount(payout::SingleOffset);
-        total += amount * payout::PlaceShare(single ? payout::SingleOffset : payout::DoubleOffset,
-                                             i + 1);
+        total += amount *
+                 payout::PlaceShare(single ? payout::SingleOffset : payout::DoubleOffset, i + 1);
         g.amount(i) = format::mask(amount, u"###0.00");
         g.pct(i) = format::mask(c, u"##0.0") + QLatin1Char('%');
         g.inUse(i) = true;

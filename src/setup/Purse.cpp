@@ -11,8 +11,7 @@ void TourStat() {
     const int n = int(f.List2.items.size());
     f.lblTtlReg = format::mask(purse::feesTotal(n, r.EntryFee), u"####0.00");
     f.txtPprize = format::mask(r.PrizePct, u"00.00");
-    f.txtpurse =
-        format::mask(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney), u"####0.00");
+    f.txtpurse = format::mask(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney), u"####0.00");
     f.changed();
     EnterPrize();
 }

@@ -134,9 +134,8 @@ void SetupModel::SetCaption(const HallRecord& hall, const TourRecord& tour) {
 QString SetupModel::optDP(int row) const {
     static const char* const singleTexts[] = {"1st place", "2nd place", "3rd - 4th", "5 to 8th",
                                               "9 to 16th"};
-    static const char* const doubleTexts[] = {"1st place", "2nd place", "3rd place",
-                                              "4th place", "5th - 6th", "7th - 8th",
-                                              "9 to 12th", "13 to 16th"};
+    static const char* const doubleTexts[] = {"1st place", "2nd place", "3rd place", "4th place",
+                                              "5th - 6th", "7th - 8th", "9 to 12th", "13 to 16th"};
     if (row < 0 || row > 7) RunError::subscript(row);
     if (optSD.selected == 0) return row < 5 ? QString::fromLatin1(singleTexts[row]) : QString();
     return QString::fromLatin1(doubleTexts[row]);

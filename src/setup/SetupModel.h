@@ -39,8 +39,10 @@ struct OptionState {
 
 // The tournament setup window's values that the rest of the program reads and writes: the
 // options, the lists and their selections, the lock, the registration lines, the totals, the
-// caption and the web-status options. The window shows these values and writes the user's
-// changes back; the procedures here are its public ones as the other subsystems call them.
+// payout grid, the summary, the caption and the web-status options, and the player database
+// card's values that the window's own closing reads. The window shows these values and writes
+// the user's changes back; the procedures here are its public ones as the other subsystems
+// call them. Procedures that change values say so with changed().
 class SetupModel : public QObject {
     Q_OBJECT
 public:
@@ -118,19 +120,17 @@ public:
     QString txtBPot, lblCPot; // the cumulative break pot, the Calcutta total
     // The entry card of the selected registration.
     QString lblPfee, lblTotalDue, txtED;
-    // The player database card, as the rest of the window reads it.
+    // The player database card, as the rest of the window reads it; the player database half
+    // of the window fills it.
     struct PlayerCard {
-        ControlList List1;                                   // the player database list
+        ControlList List1;                                     // the player database list
         QString caption = QStringLiteral("Player database  "); // its frame
-        bool cmdBank4Enabled = false; // Save: the card holds unsaved edits
-        QString cmdBank0Caption = QStringLiteral("Add"); // "Cancel" while a player is added
-        bool Command2Enabled = true;  // Refresh
-        FixedText<8> Alias;           // the alias of the player on the card (myplayer's)
+        bool cmdBank4Enabled = false;                          // Save: the card holds unsaved edits
+        QString cmdBank0Caption = QStringLiteral("Add");       // "Cancel" while a player is added
+        bool Command2Enabled = true;                           // Refresh
+        FixedText<8> Alias; // the alias of the player on the card, as its record holds it
         bool adding() const { return cmdBank0Caption == u"Cancel"; }
     } card;
-    // Player.plr, opened by the window's load and held open for the run.
-    OpenRecordFile playerFile{1741};
-    bool loaded = false; // the window's load has run
     bool chkSeedEnabled = true, Command1Enabled = true, cmdBank2Enabled = true,
          cmdUpdateEnabled = true;
     double lblTC = 0; // Calcutta total of the listed registrations
@@ -139,6 +139,11 @@ public:
     // Publishing.
     QString lblWebLink = QStringLiteral("Link to published tournament");
     QString lblLocation;
+
+    // Player.plr, opened by the window's load and held open for the run: the player card,
+    // registration and the results history read and write its records through it.
+    OpenRecordFile playerFile{1741};
+    bool loaded = false; // the window's load has run
 
     // The values of a freshly reset window.
     void reset();
@@ -155,8 +160,18 @@ public:
 
     // The boxes and places a procedure may send the focus to (PicGuard: the focus parking
     // place, which makes the box being edited commit).
-    enum class Box { PicGuard, txtFee, txtAdded, txtPprize, txtCurPot, txtBreakCost, txtOF,
-                     txtOther, txtPublic, txtRule };
+    enum class Box {
+        PicGuard,
+        txtFee,
+        txtAdded,
+        txtPprize,
+        txtCurPot,
+        txtBreakCost,
+        txtOF,
+        txtOther,
+        txtPublic,
+        txtRule
+    };
     Q_ENUM(Box)
     // The focus to `box` (element `index` of an array), its whole text selected. The window
     // acts on it once the event under way is over, and only while it is shown.

@@ -125,9 +125,9 @@ CloseAnswer Form_QueryUnload() {
     if (c.closing) return CloseAnswer::Unload;
     SetupModel::PlayerCard& card = c.setup.card;
     if (card.cmdBank4Enabled) {
-        const QString question =
-            card.adding() ? QStringLiteral("Save this new database entry?")
-                          : QStringLiteral("Save changes to ") + card.Alias.raw() + u'?';
+        const QString question = card.adding()
+                                     ? QStringLiteral("Save this new database entry?")
+                                     : QStringLiteral("Save changes to ") + card.Alias.raw() + u'?';
         if (c.msgBox(question, Msg::YesNo) == Msg::Yes) {
             cmdBank_Click(4);
             if (card.cmdBank4Enabled) return CloseAnswer::Stay; // the save was refused

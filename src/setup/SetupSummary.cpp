@@ -83,11 +83,10 @@ QList<Line> lines(const HallRecord& h, const TourRecord& r) {
              (r.Handicap == 1 ? QStringLiteral("Handicap") : QStringLiteral("No handicap")),
          base + 1200, 8, false},
         {fee(r), base + 1500, 8, false},
-        {r.BreakOption == 1 ? QStringLiteral("BreakPool ticket: ") +
-                                  format::mask(r.TicketCost, u"##0.00") +
-                                  QStringLiteral(" each / Pot: ") +
-                                  format::mask(r.BreakPot, u"###0.00")
-                            : QStringLiteral("BreakPool contest N/A"),
+        {r.BreakOption == 1
+             ? QStringLiteral("BreakPool ticket: ") + format::mask(r.TicketCost, u"##0.00") +
+                   QStringLiteral(" each / Pot: ") + format::mask(r.BreakPot, u"###0.00")
+             : QStringLiteral("BreakPool contest N/A"),
          base + 1800, 8, false},
         {r.CalcOption == 1 ? QStringLiteral("Calcutta auction: YES.")
                            : QStringLiteral("Player's Calcutta auction: N/A"),
@@ -95,8 +94,8 @@ QList<Line> lines(const HallRecord& h, const TourRecord& r) {
         {QStringLiteral("Register early !"), base + 2500, 10, true},
         {QStringLiteral("Entries limited to %1 players").arg(r.MaxEntries), base + 2800, 8, false},
     };
-    QString inquiry = QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') +
-                      h.Phone.raw();
+    QString inquiry =
+        QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') + h.Phone.raw();
     if (!h.Ext.isEmpty()) inquiry += QStringLiteral(" Ext: ") + h.Ext.text();
     out.append({inquiry, base + 3100, 7, false});
     // Each contact keeps its place when the one above it is missing.
@@ -107,8 +106,8 @@ QList<Line> lines(const HallRecord& h, const TourRecord& r) {
     return out;
 }
 
-void draw(QPainter& p, double dpi, int widthTwips, const QList<Line>& lines,
-          const QImage& picture, const QFont& face) {
+void draw(QPainter& p, double dpi, int widthTwips, const QList<Line>& lines, const QImage& picture,
+          const QFont& face) {
     // The picture's pixels are those of the screen's reference resolution.
     if (!picture.isNull()) {
         const double scale = dpi / twips::ReferenceDpi;

@@ -58,12 +58,12 @@ private slots:
         QTest::addColumn<int>("opened");
         QTest::newRow("whole records") << QByteArray(8, 'x') << int(OpenRecordFile::Opened::Ok);
         QTest::newRow("empty") << QByteArray() << int(OpenRecordFile::Opened::Ok);
-        QTest::newRow("one byte short") << QByteArray(7, 'x')
-                                        << int(OpenRecordFile::Opened::WrongLength);
-        QTest::newRow("one byte over") << QByteArray(9, 'x')
-                                       << int(OpenRecordFile::Opened::WrongLength);
-        QTest::newRow("shorter than a record") << QByteArray(3, 'x')
-                                               << int(OpenRecordFile::Opened::WrongLength);
+        QTest::newRow("one byte short")
+            << QByteArray(7, 'x') << int(OpenRecordFile::Opened::WrongLength);
+        QTest::newRow("one byte over")
+            << QByteArray(9, 'x') << int(OpenRecordFile::Opened::WrongLength);
+        QTest::newRow("shorter than a record")
+            << QByteArray(3, 'x') << int(OpenRecordFile::Opened::WrongLength);
     }
     void foreignFilesAreLeftAlone() {
         QFETCH(QByteArray, bytes);

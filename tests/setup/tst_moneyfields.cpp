@@ -17,7 +17,8 @@ const QString cumulativePotQuestion =
     u"The cumulative Breakpool pot is updated as tickets are sold.  The starting pot should be "
     "enter prior to any registration and should definitely not be changed once tickets have "
     "been sold.  Continue with change of starting BreakPool pot?"_qs;
-const QString recalculate = u"The balance due of all registered players will now be recalculate..."_qs;
+const QString recalculate =
+    u"The balance due of all registered players will now be recalculate..."_qs;
 const QString raceMessage =
     u"The maximum value for a race is currently set at 25.  If you really have requirements for "
     "a higher race, please contact support and we will arrange this.  The value will now be "
@@ -63,18 +64,18 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("messages");
         const QList<int> none;
-        QTest::newRow("a first fee") << -1.0 << 0 << u"25"_qs << none << 25.0 << u"25.00"_qs
-                                     << QStringList();
-        QTest::newRow("the same fee, shown again") << 25.0 << 0 << u"25"_qs << none << 25.0
-                                                   << u"25.00"_qs << QStringList();
-        QTest::newRow("cleared, a fee of 0") << 25.0 << 0 << u""_qs << none << 0.0 << u"0.00"_qs
-                                             << QStringList();
+        QTest::newRow("a first fee")
+            << -1.0 << 0 << u"25"_qs << none << 25.0 << u"25.00"_qs << QStringList();
+        QTest::newRow("the same fee, shown again")
+            << 25.0 << 0 << u"25"_qs << none << 25.0 << u"25.00"_qs << QStringList();
+        QTest::newRow("cleared, a fee of 0")
+            << 25.0 << 0 << u""_qs << none << 0.0 << u"0.00"_qs << QStringList();
         QTest::newRow("cleared and never set, still not set")
             << -1.0 << 0 << u" "_qs << none << -1.0 << u""_qs << QStringList();
-        QTest::newRow("a fee of 0 is a fee") << -1.0 << 0 << u"0"_qs << none << 0.0 << u"0.00"_qs
-                                             << QStringList();
-        QTest::newRow("cents, rounded") << -1.0 << 0 << u"12.346"_qs << none << 12.35
-                                        << u"12.35"_qs << QStringList();
+        QTest::newRow("a fee of 0 is a fee")
+            << -1.0 << 0 << u"0"_qs << none << 0.0 << u"0.00"_qs << QStringList();
+        QTest::newRow("cents, rounded")
+            << -1.0 << 0 << u"12.346"_qs << none << 12.35 << u"12.35"_qs << QStringList();
         QTest::newRow("a second point ends the number")
             << -1.0 << 0 << u"1.2.3"_qs << none << 1.2 << u"1.20"_qs << QStringList();
         QTest::newRow("a pasted sign reads as nothing")
@@ -137,13 +138,13 @@ private slots:
         const QList<int> none;
         QTest::newRow("added") << 0.0 << 0 << u"500"_qs << none << 500.0 << u"500.00"_qs
                                << u"500.00"_qs << false;
-        QTest::newRow("unchanged") << 500.0 << 2 << u"500.00"_qs << none << 500.0 << u"500.00"_qs
-                                   << QString() << false;
-        QTest::newRow("cleared") << 500.0 << 0 << u""_qs << none << 0.0 << u"0.00"_qs
-                                 << u"0.00"_qs << false;
-        QTest::newRow("registered, Yes: the banner") << 0.0 << 2 << u"75.5"_qs
-                                                     << QList<int>{Msg::Yes} << 75.5
-                                                     << u"75.50"_qs << u"75.50"_qs << true;
+        QTest::newRow("unchanged")
+            << 500.0 << 2 << u"500.00"_qs << none << 500.0 << u"500.00"_qs << QString() << false;
+        QTest::newRow("cleared") << 500.0 << 0 << u""_qs << none << 0.0 << u"0.00"_qs << u"0.00"_qs
+                                 << false;
+        QTest::newRow("registered, Yes: the banner")
+            << 0.0 << 2 << u"75.5"_qs << QList<int>{Msg::Yes} << 75.5 << u"75.50"_qs << u"75.50"_qs
+            << true;
         QTest::newRow("registered, No") << 10.0 << 2 << u"75"_qs << QList<int>{Msg::No} << 10.0
                                         << u"10.00"_qs << QString() << false;
     }
@@ -164,7 +165,8 @@ private slots:
         QCOMPARE(s.t.messages.texts().size(), answers.size());
         if (!answers.isEmpty())
             QCOMPARE(s.t.messages.texts().value(0),
-                     addedQuestion + format::mask(format::leadingNumber(typed), u"####0.00") + u'?');
+                     addedQuestion + format::mask(format::leadingNumber(typed), u"####0.00") +
+                         u'?');
     }
 
     // Changing the money added once play has started warns, and keeps the change.
@@ -224,28 +226,28 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("focusBack");
         const QList<int> none;
-        const QString above = u"Break pool pot cannot exceed $100000. Now resetting previous value..."_qs;
-        QTest::newRow("blank and not set") << -1.0 << 0 << 0 << u""_qs << none << -1.0 << u""_qs
-                                           << QStringList() << false;
+        const QString above =
+            u"Break pool pot cannot exceed $100000. Now resetting previous value..."_qs;
+        QTest::newRow("blank and not set")
+            << -1.0 << 0 << 0 << u""_qs << none << -1.0 << u""_qs << QStringList() << false;
         QTest::newRow("100000") << -1.0 << 0 << 0 << u"100000"_qs << none << 100000.0
                                 << u"100000.00"_qs << QStringList() << false;
         QTest::newRow("above: the old pot") << 40.0 << 0 << 0 << u"100000.01"_qs << none << 40.0
                                             << u"40.00"_qs << QStringList{above} << true;
         QTest::newRow("above: an old pot below 1 shows empty")
             << 0.5 << 0 << 0 << u"200000"_qs << none << 0.5 << u""_qs << QStringList{above} << true;
-        QTest::newRow("pasted below 0") << 40.0 << 0 << 0 << u"-3"_qs << none << 40.0
-                                        << u"40.00"_qs
+        QTest::newRow("pasted below 0") << 40.0 << 0 << 0 << u"-3"_qs << none << 40.0 << u"40.00"_qs
                                         << QStringList{u"The breakpool Pot must be in the positive "
                                                        "range."_qs}
                                         << true;
         QTest::newRow("as typed") << 40.0 << 0 << 0 << u"12.5"_qs << none << 12.5 << u"12.50"_qs
                                   << QStringList() << false;
-        QTest::newRow("registered, no ticket: No") << 40.0 << 2 << 0 << u"60"_qs
-                                                   << QList<int>{Msg::No} << 40.0 << u"40.00"_qs
-                                                   << QStringList{currentPotQuestion} << false;
-        QTest::newRow("tickets sold: Yes") << 40.0 << 2 << 1 << u"60"_qs << QList<int>{Msg::Yes}
-                                           << 60.0 << u"60.00"_qs
-                                           << QStringList{cumulativePotQuestion} << false;
+        QTest::newRow("registered, no ticket: No")
+            << 40.0 << 2 << 0 << u"60"_qs << QList<int>{Msg::No} << 40.0 << u"40.00"_qs
+            << QStringList{currentPotQuestion} << false;
+        QTest::newRow("tickets sold: Yes")
+            << 40.0 << 2 << 1 << u"60"_qs << QList<int>{Msg::Yes} << 60.0 << u"60.00"_qs
+            << QStringList{cumulativePotQuestion} << false;
     }
     void startingPot() {
         QFETCH(double, stored);
@@ -291,13 +293,13 @@ private slots:
         const QList<int> none;
         QTest::newRow("no ticket sold") << 0 << u"2.5"_qs << none << 2.5 << u"2.50"_qs << 0 << true;
         QTest::newRow("1000") << 0 << u"1000"_qs << none << 1000.0 << u"1000.00"_qs << 0 << true;
-        QTest::newRow("above 1000") << 0 << u"1000.01"_qs << none << 2.0 << u"2.00"_qs << 1
-                                    << false;
+        QTest::newRow("above 1000")
+            << 0 << u"1000.01"_qs << none << 2.0 << u"2.00"_qs << 1 << false;
         QTest::newRow("unchanged") << 1 << u"2"_qs << none << 2.0 << u"2.00"_qs << 0 << false;
-        QTest::newRow("tickets sold: Yes, OK") << 1 << u"3"_qs << QList<int>{Msg::Yes, Msg::Ok}
-                                               << 3.0 << u"3.00"_qs << 2 << true;
-        QTest::newRow("tickets sold: No") << 1 << u"3"_qs << QList<int>{Msg::No} << 2.0
-                                          << u"2.00"_qs << 1 << false;
+        QTest::newRow("tickets sold: Yes, OK")
+            << 1 << u"3"_qs << QList<int>{Msg::Yes, Msg::Ok} << 3.0 << u"3.00"_qs << 2 << true;
+        QTest::newRow("tickets sold: No")
+            << 1 << u"3"_qs << QList<int>{Msg::No} << 2.0 << u"2.00"_qs << 1 << false;
         QTest::newRow("tickets sold: Yes, Cancel")
             << 1 << u"3"_qs << QList<int>{Msg::Yes, Msg::Cancel} << 2.0 << u"2.00"_qs << 2 << false;
     }
@@ -344,8 +346,8 @@ private slots:
         QTest::newRow("0 becomes 1 without a word") << 3 << u"0"_qs << 1 << u"1"_qs << false;
         QTest::newRow("emptied becomes 1") << 3 << u""_qs << 1 << u"1"_qs << false;
         QTest::newRow("26 drops to 25") << 3 << u"26"_qs << 25 << u"25"_qs << true;
-        QTest::newRow("a huge number drops to 25") << 3 << u"99999999999999999999"_qs << 25
-                                                   << u"25"_qs << true;
+        QTest::newRow("a huge number drops to 25")
+            << 3 << u"99999999999999999999"_qs << 25 << u"25"_qs << true;
     }
     void race() {
         QFETCH(int, stored);

@@ -73,17 +73,17 @@ private slots:
         const QString na = u"N/A"_qs;
         QTest::newRow("double, 32 players: the first pays for the rounding")
             << false << 32 << 320.0 << none
-            << QStringList{u"175.00"_qs, u"67.00"_qs, u"26.00"_qs, u"16.00"_qs, u"10.00"_qs,
-                           u"8.00"_qs, na, na}
-            << QStringList{u"55.0%"_qs, u"21.0%"_qs, u"8.0%"_qs, u"5.0%"_qs, u"3.0%"_qs,
-                           u"2.5%"_qs, na, na}
+            << QStringList{u"175.00"_qs, u"67.00"_qs, u"26.00"_qs, u"16.00"_qs,
+                           u"10.00"_qs,  u"8.00"_qs,  na,          na}
+            << QStringList{u"55.0%"_qs, u"21.0%"_qs, u"8.0%"_qs, u"5.0%"_qs,
+                           u"3.0%"_qs,  u"2.5%"_qs,  na,         na}
             << false;
         QTest::newRow("double, 33 players take the range up to 48")
             << false << 33 << 165.0 << none
-            << QStringList{u"84.00"_qs, u"30.00"_qs, u"13.00"_qs, u"8.00"_qs, u"5.00"_qs,
-                           u"4.00"_qs, u"3.00"_qs, na}
-            << QStringList{u"50.0%"_qs, u"18.0%"_qs, u"8.0%"_qs, u"5.0%"_qs, u"3.0%"_qs,
-                           u"2.5%"_qs, u"2.0%"_qs, na}
+            << QStringList{u"84.00"_qs, u"30.00"_qs, u"13.00"_qs, u"8.00"_qs,
+                           u"5.00"_qs,  u"4.00"_qs,  u"3.00"_qs,  na}
+            << QStringList{u"50.0%"_qs, u"18.0%"_qs, u"8.0%"_qs, u"5.0%"_qs,
+                           u"3.0%"_qs,  u"2.5%"_qs,  u"2.0%"_qs, na}
             << false;
         QTest::newRow("single, 16 players: nothing left to correct")
             << true << 16 << 121.0 << none
@@ -91,10 +91,9 @@ private slots:
             << QStringList{u"65.0%"_qs, u"25.0%"_qs, u"5.0%"_qs, na, na, na, na, na} << false;
         QTest::newRow("single, 64 players: five places at most")
             << true << 64 << 320.0 << none
-            << QStringList{u"173.00"_qs, u"45.00"_qs, u"11.00"_qs, u"8.00"_qs, u"6.00"_qs, na,
-                           na, na}
-            << QStringList{u"53.0%"_qs, u"14.0%"_qs, u"3.5%"_qs, u"2.5%"_qs, u"2.0%"_qs, na, na,
-                           na}
+            << QStringList{u"173.00"_qs, u"45.00"_qs, u"11.00"_qs, u"8.00"_qs,
+                           u"6.00"_qs,   na,          na,          na}
+            << QStringList{u"53.0%"_qs, u"14.0%"_qs, u"3.5%"_qs, u"2.5%"_qs, u"2.0%"_qs, na, na, na}
             << false;
         QTest::newRow("halves go down to the even: 10.5 and 4.5")
             << false << 5 << 15.0 << none
@@ -105,12 +104,10 @@ private slots:
             << QStringList{u"3.00"_qs, u"2.00"_qs, na, na, na, na, na, na}
             << QStringList{u"70.0%"_qs, u"30.0%"_qs, na, na, na, na, na, na} << false;
         QTest::newRow("a purse with cents: the first takes them")
-            << false << 2 << 25.5 << none
-            << QStringList{u"25.50"_qs, na, na, na, na, na, na, na}
+            << false << 2 << 25.5 << none << QStringList{u"25.50"_qs, na, na, na, na, na, na, na}
             << QStringList{u"100.0%"_qs, na, na, na, na, na, na, na} << false;
         QTest::newRow("no registrations take the first range")
-            << false << 0 << 100.0 << none
-            << QStringList{u"100.00"_qs, na, na, na, na, na, na, na}
+            << false << 0 << 100.0 << none << QStringList{u"100.00"_qs, na, na, na, na, na, na, na}
             << QStringList{u"100.0%"_qs, na, na, na, na, na, na, na} << false;
         QTest::newRow("a purse of 0")
             << false << 8 << 0.0 << none
@@ -159,12 +156,10 @@ private slots:
         const int offset = single ? payout::SingleOffset : payout::DoubleOffset;
         for (int players = 2; players <= 64; ++players) {
             const double p = purse::purse(players, 17.5, 55, players % 3 == 0 ? 10.25 : 0);
-            const std::optional<purse::Grid> g =
-                purse::placePrizes(t, offset, single, players, p);
+            const std::optional<purse::Grid> g = purse::placePrizes(t, offset, single, players, p);
             QVERIFY(g);
             QVERIFY(payout::Bound(t, offset, g->row) >= players);
-            QVERIFY(g->row == payout::FirstRange ||
-                    payout::Bound(t, offset, g->row - 1) < players);
+            QVERIFY(g->row == payout::FirstRange || payout::Bound(t, offset, g->row - 1) < players);
             double paid = 0;
             for (int i = 0; i < g->paid; ++i)
                 paid += format::leadingNumber(g->amount(i)) * payout::PlaceShare(offset, i + 1);
@@ -262,7 +257,8 @@ private slots:
         QCOMPARE(c.setup.txtDcent(0), u"35.00"_qs);
         t.messages.answerNext(answer);
         cmdUpdate_Click();
-        QCOMPARE(t.messages.texts(), QStringList{u"Reload as per current default payout table?"_qs});
+        QCOMPARE(t.messages.texts(),
+                 QStringList{u"Reload as per current default payout table?"_qs});
         QTEST(c.mytour.PrizePct, "pct");
         const bool reloaded = answer == Msg::Yes;
         QCOMPARE(c.mytour.PayTable == c.myhall.dbltable, reloaded);

@@ -141,13 +141,13 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<bool>("message");
         const QString page = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
-        QTest::newRow("never uploaded") << u"Link to published tournament"_qs << QString()
-                                        << QString() << true;
+        QTest::newRow("never uploaded")
+            << u"Link to published tournament"_qs << QString() << QString() << true;
         QTest::newRow("published") << page << u"  "_qs + page << page << false;
-        QTest::newRow("plain http") << u"x"_qs << u"http://tour.example/t"_qs
-                                    << u"http://tour.example/t"_qs << false;
-        QTest::newRow("a mail link is no page") << u"x"_qs << u"mailto:a@b.example"_qs
-                                                << QString() << false;
+        QTest::newRow("plain http")
+            << u"x"_qs << u"http://tour.example/t"_qs << u"http://tour.example/t"_qs << false;
+        QTest::newRow("a mail link is no page")
+            << u"x"_qs << u"mailto:a@b.example"_qs << QString() << false;
         QTest::newRow("a local file") << u"x"_qs << u"file:///etc/passwd"_qs << QString() << false;
         QTest::newRow("a script") << u"x"_qs << u"javascript:alert(1)"_qs << QString() << false;
         QTest::newRow("no host") << u"x"_qs << u"http:///x"_qs << QString() << false;
@@ -258,9 +258,9 @@ private slots:
         QTest::newRow("changes, Yes, the save refused: stays open")
             << false << QList<int>{Msg::Yes} << int(CloseAnswer::Stay)
             << u"Save changes to Ann     ?"_qs;
-        QTest::newRow("a new entry, No") << true << QList<int>{Msg::No, Msg::No}
-                                         << int(CloseAnswer::Hide)
-                                         << u"Save this new database entry?"_qs;
+        QTest::newRow("a new entry, No")
+            << true << QList<int>{Msg::No, Msg::No} << int(CloseAnswer::Hide)
+            << u"Save this new database entry?"_qs;
     }
     void playerCardEdits() {
         QFETCH(bool, adding);
@@ -337,7 +337,8 @@ private slots:
         QVERIFY(!c.setup.playerFile.isOpen());
         QCOMPARE(t.messages.texts().size(), 1);
         QFETCH(QString, says);
-        QVERIFY2(t.messages.texts().value(0).contains(says), qPrintable(t.messages.texts().value(0)));
+        QVERIFY2(t.messages.texts().value(0).contains(says),
+                 qPrintable(t.messages.texts().value(0)));
         QVERIFY(t.messages.texts().value(0).contains(QDir::toNativeSeparators(path)));
         QCOMPARE(readAll(path), bytes);
         QVERIFY(t.errors.reports.isEmpty());

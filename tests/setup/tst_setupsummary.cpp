@@ -91,30 +91,35 @@ private slots:
         QTest::newRow("no share of the fees")
             << Change([](HallRecord&, TourRecord& r) { r.PrizePct = 0; }) << 2100
             << u"Fee: 20.00 / % goes to purse + 500.00 added!"_qs << 15;
-        QTest::newRow("no money added") << Change([](HallRecord&, TourRecord& r) { r.AddedMoney = 0; })
-                                        << 2100 << u"Fee: 20.00 / 50% goes to purse."_qs << 15;
+        QTest::newRow("no money added")
+            << Change([](HallRecord&, TourRecord& r) { r.AddedMoney = 0; }) << 2100
+            << u"Fee: 20.00 / 50% goes to purse."_qs << 15;
         QTest::newRow("a share with decimals prints whole")
             << Change([](HallRecord&, TourRecord& r) { r.PrizePct = 33.333; }) << 2100
             << u"Fee: 20.00 / 33% goes to purse + 500.00 added!"_qs << 15;
         QTest::newRow("another game") << Change([](HallRecord&, TourRecord& r) {
             r.GameType = 4;
             r.OtherGame = u"Bank pool"_qs;
-        }) << 1800 << u"Format: Bank pool / Double elimination / No handicap"_qs << 15;
+        }) << 1800 << u"Format: Bank pool / Double elimination / No handicap"_qs
+                                      << 15;
         QTest::newRow("single, handicap") << Change([](HallRecord&, TourRecord& r) {
             r.Elimination = 1;
             r.Handicap = 1;
-        }) << 1800 << u"Format: 9 Ball / Single elimination / Handicap"_qs << 15;
+        }) << 1800 << u"Format: 9 Ball / Single elimination / Handicap"_qs
+                                          << 15;
         QTest::newRow("men, pro") << Change([](HallRecord&, TourRecord& r) {
             r.OpenWomen = r.OpenAmateur = 0;
-        }) << 1100 << u"Open to Men / Pro"_qs << 15;
-        QTest::newRow("women, amateur") << Change([](HallRecord&, TourRecord& r) {
-            r.OpenMen = r.OpenPro = 0;
-        }) << 1100 << u"Open to Women / Amateur"_qs << 15;
+        }) << 1100 << u"Open to Men / Pro"_qs
+                                  << 15;
+        QTest::newRow("women, amateur")
+            << Change([](HallRecord&, TourRecord& r) { r.OpenMen = r.OpenPro = 0; }) << 1100
+            << u"Open to Women / Amateur"_qs << 15;
         QTest::newRow("nobody answered") << Change([](HallRecord&, TourRecord& r) {
             r.OpenMen = r.OpenWomen = r.OpenPro = r.OpenAmateur = 0;
         }) << 1100 << QString() << 15;
-        QTest::newRow("no break pool") << Change([](HallRecord&, TourRecord& r) { r.BreakOption = 2; })
-                                       << 2400 << u"BreakPool contest N/A"_qs << 15;
+        QTest::newRow("no break pool")
+            << Change([](HallRecord&, TourRecord& r) { r.BreakOption = 2; }) << 2400
+            << u"BreakPool contest N/A"_qs << 15;
         QTest::newRow("no Calcutta") << Change([](HallRecord&, TourRecord& r) { r.CalcOption = 2; })
                                      << 2700 << u"Player's Calcutta auction: N/A"_qs << 15;
         QTest::newRow("an extension of blanks adds nothing")
@@ -123,8 +128,9 @@ private slots:
         QTest::newRow("no e-mail: the web site keeps its place")
             << Change([](HallRecord& h, TourRecord&) { h.Email = QString(); }) << 4100
             << u"Website: http://corner.example"_qs << 14;
-        QTest::newRow("no web site") << Change([](HallRecord& h, TourRecord&) { h.Web = QString(); })
-                                     << 4100 << u"(none)"_qs << 14;
+        QTest::newRow("no web site")
+            << Change([](HallRecord& h, TourRecord&) { h.Web = QString(); }) << 4100 << u"(none)"_qs
+            << 14;
     }
     void lines() {
         QFETCH(Change, change);

@@ -58,10 +58,10 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
     setBackground(this, WindowGrey);
     setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
     // Frames carry their caption on the border line, as the places are laid out for.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
-        " background-color: #e0e0e0; }"));
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                       " background-color: #e0e0e0; }"));
     if (!pictures) {
         m_ownPictures = std::make_unique<ResourcePictures>();
         pictures = m_ownPictures.get();
@@ -75,9 +75,9 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
     m_picLock->hide();
     buildMiddleColumn();
     buildTextBlock();
-    m_playerDatabase = frame(this, QStringLiteral("fraDatabase"),
-                             QStringLiteral("Player database  "),
-                             twips::rect(7500, 330, 4410, 7635));
+    m_playerDatabase =
+        frame(this, QStringLiteral("fraDatabase"), QStringLiteral("Player database  "),
+              twips::rect(7500, 330, 4410, 7635));
     auto* help = new HelpIcon(2, m_playerDatabase);
     help->move(twips::point(4095, 0));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(2); });
@@ -115,7 +115,8 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
     connect(&m_model, &SetupModel::adviceShown, this, [this] { m_timer6.start(); });
     // Focus moves wait for the event under way (a box being left) to end.
     connect(&m_model, &SetupModel::focusRequested, this, [this](SetupModel::Box b, int i) {
-        QMetaObject::invokeMethod(this, [this, b, i] { focusBox(b, i); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, b, i] { focusBox(b, i); }, Qt::QueuedConnection);
     });
     connect(&m_model, &SetupModel::selectAllRequested, this, [this](SetupModel::Box b, int i) {
         QMetaObject::invokeMethod(

@@ -46,8 +46,8 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     m_txtAdded->setUpperLimit(9000000, QStringLiteral("Money added cannot exceed $9 millions"));
     label(this, QStringLiteral("lblTotal"), QStringLiteral("Total prize:"),
           twips::rect(60, 675, 1080, 240));
-    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(), twips::rect(1140, 675, 705, 240),
-                       Qt::AlignCenter);
+    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(),
+                       twips::rect(1140, 675, 705, 240), Qt::AlignCenter);
     sunken(m_txtPurse);
     auto* help = new HelpIcon(0, this);
     help->move(twips::point(1890, 675));

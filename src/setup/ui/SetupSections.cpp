@@ -55,8 +55,9 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
 
 NumberBox* SetupSections::numberBox(QWidget* parent, const QString& name, const QRect& place,
                                     bool digitsOnly, QString& field) {
-    auto* box = new NumberBox(digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
-                              digitsOnly ? digitKeys : moneyKeys, parent);
+    auto* box =
+        new NumberBox(digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
+                      digitsOnly ? digitKeys : moneyKeys, parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setCommitKeys(NumberBox::Enter | NumberBox::Escape);

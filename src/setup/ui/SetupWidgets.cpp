@@ -83,8 +83,8 @@ void FootnoteBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool typing = !typed.isEmpty() && typed.front().category() != QChar::Other_Control &&
                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typing && toPlainText().size() - textCursor().selectedText().size() + typed.size() >
-                      m_maxLength) {
+    if (typing &&
+        toPlainText().size() - textCursor().selectedText().size() + typed.size() > m_maxLength) {
         event->accept();
         return;
     }

@@ -8,8 +8,7 @@
 
 #include <QPainter>
 
-SummaryPicture::SummaryPicture(const SetupModel& model, ResourcePictures& pictures,
-                               QWidget* parent)
+SummaryPicture::SummaryPicture(const SetupModel& model, ResourcePictures& pictures, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_pictures(pictures) {
