@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -127,6 +128,12 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
             },
             Qt::QueuedConnection);
     });
+
+    // Enter belongs to the box it is typed in: no button of the window is pressed by it.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     Form_Load();
     showModel();
@@ -280,6 +287,15 @@ void FrmTour::closeEvent(QCloseEvent* event) {
 
 void FrmTour::reject() {
     close();
+}
+
+void FrmTour::keyPressEvent(QKeyEvent* event) {
+    // The window has no cancel button: Esc closes nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmTour::showEvent(QShowEvent* event) {

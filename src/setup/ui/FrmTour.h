@@ -64,7 +64,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Esc closes through the same questions
+    void reject() override; // closing by code goes through the same questions
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -479,19 +479,21 @@ private slots:
         QVERIFY(w.t.fileDialog.shown().isEmpty());
     }
 
-    // Escape closes the window like its close box; the program's end closes it without a word.
-    void escapeAndTheEnd() {
+    // Esc closes nothing (the window has no cancel button), and Enter presses no button; the
+    // program's end closes the window without a word.
+    void keysAndTheEnd() {
         Window w;
         QVERIFY(w.up());
-        w.w->PicGuard()->setFocus();
-        w.t.messages.answerNext(Msg::No);
-        QTest::keyClick(w.w.get(), Qt::Key_Escape);
-        QTRY_VERIFY(!w.w->isVisible());
-        QCOMPARE(w.t.messages.texts().size(), 1);
-        QVERIFY(w.up());
+        w.s()->optWS()->option(0)->setFocus();
+        QTest::keyClick(w.s()->optWS()->option(0), Qt::Key_Escape);
+        QTest::keyClick(w.s()->optWS()->option(0), Qt::Key_Return);
+        QVERIFY(w.w->isVisible());
+        QCOMPARE(w.hallOpened, 0);
+        QVERIFY(w.printed.isEmpty());
+        QVERIFY(w.t.messages.texts().isEmpty());
         w.c.closing = true;
         QVERIFY(w.w->close());
-        QCOMPARE(w.t.messages.texts().size(), 1);
+        QVERIFY(w.t.messages.texts().isEmpty());
     }
 
     // Procedures hide the window through the model (the start of play does).
