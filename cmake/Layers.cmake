@@ -17,7 +17,7 @@ set(MAROVEX_MODELS
     players/PlayersState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/RecordsState
     records/TourFileName records/TourRecord records/ValueRange
-    setup/SetupModel)
+    setup/SetupModel setup/SetupSummary)
 
 function(marovex_layer path out)
   string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${path}")

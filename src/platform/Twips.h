@@ -26,6 +26,12 @@ inline QSize size(int width, int height) {
 inline QRect rect(int left, int top, int width, int height) {
     return {point(left, top), size(width, height)};
 }
+// On a surface of any resolution (a printer, an image): the device units of `twips`.
+constexpr double toDevice(double twips, double dotsPerInch) {
+    return twips * dotsPerInch / 1440.0;
+}
+// The 96-dpi reference the windows are laid out for.
+constexpr double ReferenceDpi = 1440.0 / PerPixel;
 } // namespace twips
 
 // Colours are written &H00BBGGRR: red in the low byte.

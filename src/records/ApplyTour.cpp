@@ -4,6 +4,8 @@
 #include "platform/Format.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "setup/PlacePrize.h"
+#include "setup/Purse.h"
+#include "setup/SetupShell.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
 #include "platform/RecordFile.h"
@@ -153,7 +155,7 @@ void showLock(SetupModel& f) {
     const bool locked = f.chkLock;
     f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
     for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
-    if (locked) f.DrawPicLock();
+    if (locked) DrawPicLock();
     f.picLockVisible = locked;
 }
 
@@ -336,7 +338,7 @@ bool SetTour() {
     step([&] {
         for (int i = 1; i <= 6; ++i) f.txtOF(i - 1) = QString::number(r.Race(i));
     });
-    step([&] { f.TourStat(r); });
+    step([] { TourStat(); });
     step([&] {
         if (r.Elimination == 1)
             f.optSD.select(0);
@@ -391,6 +393,7 @@ bool SetTour() {
 
     c.muteSounds = false;
     c.loading = false;
+    f.changed();
     if (awaiting)
         c.msgBox(QStringLiteral("This tournament is currently awaiting final results "
                                 "confirmation.  Please right click the current champion as "

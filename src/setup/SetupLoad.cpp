@@ -2,13 +2,61 @@
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
+#include "setup/CardStandIn.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString playerFileMessage(OpenRecordFile::Opened opened, const OpenRecordFile& file) {
+    const QString path = QDir::toNativeSeparators(file.path());
+    const QString unusable = QStringLiteral(
+        "  It is left as it is, and players cannot be listed, registered or saved until it is "
+        "replaced.");
+    switch (opened) {
+    case OpenRecordFile::Opened::WrongLength:
+        return QStringLiteral("The player database %1 is damaged or is not a player database: "
+                              "its %2 bytes are not a whole number of player records of %3 "
+                              "bytes.")
+                   .arg(path)
+                   .arg(QFileInfo(file.path()).size())
+                   .arg(file.length()) +
+               unusable;
+    case OpenRecordFile::Opened::NotAFile:
+        return QStringLiteral("The player database %1 is not a file.").arg(path) + unusable;
+    case OpenRecordFile::Opened::Unreadable:
+        return QStringLiteral("The player database %1 cannot be opened (%2).")
+                   .arg(path, file.openError()) +
+               unusable;
+    case OpenRecordFile::Opened::Ok:
+    case OpenRecordFile::Opened::Created:
+    case OpenRecordFile::Opened::ReadOnly: break; // a write will say it failed
+    }
+    return {};
+}
 
 void LoadSetupWindow() {
-    TableModel& tables = ctx().play.tables;
-    if (!tables.minuteEntries().isEmpty()) return; // already loaded
-    QStringList entries;
-    for (int m = 5; m <= 120; m += 5)
-        entries << format::mask(m, u"00") + QStringLiteral(" min.");
-    tables.setMinuteEntries(entries);
-    tables.setMinuteIndex(2); // 15 minutes
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    if (f.loaded) return;
+    f.loaded = true;
+    const QString tag = QStringLiteral("frmTourL");
+    guard(tag, [&] {
+        const OpenRecordFile::Opened opened =
+            f.playerFile.open(c.dataPath + QStringLiteral("Player.plr"));
+        const QString message = playerFileMessage(opened, f.playerFile);
+        if (!message.isEmpty()) c.msgBox(message, Msg::OkOnly + Msg::Exclamation);
+    });
+    guard(tag, [&] {
+        f.card.cmdBank4Enabled = false;
+        LoadBook();
+    });
+    // The setup's own lists are the model's from its making, their first items selected.
+    guard(tag, [&] {
+        TableModel& tables = c.play.tables;
+        QStringList entries;
+        for (int m = 5; m <= 120; m += 5)
+            entries << format::mask(m, u"00") + QStringLiteral(" min.");
+        tables.setMinuteEntries(entries);
+        tables.setMinuteIndex(2); // 15 minutes
+    });
 }

@@ -2,12 +2,8 @@
 
 #include "platform/Format.h"
 #include "platform/RunError.h"
-
-#include "platform/Format.h"
 #include "records/HallRecord.h"
 #include "records/TourRecord.h"
-
-#include <cmath>
 
 namespace {
 
@@ -71,6 +67,9 @@ SetupModel::SetupModel() {
         cmbMin.items << twoDigits(n);
     }
     reset();
+    // The first selections of the window's load; every tournament applied sets its own.
+    cmbEntry.index = 31; // 32 players
+    cmbMin.index = -1;
 }
 
 void SetupModel::reset() {
@@ -95,8 +94,19 @@ void SetupModel::reset() {
     txtPprize.clear();
     txtpurse.clear();
     lblTtlReg.clear();
+    txtDcent.fill(QString());
+    lblDCent.fill(QString());
+    payoutRowInUse.fill(true);
+    lblNoPrize = false;
+    picLockLines.clear();
+    PicAdvise = false;
     List2.clear();
     frmRegist.clear();
+    txtBPot.clear();
+    lblCPot.clear();
+    lblPfee.clear();
+    lblTotalDue.clear();
+    txtED.clear();
     chkSeedEnabled = Command1Enabled = cmdBank2Enabled = cmdUpdateEnabled = true;
     lblTC = lblBD = 0;
     lblTB = 0;
@@ -106,30 +116,45 @@ void SetupModel::reset() {
 void SetupModel::SetCaption(const HallRecord& hall, const TourRecord& tour) {
     QString status;
     switch (tour.WebStatus) {
+    case -1: status = QStringLiteral("N/A"); break;
     case 0: status = QStringLiteral("New - "); break;
     case 1: status = QStringLiteral("# regist. - "); break;
     case 2: status = QStringLiteral("Cancelled - "); break;
     case 3: status = QStringLiteral("In progress - "); break;
     case 4: status = QStringLiteral("Completed - "); break;
+    default: break; // no status part
     }
-    status = tour.WebStatus >= 0 && tour.WebStatus <= 4 ? status + tour.UploadTime.text()
-                                                        : QStringLiteral("N/A");
+    // The upload time as stored: all 16 characters.
+    if (tour.WebStatus >= 0 && tour.WebStatus <= 4) status += tour.UploadTime.raw();
     lblLocation = hall.Hall.text() + QLatin1Char(' ') + tour.TourName.text() +
                   QStringLiteral(" tournament / Last upload: ") + status;
+    changed();
 }
 
-void SetupModel::TourStat(const TourRecord& tour) {
-    const int lines = int(List2.items.size());
-    const double fee = std::isfinite(tour.EntryFee) ? tour.EntryFee : 0;
-    const double pct = std::isfinite(tour.PrizePct) ? tour.PrizePct : 0;
-    const double added = std::isfinite(tour.AddedMoney) ? tour.AddedMoney : 0;
-    lblTtlReg = format::mask(lines * fee, u"####0.00");
-    txtPprize = format::mask(pct, u"00.00");
-    txtpurse = format::mask(format::truncate(lines * fee * pct / 100.0) + added, u"####0.00");
+QString SetupModel::optDP(int row) const {
+    static const char* const singleTexts[] = {"1st place", "2nd place", "3rd - 4th", "5 to 8th",
+                                              "9 to 16th"};
+    static const char* const doubleTexts[] = {"1st place", "2nd place", "3rd place", "4th place",
+                                              "5th - 6th", "7th - 8th", "9 to 12th", "13 to 16th"};
+    if (row < 0 || row > 7) RunError::subscript(row);
+    if (optSD.selected == 0) return row < 5 ? QString::fromLatin1(singleTexts[row]) : QString();
+    return QString::fromLatin1(doubleTexts[row]);
 }
 
-void SetupModel::DrawPicLock() {
-    if (picLockVisible || chkLock) ++picLockDrawn;
+bool SetupModel::payoutRowShown(int row) const {
+    return optSD.selected == 0 ? row < 5 : true;
+}
+
+void SetupModel::drawSummary(const HallRecord& hall, const TourRecord& tour) {
+    picLockPicture = summary::picture(tour.GameType, picLockPicture);
+    picLockLines = summary::lines(hall, tour);
+    changed();
+}
+
+void SetupModel::showAdvice() {
+    PicAdvise = true;
+    emit adviceShown();
+    changed();
 }
 
 void SetupModel::UpList2(const TourRecord& tour, bool all) {
@@ -141,11 +166,19 @@ void SetupModel::UpList2(const TourRecord& tour, bool all) {
     }
     lblTC = lblBD = 0;
     lblTB = 0;
+    double ticketMoney = 0;
     for (int k = 1; k <= List2.items.size() && k <= 64; ++k) {
         lblTC += tour.Wager(k);
         lblTB += tour.Tickets(k);
+        ticketMoney += tour.Tickets(k) * tour.TicketCost;
         if (tour.BalanceDue(k) > 0) lblBD += tour.BalanceDue(k);
     }
+    lblCPot = format::mask(lblTC, u"####0.00");
+    // Without a break pool the cumulative pot keeps what the option put there ("N/A").
+    if (ticketMoney + tour.BreakPot == -1)
+        txtBPot.clear();
+    else if (tour.BreakOption != 2)
+        txtBPot = format::mask(ticketMoney + tour.BreakPot, u"####0.00");
 }
 
 QString SetupModel::registrationLine(const TourRecord& tour, int k) {

@@ -48,6 +48,8 @@ class TstApplyTour : public QObject {
     void load(const char* name) {
         QString why;
         QVERIFY2(tourfile::read(fixture(name), c().mytour, &why), qPrintable(why));
+        // A tournament has its copy of a payout table, which prices its registrations.
+        SetDefaultPayouts(c().mytour.PayTable, 2);
     }
 
 private slots:

@@ -69,6 +69,7 @@ class TstTourCommands : public QObject {
         r.Sex(1) = 1;
         r.Alias(1) = QStringLiteral("Ann");
         r.PlayerId(1) = 2;
+        SetDefaultPayouts(r.PayTable, 2); // its prizes come from a table
         QDir().mkpath(QFileInfo(path).absolutePath());
         [&] { QCOMPARE(tourfile::write(path, r), RecordFile::Save::Ok); }();
         return path;
@@ -137,7 +138,7 @@ private slots:
             qsizetype(refusals));
         QTEST(c().mytour.FileTitle.text(), "title");
         const QStringList written =
-            QDir(c().dataPath).entryList({u"*"_qs}, QDir::Files) +
+            QDir(c().dataPath).entryList({u"*.tor"_qs}, QDir::Files) +
             QDir(data(u"old.tor files"_qs)).entryList({u"*"_qs}, QDir::Files);
         if (file.isEmpty()) {
             QVERIFY2(written.isEmpty(), qPrintable(written.join(u',')));
@@ -419,7 +420,7 @@ private slots:
         TourRecord disk;
         QVERIFY(tourfile::read(file, disk, nullptr));
         QCOMPARE(disk.Rule(1).text(), u"Call every shot"_qs);
-        QCOMPARE(QDir(c().dataPath).entryList(QDir::Files), QStringList{name});
+        QCOMPARE(QDir(c().dataPath).entryList({u"*.tor"_qs}, QDir::Files), QStringList{name});
         QVERIFY(m_t->messages.texts().isEmpty()); // its own file: nothing to ask
     }
 

@@ -12,6 +12,7 @@
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
 #include "printing/ui/FrmWinner.h"
+#include "setup/SetupShell.h"
 #include "setup/ui/FrmTour.h"
 
 #include <QApplication>
@@ -40,7 +41,11 @@ W& Forms::load(std::unique_ptr<W>& window) {
 }
 
 FrmTour& Forms::frmTour() {
-    return load(m_frmTour);
+    if (!m_frmTour) {
+        FrmTour::Windows windows{[this] { showHall(); }, [this](int kind) { showPrint(kind); }};
+        m_frmTour = std::make_unique<FrmTour>(m_pool.get(), std::move(windows));
+    }
+    return *m_frmTour;
 }
 FrmWinConf& Forms::frmWinConf() {
     return load(m_frmWinConf);
@@ -86,6 +91,8 @@ void Forms::showHall() {
     emit opened(u"frmHall"_qs);
     frmHall().exec();
     m_frmHall.reset();
+    // The hall's identity and contacts may have changed under the locked summary.
+    if (ctx().setup.picLockVisible) DrawPicLock();
 }
 
 void Forms::showPrint(int printKind) {

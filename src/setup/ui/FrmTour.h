@@ -1,12 +1,100 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/Arr.h"
+#include "setup/SetupModel.h"
 
-// Until the tournament setup window is built: the window under its own name, loaded and unloaded like the real one.
-// Asked to open, it notes in the log that it is not there yet.
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ResourcePictures;
+class SetupSections;
+class SummaryPicture;
+namespace setupui {
+class ClickLabel;
+class FootnoteBox;
+class HelpIcon;
+class TextBox;
+} // namespace setupui
+
+// The tournament setup window. Loaded once with the main window and only hidden when it is
+// closed, it shows the setup model and writes the user's changes through it: the caption
+// line, the link to the published tournament, the setup sections with the locked summary over
+// them, the payout table, the registration and player database columns, the highlights and
+// the manager's footnote.
 class FrmTour : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmTour(QWidget* parent = nullptr);
+    // The windows it opens, and the pictures it shows (replaced by tests; not owned).
+    struct Windows {
+        std::function<void()> hall;
+        std::function<void(int printKind)> print;
+    };
+    explicit FrmTour(QWidget* parent = nullptr, Windows windows = {},
+                     ResourcePictures* pictures = nullptr);
+    ~FrmTour() override;
+
+    // Shown modally until it is closed (hidden).
     void Show();
+
+    QLabel* lblLocation() const;
+    QLabel* lblWebLink() const;
+    SetupSections* sections() const { return m_sections; }
+    SummaryPicture* picLock() const { return m_picLock; }
+    QGroupBox* frmRegist() const { return m_frmRegist; }
+    QGroupBox* playerDatabase() const { return m_playerDatabase; }
+    QWidget* PicAdvise() const { return m_picAdvise; }
+    QWidget* PicGuard() const { return m_picGuard; }
+    QPushButton* Command4() const { return m_command4; }
+    setupui::ClickLabel* lblComment(int i) const { return m_lblComment(i); }
+    setupui::TextBox* txtRule(int i) const { return m_txtRule(i); }
+    setupui::FootnoteBox* txtPublic() const { return m_txtPublic; }
+    QLabel* imaDog() const { return m_imaDog; }
+    const QTimer& Timer6() const { return m_timer6; }
+    // The help icon of that index.
+    setupui::HelpIcon* imaHelp(int index) const;
+
+    // The box being edited commits: the focus goes to the parking place, and pending events
+    // run twice.
+    void commitEdit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // closing by code goes through the same questions
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Form_Load();
+    void buildCaptionLine();
+    void buildMiddleColumn();
+    void buildTextBlock();
+    void showModel();
+    QWidget* box(SetupModel::Box box, int index) const;
+    void focusBox(SetupModel::Box box, int index);
+    void Label9_Click();
+    void openHall();
+
+    SetupModel& m_model;
+    Windows m_windows;
+    std::unique_ptr<ResourcePictures> m_ownPictures;
+    setupui::ClickLabel* m_lblLocation = nullptr;
+    setupui::ClickLabel* m_lblWebLink = nullptr;
+    SetupSections* m_sections = nullptr;
+    SummaryPicture* m_picLock = nullptr;
+    QGroupBox* m_frmRegist = nullptr;
+    QGroupBox* m_playerDatabase = nullptr;
+    QWidget* m_picAdvise = nullptr;
+    QWidget* m_picGuard = nullptr;
+    QPushButton* m_command4 = nullptr;
+    Arr<setupui::ClickLabel*, 1> m_lblComment{};
+    Arr<setupui::TextBox*, 5> m_txtRule{}; // 1..5
+    setupui::FootnoteBox* m_txtPublic = nullptr;
+    QLabel* m_imaDog = nullptr;
+    QTimer m_timer6;
 };

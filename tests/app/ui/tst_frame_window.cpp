@@ -6,6 +6,7 @@
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
 #include "printing/ui/FrmWinner.h"
+#include "setup/SetupShell.h"
 #include "setup/ui/FrmTour.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
@@ -49,9 +50,14 @@ struct Window {
         pool = &forms->pool();
         QObject::connect(forms.get(), &Forms::opened, forms.get(), [this](const QString& name) {
             opened << name;
-            // The modal windows of other subsystems close as soon as they are up.
+            // The modal windows of other subsystems close as soon as they are up; the setup
+            // window is hidden, past its closing questions.
             QTimer::singleShot(0, [] {
-                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+                QWidget* w = QApplication::activeModalWidget();
+                if (w && w->objectName() == u"frmTour")
+                    w->hide();
+                else if (w)
+                    w->close();
             });
         });
         // Every window that Form_Unload unloads is loaded, and says when it goes.
@@ -306,6 +312,19 @@ private slots:
         w.item(MenuItem::mnuTourSet)->trigger();
         w.item(MenuItem::mnuTourSet)->trigger(); // closed already: straight to the window
         QCOMPARE(w.opened, (QStringList{u"frmHall"_qs, u"frmTour"_qs, u"frmTour"_qs}));
+    }
+
+    // A hall saved while the setup is locked: the summary shows its new identity.
+    void hallSaveRedrawsTheSummary() {
+        Window w;
+        AppContext& c = w.t.app();
+        c.setup.picLockVisible = true;
+        DrawPicLock();
+        QCOMPARE(c.setup.picLockLines.value(0).text, u"Corner Pocket"_qs);
+        c.myhall.Hall = u"The Green Room"_qs;
+        w.item(MenuItem::mnuHall)->trigger();
+        QCOMPARE(w.opened, QStringList{u"frmHall"_qs});
+        QCOMPARE(c.setup.picLockLines.value(0).text, u"The Green Room"_qs);
     }
 
     // The Calcutta manager opens only once the setup verifies.

@@ -29,12 +29,18 @@
 #include <functional>
 
 namespace {
-// The tournament setup window is a stand-in that says in the log when it is asked to open.
+// The tournament setup window, each time it comes up modally: counted and hidden again.
 int tourSetupsOpened = 0;
-QtMessageHandler previousHandler = nullptr;
-void countTourSetups(QtMsgType type, const QMessageLogContext& where, const QString& text) {
-    if (text.startsWith(u"The tournament setup window"_qs)) ++tourSetupsOpened;
-    if (previousHandler) previousHandler(type, where, text);
+void watchTourSetups(QObject* owner) {
+    auto* poll = new QTimer(owner);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, owner, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != u"frmTour" || !w->isVisible()) return;
+        ++tourSetupsOpened;
+        w->hide();
+    });
+    poll->start();
 }
 
 // One start of the program in its own program folder, with the splash wait, the screen and the
@@ -50,9 +56,8 @@ struct Start {
         options.screenWidthPixels = [screenWidth] { return screenWidth; };
         options.localeId = 2057;
         tourSetupsOpened = 0;
-        previousHandler = qInstallMessageHandler(countTourSetups);
+        watchTourSetups(&watch);
     }
-    ~Start() { qInstallMessageHandler(previousHandler); }
 
     // A hall file of a finished first setup; `change` edits it before it is saved.
     void writeHall(const std::function<void(HallRecord&)>& change = {}) {
@@ -70,6 +75,7 @@ struct Start {
     }
 
     TestContext t;
+    QObject watch;
     ScriptedProgramEnd end;
     ScriptedShell shell;
     QString folder;

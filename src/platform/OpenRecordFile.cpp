@@ -1,0 +1,50 @@
+#include "platform/OpenRecordFile.h"
+
+#include "platform/InputFile.h"
+
+#include <QFileInfo>
+
+OpenRecordFile::Opened OpenRecordFile::open(const QString& path) {
+    close();
+    m_error.clear();
+    m_file.setFileName(path);
+    const inputfile::Kind kind = inputfile::kindOf(path);
+    if (kind == inputfile::Kind::Other) return Opened::NotAFile;
+    if (kind == inputfile::Kind::Regular && QFileInfo(path).size() % m_length != 0)
+        return Opened::WrongLength;
+    // Opening for writing creates a missing file and keeps an existing one as it is.
+    if (m_file.open(QIODevice::Unbuffered | QIODevice::ReadWrite))
+        return kind == inputfile::Kind::Missing ? Opened::Created : Opened::Ok;
+    m_error = m_file.errorString();
+    if (kind == inputfile::Kind::Regular &&
+        m_file.open(QIODevice::Unbuffered | QIODevice::ReadOnly))
+        return Opened::ReadOnly;
+    return Opened::Unreadable;
+}
+
+void OpenRecordFile::close() {
+    if (m_file.isOpen()) m_file.close();
+}
+
+int OpenRecordFile::count() const {
+    if (!m_file.isOpen()) return 0;
+    return int((m_file.size() + m_length - 1) / m_length);
+}
+
+std::optional<QByteArray> OpenRecordFile::read(int n) {
+    if (n < 1 || !m_file.isOpen()) return std::nullopt;
+    QByteArray out(m_length, '\0');
+    const qint64 at = qint64(n - 1) * m_length;
+    if (at < m_file.size()) {
+        if (!m_file.seek(at)) return std::nullopt;
+        if (m_file.read(out.data(), m_length) < 0) return std::nullopt;
+    }
+    return out;
+}
+
+bool OpenRecordFile::write(int n, const QByteArray& bytes) {
+    if (n < 1 || bytes.size() != m_length || !isWritable()) return false;
+    const qint64 at = qint64(n - 1) * m_length;
+    if (m_file.size() < at && !m_file.resize(at)) return false;
+    return m_file.seek(at) && m_file.write(bytes) == bytes.size() && m_file.flush();
+}

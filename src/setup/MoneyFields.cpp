@@ -1,0 +1,296 @@
+#include "setup/MoneyFields.h"
+
+#include "app/Sounds.h"
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "setup/CardStandIn.h"
+#include "setup/Purse.h"
+#include "setup/SetupShell.h"
+
+#include <algorithm>
+
+namespace {
+
+using Box = SetupModel::Box;
+
+QString money(double v) {
+    return format::mask(v, u"###0.00");
+}
+
+bool blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+// An amount typed into a box: only digits and a point get in by the keys, and whatever gets in
+// otherwise never reads below 0.
+double amountIn(const QString& text) {
+    return std::max(0.0, format::leadingNumber(text));
+}
+
+bool registered(const AppContext& c) {
+    return !c.setup.List2.items.isEmpty();
+}
+
+bool ticketsSold(const AppContext& c) {
+    const int lines = std::min(int(c.setup.List2.items.size()), 64);
+    for (int k = 1; k <= lines; ++k)
+        if (c.mytour.Tickets(k) > 0) return true;
+    return false;
+}
+
+bool yes(AppContext& c, const QString& question) {
+    return c.msgBox(question, Msg::YesNo) == Msg::Yes;
+}
+
+// After a refusal or a No: the focus to the parking place while the window is up.
+void park(AppContext& c) {
+    if (c.setup.isShown()) c.setup.requestFocus(Box::PicGuard);
+}
+
+const QString registeredQuestion =
+    QStringLiteral("Some player have already register, are you sure you want to change the ");
+
+} // namespace
+
+void WrapFee() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("WrapFee");
+    const bool empty = blank(f.txtFee);
+    if (!empty) f.txtFee = money(amountIn(f.txtFee));
+    f.changed(); // shown formatted while the question is asked
+    const double value = amountIn(f.txtFee);
+    if (value == r.EntryFee) {
+        f.txtFee = money(r.EntryFee);
+        f.changed();
+        return;
+    }
+    if (empty && r.EntryFee == -1) { // the fee stays not set
+        f.txtFee.clear();
+        f.changed();
+        return;
+    }
+    if (registered(c) &&
+        !yes(c, registeredQuestion + QStringLiteral("entry fee to ") + money(value) + u'?')) {
+        f.txtFee = r.EntryFee < 0 ? QString() : money(r.EntryFee);
+        f.changed();
+        park(c);
+        return;
+    }
+    r.EntryFee = value;
+    f.txtFee = money(value);
+    f.lblPfee = money(r.EntryFee);
+    f.changed();
+    guard(tag, [] { UpdateTotalDue(); });
+    guard(tag, [&] { f.UpList2(r, true); });
+    guard(tag, [] { TourStat(); });
+}
+
+void txtAdded_LostFocus() {
+    SetupModel& f = ctx().setup;
+    if (!blank(f.txtAdded)) f.txtAdded = money(amountIn(f.txtAdded));
+    f.changed();
+    WrapAdded();
+}
+
+void WrapAdded() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("WrapAdded");
+    // Stored in cents, as the box shows it.
+    const double value = amountIn(money(amountIn(f.txtAdded)));
+    if (value == r.AddedMoney) {
+        f.txtAdded = money(r.AddedMoney);
+        f.changed();
+        return;
+    }
+    if (registered(c) && !yes(c, registeredQuestion + QStringLiteral("money added to ") +
+                                     format::mask(value, u"####0.00") + u'?')) {
+        f.txtAdded = money(r.AddedMoney);
+        f.changed();
+        park(c);
+        return;
+    }
+    if (value > r.AddedMoney) guard(tag, [] { PlaySound(101); });
+    r.AddedMoney = value;
+    f.txtAdded = money(value);
+    f.changed();
+    guard(tag, [] { TourStat(); });
+    guard(tag, [] { WarnSetupChange(); });
+}
+
+void WrapPrizePct() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    // Kept as typed; only shown with two decimals.
+    const double value = format::leadingNumber(f.txtPprize);
+    if (value == r.PrizePct) {
+        f.txtPprize = format::mask(r.PrizePct, u"00.00");
+        f.changed();
+        return;
+    }
+    if (value >= 0 && value <= 100) {
+        r.PrizePct = value;
+        f.txtPprize = format::mask(value, u"00.00");
+        TourStat();
+        WarnSetupChange();
+        return;
+    }
+    c.msgBox(QStringLiteral("The percentage of registrations allocated to prize must be between 0 "
+                            "and 100.  Now resetting previous value..."),
+             Msg::OkOnly);
+    TourStat(); // shows the stored percentage again
+    f.requestFocus(Box::txtPprize);
+}
+
+void CheckBPot() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("CheckBPot");
+    if (blank(f.txtCurPot) && r.BreakPot < 0) return; // stays not set
+    const double value = format::leadingNumber(f.txtCurPot);
+    QString refusal;
+    if (value > 100000)
+        refusal = QStringLiteral("Break pool pot cannot exceed $100000. Now resetting previous "
+                                 "value...");
+    else if (value < 0)
+        refusal = QStringLiteral("The breakpool Pot must be in the positive range.");
+    if (!refusal.isEmpty()) {
+        c.msgBox(refusal, Msg::OkOnly);
+        f.txtCurPot = r.BreakPot < 1 ? QString() : money(r.BreakPot);
+        f.changed();
+        f.requestFocus(Box::txtCurPot);
+        return;
+    }
+    if (value == r.BreakPot) {
+        f.txtCurPot = money(r.BreakPot);
+        f.changed();
+        return;
+    }
+    bool sold = false;
+    guard(tag, [&] { sold = ticketsSold(c); });
+    const QString question =
+        sold ? QStringLiteral("The cumulative Breakpool pot is updated as tickets are sold.  The "
+                              "starting pot should be enter prior to any registration and should "
+                              "definitely not be changed once tickets have been sold.  Continue "
+                              "with change of starting BreakPool pot?")
+             : QStringLiteral("The current pot should be entered prior to any registration to the "
+                              "tournament, and is automatically updated as tickets are sold.  "
+                              "Continue with change of current BreakPool Pot?");
+    if (registered(c) && !yes(c, question)) {
+        f.txtCurPot = r.BreakPot < 0 ? QString() : money(r.BreakPot);
+        f.changed();
+        park(c);
+        return;
+    }
+    r.BreakPot = value;
+    f.txtCurPot = money(value);
+    f.changed();
+    guard(tag, [&] { f.UpList2(r, true); });
+    f.changed();
+}
+
+void BreakCostWrap() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("BreakCostWrap");
+    const double value = amountIn(money(amountIn(f.txtBreakCost)));
+    auto restore = [&] {
+        f.txtBreakCost = money(r.TicketCost);
+        f.changed();
+        park(c);
+    };
+    if (value == r.TicketCost) {
+        f.txtBreakCost = money(value);
+        f.changed();
+        return;
+    }
+    if (value > 1000) {
+        c.msgBox(QStringLiteral("The maximum cost per BreakPool ticket is 1000.00  Now resetting "
+                                "previous value..."),
+                 Msg::OkOnly);
+        restore();
+        return;
+    }
+    bool sold = false;
+    guard(tag, [&] { sold = ticketsSold(c); });
+    if (sold) {
+        if (!yes(c, QStringLiteral("Some player have already purchased BreakPool ticket at ") +
+                        money(r.TicketCost) +
+                        QStringLiteral(" each.  Although this amount should not be changed at "
+                                       "this time, if you wish to continue, all player's balance "
+                                       "due will be re-calculate accordingly.  Continue with "
+                                       "change of BreakPool ticket cost?"))) {
+            restore();
+            return;
+        }
+        if (c.msgBox(QStringLiteral("The balance due of all registered players will now be "
+                                    "recalculate..."),
+                     Msg::OkCancel) != Msg::Ok) {
+            restore();
+            return;
+        }
+    }
+    f.txtBreakCost = money(value);
+    r.TicketCost = value;
+    f.changed();
+    guard(tag, [] { UpdateTotalDue(); });
+    guard(tag, [&] { f.UpList2(r, true); });
+    f.changed();
+    guard(tag, [] { WarnSetupChange(); });
+}
+
+void WrapRace(int k) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    QString& box = f.txtOF(k);
+    const double value = format::leadingNumber(box);
+    if (value == r.Race(k + 1)) return; // the box keeps what was typed
+    int race = int(format::roundHalfEven(std::min(value, 1000.0)));
+    if (race < 1) {
+        race = 1;
+        box = QStringLiteral("1");
+        f.requestSelectAll(Box::txtOF, k);
+    } else if (race > 25) {
+        c.msgBox(QStringLiteral("The maximum value for a race is currently set at 25.  If you "
+                                "really have requirements for a higher race, please contact "
+                                "support and we will arrange this.  The value will now be dropped "
+                                "to 25..."),
+                 Msg::OkOnly);
+        race = 25;
+    }
+    box = QString::number(race);
+    r.Race(k + 1) = qint16(race);
+    f.changed();
+    WarnSetupChange();
+}
+
+void txtOther_LostFocus() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    if (f.optType.selected != 3) return;
+    f.txtOther = f.txtOther.trimmed();
+    c.mytour.OtherGame = f.txtOther.isEmpty() ? QStringLiteral("Not set") : f.txtOther;
+    f.changed();
+}
+
+void txtPublic_LostFocus() {
+    AppContext& c = ctx();
+    c.setup.txtPublic = c.setup.txtPublic.trimmed();
+    c.mytour.Comment = c.setup.txtPublic; // blanks when empty
+    c.setup.changed();
+}
+
+void txtRule_LostFocus(int i) {
+    AppContext& c = ctx();
+    QString& line = c.setup.txtRule(i);
+    line = line.trimmed();
+    c.mytour.Rule(i) = line.left(40); // the line keeps its first 40 characters
+    c.setup.changed();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The typed boxes of the setup window, each committed into the tournament when it is left (or
+// on Esc or Enter where the box says so, and by the setup check before it looks): the limit
+// and its message, the question before money that registered players owe or win changes, the
+// value stored, shown again in its format, and what depends on it recomputed. Each reads the
+// text of its box in the setup model.
+
+// The entry fee (its limit of 9999 is the box's, applied when it is left).
+void WrapFee();
+// The money added, when the box is left: the limit of 9000000 is the box's; here it is shown
+// formatted, then committed.
+void txtAdded_LostFocus();
+void WrapAdded();
+void WrapPrizePct();
+// The break pool's starting pot.
+void CheckBPot();
+// The break-pool ticket cost.
+void BreakCostWrap();
+// The race of round group k + 1 (k = 0..5).
+void WrapRace(int k);
+// The texts, when their box is left.
+void txtOther_LostFocus();
+void txtPublic_LostFocus();
+void txtRule_LostFocus(int i); // i = 1..5

@@ -1,0 +1,51 @@
+#include "setup/Purse.h"
+
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "setup/PayoutGrid.h"
+
+void TourStat() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    const TourRecord& r = c.mytour;
+    const int n = int(f.List2.items.size());
+    f.lblTtlReg = format::mask(purse::feesTotal(n, r.EntryFee), u"####0.00");
+    f.txtPprize = format::mask(r.PrizePct, u"00.00");
+    f.txtpurse = format::mask(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney), u"####0.00");
+    f.changed();
+    EnterPrize();
+}
+
+void EnterPrize() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    guard(QStringLiteral("EnterPrize"), [&] {
+        const std::optional<purse::Grid> g =
+            purse::placePrizes(c.mytour.PayTable, f.ElimOffset(), c.mytour.Elimination == 1,
+                               int(f.List2.items.size()), format::leadingNumber(f.txtpurse));
+        if (!g) {
+            c.msgBox(QStringLiteral("Could not match a player range with the tournament payout "
+                                    "table.  Please make correction to the standard hall table."),
+                     Msg::OkOnly);
+            return;
+        }
+        f.lblNoPrize = g->noPrize;
+        f.payoutRowInUse = g->inUse;
+        f.txtDcent = g->amount;
+        f.lblDCent = g->pct;
+    });
+    f.changed();
+}
+
+void cmdUpdate_Click() {
+    AppContext& c = ctx();
+    if (c.msgBox(QStringLiteral("Reload as per current default payout table?"), Msg::YesNo) !=
+        Msg::Yes)
+        return;
+    TourRecord& r = c.mytour;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 16; ++col) r.PayTable(col, row) = c.myhall.dbltable(col, row);
+    r.PrizePct = c.myhall.PrizePct;
+    c.setup.txtPprize = format::mask(r.PrizePct, u"00.00");
+    EnterPrize();
+}

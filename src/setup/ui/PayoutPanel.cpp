@@ -1,0 +1,117 @@
+#include "setup/ui/PayoutPanel.h"
+
+#include "context/AppContext.h"
+#include "platform/Twips.h"
+#include "platform/ui/NumberBox.h"
+#include "setup/MoneyFields.h"
+#include "setup/Purse.h"
+#include "setup/SetupShell.h"
+#include "setup/ui/SetupWidgets.h"
+
+#include <QPushButton>
+
+using namespace setupui;
+
+namespace {
+const QString moneyKeys =
+    QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
+constexpr quint32 InUse = 0x00FFFFFF, NotInUse = 0x00E0E0E0;
+
+void sunken(QLabel* l) {
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(l, InUse);
+}
+} // namespace
+
+PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
+    : QGroupBox(QStringLiteral("Payout table"), parent)
+    , m_model(model) {
+    setObjectName(QStringLiteral("fraPayout"));
+    label(this, QStringLiteral("lblFee"), QStringLiteral("Fee:"), twips::rect(60, 195, 345, 240));
+    m_lblTtlReg = label(this, QStringLiteral("lblTtlReg"), QString(),
+                        twips::rect(405, 195, 600, 240), Qt::AlignRight | Qt::AlignVCenter);
+    sunken(m_lblTtlReg);
+    label(this, QStringLiteral("lblPrize"), QStringLiteral("Prize %:"),
+          twips::rect(1035, 195, 600, 240));
+    m_txtPprize = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
+    m_txtPprize->setObjectName(QStringLiteral("txtPprize"));
+    m_txtPprize->setGeometry(twips::rect(1635, 195, 510, 240));
+    m_txtPprize->setCommitKeys(NumberBox::Enter); // Esc is refused like any other key
+    label(this, QStringLiteral("lblAdded"), QStringLiteral("Money added:"),
+          twips::rect(60, 435, 1080, 240));
+    m_txtAdded = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
+    m_txtAdded->setObjectName(QStringLiteral("txtAdded"));
+    m_txtAdded->setGeometry(twips::rect(1140, 435, 705, 240));
+    m_txtAdded->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
+    m_txtAdded->setUpperLimit(9000000, QStringLiteral("Money added cannot exceed $9 millions"));
+    label(this, QStringLiteral("lblTotal"), QStringLiteral("Total prize:"),
+          twips::rect(60, 675, 1080, 240));
+    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(),
+                       twips::rect(1140, 675, 705, 240), Qt::AlignCenter);
+    sunken(m_txtPurse);
+    auto* help = new HelpIcon(0, this);
+    help->move(twips::point(1890, 675));
+    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(0); });
+
+    for (int i = 0; i <= 7; ++i) {
+        const int top = 990 + 225 * i;
+        m_optDP(i) = label(this, QStringLiteral("optDP%1").arg(i), QString(),
+                           twips::rect(75, top, 765, 225));
+        m_txtDcent(i) = label(this, QStringLiteral("txtDcent%1").arg(i), QString(),
+                              twips::rect(840, top, 765, 225), Qt::AlignRight | Qt::AlignVCenter);
+        m_lblDCent(i) = label(this, QStringLiteral("lblDCent%1").arg(i), QString(),
+                              twips::rect(1605, top, 555, 225), Qt::AlignRight | Qt::AlignVCenter);
+        m_txtDcent(i)->setContentsMargins(0, 0, 6, 0); // apart from the share beside it
+    }
+    m_lblNoPrize = label(this, QStringLiteral("lblNoPrize"),
+                         QStringLiteral("Cannot find any matched position from the current table "
+                                        "in use. Prizes will default to 1st place gets all.  "
+                                        "Please verify your Hall table and hit the button below. "),
+                         twips::rect(75, 1215, 2085, 1575), Qt::AlignCenter);
+    m_lblNoPrize->setWordWrap(true);
+    setTextColour(m_lblNoPrize, 0x000000C0);
+    setBackground(m_lblNoPrize, NotInUse); // it covers the rows under the first
+    m_lblNoPrize->hide();
+    m_cmdUpdate = new QPushButton(QStringLiteral("Reload current default table"), this);
+    m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    m_cmdUpdate->setGeometry(twips::rect(45, 2835, 2100, 270));
+    QFont small = font();
+    small.setPixelSize(10); // the whole caption on the button
+    m_cmdUpdate->setFont(small);
+
+    // What is typed is the model's at once; leaving the box commits it.
+    connect(m_txtPprize, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_model.txtPprize = t; });
+    connect(m_txtAdded, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_model.txtAdded = t; });
+    for (NumberBox* box : {m_txtPprize, m_txtAdded})
+        connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
+    connect(m_txtPprize, &NumberBox::committed, this, [] { WrapPrizePct(); });
+    connect(m_txtPprize, &NumberBox::commitKeyPressed, this, [] { WrapPrizePct(); });
+    connect(m_txtAdded, &NumberBox::committed, this, [] { txtAdded_LostFocus(); });
+    connect(m_txtAdded, &NumberBox::commitKeyPressed, this, [this] { emit parkFocus(); });
+    connect(m_cmdUpdate, &QPushButton::clicked, this, [] { cmdUpdate_Click(); });
+}
+
+void PayoutPanel::showModel() {
+    const SetupModel& f = m_model;
+    m_lblTtlReg->setText(f.lblTtlReg);
+    m_txtPurse->setText(f.txtpurse);
+    if (m_txtPprize->text() != f.txtPprize) m_txtPprize->setText(f.txtPprize);
+    if (m_txtAdded->text() != f.txtAdded) m_txtAdded->setText(f.txtAdded);
+    m_txtPprize->setEnabled(f.txtPprizeEnabled);
+    m_txtAdded->setEnabled(f.txtAddedEnabled);
+    m_cmdUpdate->setEnabled(f.cmdUpdateEnabled);
+    m_lblNoPrize->setVisible(f.lblNoPrize);
+    for (int i = 0; i <= 7; ++i) {
+        const bool shown = f.payoutRowShown(i);
+        const quint32 back = f.payoutRowInUse(i) ? InUse : NotInUse;
+        m_optDP(i)->setText(f.optDP(i));
+        m_txtDcent(i)->setText(f.txtDcent(i));
+        m_lblDCent(i)->setText(f.lblDCent(i));
+        for (QLabel* l : {m_optDP(i), m_txtDcent(i), m_lblDCent(i)}) {
+            setBackground(l, back);
+            l->setVisible(shown);
+        }
+    }
+}

@@ -1,0 +1,188 @@
+#include "setup/ui/SetupSections.h"
+
+#include "context/AppContext.h"
+#include "platform/Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/OptionGroup.h"
+#include "setup/MoneyFields.h"
+#include "setup/SetupShell.h"
+#include "setup/ui/PayoutPanel.h"
+#include "setup/ui/SetupWidgets.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace setupui;
+
+namespace {
+const QString moneyKeys =
+    QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
+const QString digitKeys = QStringLiteral("Only Digits are accepted in this field.");
+constexpr quint32 Open = 0x00FFFFFF, Closed = 0x00E0E0E0;
+
+struct Section {
+    const char* name;
+    const char* title;
+    int left, top, width, height;
+};
+// In the order of the model's frameVisible: the order the lock hides them in.
+constexpr Section sections[8] = {
+    {"Frame11", "1) Draw (day - month - year - time)", 45, 165, 3465, 540},
+    {"Frame12", "2) Game", 45, 735, 2010, 780},
+    {"Frame4", "6) Entry", 45, 2280, 3465, 705},
+    {"Frame2", "3) Elim. / Hcp", 2085, 735, 1425, 780},
+    {"Frame13", "7) Define Race", 45, 3015, 3465, 645},
+    {"Frame9", "4) Calcutta", 45, 1545, 1155, 705},
+    {"Frame5", "5) Break Pool", 1230, 1545, 2280, 705},
+    {"Frame15", "8) Open to", 45, 3690, 3465, 675},
+};
+enum { Draw, Game, Entry, ElimHcp, Race, Calcutta, BreakPool, OpenTo };
+} // namespace
+
+SetupSections::SetupSections(SetupModel& model, QWidget* parent)
+    : QGroupBox(QStringLiteral("Tournament setup"), parent)
+    , m_model(model) {
+    setObjectName(QStringLiteral("fraSetup"));
+    buildSections();
+    m_payout = new PayoutPanel(model, this);
+    m_payout->setGeometry(twips::rect(45, 4440, 2190, 3150));
+    connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
+    auto* s9 = frame(this, QStringLiteral("Frame10"), QStringLiteral("9) Finalize "),
+                     twips::rect(2250, 4440, 1260, 3150));
+    buildFinalize(s9);
+}
+
+NumberBox* SetupSections::numberBox(QWidget* parent, const QString& name, const QRect& place,
+                                    bool digitsOnly, QString& field) {
+    auto* box =
+        new NumberBox(digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
+                      digitsOnly ? digitKeys : moneyKeys, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
+    connect(box, &QLineEdit::textChanged, this, [&field](const QString& t) { field = t; });
+    connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
+    return box;
+}
+
+void SetupSections::buildSections() {
+    for (int i = 0; i < 8; ++i) {
+        const Section& s = sections[i];
+        m_sections(i) = frame(this, QLatin1String(s.name), QLatin1String(s.title),
+                              twips::rect(s.left, s.top, s.width, s.height));
+    }
+    SetupModel& f = m_model;
+
+    m_txtOther = new TextBox(m_sections(Game));
+    m_txtOther->setObjectName(QStringLiteral("txtOther"));
+    m_txtOther->setGeometry(twips::rect(1050, 465, 870, 255));
+    m_txtOther->setMaxLength(10);
+    connect(m_txtOther, &QLineEdit::textChanged, this, [&f](const QString& t) { f.txtOther = t; });
+    connect(m_txtOther, &TextBox::left, this, [] { txtOther_LostFocus(); });
+
+    QGroupBox* pool = m_sections(BreakPool);
+    label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
+          twips::rect(615, 210, 900, 240));
+    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1515, 210, 720, 240),
+                            false, f.txtCurPot);
+    connect(m_txtCurPot, &NumberBox::committed, this, [] { CheckBPot(); });
+    connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { CheckBPot(); });
+    label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
+          twips::rect(615, 450, 900, 240));
+    m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
+                               twips::rect(1515, 450, 720, 240), false, f.txtBreakCost);
+    connect(m_txtBreakCost, &NumberBox::committed, this, [] { BreakCostWrap(); });
+    connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { BreakCostWrap(); });
+
+    QGroupBox* entry = m_sections(Entry);
+    label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
+          twips::rect(90, 255, 780, 240));
+    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 255, 720, 240), false,
+                         f.txtFee);
+    m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
+    connect(m_txtFee, &NumberBox::committed, this, [] { WrapFee(); });
+    connect(m_txtFee, &NumberBox::commitKeyPressed, this, [] { WrapFee(); });
+
+    QGroupBox* race = m_sections(Race);
+    static const char* const rounds[6] = {"32th", "16th", "8th", "4th", "Semi", "Final"};
+    for (int k = 0; k <= 5; ++k) {
+        const int left = 135 + 555 * k;
+        label(race, QStringLiteral("lblOF%1").arg(k), QLatin1String(rounds[k]),
+              twips::rect(left, 195, 480, 195), Qt::AlignCenter);
+        m_txtOF(k) = numberBox(race, QStringLiteral("txtOF%1").arg(k),
+                               twips::rect(left + 45, 390, 390, 225), true, f.txtOF(k));
+        m_txtOF(k)->setAlignment(Qt::AlignCenter);
+        connect(m_txtOF(k), &NumberBox::committed, this, [k] { WrapRace(k); });
+        connect(m_txtOF(k), &NumberBox::commitKeyPressed, this, [k] { WrapRace(k); });
+    }
+    auto* help = new HelpIcon(1, race);
+    help->move(twips::point(3150, 0));
+    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(1); });
+}
+
+void SetupSections::buildFinalize(QGroupBox* s9) {
+    m_chkLock = new CheckBox(QString(), s9);
+    m_chkLock->setObjectName(QStringLiteral("chkLock"));
+    m_chkLock->setGeometry(twips::rect(60, 255, 240, 240));
+    connect(m_chkLock, &QCheckBox::toggled, this, [this](bool on) { m_model.chkLock = on; });
+    m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
+    m_label9->setObjectName(QStringLiteral("Label9"));
+    m_label9->setGeometry(twips::rect(300, 195, 930, 390));
+    m_label9->setWordWrap(true);
+    connect(m_label9, &ClickLabel::clicked, this, &SetupSections::lockLabelClicked);
+
+    m_optWS = new OptionGroup(this);
+    static const char* const status[5] = {"New event", "Regs. status", "Cancelled", "In progress",
+                                          "Completed"};
+    for (int i = 0; i <= 4; ++i) {
+        auto* o = new QRadioButton(QLatin1String(status[i]), s9);
+        o->setObjectName(QStringLiteral("optWS%1").arg(i));
+        o->setGeometry(twips::rect(30, 645 + 225 * i, 1215, 225));
+        m_optWS->add(o);
+    }
+    // Choosing one does nothing of itself: publishing reads which one is chosen.
+    connect(m_optWS, &OptionGroup::click, this,
+            [this](int i) { m_model.setWebStatusChecked(i, true); });
+
+    auto* help = new HelpIcon(4, s9);
+    help->move(twips::point(990, 1845));
+    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(4); });
+    m_command3 = new QPushButton(QStringLiteral("Local setup"), s9);
+    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command3->setGeometry(twips::rect(60, 2190, 1140, 300));
+    connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
+}
+
+void SetupSections::showModel() {
+    const SetupModel& f = m_model;
+    for (int i = 0; i < 8; ++i) m_sections(i)->setVisible(f.frameVisible(i));
+    auto show = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text) box->setText(text);
+    };
+    show(m_txtFee, f.txtFee);
+    show(m_txtCurPot, f.txtCurPot);
+    show(m_txtBreakCost, f.txtBreakCost);
+    for (int k = 0; k <= 5; ++k) show(m_txtOF(k), f.txtOF(k));
+    show(m_txtOther, f.txtOther);
+    m_txtOther->setVisible(f.txtOtherVisible);
+    // The break-pool boxes are open while the break pool is chosen.
+    const bool pool = f.optBreak.selected == 0;
+    for (NumberBox* box : {m_txtCurPot, m_txtBreakCost}) {
+        box->setEnabled(pool);
+        setBackground(box, pool ? Open : Closed);
+    }
+    {
+        const QSignalBlocker quiet(m_chkLock);
+        m_chkLock->setChecked(f.chkLock);
+    }
+    for (int i = 0; i <= 4; ++i) {
+        m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
+        if (f.webStatusChecked(i)) m_optWS->setSelected(i);
+    }
+    bool any = false;
+    for (int i = 0; i <= 4; ++i) any = any || f.webStatusChecked(i);
+    if (!any) m_optWS->setSelected(-1);
+    m_payout->showModel();
+    m_payout->show();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Arr.h"
+
+#include <QGroupBox>
+
+class CheckBox;
+class NumberBox;
+class OptionGroup;
+class PayoutPanel;
+class QPushButton;
+class SetupModel;
+namespace setupui {
+class ClickLabel;
+class TextBox;
+} // namespace setupui
+
+// The left column of the setup window, "Tournament setup": sections 1 to 8 (which the locked
+// summary covers), the payout table and section 9. The typed boxes write what is typed into
+// the setup model and commit it when they are left.
+class SetupSections : public QGroupBox {
+    Q_OBJECT
+public:
+    SetupSections(SetupModel& model, QWidget* parent);
+
+    void showModel();
+
+    // Sections 1..8 in the order Frame11, Frame12, Frame4, Frame2, Frame13, Frame9, Frame5,
+    // Frame15 (the model's frameVisible order).
+    QGroupBox* section(int i) const { return m_sections(i); }
+    PayoutPanel* payout() const { return m_payout; }
+    NumberBox* txtFee() const { return m_txtFee; }
+    NumberBox* txtCurPot() const { return m_txtCurPot; }
+    NumberBox* txtBreakCost() const { return m_txtBreakCost; }
+    NumberBox* txtOF(int k) const { return m_txtOF(k); }
+    setupui::TextBox* txtOther() const { return m_txtOther; }
+    CheckBox* chkLock() const { return m_chkLock; }
+    setupui::ClickLabel* Label9() const { return m_label9; }
+    OptionGroup* optWS() const { return m_optWS; }
+    QPushButton* Command3() const { return m_command3; }
+
+signals:
+    void parkFocus();         // the focus to the parking place, which commits
+    void localSetupClicked(); // "Local setup"
+    void lockLabelClicked();  // "Verify and lock setup"
+
+private:
+    void buildSections();
+    void buildFinalize(QGroupBox* s9);
+    NumberBox* numberBox(QWidget* parent, const QString& name, const QRect& place, bool digitsOnly,
+                         QString& field);
+
+    SetupModel& m_model;
+    Arr<QGroupBox*, 7> m_sections{};
+    PayoutPanel* m_payout = nullptr;
+    NumberBox* m_txtFee = nullptr;
+    NumberBox* m_txtCurPot = nullptr;
+    NumberBox* m_txtBreakCost = nullptr;
+    Arr<NumberBox*, 5> m_txtOF{};
+    setupui::TextBox* m_txtOther = nullptr;
+    CheckBox* m_chkLock = nullptr;
+    setupui::ClickLabel* m_label9 = nullptr;
+    OptionGroup* m_optWS = nullptr;
+    QPushButton* m_command3 = nullptr;
+};

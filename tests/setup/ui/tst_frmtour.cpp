@@ -1,0 +1,523 @@
+#include "app/Sounds.h"
+#include "platform/RunError.h"
+#include "platform/Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Resources.h"
+#include "setup/Purse.h"
+#include "setup/SetupShell.h"
+#include "setup/ui/FrmTour.h"
+#include "setup/ui/PayoutPanel.h"
+#include "setup/ui/SetupSections.h"
+#include "setup/ui/SetupWidgets.h"
+#include "setup/ui/SummaryPicture.h"
+#include "support/TestContext.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+const QString moneyKeys = u"Only Digits and the decimal separator are accepted in this field."_qs;
+const QString digitKeys = u"Only Digits are accepted in this field."_qs;
+
+// The setup window of a new untitled tournament in a fresh context; the windows it opens are
+// recorded, and the hall's may be made to fail.
+struct Window {
+    Window() {
+        t.completeHall();
+        r.FileTitle = u"Untitled"_qs;
+        r.EntryFee = -1;
+        r.PrizePct = 50;
+        SetDefaultPayouts(r.PayTable, 2);
+        w = std::make_unique<FrmTour>(nullptr,
+                                      FrmTour::Windows{[this] {
+                                                           ++hallOpened;
+                                                           if (onHall) onHall();
+                                                       },
+                                                       [this](int kind) { printed << kind; }});
+    }
+    bool up() {
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+    SetupSections* s() const { return w->sections(); }
+    NumberBox* fee() const { return s()->txtFee(); }
+    void registrations(int n) {
+        for (int k = 1; k <= n; ++k) {
+            r.Sex(k) = 1;
+            r.Alias(k) = QStringLiteral("P%1").arg(k);
+            f.List2.items << SetupModel::registrationLine(r, k);
+        }
+        f.changed();
+    }
+    // Types into `box` and leaves it.
+    void type(QWidget* box, const QString& keys) {
+        box->setFocus(Qt::MouseFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+        QTest::keyClicks(box, keys);
+        w->PicGuard()->setFocus(Qt::TabFocusReason);
+    }
+
+    TestContext t;
+    AppContext& c = t.app();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    std::unique_ptr<FrmTour> w;
+    int hallOpened = 0;
+    std::function<void()> onHall;
+    QList<int> printed;
+};
+
+using BoxOf = std::function<QWidget*(const Window&)>;
+using Stored = std::function<double(const TourRecord&)>;
+} // namespace
+
+Q_DECLARE_METATYPE(BoxOf)
+Q_DECLARE_METATYPE(Stored)
+
+class TestFrmTour : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        loadResources();
+    }
+
+    // Loaded hidden, laid out from the table in twips, centred on the screen.
+    void layout() {
+        Window w;
+        FrmTour& win = *w.w;
+        QVERIFY(!win.isVisible());
+        QCOMPARE(win.objectName(), u"frmTour"_qs);
+        QCOMPARE(win.size(), twips::size(11910, 8025));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(win.pos(), QPoint(screen.x() + (screen.width() - win.width()) / 2,
+                                   screen.y() + (screen.height() - win.height()) / 2));
+        QCOMPARE(win.lblLocation()->geometry(), twips::rect(105, 15, 7395, 195));
+        QVERIFY(win.lblLocation()->font().bold());
+        QCOMPARE(win.lblWebLink()->geometry(), twips::rect(7455, 0, 4395, 195));
+        QVERIFY(win.lblWebLink()->font().underline());
+        QCOMPARE(win.lblWebLink()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(win.sections()->geometry(), twips::rect(0, 330, 3555, 7635));
+        QCOMPARE(win.sections()->title(), u"Tournament setup"_qs);
+        QCOMPARE(win.picLock()->geometry(), twips::rect(75, 375, 3480, 4365));
+        QCOMPARE(win.frmRegist()->geometry(), twips::rect(3570, 330, 3915, 5760));
+        QCOMPARE(win.PicAdvise()->geometry(), twips::rect(90, 2640, 3735, 675));
+        QCOMPARE(win.PicAdvise()->parentWidget(), win.frmRegist());
+        QCOMPARE(win.playerDatabase()->geometry(), twips::rect(7500, 330, 4410, 7635));
+        QCOMPARE(win.playerDatabase()->title(), u"Player database  "_qs);
+        QCOMPARE(win.PicGuard()->geometry(), twips::rect(-345, -30, 465, 345));
+        QCOMPARE(win.Timer6().interval(), 2000);
+        QVERIFY(win.Timer6().isSingleShot() && !win.Timer6().isActive());
+        static const char* const titles[8] = {"1) Draw (day - month - year - time)",
+                                              "2) Game",
+                                              "6) Entry",
+                                              "3) Elim. / Hcp",
+                                              "7) Define Race",
+                                              "4) Calcutta",
+                                              "5) Break Pool",
+                                              "8) Open to"};
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(win.sections()->section(i)->title(), QLatin1String(titles[i]));
+        // The payout grid: a row every 225 twips from 990, in columns at 75, 840 and 1605.
+        PayoutPanel* p = win.sections()->payout();
+        for (int i = 0; i <= 7; ++i) {
+            const int top = twips::toPx(990 + 225 * i);
+            QCOMPARE(p->optDP(i)->pos(), QPoint(twips::toPx(75), top));
+            QCOMPARE(p->txtDcent(i)->pos(), QPoint(twips::toPx(840), top));
+            QCOMPARE(p->lblDCent(i)->pos(), QPoint(twips::toPx(1605), top));
+        }
+        for (int i = 0; i <= 5; ++i) QVERIFY2(win.imaHelp(i), qPrintable(QString::number(i)));
+    }
+
+    // What the model holds shows: a tournament applied, the grid, the lock.
+    void showsTheModel() {
+        Window w;
+        w.registrations(16);
+        w.r.EntryFee = 10;
+        w.r.PrizePct = 60;
+        w.r.AddedMoney = 25;
+        w.r.Elimination = 1;
+        w.f.optSD.selected = 0;
+        w.f.txtFee = u"10.00"_qs;
+        w.f.lblLocation = u"Corner Pocket Spring tournament / Last upload: N/A"_qs;
+        TourStat();
+        PayoutPanel* p = w.s()->payout();
+        QCOMPARE(w.w->lblLocation()->text(), w.f.lblLocation);
+        QCOMPARE(w.fee()->text(), u"10.00"_qs);
+        QCOMPARE(p->txtPurse()->text(), u"121.00"_qs);
+        QCOMPARE(p->lblTtlReg()->text(), u"160.00"_qs);
+        QCOMPARE(p->txtDcent(0)->text(), u"79.00"_qs);
+        QCOMPARE(p->lblDCent(1)->text(), u"25.0%"_qs);
+        QCOMPARE(p->optDP(4)->text(), u"9 to 16th"_qs);
+        QVERIFY(!p->optDP(5)->isVisibleTo(w.w.get())); // single: five rows
+        QCOMPARE(p->txtDcent(0)->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(p->txtDcent(3)->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+        QVERIFY(!p->lblNoPrize()->isVisibleTo(w.w.get()));
+        // Locked: the sections give way to the summary, the money boxes are shut.
+        w.f.chkLock = true;
+        w.f.picLockVisible = true;
+        w.f.frameVisible.fill(false);
+        w.f.txtAddedEnabled = w.f.txtPprizeEnabled = false;
+        DrawPicLock();
+        QVERIFY(w.w->picLock()->isVisibleTo(w.w.get()));
+        QVERIFY(!w.s()->section(0)->isVisibleTo(w.w.get()));
+        QVERIFY(!p->txtAdded()->isEnabled());
+        QVERIFY(w.s()->chkLock()->isChecked());
+    }
+
+    // The summary on screen: the game's picture in the corner, the lines in black on white.
+    void summaryPicture() {
+        Window w;
+        fillHallIdentity(w.c.myhall);
+        w.r.TourName = u"Spring"_qs;
+        w.r.GameType = 1;
+        w.f.picLockVisible = true;
+        DrawPicLock();
+        const QImage shot = w.w->picLock()->grab().toImage();
+        QCOMPARE(shot.size(), twips::size(3480, 4365));
+        QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(Qt::white));
+        QVERIFY(shot.pixelColor(18, 18) != QColor(Qt::white)); // the 9 ball
+        // The title's row, 800 twips down, has ink around the middle and none at the edges.
+        const int y = twips::toPx(800) + 8;
+        bool ink = false;
+        for (int x = shot.width() / 3; x < 2 * shot.width() / 3; ++x)
+            ink = ink || shot.pixelColor(x, y).lightness() < 128;
+        QVERIFY(ink);
+        QCOMPARE(shot.pixelColor(shot.width() - 3, y), QColor(Qt::white));
+    }
+
+    // Each box refuses what its filter refuses, with its message, and commits when left.
+    void boxes_data() {
+        QTest::addColumn<BoxOf>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<Stored>("stored");
+        QTest::addColumn<double>("value");
+        const BoxOf fee = [](const Window& w) { return w.fee(); };
+        const BoxOf added = [](const Window& w) { return w.s()->payout()->txtAdded(); };
+        const BoxOf pct = [](const Window& w) { return w.s()->payout()->txtPprize(); };
+        const BoxOf race = [](const Window& w) { return w.s()->txtOF(2); };
+        const BoxOf pot = [](const Window& w) { return w.s()->txtCurPot(); };
+        const BoxOf cost = [](const Window& w) { return w.s()->txtBreakCost(); };
+        const Stored entryFee = [](const TourRecord& r) { return r.EntryFee; };
+        const Stored money = [](const TourRecord& r) { return r.AddedMoney; };
+        const Stored share = [](const TourRecord& r) { return r.PrizePct; };
+        const Stored games = [](const TourRecord& r) { return double(r.Race(3)); };
+        const Stored breakPot = [](const TourRecord& r) { return r.BreakPot; };
+        const Stored ticket = [](const TourRecord& r) { return r.TicketCost; };
+        QTest::newRow("fee") << fee << u"2a5"_qs << QStringList{moneyKeys} << u"25.00"_qs
+                             << entryFee << 25.0;
+        QTest::newRow("fee: no sign, no blank")
+            << fee << u"-1 2"_qs << QStringList{moneyKeys, moneyKeys} << u"12.00"_qs << entryFee
+            << 12.0;
+        QTest::newRow("fee: 9999")
+            << fee << u"9999"_qs << QStringList() << u"9999.00"_qs << entryFee << 9999.0;
+        QTest::newRow("fee: above 9999 takes the limit")
+            << fee << u"9999.01"_qs << QStringList{u"Entry fee cannot exceed $10000.00"_qs}
+            << u"9999.00"_qs << entryFee << 9999.0;
+        QTest::newRow("money added: above its limit")
+            << added << u"9000000.5"_qs << QStringList{u"Money added cannot exceed $9 millions"_qs}
+            << u"9000000.00"_qs << money << 9000000.0;
+        QTest::newRow("money added: a comma")
+            << added << u"1,5"_qs << QStringList{moneyKeys} << u"15.00"_qs << money << 15.0;
+        QTest::newRow("prize %") << pct << u"45.5"_qs << QStringList() << u"45.50"_qs << share
+                                 << 45.5;
+        QTest::newRow("prize %: above 100 takes the old one back")
+            << pct << u"101"_qs
+            << QStringList{u"The percentage of registrations allocated to prize must be between 0 "
+                           "and 100.  Now resetting previous value..."_qs}
+            << u"50.00"_qs << share << 50.0;
+        QTest::newRow("race: digits only")
+            << race << u"1.5"_qs << QStringList{digitKeys} << u"15"_qs << games << 15.0;
+        QTest::newRow("race: above 25")
+            << race << u"40"_qs
+            << QStringList{u"The maximum value for a race is currently set at 25.  If you really "
+                           "have requirements for a higher race, please contact support and we "
+                           "will arrange this.  The value will now be dropped to 25..."_qs}
+            << u"25"_qs << games << 25.0;
+        QTest::newRow("starting pot")
+            << pot << u"75x"_qs << QStringList{moneyKeys} << u"75.00"_qs << breakPot << 75.0;
+        QTest::newRow("ticket cost")
+            << cost << u"1.25"_qs << QStringList() << u"1.25"_qs << ticket << 1.25;
+    }
+    void boxes() {
+        QFETCH(BoxOf, box);
+        QFETCH(QString, keys);
+        Window w;
+        w.f.optBreak.selected = 0; // the break pool's boxes are open
+        w.f.txtPprize = u"50.00"_qs;
+        w.f.changed();
+        QVERIFY(w.up());
+        auto* b = qobject_cast<QLineEdit*>(box(w));
+        QVERIFY(b && b->isEnabled());
+        b->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(b->selectedText(), b->text()); // the whole text selected on entry
+        w.type(b, keys);
+        QTRY_VERIFY(!b->hasFocus());
+        QTEST(w.t.messages.texts(), "messages");
+        QTEST(b->text(), "shown");
+        QFETCH(Stored, stored);
+        QTEST(stored(w.r), "value");
+    }
+
+    // Esc and Enter: the fee commits at once; the prize percentage takes Enter only.
+    void commitKeys() {
+        Window w;
+        QVERIFY(w.up());
+        w.fee()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.fee(), u"30"_qs);
+        QTest::keyClick(w.fee(), Qt::Key_Escape);
+        QCOMPARE(w.r.EntryFee, 30.0);
+        QCOMPARE(w.fee()->text(), u"30.00"_qs);
+        QVERIFY(w.w->isVisible()); // Esc in the box is the box's
+        NumberBox* pct = w.s()->payout()->txtPprize();
+        pct->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(pct, u"40"_qs);
+        QTest::keyClick(pct, Qt::Key_Escape);
+        QCOMPARE(w.t.messages.texts(), QStringList{moneyKeys});
+        QCOMPARE(w.r.PrizePct, 50.0);
+        QTest::keyClick(pct, Qt::Key_Return);
+        QCOMPARE(w.r.PrizePct, 40.0);
+        // The money added moves the focus away, and leaving commits it.
+        NumberBox* added = w.s()->payout()->txtAdded();
+        added->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(added, u"5"_qs);
+        QTest::keyClick(added, Qt::Key_Return);
+        QTRY_VERIFY(w.w->PicGuard()->hasFocus());
+        QCOMPARE(w.r.AddedMoney, 5.0);
+    }
+
+    // Raising the money added sounds; lowering it does not.
+    void moneySound() {
+        Window w;
+        w.c.app.soundOff = false;
+        QVERIFY(w.up());
+        NumberBox* added = w.s()->payout()->txtAdded();
+        w.type(added, u"100"_qs);
+        QTRY_COMPARE(w.r.AddedMoney, 100.0);
+        QCOMPARE(w.t.sound.played(), QStringList{sounds::resourcePath(101)});
+        added->setFocus(Qt::MouseFocusReason);
+        added->selectAll();
+        w.type(added, u"50"_qs);
+        QTRY_COMPARE(w.r.AddedMoney, 50.0);
+        QCOMPARE(w.t.sound.played().size(), 1);
+    }
+
+    // With players registered a change of fee asks first: No puts the fee back and parks the
+    // focus; Yes keeps the new fee.
+    void questionBeforeTheFee_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<double>("fee");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("yes") << int(Msg::Yes) << 35.0 << u"35.00"_qs;
+        QTest::newRow("no") << int(Msg::No) << 20.0 << u"20.00"_qs;
+    }
+    void questionBeforeTheFee() {
+        QFETCH(int, answer);
+        Window w;
+        w.r.EntryFee = 20;
+        w.f.txtFee = u"20.00"_qs;
+        w.registrations(3);
+        QVERIFY(w.up());
+        w.t.messages.answerNext(answer);
+        w.fee()->setFocus(Qt::MouseFocusReason);
+        w.fee()->selectAll(); // it may have had the focus from the start
+        QTest::keyClicks(w.fee(), u"35"_qs);
+        QTest::keyClick(w.fee(), Qt::Key_Return);
+        QTEST(w.r.EntryFee, "fee");
+        QTEST(w.fee()->text(), "shown");
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"Some player have already register, are you sure you want to "
+                             "change the entry fee to 35.00?"_qs});
+        if (answer == Msg::No) QTRY_VERIFY(w.w->PicGuard()->hasFocus());
+        QCOMPARE(w.s()->payout()->lblTtlReg()->text(),
+                 answer == Msg::Yes ? u"105.00"_qs : QString());
+    }
+
+    // A warned change with players registered shows the banner, which goes after two seconds.
+    void banner() {
+        Window w;
+        w.registrations(2);
+        QVERIFY(w.up());
+        w.type(w.s()->txtOF(0), u"5"_qs);
+        QTRY_VERIFY(w.w->PicAdvise()->isVisible());
+        QVERIFY(w.w->Timer6().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.w->PicAdvise()->isVisible(), 4000);
+        QVERIFY(!w.f.PicAdvise);
+        // Hiding the window takes the banner with it.
+        WarnSetupChange();
+        QVERIFY(w.w->PicAdvise()->isVisible());
+        w.w->hide();
+        QVERIFY(!w.f.PicAdvise && !w.w->Timer6().isActive());
+    }
+
+    // Texts: the other game's name, the highlights and the footnote, each with its length.
+    void textBoxes() {
+        Window w;
+        w.f.optType.selected = 3;
+        w.f.txtOtherVisible = true;
+        w.f.changed();
+        QVERIFY(w.up());
+        w.type(w.s()->txtOther(), u"Bank pool tonight"_qs);
+        QTRY_COMPARE(w.r.OtherGame.text(), u"Bank pool "_qs.trimmed());
+        QCOMPARE(w.s()->txtOther()->text(), u"Bank pool"_qs);
+        const QString sixty = QString(30, u'a') + QString(35, u'b');
+        w.type(w.w->txtRule(3), sixty);
+        QTRY_COMPARE(w.r.Rule(3).text(), sixty.left(40));
+        QCOMPARE(w.w->txtRule(3)->text(), sixty.left(60));
+        // The footnote: shown over the highlights, no line break, at most 250 characters.
+        QTest::mouseClick(w.w->lblComment(1), Qt::LeftButton);
+        QVERIFY(w.w->txtPublic()->isVisible());
+        QVERIFY(w.w->imaDog()->isVisible());
+        QTRY_VERIFY(w.w->txtPublic()->hasFocus());
+        QTest::keyClicks(w.w->txtPublic(), u"Doors"_qs);
+        QTest::keyClick(w.w->txtPublic(), Qt::Key_Return);
+        QTest::keyClicks(w.w->txtPublic(), QString(300, u'x'));
+        QCOMPARE(w.w->txtPublic()->text(), u"Doors"_qs + QString(245, u'x'));
+        w.w->PicGuard()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(w.r.Comment.text(), u"Doors"_qs + QString(245, u'x'));
+        QTest::mouseClick(w.w->lblComment(0), Qt::LeftButton);
+        QVERIFY(!w.w->txtPublic()->isVisible());
+        QVERIFY(w.w->txtRule(1)->isVisible());
+    }
+
+    void helpIcons() {
+        Window w;
+        QVERIFY(w.up());
+        for (int i = 0; i <= 5; ++i) {
+            w.t.messages.clear();
+            QTest::mouseClick(w.w->imaHelp(i), Qt::LeftButton);
+            QCOMPARE(w.t.messages.texts(), QStringList{helpText(i)});
+        }
+    }
+
+    void link() {
+        Window w;
+        QVERIFY(w.up());
+        QTest::mouseClick(w.w->lblWebLink(), Qt::LeftButton);
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"You must upload the tournament before using this hyperlink."_qs});
+        w.f.lblWebLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
+        w.r.WebLink = w.f.lblWebLink;
+        w.f.changed();
+        QCOMPARE(w.w->lblWebLink()->text(), w.f.lblWebLink);
+        QTest::mouseClick(w.w->lblWebLink(), Qt::LeftButton);
+        QCOMPARE(w.t.shell.opened(), QList<QUrl>{QUrl(w.f.lblWebLink)});
+    }
+
+    // The buttons that open other windows first let the box being edited commit.
+    void otherWindows() {
+        Window w;
+        QVERIFY(w.up());
+        double feeWhenOpened = 0;
+        w.onHall = [&] { feeWhenOpened = w.r.EntryFee; };
+        w.fee()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.fee(), u"12"_qs);
+        QTest::mouseClick(w.s()->Command3(), Qt::LeftButton);
+        QCOMPARE(w.hallOpened, 1);
+        QCOMPARE(feeWhenOpened, 12.0);
+        QTest::mouseClick(w.w->lblLocation(), Qt::LeftButton);
+        QCOMPARE(w.hallOpened, 2);
+        QTest::mouseClick(w.w->Command4(), Qt::LeftButton);
+        QCOMPARE(w.printed, QList<int>{3});
+        // The hall window failing to open is no news to the user.
+        w.onHall = [] { throw RunError(400, u"Form already displayed; can't show modally"_qs); };
+        QTest::mouseClick(w.s()->Command3(), Qt::LeftButton);
+        QCOMPARE(w.hallOpened, 3);
+        QVERIFY(w.w->isVisible());
+        QVERIFY(w.t.errors.reports.isEmpty());
+    }
+
+    void lockLabel() {
+        Window w;
+        QVERIFY(w.up());
+        QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
+        QVERIFY(w.s()->chkLock()->isChecked());
+        QVERIFY(w.f.chkLock);
+        QTRY_VERIFY(w.w->PicGuard()->hasFocus());
+        QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
+        QVERIFY(!w.f.chkLock);
+    }
+
+    // Shown modally until closed; closing asks about an untitled tournament and hides the
+    // window, which keeps its state; Cancel keeps it open.
+    void showAndClose_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("no") << int(Msg::No) << false;
+        QTest::newRow("cancel") << int(Msg::Cancel) << true;
+    }
+    void showAndClose() {
+        QFETCH(int, answer);
+        QFETCH(bool, open);
+        Window w;
+        bool shownWhileModal = false;
+        bool stillOpen = false;
+        QTimer::singleShot(0, w.w.get(), [&] {
+            shownWhileModal = w.f.isShown() && w.w->isModal();
+            w.t.messages.answerNext(answer);
+            w.w->close();
+            stillOpen = w.w->isVisible();
+            w.w->hide(); // out of the modal loop either way
+        });
+        w.w->Show();
+        QVERIFY(shownWhileModal);
+        QCOMPARE(stillOpen, open);
+        QCOMPARE(w.t.messages.texts(), QStringList{u"Save this new tournament setup?."_qs});
+        QVERIFY(!w.f.isShown());
+        QVERIFY(w.t.fileDialog.shown().isEmpty());
+    }
+
+    // Esc closes nothing (the window has no cancel button), and Enter presses no button; the
+    // program's end closes the window without a word.
+    void keysAndTheEnd() {
+        Window w;
+        QVERIFY(w.up());
+        w.s()->optWS()->option(0)->setFocus();
+        QTest::keyClick(w.s()->optWS()->option(0), Qt::Key_Escape);
+        QTest::keyClick(w.s()->optWS()->option(0), Qt::Key_Return);
+        QVERIFY(w.w->isVisible());
+        QCOMPARE(w.hallOpened, 0);
+        QVERIFY(w.printed.isEmpty());
+        QVERIFY(w.t.messages.texts().isEmpty());
+        w.c.closing = true;
+        QVERIFY(w.w->close());
+        QVERIFY(w.t.messages.texts().isEmpty());
+    }
+
+    // Procedures hide the window through the model (the start of play does).
+    void hiddenByTheModel() {
+        Window w;
+        QVERIFY(w.up());
+        QVERIFY(w.f.isShown());
+        w.f.setShown(false);
+        QVERIFY(!w.w->isVisible());
+    }
+
+    // The box a procedure gives the focus back to has it once the event under way is over.
+    void focusRequests() {
+        Window w;
+        QVERIFY(w.up());
+        NumberBox* pot = w.s()->txtCurPot();
+        w.f.optBreak.selected = 0;
+        w.f.changed();
+        w.f.requestFocus(SetupModel::Box::txtCurPot);
+        QTRY_VERIFY(pot->hasFocus());
+        w.f.requestFocus(SetupModel::Box::PicGuard);
+        QTRY_VERIFY(w.w->PicGuard()->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestFrmTour)
+#include "tst_frmtour.moc"
