@@ -9,13 +9,15 @@ welcome.png    550 x 262  the welcome background: name on top, white panel, Info
 flag0.png      680 x 49   10 frames of a waving flag, stars and stripes
 flag1.png      680 x 49   10 frames of a waving flag, red bars and a red leaf
 close.png       54 x 34   the welcome window's Close button
+marovex.png     64 x 64   the program's icon: an 8-ball
+hallweb.png     20 x 20   the main window's link to the hall's web page: a globe
 
 Run it from this folder; it needs only the standard library. Text uses a small built-in
 5 x 7 block font, scaled.
 """
 import math
 
-from pngdraw import clamp, save_png
+from pngdraw import circle, clamp, cover, over, save_png
 
 FONT = {
     "A": "01110100011000111111100011000110001", "B": "11110100011111010001100011000111110",
@@ -60,15 +62,22 @@ class Canvas:
                 d = math.hypot(x + 0.5 - cx, y + 0.5 - cy) - r
                 self.put(x, y, rgb, clamp(0.5 - d))
 
-    def text(self, x, y, s, scale, rgb):
+    def text(self, x, y, s, scale, rgb, across=None):
+        """Text `scale` pixels a dot high and `across` (default the same, may be a fraction)
+        pixels a dot wide; fractional edges are shaded."""
+        across = across or scale
         for ch in s:
             g = FONT.get(ch.upper(), FONT[" "])
             for i, bit in enumerate(g):
-                if bit == "1":
-                    gx, gy = i % 5, i // 5
-                    self.fill(x + gx * scale, y + gy * scale, x + (gx + 1) * scale,
-                              y + (gy + 1) * scale, rgb)
-            x += 6 * scale
+                if bit != "1":
+                    continue
+                gx, gy = i % 5, i // 5
+                x0, x1 = x + gx * across, x + (gx + 1) * across
+                for px in range(math.floor(x0), math.ceil(x1)):
+                    a = min(px + 1, x1) - max(px, x0)
+                    for py in range(y + gy * scale, y + (gy + 1) * scale):
+                        self.put(px, py, rgb, a)
+            x += 6 * across
 
     def save(self, name):
         rows = bytearray()
@@ -80,8 +89,9 @@ class Canvas:
         save_png(name, self.w, self.h, rows, False)
 
 
-def text_width(s, scale):
-    return len(s) * 6 * scale - scale
+def text_width(s, scale, across=None):
+    across = across or scale
+    return len(s) * 6 * across - across
 
 
 def centred(c, y, s, scale, rgb):
@@ -153,9 +163,11 @@ def welcome():
     c = Canvas(550, 262, (0, 0, 0))
     centred(c, 14, "MAROVEX", 5, (230, 200, 60))
     c.fill(112, 68, 458, 212, (250, 250, 250))
-    # Info, Sales and Support under the hot spots at x 470, y 107 / 135 / 163.
+    # Info, Sales and Support under the mail hot spots (62 x 20 at x 470, y 107 / 135 / 163),
+    # one size for the three: narrow enough for the longest word to stay inside its spot.
     for y, word in ((110, "INFO"), (138, "SALES"), (166, "SUPPORT")):
-        c.text(472, y, word, 2 if word != "SUPPORT" else 1, (120, 200, 255))
+        assert text_width(word, 2, 1.4) <= 58
+        c.text(472, y, word, 2, (120, 200, 255), 1.4)
     c.save("welcome.png")
 
 
@@ -190,6 +202,43 @@ def close_button():
     c.save("close.png")
 
 
+def rgba_picture(name, size, paint):
+    """A picture with a transparent background; `paint(x, y, px)` paints pixel px (centre at
+    x + 0.5, y + 0.5) with `over`."""
+    rows = bytearray()
+    for y in range(size):
+        rows.append(0)
+        for x in range(size):
+            px = [0.0, 0.0, 0.0, 0.0]
+            paint(x + 0.5, y + 0.5, px)
+            rows += bytes(int(clamp(v / 255 if i < 3 else v) * 255 + 0.5)
+                          for i, v in enumerate(px))
+    save_png(name, size, size, rows, True)
+
+
+def program_icon():
+    def paint(x, y, px):
+        over(px, (12, 12, 14), cover(circle(x, y, 32, 32, 30)))
+        # The light falls from the top left.
+        shine = clamp(1 - math.hypot(x - 22, y - 20) / 18) * 0.35
+        over(px, (255, 255, 255), shine * cover(circle(x, y, 32, 32, 30)))
+        over(px, (250, 250, 245), cover(circle(x, y, 32, 30, 14)))
+        ring = min(abs(circle(x, y, 32, 24.5, 4.2)) - 1.6, abs(circle(x, y, 32, 35, 5.2)) - 1.7)
+        over(px, (12, 12, 14), cover(ring))
+    rgba_picture("marovex.png", 64, paint)
+
+
+def hall_web_link():
+    def paint(x, y, px):
+        inside = cover(circle(x, y, 10, 10, 9))
+        over(px, (40, 110, 190), inside)
+        # The equator, the central meridian and one pair of meridians, thin and light.
+        lines = min(abs(y - 10), abs(x - 10), abs(math.hypot((x - 10) * 1.9, y - 10) - 8.8))
+        over(px, (225, 240, 255), inside * 0.85 * cover(lines - 0.35))
+        over(px, (225, 240, 255), 0.9 * cover(abs(circle(x, y, 10, 10, 9)) - 0.5))
+    rgba_picture("hallweb.png", 20, paint)
+
+
 if __name__ == "__main__":
     logo()
     eight_ball_strip()
@@ -198,3 +247,5 @@ if __name__ == "__main__":
     welcome()
     flags()
     close_button()
+    program_icon()
+    hall_web_link()

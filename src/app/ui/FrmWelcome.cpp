@@ -41,8 +41,9 @@ QString FrmWelcome::welcomeText() {
 }
 
 FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
     , m_flag(localeId >= 0 ? localeId : aids::windowsLocaleId(QLocale::system().name())) {
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome to Marovex V2.0"));

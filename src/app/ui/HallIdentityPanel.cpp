@@ -1,43 +1,68 @@
 #include "app/ui/HallIdentityPanel.h"
 
+#include "app/ui/FitLabel.h"
 #include "platform/InputFile.h"
 #include "platform/RunError.h"
 #include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
 #include "records/HallRecord.h"
-#include "platform/ui/FontFaces.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
-HallIdentityPanel::HallIdentityPanel(QWidget* cap)
-    : QObject(cap) {
+namespace {
+// The five lines' heights, in twips: the hall's name in the larger type, then four lines. They
+// fill the band above the table grid exactly.
+constexpr int NameHeight = 285;
+constexpr int LineHeight = 195;
+constexpr int LinesHeight = NameHeight + 4 * LineHeight;
+} // namespace
+
+HallIdentityPanel::HallIdentityPanel(QWidget* cap, QWidget* grid)
+    : QObject(cap)
+    , m_grid(grid) {
     setObjectName(QStringLiteral("HallIdentityPanel"));
+    // The frame holds the logo box at 15 twips from its left edge; it stands that far left of
+    // the panel, so the logo's box is the panel's width exactly.
     m_picNew = new QWidget(cap);
     m_picNew->setObjectName(QStringLiteral("picNew"));
-    m_picNew->setGeometry(
-        twips::rect(0, 0, startup::LogoLeft + startup::LogoWidth + 15, startup::LogoHeight));
-    m_picNew->lower(); // the table grid overlaps its foot
     m_logo = new QLabel(m_picNew);
     m_logo->setObjectName(QStringLiteral("imaLogo"));
 
     const QFont big = fontfaces::font(fontfaces::Face::Arial, 12, true);
     const QFont small = fontfaces::font(fontfaces::Face::Arial, 8);
     for (int i = 0; i <= 4; ++i) {
-        auto* l = new QLabel(cap);
+        auto* l = new FitLabel(i == 0 ? big : small, cap);
         l->setObjectName(QStringLiteral("lblHID%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(i == 0 ? big : small);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(pal);
-        const int top = i == 0 ? 8880 : 8880 + 420 + (i - 1) * 300;
-        l->setGeometry(twips::rect(0, top, 3840, i == 0 ? 420 : 300));
         m_hid(i) = l;
     }
+    layOut();
     place(startup::builtInLogoPlacement());
+}
+
+void HallIdentityPanel::layOut() {
+    // The lines above the grid, the logo below it; with the grid at the panel's top there is
+    // no room for either, and they are not shown.
+    const int gridTop = m_grid ? twips::fromPx(m_grid->y()) : LinesHeight;
+    const bool room = gridTop >= LinesHeight;
+    const int gridBottom = m_grid ? twips::fromPx(m_grid->geometry().bottom() + 1) : 0;
+    int top = gridTop - LinesHeight;
+    for (int i = 0; i <= 4; ++i) {
+        const int height = i == 0 ? NameHeight : LineHeight;
+        m_hid(i)->setGeometry(twips::rect(0, top, startup::LogoWidth, height));
+        m_hid(i)->setVisible(room);
+        top += height;
+    }
+    m_picNew->setGeometry(twips::rect(-startup::LogoLeft, gridBottom,
+                                      startup::LogoLeft + startup::LogoWidth + startup::LogoLeft,
+                                      startup::LogoHeight));
+    m_picNew->setVisible(room);
 }
 
 void HallIdentityPanel::showIdentity(const HallRecord& hall) {

@@ -9,12 +9,17 @@ class QLabel;
 class QWidget;
 struct HallRecord;
 
-// The hall's identity in the tables panel Cap: the logo imaLogo in its frame picNew, and the
-// five labels lblHID(0..4) under the tables.
+// The hall's identity in the tables panel Cap: the five labels lblHID(0..4) above the table
+// grid, and the logo imaLogo in its frame picNew under it. Each line shows whole, however long
+// the hall's fields.
 class HallIdentityPanel : public QObject {
     Q_OBJECT
 public:
-    explicit HallIdentityPanel(QWidget* cap);
+    // `grid`: the table grid in `cap`, whose place the identity goes round.
+    HallIdentityPanel(QWidget* cap, QWidget* grid);
+
+    // Places the lines and the logo round the grid where it stands now (the layouts move it).
+    void layOut();
 
     QWidget* picNew() const { return m_picNew; }
     QLabel* imaLogo() const { return m_logo; }
@@ -32,6 +37,7 @@ private:
     void showBuiltIn();
     void place(const startup::LogoPlacement& p);
 
+    QWidget* m_grid = nullptr;
     QWidget* m_picNew = nullptr;
     QLabel* m_logo = nullptr;
     Arr<QLabel*, 4> m_hid{};

@@ -12,6 +12,7 @@
 #include "platform/ui/WidgetMessages.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int Main(int argc, char** argv) {
     return Main(argc, argv, {}, [](StartupSequence&) { return QApplication::exec(); });
@@ -23,6 +24,8 @@ int Main(int argc, char** argv, StartupSequence::Options options,
     QApplication::setApplicationName(QStringLiteral("Marovex"));
     // The windows' own face, as the forms are laid out for: menus, buttons and lists.
     QApplication::setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
+    // Every window of the program, its message boxes and dialogs included, shows its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/marovex.png")));
 
     AppContext context;
     AppContext::install(&context);

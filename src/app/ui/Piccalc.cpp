@@ -1,5 +1,6 @@
 #include "app/ui/Piccalc.h"
 
+#include "app/ui/FitLabel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 
@@ -23,8 +24,9 @@ QFont msSerif(bool bold = false) {
     return fontfaces::font(fontfaces::Face::MSSerif, 8.25, bold);
 }
 
-QLabel* display(QWidget* parent, const QString& name, int top) {
-    auto* l = new QLabel(parent);
+// A display box: every value the machine shows fits it whole, centred.
+FitLabel* display(QWidget* parent, const QString& name, int top) {
+    auto* l = new FitLabel(msSerif(), parent);
     l->setObjectName(name);
     l->setGeometry(twips::rect(165, top, 750, 225));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -34,9 +36,6 @@ QLabel* display(QWidget* parent, const QString& name, int top) {
     pal.setColor(QPalette::Window, vbcolour::toQColor(DisplayBack));
     pal.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(pal);
-    l->setFont(msSerif());
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -60,19 +59,24 @@ Piccalc::Piccalc(QWidget* parent)
     setGeometry(twips::rect(Left, Top, Width, Height));
 
     m_lblOutput = display(this, QStringLiteral("lblOutput"), 180);
-    m_lblinput = display(this, QStringLiteral("lblinput"), 465);
+    FitLabel* entry = display(this, QStringLiteral("lblinput"), 465);
+    m_lblinput = entry;
 
-    // Over the left end of the entry, without a background of its own.
-    m_lblSign = new QLabel(QStringLiteral("+"), this);
+    // Over the left end of the entry, without a background of its own; its foot, below the
+    // entry box, is left out so the sign stands level with the figures.
+    auto* sign = new FitLabel(msSerif(true), this);
+    m_lblSign = sign;
     m_lblSign->setObjectName(QStringLiteral("lblSign"));
+    m_lblSign->setText(QStringLiteral("+"));
     m_lblSign->setGeometry(twips::rect(180, 465, 135, 255));
+    m_lblSign->setContentsMargins(0, 0, 0, m_lblSign->height() - entry->height());
     QPalette signPal = m_lblSign->palette();
     signPal.setColor(QPalette::WindowText, vbcolour::toQColor(SignColour));
     m_lblSign->setPalette(signPal);
-    m_lblSign->setFont(msSerif(true));
-    m_lblSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblSign->setTextFormat(Qt::PlainText);
     m_lblSign->raise();
+    // The figures typed keep clear of the sign, a pixel apart.
+    entry->setKeepClearLeft(m_lblSign->geometry().right() + 2 - entry->x() -
+                            entry->contentsRect().left());
 
     m_cmdProcess = button(this, QStringLiteral("cmdProcess"), QStringLiteral("="),
                           twips::rect(180, 765, 495, 195));

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "app/FrameCommands.h"
 #include "app/ui/ExitDialog.h"
+#include "app/ui/FitLabel.h"
 #include "app/ui/Piccalc.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLinkPictures.h"
@@ -11,6 +12,7 @@
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/PoolToolbar.h"
 #include "app/ui/SearchPanel.h"
+#include "app/ui/TournamentPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
@@ -47,7 +49,10 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     setObjectName(QStringLiteral("Pool"));
     FrameState& frame = ctx().app.frame;
     setWindowTitle(frame.text(FrameText::PoolCaption));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A fixed single border: a title with its icon, minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     resize(1024, 738);
     if (!pictures) {
         m_ownPictures = std::make_unique<ResourcePictures>();
@@ -61,13 +66,16 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     m_cap = blackPanel(client, QStringLiteral("Cap"));
     m_cap->setGeometry(twips::rect(11400, 0, 3840, 300 + 10695));
     m_tables = new TablesPanel(*m_pictures, m_cap);
+    // Where the chart viewport and the tables panel meet (the compact layout with the tables
+    // shown), the viewport lies on top, so its scroll bar shows whole.
+    m_chart->raise();
     m_sim = new SimulatorPanel(client);
     m_sim->raise();
-    m_image4 = new QLabel(m_chart->PicMain());
-    m_image4->setObjectName(QStringLiteral("Image4"));
-    m_image4->setGeometry(twips::rect(120, 120, 480, 480));
-    m_image4->hide();
-    m_links = new PoolLinkPictures(m_chart->PicMain(), m_image4, m_cap);
+    m_tour = new TournamentPanel(m_chart->PicMain());
+    m_image4 = m_tour->Image4();
+    m_picture1 = new ChartBoard(m_chart->PicMain(), QStringLiteral("Picture1"),
+                                QRect(9600, 540, 1740, 1800));
+    m_links = new PoolLinkPictures(m_chart->PicMain(), m_image4, m_tour);
     m_calc = new Piccalc(m_chart->PicMain());
     m_calc->setPanelOpen([this] { return m_sim->isVisible(); });
     buildFrame(client);
@@ -97,9 +105,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     Form_Initialize();
     m_aids = new PoolAids(*this);
     connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAids::flashMessage);
-    m_identity = new HallIdentityPanel(m_cap);
-    // The open-tournament area lies over the top of the tournament panel, logo included.
-    if (auto* bca = m_cap->findChild<QWidget*>(QStringLiteral("imaBCA"))) bca->raise();
+    m_identity = new HallIdentityPanel(m_cap, m_tables);
     qApp->installEventFilter(this);
 }
 
@@ -183,6 +189,24 @@ void Pool::TableOn(int t, bool on) {
     m_tables->TableOn(t, on);
 }
 
+void Pool::setOuterSize(const QSize& outer) {
+    m_outerSize = outer;
+    fitOuterSize();
+}
+
+void Pool::fitOuterSize() {
+    if (!m_outerSize.isValid()) return;
+    // The title bar and the borders are known once the window is on the screen.
+    const QSize inner = m_outerSize - (frameGeometry().size() - size());
+    if (size() != inner || minimumSize() != inner || maximumSize() != inner) setFixedSize(inner);
+}
+
+bool Pool::event(QEvent* event) {
+    const bool done = QMainWindow::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) fitOuterSize();
+    return done;
+}
+
 void Pool::closeEvent(QCloseEvent* event) {
     if (m_exit->closeRequested())
         event->accept();
@@ -233,12 +257,8 @@ void Pool::showText(FrameText t) {
     const QString& text = ctx().app.frame.text(t);
     switch (t) {
     case FrameText::PoolCaption: setWindowTitle(text); break;
-    case FrameText::TourLabel:
-        if (auto* l = findChild<QLabel*>(QStringLiteral("lblTourID"))) l->setText(text);
-        break;
-    case FrameText::StatusLine:
-        if (auto* l = findChild<QLabel*>(QStringLiteral("lblMess"))) l->setText(text);
-        break;
+    case FrameText::TourLabel: m_tour->lblTourID()->setText(text); break;
+    case FrameText::StatusLine: m_tour->lblMess()->setText(text); break;
     case FrameText::Count: break;
     }
 }
@@ -249,4 +269,12 @@ void Pool::showChampion() {
         m_aids->showChampion(c.champion, c.tourName, c.calcWinner);
     else
         m_aids->stopTrophy();
+}
+
+QWidget* Pool::Picture2() const {
+    return m_tour;
+}
+
+QWidget* Pool::Picture1() const {
+    return m_picture1;
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class ChartBoard;
 class ChartView;
 class ExitDialog;
 class Forms;
@@ -21,6 +22,7 @@ class QLabel;
 class ResourcePictures;
 class SimulatorPanel;
 class TablesPanel;
+class TournamentPanel;
 
 // The main window: the frame that holds the chart, the tables and the panels. Building it runs
 // its load (the chart, the racks, the idle tables, the simulator lists) and then its
@@ -47,10 +49,19 @@ public:
     PoolAids* aids() const { return m_aids; }
     HallIdentityPanel* identity() const { return m_identity; }
 
+    // The tournament panel Picture2 (the name, the status line, the hall page link) at the top
+    // left of the chart picture, and the status board's panel Picture1 at its top right, which
+    // holds the board's figures.
+    TournamentPanel* tournamentPanel() const { return m_tour; }
+    QWidget* Picture2() const;
+    QWidget* Picture1() const;
     QLabel* Image4() const { return m_image4; }
     Piccalc* piccalc() const { return m_calc; }
     PoolLinkPictures* linkPictures() const { return m_links; }
     SearchPanel* searchPanel() const { return m_search; }
+
+    // The window's size with its title bar and borders, in pixels; the user cannot change it.
+    void setOuterSize(const QSize& outer);
 
     // The table switch, for the other panels.
     void TableOn(int t, bool on);
@@ -70,6 +81,8 @@ public:
 protected:
     // Key preview: the window sees every key typed in it before the control that has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keeps the outer size once the title bar and borders are known.
+    bool event(QEvent* event) override;
     // Whatever asks the window to close goes through the exit dialogue.
     void closeEvent(QCloseEvent* event) override;
 
@@ -79,6 +92,7 @@ private:
     void buildFrame(QWidget* client);
     void showText(FrameText t);
     void showChampion();
+    void fitOuterSize();
 
     std::unique_ptr<ResourcePictures> m_ownPictures;
     ResourcePictures* m_pictures = nullptr;
@@ -87,6 +101,8 @@ private:
     QWidget* m_cap = nullptr;
     TablesPanel* m_tables = nullptr;
     SimulatorPanel* m_sim = nullptr;
+    TournamentPanel* m_tour = nullptr;
+    ChartBoard* m_picture1 = nullptr;
     QLabel* m_image4 = nullptr;
     Piccalc* m_calc = nullptr;
     PoolLinkPictures* m_links = nullptr;
@@ -98,4 +114,5 @@ private:
     PoolToolbar* m_toolbar = nullptr;
     ExitDialog* m_exit = nullptr;
     QScrollBar* m_hScroll = nullptr;
+    QSize m_outerSize;
 };

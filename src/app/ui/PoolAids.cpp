@@ -1,7 +1,9 @@
 #include "app/ui/PoolAids.h"
 
 #include "context/AppContext.h"
+#include "app/ui/FitLabel.h"
 #include "app/ui/Pool.h"
+#include "app/ui/TournamentPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
@@ -201,9 +203,9 @@ void PoolAids::addInfoBox(QWidget* control) {
 void PoolAids::wireInfoBoxes() {
     addInfoBox(m_picSprite);
     const auto named = [this](const QString& name) { return m_pool.findChild<QWidget*>(name); };
-    addInfoBox(named(QStringLiteral("lblMess")));
-    addInfoBox(named(QStringLiteral("Picture2")));
-    addInfoBox(named(QStringLiteral("Picture1")));
+    if (TournamentPanel* panel = m_pool.tournamentPanel()) addInfoBox(panel->lblMess());
+    addInfoBox(m_pool.Picture2());
+    addInfoBox(m_pool.Picture1());
     for (int i = 0; i <= 5; ++i) addInfoBox(named(QStringLiteral("lblStatus%1").arg(i)));
     for (int i = 0; i <= 3; ++i) addInfoBox(named(QStringLiteral("imaHelp%1").arg(i)));
     if (TablesPanel* tables = m_pool.tablesPanel())
@@ -237,6 +239,9 @@ bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && watched->property("infoBox").toBool()) {
         const QString text = infoText(watched);
         if (!text.isEmpty()) aids::info::show(text);
+        // One click, one box: the board a label lies on does not explain itself as well.
+        for (QObject* p = watched->parent(); p; p = p->parent())
+            if (p->property("infoBox").toBool()) return !text.isEmpty();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "app/ui/PoolLayout.h"
 
+#include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
@@ -30,22 +31,24 @@ void applyPoolLayout(Pool& pool, startup::Layout layout, QWidget* imaTool8) {
     QWidget* cap = pool.Cap();
     QWidget* capTable = pool.tablesPanel();
 
+    // The window's sizes are its outer sizes, title bar and borders included.
     if (layout == startup::Layout::Wide) {
         if (imaTool8) imaTool8->hide();
-        pool.resize(twips::size(15360, 11010));
+        pool.setOuterSize(twips::size(15360, 11010));
         setHeight(picSc, 10695);
         setLeft(cap, 11400);
         if (cap) cap->show();
         setTop(capTable, 1065);
+        if (HallIdentityPanel* identity = pool.identity()) identity->layOut();
         setWidth(picMain, 11400);
         if (vScroll) vScroll->hide();
         return;
     }
     // The compact layout, step by step in this order.
     if (imaTool8) imaTool8->show();
-    pool.resize(pool.width(), twips::toPx(8500));
-    pool.resize(twips::toPx(12000), pool.height());
+    pool.setOuterSize(twips::size(12000, 8500));
     setTop(capTable, 0);
+    if (HallIdentityPanel* identity = pool.identity()) identity->layOut();
     setLeft(cap, 8055);
     setTop(picMain, 0);
     setTop(vScroll, 0);

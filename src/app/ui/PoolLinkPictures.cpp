@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "app/Links.h"
+#include "app/ui/TournamentPanel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "records/TourCommands.h"
@@ -36,7 +37,8 @@ QLabel* picture(QWidget* parent, const QString& name, const QRect& place, const 
 }
 } // namespace
 
-PoolLinkPictures::PoolLinkPictures(QWidget* chartPicture, QLabel* image4, QWidget* tournamentPanel)
+PoolLinkPictures::PoolLinkPictures(QWidget* chartPicture, QLabel* image4,
+                                   TournamentPanel* tournamentPanel)
     : QObject(chartPicture)
     , m_image4(image4) {
     m_image1 = picture(chartPicture, QStringLiteral("Image1"), twips::rect(9000, 120, 900, 300),
@@ -47,7 +49,7 @@ PoolLinkPictures::PoolLinkPictures(QWidget* chartPicture, QLabel* image4, QWidge
     m_logo->setPixmap(plate(QStringLiteral("Marovex"), m_logo->size(), QColor(0x20, 0x70, 0x30)));
     m_open = new QWidget(tournamentPanel);
     m_open->setObjectName(QStringLiteral("imaBCA"));
-    m_open->setGeometry(twips::rect(0, 0, 3840, 500));
+    m_open->setGeometry(tournamentPanel->openArea());
     m_open->setToolTip(QStringLiteral("Open existing Tournament..."));
     if (m_image4) m_image4->setCursor(Qt::PointingHandCursor);
     for (QObject* o : {static_cast<QObject*>(m_image1), static_cast<QObject*>(m_logo),

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QWidget;
+class TournamentPanel;
 
 // The pictures of the main window that lead out of the program: the FAQ picture Image1 at the
 // top of the chart, the hall page picture Image4, the home page logo imamxloGo at the bottom
@@ -12,7 +13,7 @@ class QWidget;
 class PoolLinkPictures : public QObject {
     Q_OBJECT
 public:
-    PoolLinkPictures(QWidget* chartPicture, QLabel* image4, QWidget* tournamentPanel);
+    PoolLinkPictures(QWidget* chartPicture, QLabel* image4, TournamentPanel* tournamentPanel);
 
     QLabel* Image1() const { return m_image1; }
     QLabel* imamxloGo() const { return m_logo; }

@@ -111,8 +111,9 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_txtSearch && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
-        // Only keys that type a character are filtered; moving about the box and the focus
-        // keys pass as they are.
+        // Every key keeps the box open a while longer, editing and moving about included; only
+        // keys that type a character are filtered.
+        m_search.SearchIdle = 0;
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Delete ||
             e->text().isEmpty())
             return false;

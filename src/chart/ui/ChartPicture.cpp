@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
 
 using namespace chartgeo;
@@ -132,6 +133,9 @@ void ChartPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     QPainter p(this);
     p.drawPixmap(area, m_image, area);
+    // Widened beyond its image (the compact layout), the picture shows its black there.
+    for (const QRect& beyond : QRegion(area).subtracted(m_image.rect()))
+        p.fillRect(beyond, Qt::black);
     p.setFont(m_numberFont);
     p.setPen(Qt::black);
     for (int i = 1; i <= 255; ++i) {

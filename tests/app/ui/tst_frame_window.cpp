@@ -13,6 +13,8 @@
 #include "app/ui/PoolLayout.h"
 #include "app/ui/PoolMenus.h"
 #include "app/ui/PoolToolbar.h"
+#include "app/ui/FitLabel.h"
+#include "app/ui/TournamentPanel.h"
 #include "chart/ChartTables.h"
 #include "chart/StartOfPlay.h"
 #include "chart/ui/ChartPicture.h"
@@ -499,17 +501,17 @@ private slots:
     }
 
     // What procedures set in the frame's state and ask of the windows reaches the window's
-    // controls; controls not built yet are passed over.
+    // controls.
     void modelRequestsReachTheWindow() {
         Window w;
         AppContext& c = w.t.app();
         FrameState& frame = c.app.frame;
         WindowService& windows = *c.windows;
         QCOMPARE(&windows, static_cast<WindowService*>(w.forms.get()));
-        frame.setText(FrameText::StatusLine, u"Tournament in progress"_qs); // no label yet
         PoolAids* aids = w.pool->aids();
-        auto* lblMess = new QLabel(w.pool);
-        lblMess->setObjectName(u"lblMess"_qs);
+        QLabel* lblMess = w.pool->tournamentPanel()->lblMess();
+        frame.setText(FrameText::TourLabel, u"Spring open"_qs);
+        QCOMPARE(w.pool->tournamentPanel()->lblTourID()->text(), u"Spring open"_qs);
         windows.beginBusy();
         QVERIFY(aids->Timer10()->isActive());
         frame.flashMessage(u"P3 is out."_qs);

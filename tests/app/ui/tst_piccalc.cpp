@@ -2,6 +2,7 @@
 #include "support/ScriptedSound.h"
 #include "platform/Twips.h"
 #include "support/TestContext.h"
+#include "WindowInk.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,6 +123,46 @@ private slots:
         infoShown = false;
         QTest::keyClicks(c.search, u"55+"_qs);
         QCOMPARE(c.shown(), u"55.00 |+|"_qs);
+    }
+
+    void everyValueShowsWhole_data() {
+        QTest::addColumn<QString>("keys"); // \r is Enter
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("reset") << QString() << u"0.00 "_qs << QString();
+        QTest::newRow("the limit") << u"9999999+0.99\r"_qs << u"9999999.99 "_qs << QString();
+        QTest::newRow("over the limit") << u"9999999+1\r"_qs << u"Overided   "_qs << QString();
+        QTest::newRow("division by zero") << u"5+/\r"_qs << u"5.00 "_qs << u"Div by 0  "_qs;
+        QTest::newRow("negative") << u"5-20\r"_qs << u"-15.00 "_qs << QString();
+        QTest::newRow("far below zero")
+            << u"0-123456789012\r"_qs << u"-123456789012.00 "_qs << QString();
+        QTest::newRow("the limit typed") << u"9999999.99"_qs << u"0.00 "_qs << u"9999999.99"_qs;
+        QTest::newRow("a long entry")
+            << u"+123456789012345"_qs << u"0.00 "_qs << u"123456789012345"_qs;
+    }
+    // Drawn at its real size, each display shows its whole value centred in its box, clear of
+    // the frame, and the figures typed stay clear of the sign over the entry's left end.
+    void everyValueShowsWhole() {
+        QFETCH(QString, keys);
+        Chart c;
+        for (const QChar k : keys) c.calc->Form_KeyPress(k.unicode());
+        QTEST(c.calc->lblOutput()->text(), "total");
+        QTEST(c.calc->lblinput()->text(), "entry");
+        for (QLabel* box : {c.calc->lblOutput(), c.calc->lblinput()}) {
+            if (box->text().isEmpty()) continue;
+            const QRect ink = windowink::textInk(box);
+            const QRect inside = windowink::textBox(box);
+            QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink),
+                     qPrintable(box->objectName() + u" shows "_qs + box->text()));
+            QVERIFY2(qAbs((ink.top() + ink.bottom()) - (inside.top() + inside.bottom())) <= 2,
+                     qPrintable(box->objectName() + u" centres "_qs + box->text()));
+        }
+        QLabel* sign = c.calc->lblSign();
+        QLabel* entry = c.calc->lblinput();
+        const QRect signInk = windowink::textInk(sign).translated(sign->pos() - entry->pos());
+        QVERIFY(windowink::textBox(entry).adjusted(1, 1, -1, -1).contains(signInk));
+        if (!entry->text().isEmpty())
+            QVERIFY(windowink::textInk(entry).left() > signInk.right() + 1);
     }
 
     void keyCodes_data() {

@@ -1,9 +1,13 @@
 #include "app/ui/Piccalc.h"
+#include "app/Aids.h"
+#include "app/ui/FitLabel.h"
 #include "app/ui/Forms.h"
+#include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLinkPictures.h"
 #include "app/ui/SearchPanel.h"
+#include "app/ui/TournamentPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "support/ScriptedFileDialog.h"
@@ -91,6 +95,80 @@ private slots:
         dialog.cancelNext();
         QTest::mouseClick(pics->imaBCA(), Qt::LeftButton);
         QCOMPARE(dialog.shown().size(), 1);
+    }
+
+    // The open-tournament area lies over the band of the tournament panel; the hall's logo
+    // shows whole and a click on it opens nothing.
+    void theOpenAreaLiesOverTheTournamentPanel() {
+        TestContext t;
+        ScriptedFileDialog dialog;
+        t.app().fileDialog = &dialog;
+        Forms forms;
+        Pool& pool = forms.pool();
+        pool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pool));
+        QWidget* bca = pool.linkPictures()->imaBCA();
+        QCOMPARE(bca->parentWidget(), pool.Picture2());
+        QCOMPARE(bca->geometry(), pool.tournamentPanel()->openArea());
+        QCOMPARE(bca->y(), 0);
+        QVERIFY(bca->geometry().right() < pool.Picture2()->width());
+        QVERIFY(bca->geometry().bottom() < pool.tournamentPanel()->lblTourID()->y());
+        QCOMPARE(pool.childAt(bca->mapTo(&pool, bca->rect().center())), bca);
+
+        QLabel* logo = pool.identity()->imaLogo();
+        for (const QPoint at : {QPoint(logo->width() / 2, 2), logo->rect().center(),
+                                QPoint(logo->width() / 2, logo->height() - 2)}) {
+            QWidget* hit = pool.childAt(logo->mapTo(&pool, at));
+            QCOMPARE(hit, logo);
+            QTest::mouseClick(hit, Qt::LeftButton);
+        }
+        QVERIFY(dialog.shown().isEmpty());
+    }
+
+    // The tournament panel at the chart's top left names the open tournament and tells its
+    // state, with the hall page link in its corner; the status board stands at the top right.
+    // Each explains itself with one box when clicked.
+    void theTournamentPanelAndTheStatusBoard() {
+        TestContext t;
+        t.app().myhall.Hall = u"  Corner Pocket "_qs;
+        t.app().myhall.Published = -1;
+        Forms forms;
+        Pool& pool = forms.pool();
+        TournamentPanel* panel = pool.tournamentPanel();
+        QWidget* picMain = pool.chartView()->PicMain();
+        QCOMPARE(pool.Picture2()->parentWidget(), picMain);
+        QCOMPARE(pool.Picture2()->geometry(), twips::rect(90, 90, 2880, 1260));
+        QCOMPARE(pool.Picture1()->parentWidget(), picMain);
+        QCOMPARE(pool.Picture1()->geometry(), twips::rect(9600, 540, 1740, 1800));
+        QCOMPARE(panel->lblTourID()->parentWidget(), pool.Picture2());
+        QCOMPARE(panel->lblMess()->parentWidget(), pool.Picture2());
+        QCOMPARE(panel->lblTourID()->text(), u"Untitled"_qs);
+        QCOMPARE(panel->lblMess()->text(), u"Tournament currently in setup"_qs);
+        QLabel* link = pool.Image4();
+        QCOMPARE(link->parentWidget(), pool.Picture2());
+        QCOMPARE(link->pos(), twips::point(60, 60));
+        QVERIFY(!link->isHidden());
+        QVERIFY(!link->pixmap().isNull());
+        QCOMPARE(link->toolTip(), u"Corner Pocket on the Web"_qs);
+
+        pool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pool));
+        const struct {
+            QWidget* control;
+            QPoint at;
+            QString text;
+        } boxes[] = {
+            {panel->lblMess(), panel->lblMess()->rect().center(), aids::info::lblMess()},
+            {pool.Picture2(), QPoint(pool.Picture2()->width() - 3, pool.Picture2()->height() - 3),
+             aids::info::Picture2()},
+            {pool.Picture1(), pool.Picture1()->rect().center(), aids::info::Picture1()},
+        };
+        for (const auto& b : boxes) {
+            t.messages.clear();
+            QCOMPARE(pool.childAt(b.control->mapTo(&pool, b.at)), b.control);
+            QTest::mouseClick(b.control, Qt::LeftButton, {}, b.at);
+            QCOMPARE(t.messages.texts(), QStringList{b.text});
+        }
     }
 
     // A closed tournament shows its champion on the turning trophy's panel.

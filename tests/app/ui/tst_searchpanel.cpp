@@ -120,6 +120,33 @@ private slots:
         QTRY_VERIFY(p.box()->hasFocus());
         QCOMPARE(p.box()->selectedText(), u"zz"_qs);
     }
+
+    void keysThatEditOrMoveKeepTheBoxOpen_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Left") << int(Qt::Key_Left);
+        QTest::newRow("Right") << int(Qt::Key_Right);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("End") << int(Qt::Key_End);
+        QTest::newRow("Delete at the end") << int(Qt::Key_Delete);
+    }
+    // Every key pressed in the box counts as activity, not only those that type.
+    void keysThatEditOrMoveKeepTheBoxOpen() {
+        QFETCH(int, key);
+        Panel p;
+        QVERIFY(p.ready());
+        p.clickMagnifier();
+        QTRY_VERIFY(p.box()->hasFocus());
+        QTest::keyClicks(p.box(), QStringLiteral("ann"));
+        PlayerSearch& search = p.panel->search();
+        for (int n = 1; n <= PlayerSearch::IdleLimit; ++n) search.Timer12_Timer();
+        QTest::keyClick(p.box(), Qt::Key(key));
+        search.Timer12_Timer(); // the tick that closes a box left idle
+        QVERIFY(p.box()->isVisible());
+        QCOMPARE(search.SearchIdle, 1);
+        QCOMPARE(p.box()->text(), u"ann"_qs);
+    }
 };
 
 QTEST_MAIN(TestSearchPanel)

@@ -1,0 +1,87 @@
+#include "app/ui/FitLabel.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+constexpr int MinPixels = 6;   // smaller than this, condensing alone goes on
+constexpr int MinStretch = 66; // narrower than this, the type gets smaller first
+
+QRect inkOf(const QFont& font, const QString& text) {
+    return QFontMetrics(font).tightBoundingRect(text);
+}
+} // namespace
+
+FitLabel::FitLabel(const QFont& design, QWidget* parent)
+    : QLabel(parent)
+    , m_design(design) {
+    setFont(design);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+}
+
+void FitLabel::setKeepClearLeft(int x) {
+    m_keepLeft = x;
+    update();
+}
+
+QFont FitLabel::fitting(const QFont& design, const QString& text, const QSize& room) {
+    QFont f = design;
+    const int designPixels =
+        design.pixelSize() > 0 ? design.pixelSize() : QFontInfo(design).pixelSize();
+    for (int px = std::max(designPixels, MinPixels); px >= MinPixels; --px) {
+        f.setPixelSize(px);
+        f.setStretch(100);
+        const QRect ink = inkOf(f, text);
+        if (ink.height() > room.height() && px > MinPixels) continue;
+        if (ink.width() <= room.width()) return f;
+        int stretch = ink.width() > 0 ? 100 * room.width() / ink.width() : 100;
+        if (stretch < MinStretch && px > MinPixels) continue;
+        // Condensed a little further at a time: the ink does not narrow in proportion.
+        for (stretch = std::clamp(stretch, 1, 100); stretch > 1; --stretch) {
+            f.setStretch(stretch);
+            if (inkOf(f, text).width() <= room.width()) return f;
+        }
+        f.setStretch(1);
+        return f;
+    }
+    return f;
+}
+
+int FitLabel::keepClear() const {
+    return m_keepLeft > 0 ? contentsRect().left() + m_keepLeft : 0;
+}
+
+QRect FitLabel::room() const {
+    return contentsRect().adjusted(1, 1, -1, -1);
+}
+
+QFont FitLabel::shownFont() const {
+    const QString t = text();
+    QRect r = room();
+    r.setLeft(std::max(r.left(), keepClear()));
+    if (t != m_fitText || r.size() != m_fitRoom) {
+        m_fitText = t;
+        m_fitRoom = r.size();
+        m_fitFont = fitting(m_design, t, r.size());
+    }
+    return m_fitFont;
+}
+
+void FitLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    const QString t = text();
+    if (t.trimmed().isEmpty()) return;
+    const QFont f = shownFont();
+    const QRect ink = inkOf(f, t);
+    const QRect r = room();
+    // Centred on the ink, unless that runs into the strip kept clear.
+    const int left = std::max(r.left() + (r.width() - ink.width()) / 2, keepClear());
+    const int top = r.top() + (r.height() - ink.height()) / 2;
+    p.setFont(f);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(QPoint(left - ink.left(), top - ink.top()), t);
+}
