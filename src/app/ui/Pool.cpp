@@ -17,9 +17,11 @@
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/SimulatorPanel.h"
+#include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
 #include "play/Simulator.h"
 #include "play/Status.h"
+#include "play/Tables.h"
 #include "records/TourReset.h"
 #include "setup/SetupLoad.h"
 
@@ -80,6 +82,12 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
         m_picGuard->setFocus();
         QCoreApplication::processEvents();
     });
+    connect(m_tables, &TablesPanel::guardFocusRequested, this, [this] {
+        m_picGuard->setFocus();
+        QCoreApplication::processEvents();
+    });
+    // The status board, in the chart's top right corner.
+    m_status = new StatusBoardPanel(m_chart->PicMain());
 
     // The two minutes-per-game lists follow each other, but not while the window is built.
     connect(m_sim, &SimulatorPanel::minutesChosen, this, [this](int index) {
@@ -180,7 +188,7 @@ bool Pool::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Pool::TableOn(int t, bool on) {
-    m_tables->TableOn(t, on);
+    ::TableOn(t, on);
 }
 
 void Pool::closeEvent(QCloseEvent* event) {

@@ -20,6 +20,7 @@ class SearchPanel;
 class QLabel;
 class ResourcePictures;
 class SimulatorPanel;
+class StatusBoardPanel;
 class TablesPanel;
 
 // The main window: the frame that holds the chart, the tables and the panels. Building it runs
@@ -36,6 +37,7 @@ public:
     ChartView* chartView() const { return m_chart; }
     TablesPanel* tablesPanel() const { return m_tables; }
     SimulatorPanel* PicSim() const { return m_sim; }
+    StatusBoardPanel* statusBoard() const { return m_status; }
     QWidget* Cap() const { return m_cap; }
 
     PoolMenus* menus() const { return m_menus; }
@@ -87,6 +89,7 @@ private:
     QWidget* m_cap = nullptr;
     TablesPanel* m_tables = nullptr;
     SimulatorPanel* m_sim = nullptr;
+    StatusBoardPanel* m_status = nullptr;
     QLabel* m_image4 = nullptr;
     Piccalc* m_calc = nullptr;
     PoolLinkPictures* m_links = nullptr;
