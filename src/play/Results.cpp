@@ -163,6 +163,13 @@ void mnuWin_Click() {
         return;
     }
     const int q = Opponent(p);
+    if (!chart.hasName(p) || !chart.hasName(q)) {
+        // A chart read from a damaged file may hold a ready pair without its two players.
+        guard(tag, [&] {
+            throw RunError(5, QStringLiteral("The match of position %1 has no two players").arg(p));
+        });
+        return;
+    }
     const bool correction = play.CorrectionMode;
     const bool sim = play.tables.SimPlaying;
     const bool dbl = c.doubleElimination();
