@@ -8,15 +8,23 @@
 #include "support/TestContext.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 // A tournament of n players P1..Pn on their drawn starting positions (byes on the others),
 // just started, as a draw leaves it. The hall is complete and the tournament untitled, so the
 // start's save asks for a name and is cancelled. Results need no confirmation unless asked for.
 struct Field {
     TestContext t;
-    Field(int n, int elimination, bool confirm = false) {
+    // The program's windows, when a test drives them: made by `makeWindows` before play
+    // starts, gone before the context.
+    std::unique_ptr<QObject> windows;
+
+    Field(int n, int elimination, bool confirm = false,
+          const std::function<std::unique_ptr<QObject>()>& makeWindows = {}) {
         AppContext& c = t.app();
         t.completeHall();
+        if (makeWindows) windows = makeWindows();
         LoadTour(-1);
         c.mytour.Elimination = qint16(elimination);
         c.setup.optSD.select(elimination - 1);
