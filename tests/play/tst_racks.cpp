@@ -143,6 +143,16 @@ private slots:
         QVERIFY(tourfile::read(f.t.dir() + u"/Data/Friday.tor"_qs, saved, nullptr));
         QCOMPARE(saved.TableP1(1).text(), f.at(5));
         QCOMPARE(saved.RackShown(5), qint16(0));
+        // Opened again, the match is at its table, though its clock had not run a second.
+        QCOMPARE(saved.TableElapsed(1), 0);
+        f.t.fileDialog.answerNext(f.t.dir() + u"/Data/Friday.tor"_qs);
+        mnuOpen_Click();
+        const TableModel& tb = f.c().play.tables;
+        QCOMPARE(tb.player1(1), f.at(5));
+        QVERIFY(tb.clockShown(1) && tb.playersShown(1) && tb.isRunning(1));
+        QCOMPARE(tb.TableAllowed(1), 3 * 15 * 60);
+        TableOn(2, true);
+        QVERIFY(drop(7, 1) && f.t.messages.texts() == QStringList{u"This table is already taken."_qs});
     }
 
     // A chart read from a damaged file may show a rack beside nobody: the drop is reported
