@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TableModel::TableModel(TourRecord& record, QObject* parent)
     : QObject(parent)
@@ -21,9 +22,8 @@ bool TableModel::isOn(int t) const {
 }
 
 void TableModel::setOn(int t, bool on) {
-    const bool was = isOn(t);
-    m_record.TableOpen(t) = on ? -1 : 0;
-    if (was != on) emit tableChanged(t);
+    m_record.TableOpen(check(t)) = on ? -1 : 0;
+    if (std::exchange(m_switched(t), on) != on) emit tableChanged(t);
 }
 
 int TableModel::countOn() const {

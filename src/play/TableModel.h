@@ -115,6 +115,9 @@ private:
     static int check(int t);
     void showClock(int t, double now);
     TourRecord& m_record;
+    // What the tables were last switched to and signalled as: a record replaced whole (a file
+    // opened) changes the flags without a word, and the next switch still tells.
+    Arr<bool, 31> m_switched{};
     Arr<Table, 31> m_tables;
     QStringList m_minuteEntries;
     int m_minuteIndex = -1;

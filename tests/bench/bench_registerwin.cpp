@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     QFile script(dir.path() + QStringLiteral("/tour.txt"));
     if (!script.open(QIODevice::WriteOnly)) return 1;
     script.write("field double 64\nconfirm off\n");
-    for (int p : std::as_const(wins)) script.write(QByteArray("win ") + QByteArray::number(p) + '\n');
+    for (int p : std::as_const(wins))
+        script.write(QByteArray("win ") + QByteArray::number(p) + '\n');
     script.write("champion\n");
     script.close();
     std::vector<double> tool;
@@ -106,12 +107,12 @@ int main(int argc, char** argv) {
         champion = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 
-    std::printf("Register WIN, 64 players, double elimination, %d results a tournament:\n", matches);
+    std::printf("Register WIN, 64 players, double elimination, %d results a tournament:\n",
+                matches);
     std::printf("  model only:            median %.1f us, longest %.1f us (%zu results)\n",
                 median(model), *std::max_element(model.begin(), model.end()), model.size());
     std::printf("  main window repainted: median %.1f us, longest %.1f us (%zu results)\n",
-                median(windows), *std::max_element(windows.begin(), windows.end()),
-                windows.size());
+                median(windows), *std::max_element(windows.begin(), windows.end()), windows.size());
     std::printf("Whole tournament (start of play included), %d matches:\n", matches);
     std::printf("  model in process:      median %.2f ms per tournament (%d tournaments)\n",
                 median(tours), rounds);

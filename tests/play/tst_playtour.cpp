@@ -1,8 +1,8 @@
+#include "BuildSettings.h"
+#include "records/CalcuttaTable.h"
 #include "records/HallFile.h"
 #include "records/HallRecord.h"
 #include "support/TestContext.h"
-#include "BuildSettings.h"
-#include "records/CalcuttaTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +58,8 @@ private slots:
     // identity.
     void everyScript_data() {
         QTest::addColumn<QString>("name");
-        const QStringList all = QDir(scriptFolder).entryList({u"*.txt"_qs}, QDir::Files, QDir::Name);
+        const QStringList all =
+            QDir(scriptFolder).entryList({u"*.txt"_qs}, QDir::Files, QDir::Name);
         QVERIFY(!all.isEmpty());
         for (const QString& s : all) QTest::newRow(qPrintable(s)) << s.chopped(4);
     }
@@ -98,7 +99,8 @@ private slots:
         QTest::newRow("unknown command") << QByteArray("board\nfrobnicate\nboard\n") << u"1"_qs;
         QTest::newRow("players out of range") << QByteArray("field double 65\n") << QString();
         QTest::newRow("one player") << QByteArray("field single 1\n") << QString();
-        QTest::newRow("table out of range") << QByteArray("field double 64\nrack 1 33\n") << QString();
+        QTest::newRow("table out of range")
+            << QByteArray("field double 64\nrack 1 33\n") << QString();
         QTest::newRow("position out of range") << QByteArray("win 255\n") << QString();
         QTest::newRow("not a number") << QByteArray("tables four\n") << QString();
         QTest::newRow("a word too many") << QByteArray("win 1 2 3\n") << QString();
@@ -122,9 +124,10 @@ private slots:
     void refusesAMissingScriptOrFolder() {
         TestContext t;
         QCOMPARE(run(t.dir(), {t.dir() + u"/none.txt"_qs}).exitCode, 2);
-        QCOMPARE(run(t.dir(), {u"--dir"_qs, t.dir() + u"/none"_qs, scriptFolder + u"start64.txt"_qs})
-                     .exitCode,
-                 2);
+        QCOMPARE(
+            run(t.dir(), {u"--dir"_qs, t.dir() + u"/none"_qs, scriptFolder + u"start64.txt"_qs})
+                .exitCode,
+            2);
     }
 };
 

@@ -152,7 +152,8 @@ private slots:
         QVERIFY(tb.clockShown(1) && tb.playersShown(1) && tb.isRunning(1));
         QCOMPARE(tb.TableAllowed(1), 3 * 15 * 60);
         TableOn(2, true);
-        QVERIFY(drop(7, 1) && f.t.messages.texts() == QStringList{u"This table is already taken."_qs});
+        QVERIFY(drop(7, 1) &&
+                f.t.messages.texts() == QStringList{u"This table is already taken."_qs});
     }
 
     // A chart read from a damaged file may show a rack beside nobody: the drop is reported

@@ -1,8 +1,8 @@
 #include "PlayFixture.h"
+#include "platform/RecordCodec.h"
 #include "play/Racks.h"
 #include "play/Tables.h"
 #include "play/WinConf.h"
-#include "platform/RecordCodec.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -243,28 +243,34 @@ private slots:
                 f.c().mytour.Closed = 0; // the champion not confirmed yet
             });
         };
-        QTest::newRow("double: first final won again") << 2 << 2 << reopened([](Field& f) {
-            f.win(125);
-            f.win(127);
-        }) << 127 << u"P1 was already labelled as the winner of the tournament, no change required"_qs;
+        QTest::newRow("double: first final won again")
+            << 2 << 2 << reopened([](Field& f) {
+                   f.win(125);
+                   f.win(127);
+               })
+            << 127
+            << u"P1 was already labelled as the winner of the tournament, no change required"_qs;
         QTest::newRow("double: 253 won the first final") << 2 << 2 << Steps([](Field& f) {
             f.win(125);
             f.lose(127);
         }) << 253 << u"P2 was already labelled as the winner of this match, no change required"_qs;
-        QTest::newRow("double: second final won again") << 2 << 2 << reopened([](Field& f) {
-            f.win(125);
-            f.lose(127);
-            f.lose(128);
-        }) << 254 << u"P2 was already labelled as the winner of the tournament, no change required"_qs;
-        QTest::newRow("double: the winner already moved on") << 64 << 2 << Steps([](Field& f) {
-            f.win(1);
-        }) << 1 << u"P1 was already labelled as the winner of this match, no change required"_qs;
-        QTest::newRow("single: the final won again") << 2 << 1 << reopened([](Field& f) {
-            f.win(125);
-        }) << 125 << u"P1 was already labelled as the winner of the tournament, no change required"_qs;
-        QTest::newRow("single: the winner already moved on") << 64 << 1 << Steps([](Field& f) {
-            f.win(1);
-        }) << 1 << u"P1 was already labelled as the winner of this match, no change required"_qs;
+        QTest::newRow("double: second final won again")
+            << 2 << 2 << reopened([](Field& f) {
+                   f.win(125);
+                   f.lose(127);
+                   f.lose(128);
+               })
+            << 254
+            << u"P2 was already labelled as the winner of the tournament, no change required"_qs;
+        QTest::newRow("double: the winner already moved on")
+            << 64 << 2 << Steps([](Field& f) { f.win(1); }) << 1
+            << u"P1 was already labelled as the winner of this match, no change required"_qs;
+        QTest::newRow("single: the final won again")
+            << 2 << 1 << reopened([](Field& f) { f.win(125); }) << 125
+            << u"P1 was already labelled as the winner of the tournament, no change required"_qs;
+        QTest::newRow("single: the winner already moved on")
+            << 64 << 1 << Steps([](Field& f) { f.win(1); }) << 1
+            << u"P1 was already labelled as the winner of this match, no change required"_qs;
         QTest::newRow("double: the winner's next match done") << 64 << 2 << Steps([](Field& f) {
             f.win(1);
             f.win(3);
@@ -285,7 +291,8 @@ private slots:
                    f.win(3);   // P33 goes past the bye at 129 to 162
                    f.win(95);  // the loser of 95 and 96 meets P33
                    f.win(162); // and loses
-               }) << 4 << u"P33 has already completed a subsequent game.    "_qs + reset;
+               })
+            << 4 << u"P33 has already completed a subsequent game.    "_qs + reset;
     }
     void correctionRefused() {
         QFETCH(int, n);
@@ -315,15 +322,16 @@ private slots:
         Field f(64, 2);
         f.win(1);
         f.win(3);
-        seat(65, 0); // P1 against the winner of 3 and 4
+        seat(65, 0);  // P1 against the winner of 3 and 4
         seat(129, 1); // P54 against the loser of 3 and 4
         const QString other = f.at(66);
         f.t.windows.answerConfirmNext(typed(u"1"_qs, u"9"_qs, u"7"_qs));
         f.win(2); // P54 won that match after all
         QCOMPARE(f.t.windows.confirmsShown, QList<int>{2});
         QCOMPARE(f.c().play.winConf.lblMain, u"Correcting winner/loser entry"_qs);
-        QCOMPARE(f.c().play.winConf.lblMess,
-                 u"Please confirm update... \r\n\r\nP54 is the WINNER of this match, and P1 has LOST."_qs);
+        QCOMPARE(
+            f.c().play.winConf.lblMess,
+            u"Please confirm update... \r\n\r\nP54 is the WINNER of this match, and P1 has LOST."_qs);
         QCOMPARE(f.at(65), u"P54"_qs);
         QCOMPARE(f.at(129), u"P1"_qs);
         QCOMPARE(f.t.messages.texts(),
@@ -381,11 +389,11 @@ private slots:
             QCOMPARE(f.state(254), S::PosReady);
             QVERIFY(f.chart().rackShown(127));
         });
-        QTest::newRow("single final") << 1 << Steps([](Field& f) { f.win(125); }) << 126
-                                      << Steps([](Field& f) {
-                                             QCOMPARE(f.c().chart.EndPos, 126);
-                                             QCOMPARE(f.at(127), u"P2"_qs);
-                                         });
+        QTest::newRow("single final")
+            << 1 << Steps([](Field& f) { f.win(125); }) << 126 << Steps([](Field& f) {
+                   QCOMPARE(f.c().chart.EndPos, 126);
+                   QCOMPARE(f.at(127), u"P2"_qs);
+               });
     }
     void correctedFinals() {
         QFETCH(int, elimination);
@@ -431,9 +439,8 @@ private slots:
             f.chart().setCaption(7, QString());
             f.chart().setCaption(8, QString());
         });
-        QTest::newRow("a ready pair against a bye") << 9 << Steps([](Field& f) {
-            f.chart().setCaption(10, ChartModel::byeCaption());
-        });
+        QTest::newRow("a ready pair against a bye")
+            << 9 << Steps([](Field& f) { f.chart().setCaption(10, ChartModel::byeCaption()); });
     }
     void brokenMatchesAreReported() {
         QFETCH(int, position);

@@ -34,8 +34,8 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<int>("hot");
-        QTest::newRow("reset chart") << 2 << Setup([](ChartModel&) {})
-                                     << QList<int>{0, 0, 0, 0, 0} << 0;
+        QTest::newRow("reset chart")
+            << 2 << Setup([](ChartModel&) {}) << QList<int>{0, 0, 0, 0, 0} << 0;
         QTest::newRow("3 and 5 share a bucket") << 2 << Setup([](ChartModel& m) {
             ready(m, 5, true);
             ready(m, 3, true);
@@ -44,9 +44,9 @@ private slots:
             ready(m, 97, true);
             ready(m, 131, true);
         }) << QList<int>{0, 2, 0, 0, 0} << 131;
-        QTest::newRow("at a table: in progress, never hot") << 2 << Setup([](ChartModel& m) {
-            ready(m, 7, false);
-        }) << QList<int>{1, 0, 0, 0, 0} << 0;
+        QTest::newRow("at a table: in progress, never hot")
+            << 2 << Setup([](ChartModel& m) { ready(m, 7, false); }) << QList<int>{1, 0, 0, 0, 0}
+            << 0;
         QTest::newRow("odd one waiting") << 2 << Setup([](ChartModel& m) {
             m.setState(65, S::PosWaiting);
             m.setState(66, S::PosEmpty);
@@ -59,9 +59,9 @@ private slots:
             for (int p : {127, 253}) m.setState(p, S::PosDone);
             ready(m, 128, true);
         }) << QList<int>{1, 0, 1, 0, 0} << 0;
-        QTest::newRow("first final waiting") << 2 << Setup([](ChartModel& m) {
-            ready(m, 127, true);
-        }) << QList<int>{0, 1, 0, 0, 0} << 127;
+        QTest::newRow("first final waiting")
+            << 2 << Setup([](ChartModel& m) { ready(m, 127, true); }) << QList<int>{0, 1, 0, 0, 0}
+            << 127;
         QTest::newRow("single: the champion counts as done") << 1 << Setup([](ChartModel& m) {
             for (int p : {125, 126, 127}) m.setState(p, S::PosDone);
         }) << QList<int>{0, 0, 2, 0, 0} << 0;
@@ -82,9 +82,9 @@ private slots:
         setup(c.chart.model);
         UpdateStatus();
         const StatusCounts& s = c.play.status;
-        QCOMPARE((QList<int>{s.inProgress, s.waitingTable, s.terminated, s.notStarted,
-                             s.awaitingRival}),
-                 counts);
+        QCOMPARE(
+            (QList<int>{s.inProgress, s.waitingTable, s.terminated, s.notStarted, s.awaitingRival}),
+            counts);
         QCOMPARE(c.chart.model.hotRack(), hot);
         QCOMPARE(board(c), (QStringList{
                                QStringLiteral("%1 in progress").arg(counts[0]),
@@ -100,10 +100,9 @@ private slots:
 
     void boardRightAfterTheDrawOf64() {
         Field f(64, 2);
-        QCOMPARE(board(f.c()),
-                 (QStringList{u"0 in progress"_qs, u"32 waiting table"_qs, u"0 terminated"_qs,
-                              u"95 not started"_qs, u"Total matchs: 127 +"_qs,
-                              u"0 awaiting rival"_qs}));
+        QCOMPARE(board(f.c()), (QStringList{u"0 in progress"_qs, u"32 waiting table"_qs,
+                                            u"0 terminated"_qs, u"95 not started"_qs,
+                                            u"Total matchs: 127 +"_qs, u"0 awaiting rival"_qs}));
         QCOMPARE(f.chart().hotRack(), 1);
     }
 
@@ -120,7 +119,8 @@ private slots:
             TestContext t;
             AppContext& c = t.app();
             c.mytour.Elimination = 2;
-            for (int b = 11; b >= bucket; --b) ready(c.chart.model, lowest ? first[b] : last[b], true);
+            for (int b = 11; b >= bucket; --b)
+                ready(c.chart.model, lowest ? first[b] : last[b], true);
             UpdateStatus();
             QCOMPARE(c.chart.model.hotRack(), lowest ? first[bucket] : last[bucket]);
         }
@@ -154,8 +154,7 @@ private slots:
         AppContext& c = t.app();
         c.play.sim.setOpen(true);
         bool inCodeSeen = false;
-        connect(&c.play.sim, &SimulatorModel::listChanged, this,
-                [&] { inCodeSeen = c.inCode; });
+        connect(&c.play.sim, &SimulatorModel::listChanged, this, [&] { inCodeSeen = c.inCode; });
         TableOn(3, true);
         TableOn(9, true);
         QCOMPARE(c.play.sim.tablesIndex(), 2);

@@ -162,12 +162,12 @@ private slots:
             "wait for the match to end, or right click the players and select; Return players to "
             "'Waiting for table' status."_qs;
         QTest::newRow("off goes on") << Setup([](Hall&) {}) << false << true << QString();
-        QTest::newRow("on goes off") << Setup([](Hall&) { TableOn(6, true); }) << true << false
-                                     << QString();
-        QTest::newRow("busy stays on") << Setup([](Hall& h) { h.seat(6, 9); }) << true << true
-                                       << busy;
-        QTest::newRow("closed tournament") << Setup([](Hall& h) { h.c().mytour.Closed = -1; })
-                                           << false << false << closed;
+        QTest::newRow("on goes off")
+            << Setup([](Hall&) { TableOn(6, true); }) << true << false << QString();
+        QTest::newRow("busy stays on")
+            << Setup([](Hall& h) { h.seat(6, 9); }) << true << true << busy;
+        QTest::newRow("closed tournament")
+            << Setup([](Hall& h) { h.c().mytour.Closed = -1; }) << false << false << closed;
         QTest::newRow("simulated matches being played")
             << Setup([](Hall& h) { h.tables().SimPlaying = true; }) << false << false << QString();
         QTest::newRow("the simulator's tables list holds them") << Setup([](Hall& h) {

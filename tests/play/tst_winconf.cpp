@@ -71,31 +71,37 @@ private slots:
         QTest::addColumn<QList<int>>("stored"); // LoserGames, Score(1), Score(2)
         const QList<int> untouched{7, 8, 6};
         const int match = int(Box::txtMatch), s0 = int(Box::txtScore0), s1 = int(Box::txtScore1);
-        QTest::newRow("games equal the race") << true << true << QStringList{u"5"_qs, u"1"_qs, u"2"_qs}
+        QTest::newRow("games equal the race")
+            << true << true << QStringList{u"5"_qs, u"1"_qs, u"2"_qs}
             << u"P54's game(s) won may not exceed or equal P1"_qs << match << untouched;
-        QTest::newRow("games above the race") << true << false << QStringList{u"12"_qs, {}, {}}
+        QTest::newRow("games above the race")
+            << true << false << QStringList{u"12"_qs, {}, {}}
             << u"P54's game(s) won may not exceed or equal P1"_qs << match << untouched;
-        QTest::newRow("games blank, before the scores") << true << true << QStringList{{}, {}, {}}
+        QTest::newRow("games blank, before the scores")
+            << true << true << QStringList{{}, {}, {}}
             << u"Please enter how many game(s) won by P54."_qs << match << untouched;
-        QTest::newRow("one below the race") << true << true
-            << QStringList{u"4"_qs, u"120"_qs, u"98"_qs} << QString() << -1 << QList<int>{4, 120, 98};
-        QTest::newRow("winner's score 0, loser's empty") << true << true
-            << QStringList{u"0"_qs, u"0"_qs, {}} << QString() << -1 << QList<int>{0, 0, -1};
-        QTest::newRow("winner's score missing") << true << true
-            << QStringList{u"2"_qs, {}, u"3"_qs}
+        QTest::newRow("one below the race")
+            << true << true << QStringList{u"4"_qs, u"120"_qs, u"98"_qs} << QString() << -1
+            << QList<int>{4, 120, 98};
+        QTest::newRow("winner's score 0, loser's empty")
+            << true << true << QStringList{u"0"_qs, u"0"_qs, {}} << QString() << -1
+            << QList<int>{0, 0, -1};
+        QTest::newRow("winner's score missing")
+            << true << true << QStringList{u"2"_qs, {}, u"3"_qs}
             << u"You did not record any score for P1"_qs + tail << s0 << untouched;
-        QTest::newRow("loser's score missing") << true << true
-            << QStringList{u"2"_qs, u"3"_qs, {}}
+        QTest::newRow("loser's score missing")
+            << true << true << QStringList{u"2"_qs, u"3"_qs, {}}
             << u"You did not record any score for P54"_qs + tail << s1 << untouched;
-        QTest::newRow("both scores missing") << true << true << QStringList{u"2"_qs, {}, {}}
+        QTest::newRow("both scores missing")
+            << true << true << QStringList{u"2"_qs, {}, {}}
             << u"You did not record any score for both P1 and P54"_qs + tail << s0 << untouched;
         // Hidden boxes: scores unchecked keeps the stored scores, games unchecked stores none.
         QTest::newRow("scores not recorded") << true << false << QStringList{u"1"_qs, {}, {}}
-            << QString() << -1 << QList<int>{1, 8, 6};
-        QTest::newRow("games not recorded") << false << true
-            << QStringList{{}, u"5"_qs, u"0"_qs} << QString() << -1 << QList<int>{-1, 5, 0};
-        QTest::newRow("nothing recorded") << false << false << QStringList{{}, {}, {}}
-            << QString() << -1 << QList<int>{-1, 8, 6};
+                                             << QString() << -1 << QList<int>{1, 8, 6};
+        QTest::newRow("games not recorded") << false << true << QStringList{{}, u"5"_qs, u"0"_qs}
+                                            << QString() << -1 << QList<int>{-1, 5, 0};
+        QTest::newRow("nothing recorded")
+            << false << false << QStringList{{}, {}, {}} << QString() << -1 << QList<int>{-1, 8, 6};
     }
     void correct() {
         QFETCH(bool, games);
@@ -237,8 +243,8 @@ private slots:
         QTest::newRow("games") << int(Box::txtMatch) << u"12"_qs << u"12"_qs << 0;
         QTest::newRow("games with letters") << int(Box::txtMatch) << u"1a-2"_qs << u"12"_qs << 2;
         QTest::newRow("negative score") << int(Box::txtScore0) << u"-3"_qs << u"3"_qs << 0;
-        QTest::newRow("adding machine keys") << int(Box::txtScore1) << u"1+2*3x"_qs << u"123"_qs
-                                             << 0;
+        QTest::newRow("adding machine keys")
+            << int(Box::txtScore1) << u"1+2*3x"_qs << u"123"_qs << 0;
         QTest::newRow("five digits") << int(Box::txtScore0) << u"12345"_qs << u"1234"_qs << 0;
         QTest::newRow("a point") << int(Box::txtScore0) << u"1.5"_qs << u"15"_qs << 1;
     }
@@ -251,10 +257,10 @@ private slots:
         w.show();
         WinConf_Type(Box(box), keys);
         const WinConfModel& m = w.m();
-        QCOMPARE(Box(box) == Box::txtMatch ? m.txtMatch : m.txtScore(box == int(Box::txtScore0) ? 0 : 1),
+        QCOMPARE(Box(box) == Box::txtMatch ? m.txtMatch
+                                           : m.txtScore(box == int(Box::txtScore0) ? 0 : 1),
                  text);
-        QCOMPARE(w.t.messages.texts(),
-                 QStringList(refusals, QString::fromUtf16(DigitsOnlyText)));
+        QCOMPARE(w.t.messages.texts(), QStringList(refusals, QString::fromUtf16(DigitsOnlyText)));
     }
 
     // Whatever reached a box other than by its keys (a paste) is refused as the keys are.

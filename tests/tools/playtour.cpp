@@ -159,7 +159,11 @@ int number(const QString& word, int lo, int hi, const QString& what) {
     bool ok = false;
     const int n = word.toInt(&ok);
     if (!ok || n < lo || n > hi)
-        fail(QStringLiteral("%1 must be a number %2..%3, not \"%4\"").arg(what).arg(lo).arg(hi).arg(word));
+        fail(QStringLiteral("%1 must be a number %2..%3, not \"%4\"")
+                 .arg(what)
+                 .arg(lo)
+                 .arg(hi)
+                 .arg(word));
     return n;
 }
 
@@ -179,11 +183,13 @@ public:
     void run(const QStringList& w) {
         const QString& cmd = w[0];
         const auto args = [&](int lo, int hi) {
-            if (w.size() - 1 < lo || w.size() - 1 > hi) fail(QStringLiteral("%1: wrong number of words").arg(cmd));
+            if (w.size() - 1 < lo || w.size() - 1 > hi)
+                fail(QStringLiteral("%1: wrong number of words").arg(cmd));
         };
         if (cmd == u"field") {
             args(2, 2);
-            if (w[1] != u"single" && w[1] != u"double") fail(QStringLiteral("field single or field double"));
+            if (w[1] != u"single" && w[1] != u"double")
+                fail(QStringLiteral("field single or field double"));
             field(w[1] == u"double" ? 2 : 1, number(w[2], 2, 64, QStringLiteral("players")));
         } else if (cmd == u"tables") {
             args(1, 1);
@@ -291,8 +297,10 @@ private:
     void result(int p, bool win) {
         const ChartModel& chart = m_c.chart.model;
         if (m_c.mytour.Closed == -1) {
-            if (chart.state(p) != PosState::PosDone) m_c.msgBox(QString::fromUtf16(ClosedText));
-            else note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
+            if (chart.state(p) != PosState::PosDone)
+                m_c.msgBox(QString::fromUtf16(ClosedText));
+            else
+                note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
             return;
         }
         const PosState s = chart.state(p);

@@ -8,9 +8,9 @@
 
 namespace {
 // In twips: the board's place in the chart's top right corner, and one line of it.
-constexpr int BoardLeft = 9690;
+constexpr int BoardLeft = 9930;
 constexpr int BoardTop = 90;
-constexpr int LineWidth = 1620;
+constexpr int LineWidth = 1470;
 constexpr int LineHeight = 195;
 constexpr quint32 Figures = 0x0000FFFF; // yellow on the dark chart
 } // namespace

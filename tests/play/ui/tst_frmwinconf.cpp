@@ -68,9 +68,10 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(w.Frame1()->pos(), twips::point(570, 3645));
         QCOMPARE(w.Frame1()->palette().color(QPalette::Window), vbcolour::toQColor(0x00B1C3AF));
-        const QList<QPair<QWidget*, int>> row = {
-            {w.lblMatch(), 360}, {w.txtScore(0), 1035}, {w.txtMatch(), 2340},
-            {w.txtScore(1), 3030}};
+        const QList<QPair<QWidget*, int>> row = {{w.lblMatch(), 360},
+                                                 {w.txtScore(0), 1035},
+                                                 {w.txtMatch(), 2340},
+                                                 {w.txtScore(1), 3030}};
         for (const auto& [widget, left] : row) QCOMPARE(widget->x(), twips::toPx(left));
         QCOMPARE(w.txtScore(0)->maxLength(), 4);
         const QFont name = w.lblPLY(0)->font();
@@ -185,11 +186,11 @@ private slots:
         // The next showing starts from the tournament's flags.
         bool gamesHiddenNextTime = false;
         p.winWith(3, {[&](FrmWinConf& w) {
-                          gamesHiddenNextTime = w.txtMatch()->isHidden() && !w.chkRW()->isChecked();
-                          typeInto(w.txtScore(0), u"1"_qs);
-                          typeInto(w.txtScore(1), u"0"_qs);
-                          press(w, 0);
-                      }});
+                      gamesHiddenNextTime = w.txtMatch()->isHidden() && !w.chkRW()->isChecked();
+                      typeInto(w.txtScore(0), u"1"_qs);
+                      typeInto(w.txtScore(1), u"0"_qs);
+                      press(w, 0);
+                  }});
         QVERIFY(gamesHiddenNextTime);
         QCOMPARE(p.state(3), S::PosDone);
     }
@@ -201,14 +202,15 @@ private slots:
             opened << w;
             if (w.startsWith(u"frmPrint"_qs))
                 QTimer::singleShot(0, [] {
-                    if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() != u"frmWinConf"_qs)
+                    if (QWidget* m = QApplication::activeModalWidget();
+                        m && m->objectName() != u"frmWinConf"_qs)
                         m->close();
                 });
         });
         p.winWith(1, {[](FrmWinConf& w) {
-                          QTest::mouseClick(w.Image1(), Qt::LeftButton);
-                          press(w, 1);
-                      }});
+                      QTest::mouseClick(w.Image1(), Qt::LeftButton);
+                      press(w, 1);
+                  }});
         QCOMPARE(opened, (QStringList{u"frmWinConf"_qs, u"frmPrint 9"_qs}));
     }
 };

@@ -8,6 +8,7 @@
 #include "play/Tables.h"
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
+#include "records/TourCommands.h"
 
 #include "platform/Twips.h"
 
@@ -132,6 +133,22 @@ private slots:
         QVERIFY(!p.tables().cmbTimeA()->view()->isVisible());
         const QString closed = QString::fromUtf16(ClosedText);
         QCOMPARE(p.t.messages.texts(), (QStringList{closed, closed, closed}));
+    }
+
+    // Tables switched by a tournament record replaced whole: a new one, a file opened.
+    void tablesFollowTheTournamentOpened() {
+        Play p;
+        p.clickTable(3);
+        p.t.fileDialog.answerNext(p.t.dir() + u"/Data/Friday.tor"_qs);
+        QVERIFY(SaveAsTour());
+        LoadTour(-1);
+        QCOMPARE(p.tables().tablePicture(3), 101);
+        QCOMPARE(p.tables().numberColour(3), vbcolour::toQColor(0x00808080));
+        p.t.fileDialog.answerNext(p.t.dir() + u"/Data/Friday.tor"_qs);
+        mnuOpen_Click();
+        QCOMPARE(p.tables().tablePicture(3), 102);
+        QCOMPARE(p.tables().numberColour(3), vbcolour::toQColor(0x00C0C000));
+        QCOMPARE(p.pool().statusBoard()->lblStatus(1)->text(), u"32 waiting table"_qs);
     }
 
     // The six lines of the board, in the chart's top right corner, follow every recount.
