@@ -102,14 +102,20 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     setColour(m_frame1, QPalette::WindowText, 0x00000000);
     const QString won = QStringLiteral("Won:");
     const QString score = QStringLiteral("Score:");
+    // The row is tight: its captions in a smaller face, each ending where its box begins.
+    const QFont caption = fontfaces::font(fontfaces::Face::MSSansSerif, 6.75);
     m_label1(0) = label(m_frame1, QStringLiteral("Label1_0"), won, 0, 75, 360, 225);
     m_lblMatch = label(m_frame1, QStringLiteral("lblMatch"), QString(), 360, 75, 285, 225);
-    m_label1(1) = label(m_frame1, QStringLiteral("Label1_1"), score, 660, 75, 375, 225);
+    m_label1(1) = label(m_frame1, QStringLiteral("Label1_1"), score, 600, 75, 435, 225);
     m_label1(2) = label(m_frame1, QStringLiteral("Label1_2"), won, 1980, 75, 360, 225);
-    m_label1(3) = label(m_frame1, QStringLiteral("Label1_3"), score, 2655, 75, 375, 225);
+    m_label1(3) = label(m_frame1, QStringLiteral("Label1_3"), score, 2595, 75, 435, 225);
+    for (int i = 0; i <= 3; ++i) {
+        m_label1(i)->setFont(caption);
+        m_label1(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     const QString digits = QString::fromUtf16(DigitsOnlyText);
     m_txtMatch = place(new NumberBox(NumberBox::Keys::Digits, digits, m_frame1),
-                       QStringLiteral("txtMatch"), 2340, 45, 300, 285);
+                       QStringLiteral("txtMatch"), 2340, 45, 255, 285);
     // Enter passes the games box without a word.
     m_txtMatch->setCommitKeys(NumberBox::Enter);
     for (int i = 0; i <= 1; ++i) {

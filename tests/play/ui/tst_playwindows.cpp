@@ -168,6 +168,11 @@ private slots:
                                      u"Total matchs: 127 +"_qs, u"0 awaiting rival"_qs}));
         p.win(1);
         QCOMPARE(board->lblStatus(5)->text(), u"2 awaiting rival"_qs);
+        // Each figure tells what it is for.
+        p.t.messages.clear();
+        QTest::mouseClick(board->lblStatus(2), Qt::LeftButton);
+        QCOMPARE(p.t.messages.texts(),
+                 QStringList{u"All these figures are for information purpose only."_qs});
     }
 };
 
