@@ -1,17 +1,31 @@
 #pragma once
 
 #include "play/SimulatorModel.h"
-#include "play/StatusStandIn.h"
+#include "play/StatusBoard.h"
 #include "play/TableModel.h"
+#include "play/WinConfModel.h"
 
 struct TourRecord;
 
-// Match play's state: the tables, the status board's counts, the simulator panel.
+// Match play's state: the tables, the status board, the confirmation window, the simulator
+// panel, and the main window's variables of play.
 struct PlayState {
     explicit PlayState(TourRecord& tour)
         : tables(tour) {}
 
-    TableModel tables; // on/off kept in the tournament record
-    StatusCounts status;
+    TableModel tables;   // on/off kept in the tournament record
+    StatusCounts status; // the last count of the status pass
+    StatusBoard board;   // lblStatus(0..5) as that pass wrote them
+    WinConfModel winConf;
     SimulatorModel sim;
+
+    // The rack being dragged to a table: the odd position of its pair (127 for both finals).
+    int DragRack = 0;
+    // The winner's position of the result being registered, and whether the result corrects a
+    // completed match; set by whoever offers Register WIN and LOST.
+    int resultPosition = 0;
+    bool CorrectionMode = false;
+    // The confirmation window's answer: -1 "Correct" / "Save and Exit", 0 "Incorrect" /
+    // "Cancel".
+    int winConfOk = 0;
 };

@@ -6,8 +6,8 @@
 #include <QtDebug>
 
 namespace {
-constexpr MenuItem lockedOut[] = {MenuItem::mnuHall,   MenuItem::mnuTourSet, MenuItem::mnuRank,
-                                  MenuItem::mnuSave,   MenuItem::mnuSaveAs,  MenuItem::mnuSim};
+constexpr MenuItem lockedOut[] = {MenuItem::mnuHall, MenuItem::mnuTourSet, MenuItem::mnuRank,
+                                  MenuItem::mnuSave, MenuItem::mnuSaveAs,  MenuItem::mnuSim};
 } // namespace
 
 void OpenSim() {

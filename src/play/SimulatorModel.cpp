@@ -1,6 +1,7 @@
 #include "play/SimulatorModel.h"
 
 #include "platform/Format.h"
+#include "platform/RunError.h"
 
 namespace {
 QStringList numbered(int from, int to, int step, const auto& text) {
@@ -15,8 +16,8 @@ int entryNumber(const QStringList& entries, int i) {
 } // namespace
 
 const QStringList& SimulatorModel::playerEntries() {
-    static const QStringList list = numbered(
-        2, 64, 1, [](int n) { return QString::number(n) + QStringLiteral("  players"); });
+    static const QStringList list =
+        numbered(2, 64, 1, [](int n) { return QString::number(n) + QStringLiteral("  players"); });
     return list;
 }
 
@@ -65,4 +66,34 @@ int SimulatorModel::minutes() const {
 
 int SimulatorModel::tables() const {
     return entryNumber(tableEntries(), m_tables);
+}
+
+bool SimulatorModel::fakeEnabled(int i) const {
+    if (i < 0 || i > 2) RunError::subscript(i);
+    return m_fake[size_t(i)];
+}
+
+void SimulatorModel::setFakeEnabled(int i, bool enabled) {
+    if (i < 0 || i > 2) RunError::subscript(i);
+    if (m_fake[size_t(i)] == enabled) return;
+    m_fake[size_t(i)] = enabled;
+    emit buttonsChanged();
+}
+
+void SimulatorModel::setStpEnabled(bool enabled) {
+    if (m_stp == enabled) return;
+    m_stp = enabled;
+    emit buttonsChanged();
+}
+
+void SimulatorModel::setDefEnabled(bool enabled) {
+    if (m_def == enabled) return;
+    m_def = enabled;
+    emit buttonsChanged();
+}
+
+void SimulatorModel::setListsEnabled(bool enabled) {
+    if (m_lists == enabled) return;
+    m_lists = enabled;
+    emit buttonsChanged();
 }

@@ -5,14 +5,21 @@
 
 void UpdateStatus() {
     AppContext& c = ctx();
+    PlayState& play = c.play;
     const QString tag = QStringLiteral("UpdateStatus");
     // Its first look at the setup window loads it.
     guard(tag, [&] { LoadSetupWindow(); });
-    guard(tag, [&] { c.play.status = recountStatus(c.chart.model, c.doubleElimination()); });
+    guard(tag, [&] { play.status = recountStatus(c.chart.model, c.doubleElimination()); });
+    guard(tag, [&] {
+        // A running automatic simulation writes its own words on the board.
+        if (play.tables.SimPlaying && !play.sim.stpEnabled()) return;
+        play.board.show(play.status);
+    });
     guard(tag, [&] {
         if (!c.simulation()) return;
         const FlagScope code(c.inCode);
-        c.play.sim.setTablesIndex(c.play.tables.countOn());
+        play.sim.setTablesIndex(play.tables.countOn());
     });
-    guard(tag, [&] { c.chart.model.setHotRack(c.play.status.hotRack); });
+    // The hot rack's picture follows the chart model: the old one takes its side's back.
+    guard(tag, [&] { c.chart.model.setHotRack(play.status.hotRack); });
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TableModel::TableModel(TourRecord& record, QObject* parent)
     : QObject(parent)
@@ -21,9 +22,8 @@ bool TableModel::isOn(int t) const {
 }
 
 void TableModel::setOn(int t, bool on) {
-    const bool was = isOn(t);
-    m_record.TableOpen(t) = on ? -1 : 0;
-    if (was != on) emit tableChanged(t);
+    m_record.TableOpen(check(t)) = on ? -1 : 0;
+    if (std::exchange(m_switched(t), on) != on) emit tableChanged(t);
 }
 
 int TableModel::countOn() const {
@@ -140,11 +140,26 @@ void TableModel::resumeClock(int t, qint64 elapsed, double now, qint32 allowed) 
     emit matchChanged(t);
 }
 
-void TableModel::reallow(int gameMinutes, double now) {
-    for (int t = 0; t < Count; ++t) {
-        if (!isRunning(t) || !m_tables(t).clockShown) continue;
-        TableAllowed(t) = allowedSeconds(m_tables(t).race, gameMinutes);
+void TableModel::startMatch(int t, int race, int gameMinutes, double now) {
+    Table& tb = m_tables(check(t));
+    tb.clock = QStringLiteral("00:00");
+    tb.playersShown = true;
+    tb.race = race > 0 ? race : 0;
+    tb.clockShown = true;
+    if (!SimPlaying) {
+        TableStart(t) = qint64(std::nearbyint(now));
+        TableAllowed(t) = allowedSeconds(race, gameMinutes);
         showClock(t, now);
+    }
+    emit matchChanged(t);
+}
+
+void TableModel::reallow(int gameMinutes) {
+    for (int t = 0; t < Count; ++t) {
+        Table& tb = m_tables(t);
+        if (!tb.clockShown) continue;
+        TableAllowed(t) = allowedSeconds(tb.race, gameMinutes);
+        tb.tip = QStringLiteral("Time allowed: ") + hhmm(TableAllowed(t));
         emit matchChanged(t);
     }
 }

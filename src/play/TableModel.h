@@ -63,13 +63,17 @@ public:
 
     // A match starts at table t now: its clock starts at 00:00 with the time its race allows.
     void startClock(int t, double now, int race, int gameMinutes);
+    // The match whose players the table holds sits down: the players, the race and the clock
+    // at 00:00 show; unless simulated matches are being played, the clock starts now.
+    void startMatch(int t, int race, int gameMinutes, double now);
     // Restarts table t's clock as if it had already run `elapsed` seconds at `now`.
     void resumeClock(int t, qint64 elapsed, double now, qint32 allowed);
     // Whole seconds the match at table t has run at `now` (halves to even); 0 without a match.
     qint64 elapsedAt(int t, double now) const;
 
-    // The minutes per game changed: every shown clock gets the allowance of its race anew.
-    void reallow(int gameMinutes, double now);
+    // The minutes per game changed: every shown clock gets the allowance of the race it shows
+    // anew, and its tooltip. Its time and colour follow at the next tick.
+    void reallow(int gameMinutes);
 
     // The 10-second clock tick: every running clock shows its time; a clock that passed its
     // allowance turns overdue. Returns the tables that turned overdue on this tick.
@@ -111,6 +115,9 @@ private:
     static int check(int t);
     void showClock(int t, double now);
     TourRecord& m_record;
+    // What the tables were last switched to and signalled as: a record replaced whole (a file
+    // opened) changes the flags without a word, and the next switch still tells.
+    Arr<bool, 31> m_switched{};
     Arr<Table, 31> m_tables;
     QStringList m_minuteEntries;
     int m_minuteIndex = -1;

@@ -65,7 +65,9 @@ void LoadData() {
         guard(tag, [&] { tables.setRace(t, r.TableRace(t)); });
         guard(tag, [&] {
             const qint32 elapsed = r.TableElapsed(t);
-            if (elapsed <= 0) {
+            // A match saved as it sat down (auto-save after the drop) has run no second yet;
+            // its players still make the table busy.
+            if (elapsed <= 0 && r.TableP1(t).isEmpty()) {
                 tables.resetClock(t);
                 return;
             }

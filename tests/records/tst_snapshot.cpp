@@ -149,9 +149,10 @@ private slots:
         tb.setOn(2, true); // free: keeps no allowance
         s.clock.advance(50 * 60);
         QVERIFY(tb.tick(s.now()) == QList<int>{1}); // past 45 minutes
-        tb.reallow(20, s.now());
+        tb.reallow(20);
         QCOMPARE(tb.TableAllowed(1), 3 * 20 * 60);
         QCOMPARE(tb.clockTip(1), u"Time allowed: 01:00"_qs);
+        QVERIFY(tb.tick(s.now()).isEmpty());
         QVERIFY(!tb.overdue(1));
         QCOMPARE(tb.TableAllowed(2), 0);
     }

@@ -1,5 +1,7 @@
 #include "support/TestContext.h"
 
+#include "play/WinConf.h"
+
 #include <QDir>
 
 TestContext::TestContext() {
@@ -31,4 +33,26 @@ void fillHallIdentity(HallRecord& h) {
 
 void TestContext::completeHall() {
     fillHallIdentity(m_app.myhall);
+}
+
+bool ScriptedWindows::confirmWin(int position) {
+    confirmsShown.append(position);
+    WinConf_Activate();
+    if (m_confirmAnswers.isEmpty()) return answerWinConf();
+    return m_confirmAnswers.dequeue()(position);
+}
+
+bool answerWinConf(const QString& games, const QString& score1, const QString& score2) {
+    using Box = WinConfModel::Box;
+    if (!games.isNull()) WinConf_Type(Box::txtMatch, games);
+    if (!score1.isNull()) WinConf_Type(Box::txtScore0, score1);
+    if (!score2.isNull()) WinConf_Type(Box::txtScore1, score2);
+    if (cmdTell_Click(0)) return true;
+    cmdTell_Click(1);
+    return false;
+}
+
+bool refuseWinConf() {
+    cmdTell_Click(1);
+    return false;
 }

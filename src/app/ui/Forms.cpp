@@ -23,7 +23,7 @@ Forms::Forms(ResourcePictures* pictures) {
     m_pool = std::make_unique<Pool>(*this, pictures);
     // Loaded with the program, never unloaded before its end.
     frmTour();
-    frmWinConf();
+    connect(&frmWinConf(), &FrmWinConf::printRequested, this, [this] { showPrint(9); });
 }
 
 Forms::~Forms() {
@@ -134,6 +134,11 @@ void Forms::showModal(Modal window) {
     switch (window) {
     case Modal::TourSetup: showTourSetup(); break;
     }
+}
+
+bool Forms::confirmWin(int /*position*/) {
+    emit opened(u"frmWinConf"_qs);
+    return frmWinConf().confirm();
 }
 
 void Forms::setWaitCursor(bool on) {

@@ -51,6 +51,7 @@ public:
 
     // The procedures' requests.
     void showModal(Modal window) override;
+    bool confirmWin(int position) override;
     void setWaitCursor(bool on) override;
     void beginBusy() override;
     void endBusy() override;

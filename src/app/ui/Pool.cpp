@@ -19,9 +19,11 @@
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/SimulatorPanel.h"
+#include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
 #include "play/Simulator.h"
 #include "play/Status.h"
+#include "play/Tables.h"
 #include "records/TourReset.h"
 #include "setup/SetupLoad.h"
 
@@ -88,6 +90,13 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
         m_picGuard->setFocus();
         QCoreApplication::processEvents();
     });
+    connect(m_tables, &TablesPanel::guardFocusRequested, this, [this] {
+        m_picGuard->setFocus();
+        QCoreApplication::processEvents();
+    });
+    // The status board's lines, inside its panel in the chart's top right corner.
+    m_status = new StatusBoardPanel(m_picture1);
+    m_status->move(twips::point(135, 315));
 
     // The two minutes-per-game lists follow each other, but not while the window is built.
     connect(m_sim, &SimulatorPanel::minutesChosen, this, [this](int index) {
@@ -186,7 +195,7 @@ bool Pool::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Pool::TableOn(int t, bool on) {
-    m_tables->TableOn(t, on);
+    ::TableOn(t, on);
 }
 
 void Pool::setOuterSize(const QSize& outer) {

@@ -21,6 +21,7 @@ class SearchPanel;
 class QLabel;
 class ResourcePictures;
 class SimulatorPanel;
+class StatusBoardPanel;
 class TablesPanel;
 class TournamentPanel;
 
@@ -38,6 +39,7 @@ public:
     ChartView* chartView() const { return m_chart; }
     TablesPanel* tablesPanel() const { return m_tables; }
     SimulatorPanel* PicSim() const { return m_sim; }
+    StatusBoardPanel* statusBoard() const { return m_status; }
     QWidget* Cap() const { return m_cap; }
 
     PoolMenus* menus() const { return m_menus; }
@@ -103,6 +105,7 @@ private:
     SimulatorPanel* m_sim = nullptr;
     TournamentPanel* m_tour = nullptr;
     ChartBoard* m_picture1 = nullptr;
+    StatusBoardPanel* m_status = nullptr;
     QLabel* m_image4 = nullptr;
     Piccalc* m_calc = nullptr;
     PoolLinkPictures* m_links = nullptr;

@@ -176,7 +176,10 @@ void ChartPicture::mousePressEvent(QMouseEvent* event) {
     // Any button takes hold of a rack; it is dragged once the mouse moves far enough.
     m_pressedRack = rackAt(at);
     m_pressedAt = at;
-    if (m_pressedRack) return;
+    if (m_pressedRack) {
+        if (m_rackPress && !m_rackPress(m_pressedRack)) m_pressedRack = 0;
+        return;
+    }
     if (const int p = positionAt(at)) emit positionPressed(p, event->button());
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 class QMouseEvent;
 
@@ -52,6 +53,12 @@ public:
     const QPixmap& image() const { return m_image; }
     static QString rackToolTip();
 
+    // Asked when a button goes down on rack k: true lets the rack be dragged. Without it every
+    // rack may be.
+    void setRackPressHandler(std::function<bool(int k)> handler) {
+        m_rackPress = std::move(handler);
+    }
+
 signals:
     // Position p's label was pressed with `button`.
     void positionPressed(int p, Qt::MouseButton button);
@@ -77,5 +84,6 @@ private:
     Arr<Cell, 255> m_positions;
     Arr<Cell, 251> m_racks;
     int m_pressedRack = 0; // the rack a button went down on, until it is dragged or let go
+    std::function<bool(int)> m_rackPress;
     QPoint m_pressedAt;
 };

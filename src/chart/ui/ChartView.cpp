@@ -5,6 +5,7 @@
 #include "chart/ui/ChartPicture.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/Racks.h"
 
 #include <QScrollBar>
 
@@ -44,6 +45,8 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     connect(m_vScroll, &QScrollBar::valueChanged, this,
             [this](int v) { m_picMain->move(m_picMain->x(), -twips::toPx(v)); });
 
+    // A rack pressed is match play's to let go to a table.
+    m_picMain->setRackPressHandler([](int k) { return imaRack_MouseDown(k); });
     connect(&ctx().chart.model, &ChartModel::positionChanged, this, &ChartView::showPosition);
     connect(&ctx().chart.model, &ChartModel::rackChanged, this, &ChartView::showRack);
 }

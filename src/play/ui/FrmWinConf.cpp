@@ -1,13 +1,245 @@
 #include "play/ui/FrmWinConf.h"
 
-#include <QtDebug>
+#include "context/AppContext.h"
+#include "platform/Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/NumberBox.h"
+#include "play/WinConf.h"
 
-FrmWinConf::FrmWinConf(QWidget* parent)
-    : QDialog(parent) {
-    setObjectName(QStringLiteral("frmWinConf"));
-    setWindowTitle(QStringLiteral("Winner confirmation"));
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+using Box = WinConfModel::Box;
+
+namespace {
+constexpr int Width = 5055;  // twips
+constexpr int Height = 4950; // with the border and caption
+constexpr int FrameLeft = 570;
+constexpr int FrameTop = 3645;
+constexpr int FrameWidth = 3960;
+constexpr int FrameHeight = 375;
+
+void setColour(QWidget* w, QPalette::ColorRole role, quint32 colour) {
+    QPalette pal = w->palette();
+    pal.setColor(role, vbcolour::toQColor(colour));
+    w->setPalette(pal);
 }
 
-void FrmWinConf::Show() {
-    qInfo("The winner-confirmation window is not built yet; nothing opens.");
+template <class W>
+W* place(W* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(twips::rect(left, top, width, height));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
+              int width, int height) {
+    auto* l = place(new QLabel(text, parent), name, left, top, width, height);
+    l->setTextFormat(Qt::PlainText); // names are never markup
+    return l;
+}
+} // namespace
+
+FrmWinConf::FrmWinConf(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmWinConf"));
+    setWindowTitle(QStringLiteral("Marovex"));
+    setModal(true);
+    // The border and caption take about 400 twips of the window's height.
+    setFixedSize(twips::size(Width - 120, Height - 420));
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, 0x00000000);
+    setColour(this, QPalette::WindowText, 0x00FFFFFF);
+    const QFont sans = fontfaces::font(fontfaces::Face::MSSansSerif, 8.25);
+    setFont(sans);
+
+    m_lblMain = label(this, QStringLiteral("lblMain"), QString(), 120, 105, 4695, 255);
+    m_lblMain->setAlignment(Qt::AlignCenter);
+    m_lblMain->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    m_lblMess = label(this, QStringLiteral("lblMess"), QString(), 240, 480, 4455, 1320);
+    m_lblMess->setWordWrap(true);
+    m_lblMess->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QFont name = fontfaces::font(fontfaces::Face::Tahoma, 14.25, true);
+    name.setItalic(true);
+    for (int i = 0; i <= 1; ++i) {
+        m_lblPLY(i) = label(this, QStringLiteral("lblPLY%1").arg(i), QString(), i == 0 ? 240 : 2520,
+                            1920, 2295, 405);
+        m_lblPLY(i)->setAlignment(Qt::AlignCenter);
+        m_lblPLY(i)->setFont(name);
+        setColour(m_lblPLY(i), QPalette::WindowText, WinConfModel::NameColour);
+    }
+
+    m_chkRW = place(new CheckBox(QStringLiteral("Record games won"), this), QStringLiteral("chkRW"),
+                    1320, 2640, 2415, 255);
+    m_chkRS = place(new CheckBox(QStringLiteral("Record scores"), this), QStringLiteral("chkRS"),
+                    1320, 2970, 2415, 255);
+    for (CheckBox* box : {m_chkRW, m_chkRS}) {
+        setColour(box, QPalette::WindowText, 0x00C0C000);
+        box->setGuard([this] { return m_showing; });
+    }
+    connect(m_chkRW, &CheckBox::clickEvent, this, [this] {
+        ctx().play.winConf.chkRW = m_chkRW->isChecked();
+        chkRW_Click();
+    });
+    connect(m_chkRS, &CheckBox::clickEvent, this, [this] {
+        ctx().play.winConf.chkRS = m_chkRS->isChecked();
+        chkRS_Click();
+    });
+
+    // The result boxes, in one row: the winner's half under the winner, the loser's under the
+    // loser.
+    m_frame1 = place(new QWidget(this), QStringLiteral("Frame1"), FrameLeft, FrameTop, FrameWidth,
+                     FrameHeight);
+    m_frame1->setAutoFillBackground(true);
+    setColour(m_frame1, QPalette::Window, 0x00B1C3AF);
+    setColour(m_frame1, QPalette::WindowText, 0x00000000);
+    const QString won = QStringLiteral("Won:");
+    const QString score = QStringLiteral("Score:");
+    // The row is tight: its captions in a smaller face, each ending where its box begins.
+    const QFont caption = fontfaces::font(fontfaces::Face::MSSansSerif, 6.75);
+    m_label1(0) = label(m_frame1, QStringLiteral("Label1_0"), won, 0, 75, 360, 225);
+    m_lblMatch = label(m_frame1, QStringLiteral("lblMatch"), QString(), 360, 75, 285, 225);
+    m_label1(1) = label(m_frame1, QStringLiteral("Label1_1"), score, 600, 75, 435, 225);
+    m_label1(2) = label(m_frame1, QStringLiteral("Label1_2"), won, 1980, 75, 360, 225);
+    m_label1(3) = label(m_frame1, QStringLiteral("Label1_3"), score, 2595, 75, 435, 225);
+    for (int i = 0; i <= 3; ++i) {
+        m_label1(i)->setFont(caption);
+        m_label1(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const QString digits = QString::fromUtf16(DigitsOnlyText);
+    m_txtMatch = place(new NumberBox(NumberBox::Keys::Digits, digits, m_frame1),
+                       QStringLiteral("txtMatch"), 2340, 45, 255, 285);
+    // Enter passes the games box without a word.
+    m_txtMatch->setCommitKeys(NumberBox::Enter);
+    for (int i = 0; i <= 1; ++i) {
+        m_txtScore(i) =
+            place(new NumberBox(NumberBox::Keys::Digits, digits, m_frame1),
+                  QStringLiteral("txtScore%1").arg(i), i == 0 ? 1035 : 3030, 45, 660, 285);
+        m_txtScore(i)->setMaxLength(WinConfModel::ScoreLength);
+        m_txtScore(i)->installEventFilter(this);
+        m_picCalcOn(i) = place(new QToolButton(m_frame1), QStringLiteral("picCalcOn%1").arg(i),
+                               i == 0 ? 1710 : 3690, 60, 240, 255);
+        m_picCalcOn(i)->setText(QStringLiteral("+"));
+        m_picCalcOn(i)->setToolTip(QStringLiteral("Adding machine"));
+        connect(m_txtScore(i), &QLineEdit::textEdited, this,
+                [i](const QString& t) { ctx().play.winConf.txtScore(i) = t; });
+    }
+    connect(m_txtMatch, &QLineEdit::textEdited, this,
+            [](const QString& t) { ctx().play.winConf.txtMatch = t; });
+    for (NumberBox* box : {m_txtMatch, m_txtScore(0), m_txtScore(1)})
+        connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
+
+    for (int i = 0; i <= 1; ++i) {
+        m_cmdTell(i) = place(new QPushButton(this), QStringLiteral("cmdTell%1").arg(i),
+                             i == 0 ? 1080 : 2520, 4110, 1335, 375);
+        // Enter in a box is no answer.
+        m_cmdTell(i)->setAutoDefault(false);
+        connect(m_cmdTell(i), &QPushButton::clicked, this, [this, i] { answer(i); });
+    }
+    m_image1 = label(this, QStringLiteral("Image1"), QStringLiteral("Print"), 4200, 4140, 600, 300);
+    m_image1->setToolTip(QStringLiteral("Print tournament's results and scores"));
+    m_image1->setAlignment(Qt::AlignCenter);
+    m_image1->setCursor(Qt::PointingHandCursor);
+    m_image1->installEventFilter(this);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(500);
+    connect(m_timer1, &QTimer::timeout, this, [] { WinConf_Timer1(); });
+
+    const WinConfModel& model = ctx().play.winConf;
+    connect(&model, &WinConfModel::changed, this, &FrmWinConf::showModel);
+    connect(&model, &WinConfModel::focusRequested, this, &FrmWinConf::focusBox);
+    showModel();
+
+    // Centred across the screen, a third of the way down; later uses keep where it was put.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        move(s.x() + (s.width() - frameGeometry().width()) / 2,
+             s.y() + (s.height() - frameGeometry().height()) / 3);
+    }
+}
+
+bool FrmWinConf::confirm() {
+    AppContext& c = ctx();
+    showModel();
+    WinConf_Activate();
+    exec();
+    m_timer1->stop();
+    return c.play.winConfOk != 0;
+}
+
+void FrmWinConf::showModel() {
+    const WinConfModel& m = ctx().play.winConf;
+    m_showing = true;
+    m_lblMain->setText(m.lblMain);
+    m_lblMess->setText(m.lblMess);
+    for (int i = 0; i <= 1; ++i) m_lblPLY(i)->setText(m.lblPLY(i));
+    setColour(m_lblPLY(0), QPalette::WindowText, m.nameColour);
+    m_lblPLY(1)->setVisible(m.loserShown && !m.championMode);
+    m_chkRW->setChecked(m.chkRW);
+    m_chkRS->setChecked(m.chkRS);
+    m_chkRW->setVisible(m.checksShown && !m.championMode);
+    m_chkRS->setVisible(m.checksShown && !m.championMode);
+    m_frame1->setVisible(m.frameShown && !m.championMode);
+    m_lblMatch->setText(m.lblMatch);
+    // A box being typed in already holds what the model holds.
+    if (m_txtMatch->text() != m.txtMatch) m_txtMatch->setText(m.txtMatch);
+    for (int i = 0; i <= 1; ++i)
+        if (m_txtScore(i)->text() != m.txtScore(i)) m_txtScore(i)->setText(m.txtScore(i));
+    for (QWidget* w : {static_cast<QWidget*>(m_txtMatch), static_cast<QWidget*>(m_lblMatch),
+                       static_cast<QWidget*>(m_label1(0)), static_cast<QWidget*>(m_label1(2))})
+        w->setVisible(m.gamesShown);
+    for (QWidget* w : {static_cast<QWidget*>(m_txtScore(0)), static_cast<QWidget*>(m_txtScore(1)),
+                       static_cast<QWidget*>(m_picCalcOn(0)), static_cast<QWidget*>(m_picCalcOn(1)),
+                       static_cast<QWidget*>(m_label1(1)), static_cast<QWidget*>(m_label1(3))})
+        w->setVisible(m.scoresShown);
+    for (int i = 0; i <= 1; ++i) m_cmdTell(i)->setText(m.cmdTell(i));
+    if (m.blinking && !m_timer1->isActive()) m_timer1->start();
+    if (!m.blinking) m_timer1->stop();
+    m_showing = false;
+}
+
+void FrmWinConf::focusBox(Box box) {
+    NumberBox* b = box == Box::txtMatch    ? m_txtMatch
+                   : box == Box::txtScore0 ? m_txtScore(0)
+                                           : m_txtScore(1);
+    // Only a box that shows can take the focus.
+    if (!b->isVisibleTo(this) || !isVisible()) return;
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+}
+
+void FrmWinConf::answer(int index) {
+    if (cmdTell_Click(index)) accept();
+}
+
+void FrmWinConf::reject() {
+    // Esc or a close request: never taken as "Correct".
+    WinConf_QueryClose();
+    QDialog::reject();
+}
+
+bool FrmWinConf::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease) {
+        emit printRequested();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_txtScore(0) || watched == m_txtScore(1))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString t = key->text();
+        const bool machineKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                t == u"+" || t == u"-" || t == u"x" || t == u"*";
+        // These open the adding machine (not there yet); they never reach the box.
+        if (machineKey) return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

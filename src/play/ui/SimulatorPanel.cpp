@@ -62,6 +62,8 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
     SimulatorModel& model = ctx().play.sim;
     connect(&model, &SimulatorModel::openChanged, this, &QWidget::setVisible);
     connect(&model, &SimulatorModel::listChanged, this, &SimulatorPanel::showLists);
+    connect(&model, &SimulatorModel::buttonsChanged, this, &SimulatorPanel::showButtons);
+    showButtons();
 }
 
 void SimulatorPanel::fillLists() {
@@ -85,9 +87,19 @@ void SimulatorPanel::fillLists() {
         m_cmbTable->setListIndex(model.tablesIndex());
     });
     guard(tag, [&] {
-        for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(false);
-        m_cmdSTP->setEnabled(false);
+        for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, false);
+        model.setStpEnabled(false);
+        showButtons();
     });
+}
+
+void SimulatorPanel::showButtons() {
+    const SimulatorModel& model = ctx().play.sim;
+    for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(model.fakeEnabled(i));
+    m_cmdSTP->setEnabled(model.stpEnabled());
+    m_cmdDef->setEnabled(model.defEnabled());
+    m_cmbTable->setEnabled(model.listsEnabled());
+    m_cmbTimeB->setEnabled(model.listsEnabled());
 }
 
 void SimulatorPanel::showLists() {
@@ -109,9 +121,10 @@ void SimulatorPanel::cmbTable_Click() {
     ctx().play.sim.setTablesIndex(m_cmbTable->listIndex());
     guard(QStringLiteral("cmbTable"), [&] {
         const int n = m_cmbTable->leadingNumber();
-        const bool run = n > 0 && m_cmdDef->isEnabled() && !m_cmdSTP->isEnabled();
-        for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(run);
-        m_cmdSTP->setEnabled(false);
+        SimulatorModel& model = ctx().play.sim;
+        const bool run = n > 0 && model.defEnabled() && !model.stpEnabled();
+        for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, run);
+        model.setStpEnabled(false);
         // Moved by the status board's recount: the tables are already as the list says.
         if (ctx().inCode) return;
         TableModel& tables = ctx().play.tables;

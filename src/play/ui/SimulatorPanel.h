@@ -28,13 +28,13 @@ public:
     // the run buttons.
     void fillLists();
 
-
 signals:
     // The minutes per game were taken from cmbTimeB; `index` is the entry chosen.
     void minutesChosen(int index);
 
 private:
-    void showLists(); // the selections from the simulator model
+    void showLists();   // the selections from the simulator model
+    void showButtons(); // the run buttons from the simulator model
     void cmbTimeB_Click();
     void cmbTable_Click();
 

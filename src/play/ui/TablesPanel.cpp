@@ -1,20 +1,21 @@
 #include "play/ui/TablesPanel.h"
 
-#include "context/AppContext.h"
-#include "app/Sounds.h"
-#include "play/Status.h"
 #include "chart/ChartGeometry.h"
 #include "chart/ui/RackDrag.h"
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/Racks.h"
+#include "play/Tables.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -24,6 +25,15 @@ using namespace chartgeo;
 using fontfaces::Face;
 
 namespace {
+// The minutes list of a closed tournament does not open.
+class MinutesList : public ListCombo {
+public:
+    using ListCombo::ListCombo;
+    void showPopup() override {
+        if (cmbTimeA_DropDown()) ListCombo::showPopup();
+    }
+};
+
 constexpr quint32 NumberOn = 0x00C0C000;
 constexpr quint32 NumberOff = 0x00808080;
 constexpr quint32 ClockGreen = 0x0000C000;
@@ -91,7 +101,7 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     // Racks dragged off the chart are dropped on the tables.
     setAcceptDrops(true);
 
-    m_cmbTimeA = new ListCombo(this);
+    m_cmbTimeA = new MinutesList(this);
     m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
     m_cmbTimeA->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
     m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
@@ -104,11 +114,18 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     connect(&ctx().play.tables, &TableModel::matchChanged, this,
             [this](int t) { guard(QStringLiteral("TableTime"), [&] { showMatch(t); }); });
 
+    // Match play takes the table's clicks and the racks dropped on it. A drop is the drag this
+    // program started from its chart, or nothing.
+    connect(this, &TablesPanel::tableClicked, this, [](int table) { picTable_Click(table - 1); });
+    connect(this, &TablesPanel::rackDropped, this, [](int rack, int table) {
+        if (rack == ctx().play.DragRack) picTable_DragDrop(table - 1, Dragged::Rack);
+    });
+
     // The table clocks show minutes; a tick every 10 seconds keeps them current.
     m_timer5 = new QTimer(this);
     m_timer5->setObjectName(QStringLiteral("Timer5"));
     m_timer5->setInterval(10000);
-    connect(m_timer5, &QTimer::timeout, this, &TablesPanel::Timer5_Timer);
+    connect(m_timer5, &QTimer::timeout, this, [] { Timer5_Timer(); });
     m_timer5->start();
 }
 
@@ -223,24 +240,6 @@ void TablesPanel::showSwitch(int t) {
     setPicture(t, on ? OpenTable : ClosedTable);
 }
 
-void TablesPanel::TableOn(int t, bool on) {
-    const QString tag = QStringLiteral("TableOn");
-    guard(tag, [&] {
-        if (on)
-            ctx().play.tables.setOn(t, true);
-        else
-            ctx().play.tables.switchOff(t);
-    });
-    guard(tag, [&] { UpdateStatus(); });
-}
-
-void TablesPanel::TableTime(int t, bool start) {
-    guard(QStringLiteral("TableTime"), [&] {
-        if (start) throw RunError(5, QStringLiteral("Table clocks do not start here yet"));
-        ctx().play.tables.idle(t);
-    });
-}
-
 void TablesPanel::showMatch(int t) {
     const TableModel& m = ctx().play.tables;
     const Table& tb = m_tables(t);
@@ -253,16 +252,6 @@ void TablesPanel::showMatch(int t) {
     tb.lblTimer->setToolTip(m.clockTip(t));
     setColour(tb.lblTimer, QPalette::WindowText, m.overdue(t) ? ClockLate : ClockGreen);
     tb.lblTimer->setVisible(m.clockShown(t));
-}
-
-void TablesPanel::Timer5_Timer() {
-    guard(QStringLiteral("Timer5"), [&] {
-        const QList<int> late = ctx().play.tables.tick(ctx().clock->seconds());
-        for (int t : late) {
-            Q_UNUSED(t)
-            PlaySound(106);
-        }
-    });
 }
 
 void TablesPanel::showMinutes() {
@@ -278,12 +267,24 @@ void TablesPanel::showMinutes() {
 }
 
 void TablesPanel::cmbTimeA_Click() {
-    ctx().play.tables.setMinuteIndex(m_cmbTimeA->listIndex());
-    guard(QStringLiteral("cmbTimeAC"), [&] {
-        const int minutes = m_cmbTimeA->leadingNumber();
-        if (ctx().loading || minutes == ctx().mytour.GameMinutes) return;
-        ctx().mytour.GameMinutes = qint16(minutes);
-        ctx().play.tables.reallow(minutes, ctx().clock->seconds());
-        emit minutesChanged(m_cmbTimeA->listIndex());
-    });
+    const int index = m_cmbTimeA->listIndex();
+    if (!::cmbTimeA_Click(index)) return;
+    emit minutesChanged(index);
+    if (window()->isVisible()) emit guardFocusRequested();
+}
+
+void TablesPanel::mousePressEvent(QMouseEvent* event) {
+    // The labels over a table have clicks of their own.
+    const QPoint at = event->position().toPoint();
+    m_pressedTable = event->button() == Qt::LeftButton && !childAt(at) ? tableAt(at) : 0;
+    QWidget::mousePressEvent(event);
+}
+
+void TablesPanel::mouseReleaseEvent(QMouseEvent* event) {
+    // A click: the left button went down and came up on the same table.
+    const int pressed = std::exchange(m_pressedTable, 0);
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && pressed != 0 && !childAt(at) && tableAt(at) == pressed)
+        emit tableClicked(pressed);
+    QWidget::mouseReleaseEvent(event);
 }

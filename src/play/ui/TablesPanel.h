@@ -9,13 +9,14 @@
 class ListCombo;
 class QLabel;
 class QMimeData;
+class QMouseEvent;
 class QTimer;
 class ResourcePictures;
 
 // The table grid CapTable: the 32 pool tables 0..31 with their number, race, clock and players,
-// and the minutes-per-game list cmbTimeA. Whether a table is on comes from the table model;
-// each table repaints when the model switches it. A rack dragged off the chart and dropped on a
-// table is signalled for match play to place.
+// and the minutes-per-game list cmbTimeA. Everything it shows comes from the table model; each
+// table repaints when the model changes it. A click on a table, a rack dragged off the chart and
+// dropped on a table, the minutes chosen and the clock's tick are handed to match play.
 class TablesPanel : public QWidget {
     Q_OBJECT
 public:
@@ -41,24 +42,22 @@ public:
     // failing setting under "PoolLoad".
     void showIdle();
 
-    // Switches table t on or off, then recounts the status board.
-    void TableOn(int t, bool on);
-    // With start false: frees table t (no players, no race, clock reset and hidden).
-    void TableTime(int t, bool start);
-    // The 10-second table clock: running clocks show their time; one that passes its
-    // allowance turns yellow and sounds once.
-    void Timer5_Timer();
-
 signals:
     // The minutes per game were changed from cmbTimeA; `index` is the entry chosen.
     void minutesChanged(int index);
     // A rack dragged off the chart (rackdrag's data) was dropped on table `table` (as tableAt
-    // gives it: 1..32).
+    // gives it: 1..32). Match play sits the match down there.
     void rackDropped(int rack, int table);
+    // Table `table` (1..32) was clicked. Match play switches it.
+    void tableClicked(int table);
+    // After the minutes were chosen the list gives up the keyboard focus.
+    void guardFocusRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -89,4 +88,5 @@ private:
     Arr<Table, 31> m_tables;
     ListCombo* m_cmbTimeA = nullptr;
     QTimer* m_timer5 = nullptr;
+    int m_pressedTable = 0; // the table the left button went down on
 };

@@ -64,22 +64,22 @@ private slots:
             << 32 << 97;
         // The rows overlap by a pixel: there the table below is in front.
         QTest::newRow("bottom row of 3, under 6")
-            << Where([](const TablesPanel& p) { return p.picTable(2).bottomLeft(); }) << rack97
-            << 6 << 97;
+            << Where([](const TablesPanel& p) { return p.picTable(2).bottomLeft(); }) << rack97 << 6
+            << 97;
         QTest::newRow("bottom row of 30")
             << Where([](const TablesPanel& p) { return p.picTable(29).bottomLeft(); }) << rack97
             << 30 << 97;
         QTest::newRow("over a player's name")
-            << Where([](const TablesPanel& p) { return p.lblP1(3)->geometry().center(); })
-            << rack97 << 4 << 97;
+            << Where([](const TablesPanel& p) { return p.lblP1(3)->geometry().center(); }) << rack97
+            << 4 << 97;
         QTest::newRow("the minutes list")
             << Where([](const TablesPanel& p) { return p.cmbTimeA()->geometry().center(); })
             << rack97 << 0 << 0;
         QTest::newRow("below the grid")
             << Where([](const TablesPanel& p) { return QPoint(2, p.height() - 2); }) << rack97 << 0
             << 0;
-        QTest::newRow("the last rack") << centre(2) << Data([] { return rackdrag::mimeData(251); })
-                                       << 3 << 251;
+        QTest::newRow("the last rack")
+            << centre(2) << Data([] { return rackdrag::mimeData(251); }) << 3 << 251;
         QTest::newRow("someone else's text") << centre(2) << Data([] {
             auto* d = new QMimeData;
             d->setText(u"97"_qs);

@@ -1,4 +1,4 @@
-#include "play/StatusStandIn.h"
+#include "play/StatusBoard.h"
 
 #include "chart/BracketMath.h"
 #include "chart/ChartModel.h"
@@ -10,7 +10,7 @@ struct Bucket {
     int first, last;
 };
 // Rounds of the losers' side interleave with the winners' side: the order a free table should
-// take waiting matches in.
+// take waiting matches in. Every odd position 1..251 lies in exactly one bucket.
 constexpr std::array<Bucket, 12> priority = {{{1, 95},
                                               {129, 159},
                                               {161, 207},
@@ -37,6 +37,7 @@ StatusCounts recountStatus(const ChartModel& chart, bool doubleElimination) {
             if (chart.state(Opponent(p)) == PosState::PosWaiting) ++c.awaitingRival;
             break;
         case PosState::PosReady:
+            // A ready pair whose rack is hidden is at a table.
             if (lastFinal || !chart.rackShown(p)) {
                 ++c.inProgress;
                 break;
@@ -68,4 +69,38 @@ StatusCounts recountStatus(const ChartModel& chart, bool doubleElimination) {
         break;
     }
     return c;
+}
+
+StatusBoard::StatusBoard() {
+    for (int i = 0; i <= 5; ++i) m_text(i) = lineText(i, StatusCounts());
+}
+
+QString StatusBoard::lineText(int i, const StatusCounts& c) {
+    switch (i) {
+    case 0: return QString::number(c.inProgress) + QStringLiteral(" in progress");
+    case 1: return QString::number(c.waitingTable) + QStringLiteral(" waiting table");
+    case 2: return QString::number(c.terminated) + QStringLiteral(" terminated");
+    case 3: return QString::number(c.notStarted) + QStringLiteral(" not started");
+    case 4:
+        return QStringLiteral("Total matchs: ") + QString::number(c.total()) + QStringLiteral(" +");
+    case 5: return QString::number(c.awaitingRival) + QStringLiteral(" awaiting rival");
+    default: RunError::subscript(i);
+    }
+}
+
+void StatusBoard::show(const StatusCounts& counts) {
+    bool changedAny = false;
+    for (int i = 0; i <= 5; ++i) {
+        const QString t = lineText(i, counts);
+        if (m_text(i) == t) continue;
+        m_text(i) = t;
+        changedAny = true;
+    }
+    if (changedAny) emit changed();
+}
+
+void StatusBoard::setLine(int i, const QString& text) {
+    if (m_text(i) == text) return;
+    m_text(i) = text;
+    emit changed();
 }

@@ -1,0 +1,72 @@
+#include "play/Racks.h"
+
+#include "chart/ChartTables.h"
+#include "context/AppContext.h"
+#include "platform/SoundService.h"
+#include "play/Status.h"
+#include "play/Tables.h"
+#include "records/TourCommands.h"
+
+bool imaRack_MouseDown(int p) {
+    AppContext& c = ctx();
+    bool drags = false;
+    guard(QStringLiteral("ImaRackMD"), [&] {
+        if (c.mytour.Closed == -1) {
+            c.msgBox(QString::fromUtf16(ClosedText));
+            return;
+        }
+        // Nothing moves while the simulator plays or paints the races on the chart.
+        if (c.play.tables.SimPlaying) return;
+        if (c.simulation() && !c.play.sim.defEnabled()) return;
+        c.play.DragRack = p;
+        drags = true;
+    });
+    return drags;
+}
+
+void picTable_DragDrop(int t, Dragged what) {
+    AppContext& c = ctx();
+    TableModel& tables = c.play.tables;
+    ChartModel& chart = c.chart.model;
+    const QString tag = QStringLiteral("PicTableDG");
+    int rack = 0;
+    bool placed = false;
+    guard(tag, [&] {
+        if (what == Dragged::Player) {
+            c.msgBox(QStringLiteral("Please drag the rack, not the player."));
+            return;
+        }
+        if (tables.clockShown(t)) {
+            c.msgBox(QStringLiteral("This table is already taken."));
+            return;
+        }
+        if (!tables.isOn(t)) {
+            c.msgBox(QStringLiteral("This table is not available.  Click the table to switch "
+                                    "the light on and make it available to the tournament."));
+            return;
+        }
+        rack = c.play.DragRack;
+        // Only a match waiting for a table has its rack out; a chart read from a file may
+        // still show a rack beside a pair that holds nobody.
+        if (!chart.rackShown(rack))
+            throw RunError(5, QStringLiteral("Rack %1 is not waiting for a table").arg(rack));
+        const QString p1 = chart.caption(rack);
+        const QString p2 = chart.caption(rack == 127 ? 253 : rack + 1);
+        if (!chart.hasName(rack) || !chart.hasName(rack == 127 ? 253 : rack + 1))
+            throw RunError(5, QStringLiteral("The match of rack %1 has no two players").arg(rack));
+        tables.setPlayers(t, p1, p2);
+        placed = true;
+    });
+    if (!placed) return;
+    guard(tag, [&] {
+        if (c.simulation()) c.play.sim.setListsEnabled(false);
+    });
+    guard(tag, [&] { chart.setRackShown(rack, false); });
+    guard(tag, [&] { TableTime(t, true); });
+    guard(tag, [&] { UpdateStatus(); });
+    guard(tag, [&] {
+        if (c.simulation() || !c.records.autoSave) return;
+        c.sound->beep();
+        SaveTour();
+    });
+}

@@ -1,0 +1,283 @@
+#include "play/Results.h"
+
+#include "app/Aids.h"
+#include "app/Sounds.h"
+#include "chart/Bracket.h"
+#include "chart/ChartTables.h"
+#include "context/AppContext.h"
+#include "platform/WindowService.h"
+#include "play/Status.h"
+#include "play/Tables.h"
+#include "play/WinConf.h"
+#include "records/TourName.h"
+
+namespace {
+using S = PosState;
+
+const QString tag = QStringLiteral("mnuWin");
+
+// The losers' side is walked from a drop cell over the cells that face a bye; a damaged chart
+// cannot make the walk run off the map or for ever.
+constexpr int WalkLimit = 16;
+bool onMap(int p) {
+    return p >= 1 && p <= 254;
+}
+
+// Shows the confirmation window for p beating q; true when it was confirmed.
+bool confirmed(AppContext& c, int p, int q, const QString& heading, const char16_t* opening) {
+    bool ok = false;
+    guard(tag, [&] {
+        const ChartModel& chart = c.chart.model;
+        WinConfModel& m = c.play.winConf;
+        m.lblMain = heading;
+        m.lblMess = QString::fromUtf16(opening) + QStringLiteral("\r\n\r\n") + chart.caption(p) +
+                    QStringLiteral(" is the WINNER of this match, and ") + chart.caption(q) +
+                    QStringLiteral(" has LOST.");
+        PrepareWinConf(p, 0);
+        ok = c.windows->confirmWin(p);
+    });
+    return ok;
+}
+
+// The first correction rule that refuses p winning against q, or an empty text.
+QString correctionRefusal(const ChartModel& chart, int p, int q, bool dbl) {
+    const QString name = chart.caption(p);
+    const QString ofTournament =
+        name + QStringLiteral(" was already labelled as the winner of the tournament, no change "
+                              "required");
+    const QString ofMatch =
+        name +
+        QStringLiteral(" was already labelled as the winner of this match, no change required");
+    const auto alreadyThere = [&](int at) { return chart.caption(at) == name; };
+    if (dbl) {
+        if (p == 127 && alreadyThere(255) && chart.caption(128) == u"N/A") return ofTournament;
+        if (p == 253 && alreadyThere(254)) return ofMatch;
+        if ((p == 128 || p == 254) && alreadyThere(255)) return ofTournament;
+        if (p != 127 && alreadyThere(WinNext(p, -1))) return ofMatch;
+    } else {
+        if ((p == 125 || p == 126) && alreadyThere(127)) return ofTournament;
+        if (p != 127 && alreadyThere(WinNext(p, -1))) return ofMatch;
+    }
+    const QString reset = QStringLiteral(
+        "You must first reset any subsequent game completed by these players using 'Return "
+        "match to In Progress status'.");
+    if ((dbl && p != 127 && p != 128 && p != 254 && p != 255) || (!dbl && p < 125)) {
+        const int n = WinNext(p, -1);
+        if (chart.state(n) == S::PosDone)
+            return chart.caption(n) +
+                   QStringLiteral(" has already completed a subsequent game.  ") + reset;
+    }
+    if (dbl && p < 127) {
+        // Where the loser would land, past the cells facing a bye, as the drop itself goes.
+        int d = LoserNext(q, -1);
+        for (int i = 0; i < WalkLimit && onMap(d) && chart.state(Opponent(d)) == S::PosBye; ++i)
+            d = WinNext(d, -1);
+        if (chart.state(d) == S::PosDone)
+            return chart.caption(d) +
+                   QStringLiteral(" has already completed a subsequent game.    ") + reset;
+    }
+    return QString();
+}
+
+// A corrected final opens the tournament again.
+void reopenFinal(AppContext& c, int p, bool dbl) {
+    ChartModel& chart = c.chart.model;
+    const auto reopen = [&] {
+        c.chart.EndPos = 0;
+        c.mytour.TourState = 1;
+        SetPubStat();
+    };
+    if (dbl && (p == 128 || p == 254)) {
+        reopen();
+        chart.setState(128, S::PosDone);
+        chart.setState(254, S::PosDone);
+        chart.setCaption(255, QString());
+    } else if (dbl && p == 127) {
+        reopen();
+        for (int f : {128, 254}) {
+            chart.setState(f, S::PosEmpty);
+            chart.setCaption(f, QString());
+        }
+        chart.setCaption(255, QString());
+    } else if (dbl && p == 253) {
+        reopen();
+        chart.setCaption(255, QString());
+        for (int f : {128, 254}) {
+            chart.setState(f, S::PosReady);
+            chart.setCaption(f, QString());
+        }
+    } else if (!dbl && (p == 125 || p == 126)) {
+        chart.setState(127, S::PosEmpty);
+        chart.setCaption(127, QString());
+        reopen();
+    }
+}
+
+// A player arrived at cell w: the pair waits for the other player, or is ready.
+void arrive(ChartModel& chart, int w) {
+    switch (chart.state(Opponent(w))) {
+    case S::PosEmpty: chart.setState(w, S::PosWaiting); break;
+    case S::PosWaiting:
+        chart.setRackShown(chart::rackOf(w), true);
+        chart.setState(Opponent(w), S::PosReady);
+        chart.setState(w, S::PosReady);
+        break;
+    default: break; // the cell keeps its colour
+    }
+}
+
+// The new winner takes the old winner's seats at the tables, and the other way round.
+void reseat(AppContext& c, const QString& w, const QString& l) {
+    TableModel& tables = c.play.tables;
+    for (int t = 0; t < TableModel::Count; ++t) {
+        guard(tag, [&] {
+            const QString p1 = tables.player1(t);
+            const QString p2 = tables.player2(t);
+            const QString number = QString::number(t + 1);
+            auto replace = [&](const QString& from, const QString& to, bool first) {
+                c.msgBox(from + QStringLiteral(" currently at table #") + number +
+                         QStringLiteral(" will now be replaced by ") + to);
+                tables.setPlayers(t, first ? to : p1, first ? p2 : to);
+            };
+            if (!l.isEmpty() && p1 == l)
+                replace(l, w, true);
+            else if (!l.isEmpty() && p2 == l)
+                replace(l, w, false);
+            else if (!w.isEmpty() && p1 == w)
+                replace(w, l, true);
+            else if (!w.isEmpty() && p2 == w)
+                replace(w, l, false);
+        });
+    }
+}
+} // namespace
+
+void mnuWin_Click() {
+    AppContext& c = ctx();
+    PlayState& play = c.play;
+    ChartModel& chart = c.chart.model;
+    const int p = play.resultPosition;
+    if (!onMap(p)) {
+        // Nothing of a result can be registered without its match.
+        guard(tag, [&] { RunError::subscript(p); });
+        return;
+    }
+    const int q = Opponent(p);
+    if (!chart.hasName(p) || !chart.hasName(q)) {
+        // A chart read from a damaged file may hold a ready pair without its two players.
+        guard(tag, [&] {
+            throw RunError(5, QStringLiteral("The match of position %1 has no two players").arg(p));
+        });
+        return;
+    }
+    const bool correction = play.CorrectionMode;
+    const bool sim = play.tables.SimPlaying;
+    const bool dbl = c.doubleElimination();
+    const auto name = [&](int r) { return chart.caption(r); };
+
+    if (!correction && c.mytour.ConfirmResults == -1 && !sim &&
+        !confirmed(c, p, q, QStringLiteral("Match results and scores"), ConfirmNewText))
+        return;
+
+    QString newWinner, newLoser;
+    if (correction) {
+        bool refused = true;
+        guard(tag, [&] {
+            newWinner = name(p);
+            newLoser = name(q);
+            const QString why = correctionRefusal(chart, p, q, dbl);
+            if (!why.isEmpty()) {
+                c.msgBox(why);
+                return;
+            }
+            refused = false;
+        });
+        if (refused) return;
+        // A correction is always confirmed.
+        if (!confirmed(c, p, q, QStringLiteral("Correcting winner/loser entry"),
+                       ConfirmCorrectionText))
+            return;
+        guard(tag, [&] { reopenFinal(c, p, dbl); });
+    }
+
+    guard(tag, [&] {
+        if (!sim) PlaySound(105);
+    });
+    guard(tag, [&] {
+        if (!c.simulation()) return;
+        for (int i = 0; i <= 2; ++i) play.sim.setFakeEnabled(i, false);
+    });
+    guard(tag, [&] {
+        if (p == 253)
+            chart.setRackShown(127, true); // the same rack serves the second final
+        else
+            chart.setRackShown(chart::rackOf(p), false);
+    });
+    guard(tag, [&] {
+        chart.setState(p, S::PosDone);
+        chart.setState(q, S::PosDone);
+    });
+    guard(tag, [&] {
+        if (correction) return;
+        // The table the match was played at; a match registered from the chart had none.
+        const QString a = name(p), b = name(q);
+        for (int t = 0; t < TableModel::Count; ++t) {
+            const QString& seated = play.tables.player1(t);
+            if (seated.isEmpty() || (seated != a && seated != b)) continue;
+            TableTime(t, false);
+            break;
+        }
+    });
+
+    int w = 0;
+    guard(tag, [&] {
+        w = WinNext(p, 0);
+        chart.setCaption(w, name(p));
+        c.chart.blink.AdvanceTo = w;
+    });
+    if (c.chart.EndPos > 0) return; // the champion is known
+
+    guard(tag, [&] {
+        if (p == 253) {
+            // The losers' side champion won the first final: the second final is ready.
+            chart.setState(128, S::PosReady);
+            chart.setState(254, S::PosReady);
+            chart.setRackShown(127, true);
+        } else {
+            arrive(chart, w);
+        }
+    });
+
+    int landed = p; // the loser's last cell, or the match itself when the loser is out
+    guard(tag, [&] {
+        if (q > 128 || !dbl) {
+            if (!sim) FlashMessage(name(q) + QStringLiteral(" is out."));
+            return;
+        }
+        int d = LoserNext(q, 0);
+        chart.setCaption(d, name(q));
+        // A cell facing a bye only passes the player on.
+        for (int i = 0; i < WalkLimit && chart.state(Opponent(d)) == S::PosBye; ++i) {
+            chart.setState(d, S::PosPlaced);
+            const int e = WinNext(d, 0);
+            chart.setCaption(e, chart.caption(d));
+            d = e;
+        }
+        landed = d;
+        arrive(chart, d);
+    });
+
+    if (correction) reseat(c, newWinner, newLoser);
+
+    guard(tag, [&] {
+        if (!dbl || sim) return;
+        c.chart.blink.startAdvance(landed, c.chart.blink.AdvanceTo);
+    });
+    guard(tag, [&] { UpdateStatus(); });
+}
+
+void mnuLose_Click() {
+    PlayState& play = ctx().play;
+    play.resultPosition = Opponent(play.resultPosition);
+    mnuWin_Click();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Registering a result: the player at resultPosition won the match of that position and its
+// opponent (Register WIN), or lost it (Register LOST). With CorrectionMode set the completed
+// match's result is corrected instead. The caller saves afterwards; these never do.
+void mnuWin_Click();
+void mnuLose_Click();
+
+// The first words of the confirmation window's message for a new result and for a correction.
+inline constexpr char16_t ConfirmNewText[] = u"Please confirm... ";
+inline constexpr char16_t ConfirmCorrectionText[] = u"Please confirm update... ";

@@ -1,0 +1,109 @@
+#include "play/Tables.h"
+
+#include "app/Sounds.h"
+#include "chart/ChartTables.h"
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "play/Status.h"
+
+namespace {
+const QString busyText = QStringLiteral(
+    "You cannot switch the availability of a table if there is an ongoing match.  Either wait "
+    "for the match to end, or right click the players and select; Return players to 'Waiting "
+    "for table' status.");
+} // namespace
+
+int RoundGroup(int position) {
+    return chart::RoundGroup(position);
+}
+
+int TellGame(int position, int mode) {
+    int result = 0;
+    guard(QStringLiteral("TellGame"), [&] {
+        const int r = ctx().mytour.Race(RoundGroup(position));
+        result = mode != 0 ? r : TableModel::gamesForRace(r);
+    });
+    return result;
+}
+
+void TableOn(int t, bool on) {
+    const QString tag = QStringLiteral("TableOn");
+    TableModel& tables = ctx().play.tables;
+    guard(tag, [&] {
+        if (on)
+            tables.setOn(t, true);
+        else
+            tables.switchOff(t);
+    });
+    guard(tag, [&] { UpdateStatus(); });
+}
+
+void TableTime(int t, bool start) {
+    AppContext& c = ctx();
+    guard(QStringLiteral("TableTime"), [&] {
+        if (start)
+            c.play.tables.startMatch(t, TellGame(c.play.DragRack, -1), c.mytour.GameMinutes,
+                                     c.clock->seconds());
+        else
+            c.play.tables.idle(t);
+    });
+}
+
+void picTable_Click(int t) {
+    AppContext& c = ctx();
+    const TableModel& tables = c.play.tables;
+    guard(QStringLiteral("PicTableC"), [&] {
+        if (c.mytour.Closed == -1) {
+            c.msgBox(QString::fromUtf16(ClosedText));
+            return;
+        }
+        // The simulator holds the tables while it plays, and while its list of open tables
+        // chose them and its Step is unavailable.
+        if (tables.SimPlaying) return;
+        const SimulatorModel& sim = c.play.sim;
+        if (sim.isOpen() && !sim.fakeEnabled(2) && sim.tablesIndex() != 0) return;
+        if (tables.clockShown(t)) {
+            c.msgBox(busyText);
+            return;
+        }
+        TableOn(t, !tables.isOn(t));
+    });
+}
+
+void Timer5_Timer() {
+    AppContext& c = ctx();
+    guard(QStringLiteral("Timer5"), [&] {
+        const QList<int> late = c.play.tables.tick(c.clock->seconds());
+        for (qsizetype i = 0; i < late.size(); ++i) PlaySound(106);
+    });
+}
+
+bool cmbTimeA_Click(int index) {
+    AppContext& c = ctx();
+    TableModel& tables = c.play.tables;
+    bool changed = false;
+    guard(QStringLiteral("cmbTimeAC"), [&] {
+        if (index < 0 || index >= tables.minuteEntries().size()) return;
+        if (c.mytour.Closed == -1 && !c.loading) {
+            // Only the list's opening refuses; a closed tournament's minutes never change.
+            tables.selectMinutes(c.mytour.GameMinutes);
+            return;
+        }
+        tables.setMinuteIndex(index);
+        const int minutes = format::leadingWhole(tables.minuteEntries()[index]).value_or(0);
+        if (c.loading || minutes == c.mytour.GameMinutes || minutes <= 0) return;
+        c.mytour.GameMinutes = qint16(minutes);
+        tables.reallow(minutes);
+        changed = true;
+    });
+    // The clocks take their new allowance at once, over-time sound included.
+    if (changed) Timer5_Timer();
+    return changed;
+}
+
+bool cmbTimeA_DropDown() {
+    AppContext& c = ctx();
+    if (c.mytour.Closed != -1) return true;
+    c.msgBox(QString::fromUtf16(ClosedText));
+    return false;
+}

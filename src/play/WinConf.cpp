@@ -1,0 +1,262 @@
+#include "play/WinConf.h"
+
+#include "chart/BracketMath.h"
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "play/Tables.h"
+#include "records/ValueRange.h"
+
+#include <algorithm>
+
+namespace {
+using Box = WinConfModel::Box;
+
+QString storedText(qint16 value) {
+    return value >= 0 ? QString::number(value) : QString();
+}
+
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+bool allDigits(const QString& text) {
+    const QString t = text.trimmed();
+    return std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+// What a box stores: -1 when blank, else its number, kept within what the record holds.
+qint16 storedValue(const QString& text, int max) {
+    if (isBlank(text)) return -1;
+    const double v = format::leadingNumber(text);
+    return qint16(v > max ? max : v < 0 ? 0 : v);
+}
+
+int gameOf(int position) {
+    return GameID(position);
+}
+
+QString& boxText(WinConfModel& m, Box box) {
+    switch (box) {
+    case Box::txtMatch: return m.txtMatch;
+    case Box::txtScore0: return m.txtScore(0);
+    case Box::txtScore1: return m.txtScore(1);
+    }
+    return m.txtMatch;
+}
+
+void endBlink(WinConfModel& m) {
+    m.blinking = false;
+    m.nameColour = WinConfModel::NameColour;
+}
+
+// A refusal of "Correct": its message, then the box it names.
+bool refuse(WinConfModel& m, const QString& text, Box box) {
+    ctx().msgBox(text);
+    m.focus(box);
+    return false;
+}
+
+const QString scoreTail =
+    QStringLiteral(".\r\n\r\nDe-select \"Record score\" if you are not recording scores for this "
+                   "tournament (and to eliminate this warning message).");
+
+bool accept(AppContext& c, WinConfModel& m) {
+    TourRecord& r = c.mytour;
+    const QString& winner = m.lblPLY(0);
+    const QString& loser = m.lblPLY(1);
+    if (m.championMode) {
+        c.play.winConfOk = -1;
+        endBlink(m);
+        return true;
+    }
+    if (m.chkRW) {
+        // Typed boxes take digits only; what else reached one (a paste) is refused the same way.
+        if (!allDigits(m.txtMatch))
+            return refuse(m, QString::fromUtf16(DigitsOnlyText), Box::txtMatch);
+        if (format::leadingNumber(m.txtMatch) >= format::leadingNumber(m.lblMatch))
+            return refuse(
+                m, loser + QStringLiteral("'s game(s) won may not exceed or equal ") + winner,
+                Box::txtMatch);
+        if (isBlank(m.txtMatch))
+            return refuse(m,
+                          QStringLiteral("Please enter how many game(s) won by ") + loser +
+                              QLatin1Char('.'),
+                          Box::txtMatch);
+    }
+    if (m.chkRS) {
+        for (int i = 0; i <= 1; ++i)
+            if (!allDigits(m.txtScore(i)))
+                return refuse(m, QString::fromUtf16(DigitsOnlyText),
+                              i == 0 ? Box::txtScore0 : Box::txtScore1);
+        const bool blank0 = isBlank(m.txtScore(0));
+        const bool blank1 = isBlank(m.txtScore(1));
+        if (blank0 && !blank1 && format::leadingNumber(m.txtScore(1)) > 0)
+            return refuse(m,
+                          QStringLiteral("You did not record any score for ") + winner + scoreTail,
+                          Box::txtScore0);
+        if (blank1 && !blank0 && format::leadingNumber(m.txtScore(0)) > 0)
+            return refuse(m,
+                          QStringLiteral("You did not record any score for ") + loser + scoreTail,
+                          Box::txtScore1);
+        if (blank0 && blank1)
+            return refuse(m,
+                          QStringLiteral("You did not record any score for both ") + winner +
+                              QStringLiteral(" and ") + loser + scoreTail,
+                          Box::txtScore0);
+    }
+    const int g = gameOf(c.play.resultPosition);
+    c.play.winConfOk = -1;
+    r.RecordScores = m.chkRS ? -1 : 0;
+    r.RecordGames = m.chkRW ? -1 : 0;
+    r.Score(g, 1) = storedValue(m.txtScore(0), valuerange::ScoreMax);
+    r.Score(g, 2) = storedValue(m.txtScore(1), valuerange::ScoreMax);
+    if (r.RecordScores == 0) m.txtScore(0).clear(), m.txtScore(1).clear();
+    r.LoserGames(g) = storedValue(m.txtMatch, valuerange::LoserGamesMax);
+    if (r.RecordGames == 0) m.txtMatch.clear();
+    endBlink(m);
+    return true;
+}
+} // namespace
+
+void PrepareWinConf(int position, int editMode) {
+    AppContext& c = ctx();
+    WinConfModel& m = c.play.winConf;
+    const TourRecord& r = c.mytour;
+    const ChartModel& chart = c.chart.model;
+    const QString tag = QStringLiteral("PrepareWinConf");
+    const bool edit = editMode != 0;
+    int g = 0;
+    guard(tag, [&] { g = gameOf(position); });
+    guard(tag, [&] {
+        m.championMode = false;
+        m.frameShown = true;
+        m.lblMatch = QString::number(TellGame(position, -1));
+    });
+    guard(tag, [&] { m.checksShown = m.loserShown = true; });
+    guard(tag, [&] { m.gamesShown = r.RecordGames == -1; });
+    guard(tag, [&] {
+        m.lblPLY(0) = chart.caption(position);
+        m.lblPLY(1) = chart.caption(Opponent(position));
+        m.blinking = true;
+    });
+    guard(tag, [&] {
+        m.editMode = edit;
+        m.cmdTell(0) = edit ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
+        m.cmdTell(1) = edit ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
+        m.txtMatch = edit ? storedText(r.LoserGames(g)) : QString();
+    });
+    guard(tag, [&] {
+        m.scoresShown = r.RecordScores == -1;
+        // Hidden score boxes keep the stored scores, so "Correct" writes them back unchanged.
+        const bool fromRecord = edit || !m.scoresShown;
+        for (int i = 0; i <= 1; ++i)
+            m.txtScore(i) = fromRecord ? storedText(r.Score(g, i + 1)) : QString();
+    });
+    m.notify();
+}
+
+void WinConf_Activate() {
+    AppContext& c = ctx();
+    WinConfModel& m = c.play.winConf;
+    guard(QStringLiteral("WinConfActivate"), [&] {
+        const bool rs = c.mytour.RecordScores == -1;
+        if (m.chkRS != rs) {
+            m.chkRS = rs;
+            chkRS_Click();
+        }
+        const bool rw = c.mytour.RecordGames == -1;
+        if (m.chkRW != rw) {
+            m.chkRW = rw;
+            chkRW_Click();
+        }
+    });
+    m.notify();
+}
+
+void chkRW_Click() {
+    AppContext& c = ctx();
+    WinConfModel& m = c.play.winConf;
+    TourRecord& r = c.mytour;
+    guard(QStringLiteral("chkRW"), [&] {
+        if (m.chkRW) {
+            r.RecordGames = -1;
+            m.gamesShown = true;
+            m.txtMatch = storedText(r.LoserGames(gameOf(c.play.resultPosition)));
+            m.notify();
+            m.focus(Box::txtMatch);
+        } else {
+            r.RecordGames = 0;
+            m.gamesShown = false;
+            m.notify();
+            if (r.RecordScores == -1) m.focus(Box::txtScore0);
+        }
+    });
+}
+
+void chkRS_Click() {
+    AppContext& c = ctx();
+    WinConfModel& m = c.play.winConf;
+    TourRecord& r = c.mytour;
+    guard(QStringLiteral("chkRS"), [&] {
+        if (m.chkRS) {
+            r.RecordScores = -1;
+            m.scoresShown = true;
+            m.notify();
+            m.focus(m.txtScore(0).isEmpty() ? Box::txtScore0 : Box::txtScore1);
+        } else {
+            r.RecordScores = 0;
+            m.scoresShown = false;
+            m.notify();
+            if (r.RecordGames == -1) m.focus(Box::txtMatch);
+        }
+    });
+}
+
+bool cmdTell_Click(int index) {
+    AppContext& c = ctx();
+    WinConfModel& m = c.play.winConf;
+    bool answered = false;
+    guard(QStringLiteral("cmdTell"), [&] {
+        if (index == 0) {
+            answered = accept(c, m);
+        } else {
+            c.play.winConfOk = 0;
+            endBlink(m);
+            answered = true;
+        }
+    });
+    m.notify();
+    return answered;
+}
+
+void WinConf_QueryClose() {
+    cmdTell_Click(1);
+}
+
+void WinConf_Timer1() {
+    WinConfModel& m = ctx().play.winConf;
+    if (!m.blinking) return;
+    m.nameColour = m.nameColour == WinConfModel::NameColour ? WinConfModel::BlinkColour
+                                                            : WinConfModel::NameColour;
+    m.notify();
+}
+
+void WinConf_Type(WinConfModel::Box box, const QString& keys) {
+    AppContext& c = ctx();
+    WinConfModel& m = c.play.winConf;
+    QString& text = boxText(m, box);
+    const bool score = box != Box::txtMatch;
+    text.clear();
+    for (QChar ch : keys) {
+        if (ch == u'*') ch = u'x';
+        if (ch >= u'0' && ch <= u'9') {
+            if (!score || text.size() < WinConfModel::ScoreLength) text += ch;
+            continue;
+        }
+        // The adding machine takes these in a score box (it is not there yet: they are lost).
+        if (score && (ch == u'+' || ch == u'-' || ch == u'x' || ch == u'\r')) continue;
+        if (!score && ch == u'\r') continue;
+        c.msgBox(QString::fromUtf16(DigitsOnlyText));
+    }
+    m.notify();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "play/WinConfModel.h"
+
+#include <QString>
+
+// The winner-confirmation window's procedures, on its model (ctx().play.winConf). Its caller
+// sets resultPosition, the heading and the message, prepares it and shows it modally through
+// the window service; the answer is also left in winConfOk. The per-game results of mytour are
+// written here and nowhere else.
+
+// Fills the window for the match of `position` (the winner's): names, race, boxes, buttons
+// (editMode nonzero: editing a completed match's result), and starts the winner's blink.
+void PrepareWinConf(int position, int editMode);
+
+// Each time the window shows: the check boxes take the tournament's flags, and one that
+// changes acts as if clicked.
+void WinConf_Activate();
+// "Record games won" / "Record scores" changed (the model holds the new check).
+void chkRW_Click();
+void chkRS_Click();
+
+// "Correct" / "Save and Exit" (0) or "Incorrect" / "Cancel" (1). True when the window answered
+// and hides; false after a refusal, which leaves it open with everything entered.
+bool cmdTell_Click(int index);
+// A request to close the window other than its buttons: taken as "Incorrect".
+void WinConf_QueryClose();
+
+// The winner's name blinks.
+void WinConf_Timer1();
+
+// Keys typed into a box whose text was selected (as the focus leaves it): what the box's key
+// filter lets through replaces the text; each refused key shows its message. The adding
+// machine's keys are taken by it.
+void WinConf_Type(WinConfModel::Box box, const QString& keys);
+
+// The key filters' refusal.
+inline constexpr char16_t DigitsOnlyText[] = u"Only Digits are accepted in this field.";

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Arr.h"
+
+#include <QObject>
+#include <QString>
+
+// The winner-confirmation window frmWinConf as the procedures fill and read it: its texts, its
+// check boxes and boxes, what shows, its buttons and the winner's blinking name. The window is
+// loaded once and only hidden between uses, so everything here carries over from one use to the
+// next. The window shows it, writes what the user types back and forwards its buttons.
+class WinConfModel : public QObject {
+    Q_OBJECT
+public:
+    // The boxes the focus is sent to, with their whole text selected.
+    enum class Box { txtMatch, txtScore0, txtScore1 };
+    static constexpr quint32 NameColour = 0x00808000;  // lblPLY, &H00BBGGRR
+    static constexpr quint32 BlinkColour = 0x00FFFF00; // lblPLY(0) every other blink
+    static constexpr int ScoreLength = 4;              // characters a score box takes
+
+    QString lblMain = QStringLiteral("Updating match result and scores");
+    QString lblMess;
+    Arr<QString, 1> lblPLY; // the winner's and the loser's names
+    QString lblMatch;       // the race, the winner's games
+    QString txtMatch;       // the loser's games
+    Arr<QString, 1> txtScore;
+    bool chkRW = true; // "Record games won"
+    bool chkRS = true; // "Record scores"
+
+    bool frameShown = true;    // Frame1, the result boxes
+    bool checksShown = true;   // chkRW and chkRS
+    bool loserShown = true;    // lblPLY(1)
+    bool gamesShown = true;    // txtMatch, lblMatch and their labels "Won:"
+    bool scoresShown = true;   // the score boxes, their labels and adding-machine buttons
+    bool editMode = false;     // "Save and Exit" / "Cancel" instead of "Correct" / "Incorrect"
+    bool championMode = false; // the champion's confirmation: no result boxes, no checks
+    Arr<QString, 1> cmdTell{};
+
+    bool blinking = false; // Timer1
+    quint32 nameColour = NameColour;
+
+    WinConfModel();
+    // Everything above was changed: the window shows it anew.
+    void notify() { emit changed(); }
+    // The focus goes to `box` with its text selected (when the box shows).
+    void focus(Box box) { emit focusRequested(box); }
+
+signals:
+    void changed();
+    void focusRequested(WinConfModel::Box box);
+};

@@ -1,0 +1,219 @@
+#include "../PlayFixture.h"
+#include "app/ui/Forms.h"
+#include "app/ui/Pool.h"
+#include "platform/Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/NumberBox.h"
+#include "play/ui/FrmWinConf.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+using Act = std::function<void(FrmWinConf&)>;
+using S = PosState;
+
+// A started field of 64 with every new result confirmed, and the program's windows: Register
+// WIN shows the real confirmation window.
+struct Play : Field {
+    Forms* forms = nullptr;
+    Play()
+        : Field(64, 2, true, [] { return std::make_unique<Forms>(); }) {
+        forms = static_cast<Forms*>(windows.get());
+        c().mytour.Race(1) = 5;
+    }
+    FrmWinConf& window() { return forms->frmWinConf(); }
+    // Register WIN on p while `acts` run in turn in the window it shows, each once the window
+    // is up and the last one's effects are done.
+    void winWith(int p, QList<Act> acts) {
+        runInWindow(std::move(acts));
+        win(p);
+    }
+    void runInWindow(QList<Act> acts) {
+        QTimer::singleShot(0, forms, [this, acts]() mutable {
+            if (!window().isVisible() || acts.isEmpty()) {
+                if (!acts.isEmpty()) runInWindow(acts);
+                return;
+            }
+            Act next = acts.takeFirst();
+            next(window());
+            if (!acts.isEmpty()) runInWindow(acts);
+        });
+    }
+};
+
+void typeInto(QWidget* box, const QString& keys) {
+    box->setFocus();
+    QTest::keyClicks(box, keys);
+}
+void press(FrmWinConf& w, int button) {
+    QTest::mouseClick(w.cmdTell(button), Qt::LeftButton);
+}
+} // namespace
+
+class TestFrmWinConf : public QObject {
+    Q_OBJECT
+private slots:
+    // The window as built: caption, size, the result boxes in one row inside Frame1.
+    void builtFromItsTables() {
+        Play p;
+        FrmWinConf& w = p.window();
+        QCOMPARE(w.windowTitle(), u"Marovex"_qs);
+        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.Frame1()->pos(), twips::point(570, 3645));
+        QCOMPARE(w.Frame1()->palette().color(QPalette::Window), vbcolour::toQColor(0x00B1C3AF));
+        const QList<QPair<QWidget*, int>> row = {{w.lblMatch(), 360},
+                                                 {w.txtScore(0), 1035},
+                                                 {w.txtMatch(), 2340},
+                                                 {w.txtScore(1), 3030}};
+        for (const auto& [widget, left] : row) QCOMPARE(widget->x(), twips::toPx(left));
+        QCOMPARE(w.txtScore(0)->maxLength(), 4);
+        const QFont name = w.lblPLY(0)->font();
+        QVERIFY(name.bold() && name.italic());
+        QCOMPARE(w.lblPLY(1)->palette().color(QPalette::WindowText),
+                 vbcolour::toQColor(0x00808000));
+        QCOMPARE(w.chkRW()->text(), u"Record games won"_qs);
+        QCOMPARE(w.chkRS()->text(), u"Record scores"_qs);
+        QCOMPARE(w.Image1()->toolTip(), u"Print tournament's results and scores"_qs);
+        QCOMPARE(w.Timer1()->interval(), 500);
+    }
+
+    // Register WIN with the window: a refusal keeps it up with its message and the focus in
+    // the box it names; "Correct" with everything typed registers the result.
+    void confirmingAResult() {
+        Play p;
+        QString heading, message, winner, loser;
+        bool blinked = false;
+        QWidget* focusAfterRefusal = nullptr;
+        p.winWith(1, {
+                         [&](FrmWinConf& w) {
+                             heading = w.lblMain()->text();
+                             message = w.lblMess()->text();
+                             winner = w.lblPLY(0)->text();
+                             loser = w.lblPLY(1)->text();
+                             blinked = w.Timer1()->isActive();
+                             typeInto(w.txtMatch(), u"5"_qs);
+                             press(w, 0);
+                             focusAfterRefusal = w.focusWidget();
+                         },
+                         [&](FrmWinConf& w) {
+                             typeInto(w.txtMatch(), u"3"_qs);
+                             typeInto(w.txtScore(0), u"25"_qs);
+                             typeInto(w.txtScore(1), u"17"_qs);
+                             press(w, 0);
+                         },
+                     });
+        QCOMPARE(heading, u"Match results and scores"_qs);
+        QCOMPARE(message,
+                 u"Please confirm... \r\n\r\nP1 is the WINNER of this match, and P54 has LOST."_qs);
+        QCOMPARE(winner, u"P1"_qs);
+        QCOMPARE(loser, u"P54"_qs);
+        QVERIFY(blinked);
+        QCOMPARE(p.t.messages.texts(),
+                 QStringList{u"P54's game(s) won may not exceed or equal P1"_qs});
+        QCOMPARE(focusAfterRefusal, static_cast<QWidget*>(p.window().txtMatch()));
+        QVERIFY(!p.window().isVisible());
+        QVERIFY(!p.window().Timer1()->isActive());
+        QCOMPARE(p.window().lblPLY(0)->palette().color(QPalette::WindowText),
+                 vbcolour::toQColor(0x00808000));
+        QCOMPARE(p.c().play.winConfOk, -1);
+        QCOMPARE(p.state(1), S::PosDone);
+        QCOMPARE(p.at(65), u"P1"_qs);
+        QCOMPARE(p.c().mytour.LoserGames(1), qint16(3));
+        QCOMPARE(p.c().mytour.Score(1, 1), qint16(25));
+        QCOMPARE(p.c().mytour.Score(1, 2), qint16(17));
+    }
+
+    // "Incorrect", Esc and a close request all leave the result unregistered.
+    void refusingAResult_data() {
+        QTest::addColumn<Act>("act");
+        QTest::newRow("Incorrect") << Act([](FrmWinConf& w) { press(w, 1); });
+        QTest::newRow("Esc") << Act([](FrmWinConf& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+        QTest::newRow("closed") << Act([](FrmWinConf& w) { w.close(); });
+    }
+    void refusingAResult() {
+        QFETCH(Act, act);
+        Play p;
+        p.winWith(1, {[](FrmWinConf& w) { typeInto(w.txtMatch(), u"2"_qs); }, act});
+        QVERIFY(!p.window().isVisible());
+        QCOMPARE(p.c().play.winConfOk, 0);
+        QCOMPARE(p.state(1), S::PosReady);
+        QCOMPARE(p.c().mytour.LoserGames(1), qint16(-1));
+    }
+
+    // The boxes' keys; the check boxes hide and show their boxes and switch the tournament's
+    // flags at once.
+    void keysAndCheckBoxes() {
+        Play p;
+        bool gamesHidden = false, scoresShownAgain = false;
+        QString afterLetters, afterMachineKeys;
+        QWidget* focusAfterUncheck = nullptr;
+        p.winWith(1, {
+                         [&](FrmWinConf& w) {
+                             typeInto(w.txtMatch(), u"1b"_qs);
+                             afterLetters = w.txtMatch()->text();
+                             typeInto(w.txtScore(1), u"4+2*"_qs);
+                             afterMachineKeys = w.txtScore(1)->text();
+                             w.chkRW()->click();
+                             gamesHidden = w.txtMatch()->isHidden() && w.lblMatch()->isHidden();
+                             focusAfterUncheck = w.focusWidget();
+                             w.chkRS()->click();
+                             w.chkRS()->click();
+                             scoresShownAgain = !w.txtScore(0)->isHidden();
+                             typeInto(w.txtScore(0), u"6"_qs);
+                             press(w, 0);
+                         },
+                     });
+        QCOMPARE(afterLetters, u"1"_qs);
+        QCOMPARE(afterMachineKeys, u"42"_qs);
+        QCOMPARE(p.t.messages.texts(), QStringList{u"Only Digits are accepted in this field."_qs});
+        QVERIFY(gamesHidden);
+        QCOMPARE(focusAfterUncheck, static_cast<QWidget*>(p.window().txtScore(0)));
+        QVERIFY(scoresShownAgain);
+        QCOMPARE(p.c().mytour.RecordGames, qint16(0));
+        QCOMPARE(p.c().mytour.RecordScores, qint16(-1));
+        // What the hidden games box holds is stored as it stands.
+        QCOMPARE(p.c().mytour.LoserGames(1), qint16(1));
+        QCOMPARE(p.c().mytour.Score(1, 1), qint16(6));
+        QCOMPARE(p.c().mytour.Score(1, 2), qint16(42));
+
+        // The next showing starts from the tournament's flags.
+        bool gamesHiddenNextTime = false;
+        p.winWith(3, {[&](FrmWinConf& w) {
+                      gamesHiddenNextTime = w.txtMatch()->isHidden() && !w.chkRW()->isChecked();
+                      typeInto(w.txtScore(0), u"1"_qs);
+                      typeInto(w.txtScore(1), u"0"_qs);
+                      press(w, 0);
+                  }});
+        QVERIFY(gamesHiddenNextTime);
+        QCOMPARE(p.state(3), S::PosDone);
+    }
+
+    void printPicture() {
+        Play p;
+        QStringList opened;
+        connect(p.forms, &Forms::opened, this, [&](const QString& w) {
+            opened << w;
+            if (w.startsWith(u"frmPrint"_qs))
+                QTimer::singleShot(0, [] {
+                    if (QWidget* m = QApplication::activeModalWidget();
+                        m && m->objectName() != u"frmWinConf"_qs)
+                        m->close();
+                });
+        });
+        p.winWith(1, {[](FrmWinConf& w) {
+                      QTest::mouseClick(w.Image1(), Qt::LeftButton);
+                      press(w, 1);
+                  }});
+        QCOMPARE(opened, (QStringList{u"frmWinConf"_qs, u"frmPrint 9"_qs}));
+    }
+};
+
+QTEST_MAIN(TestFrmWinConf)
+#include "tst_frmwinconf.moc"

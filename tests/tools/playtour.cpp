@@ -1,0 +1,439 @@
+// playtour: plays a tournament through match play's own model code, with no window.
+//   playtour [--dir DIR] [SCRIPT]
+// Commands come from SCRIPT, or from standard input, one a line; blank lines and lines starting
+// with '#' are skipped. It runs in a fresh program folder (a first-run hall), or in DIR with its
+// Data folder, as the program would. Message boxes answer with their first button unless
+// "answer" said otherwise, and every text shown (message boxes, error reports and the flashing
+// message line) is kept for "messages". The confirmation window takes the games and scores a
+// "win" or "lost" gave and presses "Correct"; when "Correct" is refused it presses "Incorrect".
+// A line that cannot be read, or a position or table out of range, ends the run with 2; what
+// the program refuses (with its message) is no error. A request the program offers no way to
+// make (a rack that does not show, a result item that is disabled) is noted on standard error
+// and changes nothing.
+//
+//   field single|double N     a new tournament of N simulated players (2..64), play started
+//   tables K                  tables 1..K on, the others off (0..32), each switched by a click
+//   confirm on|off            every new result confirmed in the window, or not
+//   rack P T                  the rack of position P's match dragged onto table T (1..32)
+//   win P [LG [S1 S2]]        Register WIN on P (a correction when P's match is completed)
+//   lost P [LG [S1 S2]]       Register LOST on P
+//   answer N                  the next message box answers N (1 OK, 2 Cancel, 6 Yes, 7 No)
+//   save FILE | open FILE     the file commands, their dialog answered with FILE
+//   board                     lblStatus(0..5), then HotRack=n
+//   chart                     p|code|caption of every position in use
+//   seats                     t|player 1|player 2|race of every table that is on
+//   champion                  EndPos=n|caption there
+//   messages                  the texts shown since the last "messages", oldest first
+#include "app/ErrorReport.h"
+#include "app/Startup.h"
+#include "chart/ChartTables.h"
+#include "chart/StartOfPlay.h"
+#include "context/AppContext.h"
+#include "platform/FileDialogService.h"
+#include "platform/ProgramEnd.h"
+#include "platform/ShellService.h"
+#include "platform/SoundService.h"
+#include "platform/WindowService.h"
+#include "play/Racks.h"
+#include "play/Results.h"
+#include "play/Status.h"
+#include "play/Tables.h"
+#include "play/WinConf.h"
+#include "records/HallCommands.h"
+#include "records/PlayerDbId.h"
+#include "records/TourCommands.h"
+#include "records/TourReset.h"
+#include "setup/SetupLoad.h"
+#include "support/ScriptedWindows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQueue>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+QTextStream& out() {
+    static QTextStream s(stdout);
+    return s;
+}
+
+// Every text the user would have been shown, oldest first.
+struct Shown {
+    QStringList texts;
+    void add(const QString& text) { texts.append(text); }
+};
+
+class Messages : public MessageService {
+public:
+    explicit Messages(Shown& shown)
+        : m_shown(shown) {}
+    void answerNext(int answer) { m_answers.enqueue(answer); }
+    int show(const QString& text, int style, const QString&) override {
+        m_shown.add(text);
+        return m_answers.isEmpty() ? Msg::firstAnswer(style) : m_answers.dequeue();
+    }
+
+private:
+    Shown& m_shown;
+    QQueue<int> m_answers;
+};
+
+// An error report is a box the user sees; it also goes to standard error.
+class Errors : public ErrorSink {
+public:
+    explicit Errors(Shown& shown)
+        : m_shown(shown) {}
+    void report(const RunError& e, const QString& tag) override {
+        std::fprintf(stderr, "error in %s: %s\n", qUtf8Printable(tag),
+                     qUtf8Printable(e.description()));
+        m_shown.add(errorreport::reportText(tag, e.description(), e.source(), e.number()));
+    }
+
+private:
+    Shown& m_shown;
+};
+
+// The file dialog takes the file of the command that opened it; any other dialog is cancelled.
+class Dialogs : public FileDialogService {
+public:
+    QString next;
+    std::optional<Choice> open(const Request&) override { return take(); }
+    std::optional<Choice> save(const Request&) override { return take(); }
+
+private:
+    std::optional<Choice> take() {
+        const QString path = std::exchange(next, QString());
+        if (path.isEmpty()) return std::nullopt;
+        return Choice{path, QFileInfo(path).fileName()};
+    }
+};
+
+class NoShell : public ShellService {
+protected:
+    bool launch(const QUrl&) override { return false; }
+};
+
+class Silence : public SoundService {
+public:
+    void play(const QString&) override {}
+    void stop() override {}
+    void beep() override {}
+};
+
+class NoEnd : public ProgramEnd {
+public:
+    void endNow() override {}
+};
+
+// The windows' requests: the confirmation window answers with what "win" or "lost" typed.
+class Windows : public WindowService {
+public:
+    QString games, score1, score2;
+    void showModal(Modal) override {}
+    bool confirmWin(int) override {
+        WinConf_Activate();
+        return answerWinConf(games, score1, score2);
+    }
+    void setWaitCursor(bool) override {}
+    void beginBusy() override {}
+    void endBusy() override {}
+};
+
+// A line of the script that cannot be used.
+struct ScriptError {
+    QString text;
+};
+
+[[noreturn]] void fail(const QString& text) {
+    throw ScriptError{text};
+}
+
+int number(const QString& word, int lo, int hi, const QString& what) {
+    bool ok = false;
+    const int n = word.toInt(&ok);
+    if (!ok || n < lo || n > hi)
+        fail(QStringLiteral("%1 must be a number %2..%3, not \"%4\"")
+                 .arg(what)
+                 .arg(lo)
+                 .arg(hi)
+                 .arg(word));
+    return n;
+}
+
+void note(const QString& text) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
+
+class Tour {
+public:
+    Tour(AppContext& c, Shown& shown, Messages& messages, Dialogs& dialogs, Windows& windows)
+        : m_c(c)
+        , m_shown(shown)
+        , m_messages(messages)
+        , m_dialogs(dialogs)
+        , m_windows(windows) {}
+
+    void run(const QStringList& w) {
+        const QString& cmd = w[0];
+        const auto args = [&](int lo, int hi) {
+            if (w.size() - 1 < lo || w.size() - 1 > hi)
+                fail(QStringLiteral("%1: wrong number of words").arg(cmd));
+        };
+        if (cmd == u"field") {
+            args(2, 2);
+            if (w[1] != u"single" && w[1] != u"double")
+                fail(QStringLiteral("field single or field double"));
+            field(w[1] == u"double" ? 2 : 1, number(w[2], 2, 64, QStringLiteral("players")));
+        } else if (cmd == u"tables") {
+            args(1, 1);
+            tables(number(w[1], 0, 32, QStringLiteral("tables")));
+        } else if (cmd == u"confirm") {
+            args(1, 1);
+            if (w[1] != u"on" && w[1] != u"off") fail(QStringLiteral("confirm on or confirm off"));
+            m_c.mytour.ConfirmResults = w[1] == u"on" ? -1 : 0;
+        } else if (cmd == u"rack") {
+            args(2, 2);
+            rack(number(w[1], 1, 254, QStringLiteral("position")),
+                 number(w[2], 1, 32, QStringLiteral("table")));
+        } else if (cmd == u"win" || cmd == u"lost") {
+            if (w.size() != 2 && w.size() != 3 && w.size() != 5)
+                fail(QStringLiteral("%1 P [LG [S1 S2]]").arg(cmd));
+            const int p = number(w[1], 1, 254, QStringLiteral("position"));
+            m_windows.games = w.size() > 2 ? w[2] : QString();
+            m_windows.score1 = w.size() > 3 ? w[3] : QString();
+            m_windows.score2 = w.size() > 4 ? w[4] : QString();
+            result(p, cmd == u"win");
+        } else if (cmd == u"answer") {
+            args(1, 1);
+            const int a = number(w[1], 1, 7, QStringLiteral("answer"));
+            if (a != Msg::Ok && a != Msg::Cancel && a != Msg::Yes && a != Msg::No)
+                fail(QStringLiteral("answer 1, 2, 6 or 7"));
+            m_messages.answerNext(a);
+        } else if (cmd == u"save" || cmd == u"open") {
+            if (w.size() < 2) fail(QStringLiteral("%1 FILE").arg(cmd));
+            file(cmd == u"save", QStringList(w.mid(1)).join(u' '));
+        } else if (cmd == u"board") {
+            args(0, 0);
+            for (int i = 0; i <= 5; ++i) out() << m_c.play.board.lblStatus(i) << '\n';
+            out() << "HotRack=" << m_c.chart.model.hotRack() << '\n';
+        } else if (cmd == u"chart") {
+            args(0, 0);
+            const ChartModel& chart = m_c.chart.model;
+            for (int p = 1; p <= 255; ++p)
+                if (!chart.isBlank(p) || chart.state(p) != PosState::PosReset)
+                    out() << p << '|' << int(chart.state(p)) << '|' << chart.caption(p) << '\n';
+        } else if (cmd == u"seats") {
+            args(0, 0);
+            const TableModel& t = m_c.play.tables;
+            for (int i = 0; i < TableModel::Count; ++i)
+                if (t.isOn(i))
+                    out() << i + 1 << '|' << t.player1(i) << '|' << t.player2(i) << '|'
+                          << t.raceText(i) << '\n';
+        } else if (cmd == u"champion") {
+            args(0, 0);
+            const int e = m_c.chart.EndPos;
+            out() << "EndPos=" << e << '|'
+                  << (e >= 1 && e <= 255 ? m_c.chart.model.caption(e) : QString()) << '\n';
+        } else if (cmd == u"messages") {
+            args(0, 0);
+            for (QString t : std::as_const(m_shown.texts)) {
+                t.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+                t.replace(u'\n', QStringLiteral("\\n"));
+                t.replace(u'\r', QStringLiteral("\\n"));
+                out() << t << '\n';
+            }
+            m_shown.texts.clear();
+        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"return"_qs, u"unseat"_qs,
+                               u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs, u"rank"_qs}
+                       .contains(cmd)) {
+            fail(QStringLiteral("%1: not built yet").arg(cmd));
+        } else {
+            fail(QStringLiteral("unknown command \"%1\"").arg(cmd));
+        }
+        out().flush();
+    }
+
+private:
+    // The simulator's Assign, outside simulation mode: a new tournament, the simulated players
+    // on their starting positions, byes on the rest, and play started.
+    void field(int elimination, int n) {
+        LoadTour(-1);
+        m_c.mytour.Elimination = qint16(elimination);
+        m_c.setup.optSD.select(elimination - 1);
+        ChartModel& chart = m_c.chart.model;
+        for (int k = 1; k <= chart::Slots; ++k) {
+            const int p = chart::drawOrder[size_t(k)];
+            chart.setCaption(p, k <= n ? m_c.app.startup.simNames(k) : ChartModel::byeCaption());
+            chart.setState(p, k <= n ? PosState::PosPlaced : PosState::PosBye);
+        }
+        m_c.players.numPlayers = n;
+        AssignBye();
+    }
+
+    // Each table that is not as asked is clicked.
+    void tables(int k) {
+        for (int t = 0; t < TableModel::Count; ++t)
+            if (m_c.play.tables.isOn(t) != (t < k)) picTable_Click(t);
+    }
+
+    void rack(int p, int table) {
+        const int k = chart::rackOf(p);
+        if (!m_c.chart.model.rackShown(k)) {
+            note(QStringLiteral("rack %1: no rack shows beside that match").arg(p));
+            return;
+        }
+        if (imaRack_MouseDown(k)) picTable_DragDrop(table - 1, Dragged::Rack);
+    }
+
+    // The player pop-up's part until it is built: a ready match offers the result, a completed
+    // one its correction, a closed tournament neither.
+    void result(int p, bool win) {
+        const ChartModel& chart = m_c.chart.model;
+        if (m_c.mytour.Closed == -1) {
+            if (chart.state(p) != PosState::PosDone)
+                m_c.msgBox(QString::fromUtf16(ClosedText));
+            else
+                note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
+            return;
+        }
+        const PosState s = chart.state(p);
+        if ((s != PosState::PosReady && s != PosState::PosDone) || !chart.hasName(p) ||
+            chart.caption(p) == u"N/A") {
+            note(QStringLiteral("%1: no result can be registered at position %2")
+                     .arg(win ? u"win"_qs : u"lost"_qs)
+                     .arg(p));
+            return;
+        }
+        m_c.play.resultPosition = p;
+        m_c.play.CorrectionMode = s == PosState::PosDone;
+        if (win)
+            mnuWin_Click();
+        else
+            mnuLose_Click();
+    }
+
+    void file(bool save, const QString& name) {
+        const QString path = QFileInfo(name).absoluteFilePath();
+        m_dialogs.next = path;
+        if (save) {
+            // A tournament with a file of its own is saved there, as Save does.
+            const QString own = tourFilePath();
+            if (!isUntitledNow() && QFileInfo(own).absoluteFilePath() != path)
+                fail(QStringLiteral("save: the tournament is saved as %1").arg(own));
+            mnuSave_Click();
+        } else {
+            mnuOpen_Click();
+        }
+        m_dialogs.next.clear();
+    }
+
+    bool isUntitledNow() const {
+        return m_c.mytour.FileTitle.text().contains(u"UNTITLED"_qs, Qt::CaseInsensitive);
+    }
+
+    AppContext& m_c;
+    Shown& m_shown;
+    Messages& m_messages;
+    Dialogs& m_dialogs;
+    Windows& m_windows;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // Notes of the parts not built yet are the program's log, not playtour's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtInfoMsg && type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    });
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString dir;
+    if (args.size() >= 2 && args[0] == u"--dir") {
+        dir = args[1];
+        args = args.mid(2);
+    }
+    if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(u"--"))) {
+        std::fprintf(stderr, "usage: playtour [--dir DIR] [SCRIPT]\n");
+        return 2;
+    }
+    QFile script;
+    if (args.isEmpty()) {
+        if (!script.open(stdin, QIODevice::ReadOnly)) return 2;
+    } else {
+        script.setFileName(args[0]);
+        if (!script.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qUtf8Printable(args[0]));
+            return 2;
+        }
+    }
+    QTemporaryDir scratch;
+    if (dir.isEmpty()) {
+        if (!scratch.isValid()) return 2;
+        dir = scratch.path();
+    } else if (!QFileInfo(dir).isDir()) {
+        std::fprintf(stderr, "no such folder: %s\n", qUtf8Printable(dir));
+        return 2;
+    }
+
+    AppContext c;
+    AppContext::install(&c);
+    c.setAppPath(dir);
+    Shown shown;
+    Messages messages(shown);
+    Errors errors(shown);
+    Dialogs dialogs;
+    NoShell shell;
+    Silence sound;
+    NoEnd end;
+    Windows windows;
+    c.messages = &messages;
+    c.errors = &errors;
+    c.fileDialog = &dialogs;
+    c.shell = &shell;
+    c.sound = &sound;
+    c.programEnd = &end;
+    c.windows = &windows;
+    QObject::connect(&c.app.frame, &FrameState::messageFlashed, &c.app.frame,
+                     [&shown](const QString& text) { shown.add(text); });
+
+    // What start-up and the main window's load do without a window.
+    QDir().mkpath(c.dataPath);
+    SetDefaultCalcutta();
+    ReadPlayerDbId();
+    LoadHall();
+    if (c.myhall.Marker != 99) InitHall();
+    startup::fillSimNames(c.app.startup.simNames);
+    LoadSetupWindow();
+    c.mytour.GameMinutes = 15;
+    UpdateStatus();
+    LoadTour(-1);
+    shown.texts.clear();
+
+    Tour tour(c, shown, messages, dialogs, windows);
+    QTextStream in(&script);
+    int rc = 0;
+    int lineNo = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        ++lineNo;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        try {
+            tour.run(line.split(u' ', Qt::SkipEmptyParts));
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "line %d: %s\n", lineNo, qUtf8Printable(e.text));
+            rc = 2;
+            break;
+        }
+    }
+    out().flush();
+    AppContext::install(nullptr);
+    return rc;
+}
