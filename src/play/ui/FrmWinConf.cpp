@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/ui/WidgetColour.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/NumberBox.h"
@@ -25,11 +26,6 @@ constexpr int FrameTop = 3645;
 constexpr int FrameWidth = 3960;
 constexpr int FrameHeight = 375;
 
-void setColour(QWidget* w, QPalette::ColorRole role, quint32 colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, vbcolour::toQColor(colour));
-    w->setPalette(pal);
-}
 
 template <class W>
 W* place(W* w, const QString& name, int left, int top, int width, int height) {

@@ -4,6 +4,7 @@
 #include "chart/ui/RackDrag.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/ui/WidgetColour.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
@@ -41,11 +42,6 @@ constexpr quint32 ClockLate = 0x0000FFFF;
 constexpr int ClosedTable = 101;
 constexpr int OpenTable = 102;
 
-void setColour(QWidget* w, QPalette::ColorRole role, quint32 colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, vbcolour::toQColor(colour));
-    w->setPalette(pal);
-}
 
 // Where `place`, in table t's own twips, lies on the panel.
 QRect onPanel(int t, const QRect& place) {
