@@ -6,6 +6,7 @@
 #include "setup/PlacePrize.h"
 #include "setup/Purse.h"
 #include "setup/SetupShell.h"
+#include "setup/Validation.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
 #include "platform/RecordFile.h"
@@ -149,14 +150,6 @@ bool bind(AppContext& c, int registrations, bool& refused) {
                                 "retrieve vital tournament data."),
              Msg::OkOnly);
     return true;
-}
-
-void showLock(SetupModel& f) {
-    const bool locked = f.chkLock;
-    f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
-    for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
-    if (locked) DrawPicLock();
-    f.picLockVisible = locked;
 }
 
 // Step 21: the champion panel, the status line and the save menus. True when the tournament
@@ -357,7 +350,7 @@ bool SetTour() {
         f.chkWho(3) = r.OpenAmateur == -1;
         f.chkLock = r.SetupLocked == -1;
     });
-    step([&] { showLock(f); });
+    step([] { showLockState(); });
     step([&] { LoadData(); });
     step([&] { UpdateTourName(); });
     step([&] { f.UpList2(r, true); });

@@ -7,6 +7,7 @@
 #include "platform/ui/OptionGroup.h"
 #include "setup/MoneyFields.h"
 #include "setup/SetupShell.h"
+#include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupWidgets.h"
 
@@ -125,7 +126,10 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock = new CheckBox(QString(), s9);
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
     m_chkLock->setGeometry(twips::rect(60, 255, 240, 240));
-    connect(m_chkLock, &QCheckBox::toggled, this, [this](bool on) { m_model.chkLock = on; });
+    connect(m_chkLock, &CheckBox::clickEvent, this, [this] {
+        m_model.chkLock = m_chkLock->isChecked();
+        chkLock_Click();
+    });
     m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
     m_label9->setObjectName(QStringLiteral("Label9"));
     m_label9->setGeometry(twips::rect(300, 195, 930, 390));

@@ -439,15 +439,34 @@ private slots:
         QVERIFY(w.t.errors.reports.isEmpty());
     }
 
+    // The label ticks and clears the box as the box itself does: an incomplete setup is
+    // refused with its list, a complete one is locked behind its summary and unlocked again.
     void lockLabel() {
         Window w;
+        TourRecord& r = w.r;
+        w.t.completeSetup();
+        r.Handicap = 0;
         QVERIFY(w.up());
         QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"You must answer all options before continuing.  The following "
+                             "information is missing...\n\n- Handicap"_qs});
+        QVERIFY(!w.s()->chkLock()->isChecked());
+        QVERIFY(w.s()->section(0)->isVisible());
+
+        r.Handicap = 1;
+        QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
         QVERIFY(w.s()->chkLock()->isChecked());
-        QVERIFY(w.f.chkLock);
+        QCOMPARE(r.SetupLocked, qint16(-1));
+        QVERIFY(!w.s()->section(0)->isVisible());
+        QVERIFY(!w.s()->section(7)->isVisible());
+        QVERIFY(w.w->picLock()->isVisible());
         QTRY_VERIFY(w.w->PicGuard()->hasFocus());
         QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
         QVERIFY(!w.f.chkLock);
+        QCOMPARE(r.SetupLocked, qint16(0));
+        QVERIFY(w.s()->section(0)->isVisible());
+        QVERIFY(!w.w->picLock()->isVisible());
     }
 
     // Shown modally until closed; closing asks about an untitled tournament and hides the
