@@ -5,6 +5,7 @@
 #include "calcutta/CalcuttaPrizes.h"
 #include "setup/PlacePrize.h"
 #include "setup/Purse.h"
+#include "setup/SetupOptions.h"
 #include "setup/SetupShell.h"
 #include "setup/Validation.h"
 #include "play/PlaceTexts.h"
@@ -71,13 +72,13 @@ void takeNewAlias(TourRecord& r, int k, const QString& old, const QString& now) 
 void setOptions(SetupModel& f, TourRecord& r) {
     step([&] {
         if (r.GameType > 0) {
-            f.optType.select(r.GameType - 1);
+            setOption(SetupOption::optType, r.GameType - 1);
             f.txtOtherVisible = r.GameType == 4;
             f.txtOther = r.GameType == 4 ? r.OtherGame.text() : QString();
         }
     });
     step([&] {
-        if (r.Handicap > 0) f.OptHCP.select(r.Handicap - 1);
+        if (r.Handicap > 0) setOption(SetupOption::OptHCP, r.Handicap - 1);
     });
     step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
     step(
@@ -85,11 +86,11 @@ void setOptions(SetupModel& f, TourRecord& r) {
     step([&] { f.txtFee = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString(); });
     step([&] { f.txtAdded = format::mask(r.AddedMoney, u"####0.00"); });
     step([&] {
-        if (r.BreakOption > 0) f.optBreak.select(r.BreakOption - 1);
+        if (r.BreakOption > 0) setOption(SetupOption::optBreak, r.BreakOption - 1);
     });
     step([&] { f.txtBreakCost = format::mask(r.TicketCost, u"##0.00"); });
     step([&] {
-        if (r.CalcOption >= 1) f.optCalc.select(r.CalcOption - 1);
+        if (r.CalcOption >= 1) setOption(SetupOption::optCalc, r.CalcOption - 1);
     });
 }
 
@@ -333,10 +334,7 @@ bool SetTour() {
     });
     step([] { TourStat(); });
     step([&] {
-        if (r.Elimination == 1)
-            f.optSD.select(0);
-        else if (r.Elimination > 1)
-            f.optSD.select(1);
+        if (r.Elimination >= 1) setOption(SetupOption::optSD, r.Elimination - 1);
     });
     step([&] { f.cmbEntry.select(r.MaxEntries > 1 ? r.MaxEntries - 1 : 0); });
     step([&] {
@@ -344,10 +342,10 @@ bool SetTour() {
         f.cmbMin.select(r.MinEntries - 2);
     });
     step([&] {
-        f.chkWho(0) = r.OpenMen == -1;
-        f.chkWho(1) = r.OpenWomen == -1;
-        f.chkWho(2) = r.OpenPro == -1;
-        f.chkWho(3) = r.OpenAmateur == -1;
+        setChkWho(0, r.OpenMen == -1);
+        setChkWho(1, r.OpenWomen == -1);
+        setChkWho(2, r.OpenPro == -1);
+        setChkWho(3, r.OpenAmateur == -1);
         f.chkLock = r.SetupLocked == -1;
     });
     step([] { showLockState(); });

@@ -6,6 +6,7 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "setup/MoneyFields.h"
+#include "setup/SetupOptions.h"
 #include "setup/SetupShell.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
@@ -46,6 +47,7 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     , m_model(model) {
     setObjectName(QStringLiteral("fraSetup"));
     buildSections();
+    buildOptions();
     m_payout = new PayoutPanel(model, this);
     m_payout->setGeometry(twips::rect(45, 4440, 2190, 3150));
     connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
@@ -122,6 +124,58 @@ void SetupSections::buildSections() {
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(1); });
 }
 
+OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
+                                    const QStringList& captions, const QList<QRect>& places,
+                                    int option) {
+    auto* g = new OptionGroup(this);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* o = new QRadioButton(captions[i], parent);
+        o->setObjectName(name + QString::number(i));
+        o->setGeometry(places[i]);
+        g->add(o);
+    }
+    g->setGuard([this] { return m_showing; });
+    connect(g, &OptionGroup::click, this,
+            [option](int i) { setOption(SetupOption(option), i); });
+    return g;
+}
+
+void SetupSections::buildOptions() {
+    using twips::rect;
+    m_optType = options(m_sections(Game), QStringLiteral("optType"),
+                        {u"9 ball"_qs, u"14.1"_qs, u"8 Ball"_qs, u"Other"_qs},
+                        {rect(90, 210, 630, 240), rect(720, 210, 570, 240),
+                         rect(1290, 210, 690, 240), rect(90, 465, 900, 240)},
+                        int(SetupOption::optType));
+    m_optSD = options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
+                      {rect(60, 210, 660, 240), rect(720, 210, 690, 240)},
+                      int(SetupOption::optSD));
+    m_OptHCP = options(m_sections(ElimHcp), QStringLiteral("OptHCP"),
+                       {u"Handicap"_qs, u"No Hcp"_qs},
+                       {rect(60, 465, 660, 240), rect(720, 465, 690, 240)},
+                       int(SetupOption::OptHCP));
+    m_optCalc = options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
+                        {rect(90, 210, 540, 240), rect(90, 450, 540, 240)},
+                        int(SetupOption::optCalc));
+    m_cmdManager = new QPushButton(QStringLiteral("Manager"), m_sections(Calcutta));
+    m_cmdManager->setObjectName(QStringLiteral("cmdManager"));
+    m_cmdManager->setGeometry(rect(600, 270, 510, 300));
+    connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
+    m_optBreak = options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
+                         {rect(90, 210, 510, 240), rect(90, 450, 510, 240)},
+                         int(SetupOption::optBreak));
+    static const char* const who[4] = {"Men", "Women", "Pro", "Amateur"};
+    static const int whoLeft[4] = {150, 990, 1860, 2580};
+    for (int i = 0; i <= 3; ++i) {
+        auto* box = new CheckBox(QLatin1String(who[i]), m_sections(OpenTo));
+        box->setObjectName(QStringLiteral("chkWho%1").arg(i));
+        box->setGeometry(rect(whoLeft[i], 285, 840, 240));
+        box->setGuard([this] { return m_showing; });
+        connect(box, &CheckBox::clickEvent, this, [box, i] { setChkWho(i, box->isChecked()); });
+        m_chkWho(i) = box;
+    }
+}
+
 void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock = new CheckBox(QString(), s9);
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
@@ -156,6 +210,14 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setGeometry(twips::rect(60, 2190, 1140, 300));
     connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
+    m_cmdUpload = new QPushButton(QStringLiteral("Upload..."), s9);
+    m_cmdUpload->setObjectName(QStringLiteral("cmdUpload"));
+    m_cmdUpload->setGeometry(twips::rect(60, 1830, 900, 300));
+    connect(m_cmdUpload, &QPushButton::clicked, this, &SetupSections::uploadClicked);
+    m_cmdFlyer = new QPushButton(QStringLiteral("Print Flyer"), s9);
+    m_cmdFlyer->setObjectName(QStringLiteral("cmdFlyer"));
+    m_cmdFlyer->setGeometry(twips::rect(60, 2550, 1140, 300));
+    connect(m_cmdFlyer, &QPushButton::clicked, this, &SetupSections::flyerClicked);
 }
 
 void SetupSections::showModel() {
@@ -180,6 +242,16 @@ void SetupSections::showModel() {
         const QSignalBlocker quiet(m_chkLock);
         m_chkLock->setChecked(f.chkLock);
     }
+    m_showing = true;
+    m_optType->setSelected(f.optType.selected);
+    m_optSD->setSelected(f.optSD.selected);
+    m_optSD->setEnabled(f.optSD.enabled);
+    m_OptHCP->setSelected(f.OptHCP.selected);
+    m_optCalc->setSelected(f.optCalc.selected);
+    m_optBreak->setSelected(f.optBreak.selected);
+    for (int i = 0; i <= 3; ++i) m_chkWho(i)->setChecked(f.chkWho(i));
+    m_showing = false;
+    m_cmdManager->setVisible(f.calcuttaManagerVisible());
     for (int i = 0; i <= 4; ++i) {
         m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
         if (f.webStatusChecked(i)) m_optWS->setSelected(i);

@@ -42,7 +42,8 @@ struct Window {
                                                            ++hallOpened;
                                                            if (onHall) onHall();
                                                        },
-                                                       [this](int kind) { printed << kind; }});
+                                                       [this](int kind) { printed << kind; },
+                                                       [this] { ++calcuttaOpened; }});
     }
     bool up() {
         w->show();
@@ -73,6 +74,7 @@ struct Window {
     TourRecord& r = c.mytour;
     std::unique_ptr<FrmTour> w;
     int hallOpened = 0;
+    int calcuttaOpened = 0;
     std::function<void()> onHall;
     QList<int> printed;
 };
