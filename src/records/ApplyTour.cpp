@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "calcutta/CalcuttaPrizes.h"
+#include "setup/DrawDate.h"
 #include "setup/PlacePrize.h"
 #include "setup/Purse.h"
 #include "setup/SetupOptions.h"
@@ -293,10 +294,7 @@ bool SetTour() {
                          QLatin1Char('/') + r.DrawYear.raw().right(2);
     });
     step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
-    step([&] { f.cmbDay.selectText(r.DrawDay.text()); });
-    step([&] { f.cmbMonth.selectText(r.DrawMonth.text()); });
-    step([&] { f.cmbYear.selectText(r.DrawYear.text()); });
-    step([&] { f.cmbTime.selectText(r.DrawTime.text()); });
+    step([] { applyDrawDate(); });
     step([&] { f.SetCaption(c.myhall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
     step([&] {
@@ -336,11 +334,7 @@ bool SetTour() {
     step([&] {
         if (r.Elimination >= 1) setOption(SetupOption::optSD, r.Elimination - 1);
     });
-    step([&] { f.cmbEntry.select(r.MaxEntries > 1 ? r.MaxEntries - 1 : 0); });
-    step([&] {
-        if (r.MinEntries <= 1) r.MinEntries = 2;
-        f.cmbMin.select(r.MinEntries - 2);
-    });
+    step([] { applyEntries(); });
     step([&] {
         setChkWho(0, r.OpenMen == -1);
         setChkWho(1, r.OpenWomen == -1);
