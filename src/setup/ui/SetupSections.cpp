@@ -3,9 +3,11 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "setup/MoneyFields.h"
+#include "setup/DrawDate.h"
 #include "setup/SetupOptions.h"
 #include "setup/SetupShell.h"
 #include "setup/Validation.h"
@@ -48,6 +50,7 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     setObjectName(QStringLiteral("fraSetup"));
     buildSections();
     buildOptions();
+    buildLists();
     m_payout = new PayoutPanel(model, this);
     m_payout->setGeometry(twips::rect(45, 4440, 2190, 3150));
     connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
@@ -176,6 +179,41 @@ void SetupSections::buildOptions() {
     }
 }
 
+void SetupSections::buildLists() {
+    using twips::rect;
+    const SetupModel& f = m_model;
+    struct Place {
+        const char* name;
+        int section;
+        QRect place;
+        const ControlList* list;
+    };
+    const Place places[6] = {
+        {"cmbDay", Draw, rect(90, 195, 600, 300), &f.cmbDay},
+        {"cmbMonth", Draw, rect(735, 195, 1200, 300), &f.cmbMonth},
+        {"cmbYear", Draw, rect(1980, 195, 660, 300), &f.cmbYear},
+        {"cmbTime", Draw, rect(2685, 195, 735, 300), &f.cmbTime},
+        {"cmbEntry", Entry, rect(1650, 390, 600, 285), &f.cmbEntry},
+        {"cmbMin", Entry, rect(2850, 330, 555, 285), &f.cmbMin},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new ListCombo(m_sections(places[i].section));
+        box->setObjectName(QLatin1String(places[i].name));
+        box->setGeometry(places[i].place);
+        for (const QString& item : places[i].list->items) box->addEntry(item);
+        connect(box, &ListCombo::click, this, [this, box, i] {
+            if (!m_showing) setList(SetupList(i), box->listIndex());
+        });
+        m_lists.at(size_t(i)) = box;
+    }
+    label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
+          rect(1650, 165, 900, 225));
+    auto* min = label(m_sections(Entry), QStringLiteral("lblMin"),
+                      QStringLiteral("Min entries\nrequired for\nthis event:"),
+                      rect(2310, 120, 555, 570));
+    min->setWordWrap(true);
+}
+
 void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock = new CheckBox(QString(), s9);
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
@@ -243,6 +281,11 @@ void SetupSections::showModel() {
         m_chkLock->setChecked(f.chkLock);
     }
     m_showing = true;
+    const ControlList* lists[6] = {&f.cmbDay,  &f.cmbMonth, &f.cmbYear,
+                                   &f.cmbTime, &f.cmbEntry, &f.cmbMin};
+    for (int i = 0; i < 6; ++i)
+        if (m_lists.at(size_t(i))->listIndex() != lists[i]->index)
+            m_lists.at(size_t(i))->setListIndex(lists[i]->index);
     m_optType->setSelected(f.optType.selected);
     m_optSD->setSelected(f.optSD.selected);
     m_optSD->setEnabled(f.optSD.enabled);

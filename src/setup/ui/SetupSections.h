@@ -3,8 +3,10 @@
 #include "platform/Arr.h"
 
 #include <QGroupBox>
+#include <array>
 
 class CheckBox;
+class ListCombo;
 class NumberBox;
 class OptionGroup;
 class PayoutPanel;
@@ -44,6 +46,8 @@ public:
     OptionGroup* optCalc() const { return m_optCalc; }
     OptionGroup* optBreak() const { return m_optBreak; }
     CheckBox* chkWho(int i) const { return m_chkWho(i); }
+    // cmbDay, cmbMonth, cmbYear, cmbTime, cmbEntry, cmbMin in that order.
+    ListCombo* list(int i) const { return m_lists.at(size_t(i)); }
     QPushButton* cmdManager() const { return m_cmdManager; }
     QPushButton* cmdFlyer() const { return m_cmdFlyer; }
     QPushButton* cmdUpload() const { return m_cmdUpload; }
@@ -60,6 +64,7 @@ private:
     void buildSections();
     void buildFinalize(QGroupBox* s9);
     void buildOptions();
+    void buildLists();
     OptionGroup* options(QWidget* parent, const QString& name, const QStringList& captions,
                          const QList<QRect>& places, int option);
     NumberBox* numberBox(QWidget* parent, const QString& name, const QRect& place, bool digitsOnly,
@@ -86,5 +91,6 @@ private:
     QPushButton* m_cmdManager = nullptr;
     QPushButton* m_cmdFlyer = nullptr;
     QPushButton* m_cmdUpload = nullptr;
+    std::array<ListCombo*, 6> m_lists{};
     bool m_showing = false; // the model is being shown: the controls' changes are not clicks
 };
