@@ -14,6 +14,7 @@
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupWidgets.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -135,6 +136,9 @@ OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
         auto* o = new QRadioButton(captions[i], parent);
         o->setObjectName(name + QString::number(i));
         o->setGeometry(places[i]);
+        // The narrow sections hold their captions with a small indicator close to the text.
+        o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"
+                                        "QRadioButton::indicator { width: 10px; height: 10px; }"));
         g->add(o);
     }
     g->setGuard([this] { return m_showing; });
@@ -147,15 +151,15 @@ void SetupSections::buildOptions() {
     using twips::rect;
     m_optType = options(m_sections(Game), QStringLiteral("optType"),
                         {u"9 ball"_qs, u"14.1"_qs, u"8 Ball"_qs, u"Other"_qs},
-                        {rect(90, 210, 630, 240), rect(720, 210, 570, 240),
-                         rect(1290, 210, 690, 240), rect(90, 465, 900, 240)},
+                        {rect(45, 225, 660, 240), rect(705, 225, 570, 240),
+                         rect(1275, 225, 705, 240), rect(45, 465, 900, 240)},
                         int(SetupOption::optType));
     m_optSD = options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
-                      {rect(60, 210, 660, 240), rect(720, 210, 690, 240)},
+                      {rect(45, 225, 615, 240), rect(45, 465, 615, 240)},
                       int(SetupOption::optSD));
     m_OptHCP = options(m_sections(ElimHcp), QStringLiteral("OptHCP"),
                        {u"Handicap"_qs, u"No Hcp"_qs},
-                       {rect(60, 465, 660, 240), rect(720, 465, 690, 240)},
+                       {rect(660, 225, 750, 240), rect(660, 465, 750, 240)},
                        int(SetupOption::OptHCP));
     m_optCalc = options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
                         {rect(90, 210, 540, 240), rect(90, 450, 540, 240)},
@@ -165,14 +169,14 @@ void SetupSections::buildOptions() {
     m_cmdManager->setGeometry(rect(600, 270, 510, 300));
     connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
     m_optBreak = options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
-                         {rect(90, 210, 510, 240), rect(90, 450, 510, 240)},
+                         {rect(45, 210, 570, 240), rect(45, 450, 570, 240)},
                          int(SetupOption::optBreak));
     static const char* const who[4] = {"Men", "Women", "Pro", "Amateur"};
-    static const int whoLeft[4] = {150, 990, 1860, 2580};
+    static const int whoLeft[4] = {90, 870, 1770, 2490};
     for (int i = 0; i <= 3; ++i) {
         auto* box = new CheckBox(QLatin1String(who[i]), m_sections(OpenTo));
         box->setObjectName(QStringLiteral("chkWho%1").arg(i));
-        box->setGeometry(rect(whoLeft[i], 285, 840, 240));
+        box->setGeometry(rect(whoLeft[i], 285, i == 3 ? 960 : 870, 240));
         box->setGuard([this] { return m_showing; });
         connect(box, &CheckBox::clickEvent, this, [box, i] { setChkWho(i, box->isChecked()); });
         m_chkWho(i) = box;
@@ -193,8 +197,8 @@ void SetupSections::buildLists() {
         {"cmbMonth", Draw, rect(735, 195, 1200, 300), &f.cmbMonth},
         {"cmbYear", Draw, rect(1980, 195, 660, 300), &f.cmbYear},
         {"cmbTime", Draw, rect(2685, 195, 735, 300), &f.cmbTime},
-        {"cmbEntry", Entry, rect(1650, 390, 600, 285), &f.cmbEntry},
-        {"cmbMin", Entry, rect(2850, 330, 555, 285), &f.cmbMin},
+        {"cmbEntry", Entry, rect(1620, 390, 600, 285), &f.cmbEntry},
+        {"cmbMin", Entry, rect(2910, 330, 510, 285), &f.cmbMin},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new ListCombo(m_sections(places[i].section));
@@ -206,12 +210,17 @@ void SetupSections::buildLists() {
         });
         m_lists.at(size_t(i)) = box;
     }
-    label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
-          rect(1650, 165, 900, 225));
-    auto* min = label(m_sections(Entry), QStringLiteral("lblMin"),
-                      QStringLiteral("Min entries\nrequired for\nthis event:"),
-                      rect(2310, 120, 555, 570));
-    min->setWordWrap(true);
+    // The entry section is narrow: its two labels take a smaller type.
+    QLabel* max = label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
+                        rect(1620, 150, 720, 225));
+    QLabel* min = label(m_sections(Entry), QStringLiteral("lblMin"),
+                        QStringLiteral("Min entries\nrequired for\nthis event:"),
+                        rect(2280, 120, 630, 570));
+    for (QLabel* l : {max, min}) {
+        QFont small = l->font();
+        small.setPointSizeF(small.pointSizeF() - 1.5);
+        l->setFont(small);
+    }
 }
 
 void SetupSections::buildFinalize(QGroupBox* s9) {
