@@ -2,6 +2,7 @@
 #include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/Resources.h"
@@ -439,6 +440,36 @@ private slots:
         QCOMPARE(w.hallOpened, 3);
         QVERIFY(w.w->isVisible());
         QVERIFY(w.t.errors.reports.isEmpty());
+    }
+
+    // The options and lists run their handlers from the user's choice; a refused choice is
+    // shown put back.
+    void optionsAndLists() {
+        Window w;
+        QVERIFY(w.up());
+        w.s()->optSD()->option(1)->click();
+        QCOMPARE(w.r.Elimination, qint16(2));
+        w.s()->optSD()->option(0)->click();
+        QCOMPARE(w.r.Elimination, qint16(1));
+        QCOMPARE(w.f.optSD.selected, 0);
+
+        w.s()->optCalc()->option(0)->click();
+        QVERIFY(w.s()->cmdManager()->isVisible());
+        w.registrations(1);
+        w.r.Wager(1) = 20;
+        w.s()->optCalc()->option(1)->click();
+        QCOMPARE(w.t.messages.texts().size(), 1);
+        QTRY_VERIFY(w.s()->optCalc()->option(0)->isChecked());
+        QCOMPARE(w.r.CalcOption, qint16(1));
+
+        w.t.messages.clear();
+        w.s()->list(0)->setCurrentIndex(31);
+        w.s()->list(1)->setCurrentIndex(4);
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"There is no 31st in April. Day will be change to the 30th"_qs});
+        QCOMPARE(w.s()->list(0)->currentText(), u"30"_qs);
+        QCOMPARE(w.r.DrawDay.text(), u"30"_qs);
+        QCOMPARE(w.r.DrawMonth.text(), u"April"_qs);
     }
 
     // The label ticks and clears the box as the box itself does: an incomplete setup is
