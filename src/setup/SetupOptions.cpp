@@ -236,3 +236,17 @@ void chkWho_Click(int i) {
     }
     commonEnding();
 }
+
+void chkSeed_Click(bool ticked) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    const int k = c.players.regSlot;
+    if (k < 1 || k > 64) return;
+    c.mytour.Seeded(k) = ticked ? -1 : 0;
+    if (c.inCode) return; // the card is being filled
+    if (!c.noClickSound) PlaySound(102);
+    if (k > f.List2.items.size()) return;
+    QString& line = f.List2.items[k - 1];
+    line = QString::number(k).rightJustified(2, u'0') + (ticked ? u'=' : u' ') + line.mid(3);
+    f.changed();
+}

@@ -14,6 +14,9 @@ void optCalc_Click(int index);
 void optBreak_Click(int index);
 // The open-to box i (0 men, 1 women, 2 pro, 3 amateur) was changed.
 void chkWho_Click(int index);
+// The "Seeded" box of the registration card now shows `ticked`: the selected slot's flag and
+// the "=" mark of its registration line.
+void chkSeed_Click(bool ticked);
 
 // Selects `index` of `option` as a click would: the handler runs when the selection changes.
 // An index outside the group selects nothing and runs nothing.

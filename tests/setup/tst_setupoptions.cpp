@@ -180,6 +180,27 @@ private slots:
         QVERIFY(c.setup.PicAdvise == sound); // players are registered: the banner
     }
 
+    // Only the mark of the selected slot's line changes.
+    void seeded() {
+        TestContext t;
+        AppContext& c = t.app();
+        register2(c);
+        const QString before = c.setup.List2.items[1];
+        c.players.regSlot = 2;
+        chkSeed_Click(true);
+        QCOMPARE(c.mytour.Seeded(2), qint16(-1));
+        QCOMPARE(c.setup.List2.items[1], before.left(2) + u'=' + before.mid(3));
+        chkSeed_Click(false);
+        QCOMPARE(c.mytour.Seeded(2), qint16(0));
+        QCOMPARE(c.setup.List2.items[1], before);
+        {
+            FlagScope quiet(c.inCode);
+            chkSeed_Click(true);
+        }
+        QCOMPARE(c.mytour.Seeded(2), qint16(-1));
+        QCOMPARE(c.setup.List2.items[1], before);
+    }
+
     // Selecting what is selected runs nothing; an index outside the group changes nothing.
     void sameOrOutside() {
         TestContext t;
