@@ -472,6 +472,50 @@ private slots:
         QCOMPARE(w.r.DrawMonth.text(), u"April"_qs);
     }
 
+    // The flyer asks without a web link, locks the setup first and prints only when locked;
+    // the upload locks too, and asks for a web status.
+    void flyerAndUpload() {
+        Window w;
+        w.t.completeSetup();
+        QVERIFY(w.up());
+        w.t.messages.answerNext(Msg::No);
+        w.s()->cmdFlyer()->click();
+        QCOMPARE(w.t.messages.texts().size(), 1);
+        QVERIFY(w.printed.isEmpty());
+        QVERIFY(!w.f.chkLock);
+        w.r.Handicap = 0; // incomplete: validation refuses, nothing printed
+        w.s()->cmdFlyer()->click();
+        QVERIFY(w.printed.isEmpty());
+        QVERIFY(!w.f.chkLock);
+        w.r.Handicap = 1;
+        w.t.messages.clear();
+        w.s()->cmdFlyer()->click();
+        QCOMPARE(w.t.messages.texts().size(), 1); // the web-link question only
+        QVERIFY(w.f.chkLock);
+        QCOMPARE(w.printed, QList<int>{4});
+
+        for (int i = 0; i <= 4; ++i) w.f.setWebStatusChecked(i, false);
+        w.t.messages.clear();
+        w.s()->cmdUpload()->click();
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"You must indicate the 'Tournament & Registration' status using one "
+                             "of the 5 options in section 9 (Finalize)."_qs});
+    }
+
+    // The Calcutta manager opens only on a complete setup.
+    void calcuttaManager() {
+        Window w;
+        w.t.completeSetup();
+        w.r.Handicap = 0;
+        QVERIFY(w.up());
+        w.s()->optCalc()->option(0)->click();
+        w.s()->cmdManager()->click();
+        QCOMPARE(w.calcuttaOpened, 0);
+        w.r.Handicap = 1;
+        w.s()->cmdManager()->click();
+        QCOMPARE(w.calcuttaOpened, 1);
+    }
+
     // The label ticks and clears the box as the box itself does: an incomplete setup is
     // refused with its list, a complete one is locked behind its summary and unlocked again.
     void lockLabel() {
