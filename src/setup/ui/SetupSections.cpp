@@ -43,6 +43,16 @@ constexpr Section sections[8] = {
     {"Frame15", "8) Open to", 45, 3690, 3465, 675},
 };
 enum { Draw, Game, Entry, ElimHcp, Race, Calcutta, BreakPool, OpenTo };
+
+// A type a little smaller than the window's, for captions in the narrowest sections.
+void smaller(QWidget* w) {
+    QFont f = w->font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(f.pixelSize() - 2);
+    else
+        f.setPointSizeF(f.pointSizeF() - 1.5);
+    w->setFont(f);
+}
 } // namespace
 
 SetupSections::SetupSections(SetupModel& model, QWidget* parent)
@@ -138,7 +148,7 @@ OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
         o->setGeometry(places[i]);
         // The narrow sections hold their captions with a small indicator close to the text.
         o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"
-                                        "QRadioButton::indicator { width: 10px; height: 10px; }"));
+                                        "QRadioButton::indicator { width: 9px; height: 9px; }"));
         g->add(o);
     }
     g->setGuard([this] { return m_showing; });
@@ -155,11 +165,11 @@ void SetupSections::buildOptions() {
                          rect(1275, 225, 705, 240), rect(45, 465, 900, 240)},
                         int(SetupOption::optType));
     m_optSD = options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
-                      {rect(45, 225, 615, 240), rect(45, 465, 615, 240)},
+                      {rect(30, 225, 630, 240), rect(30, 465, 630, 240)},
                       int(SetupOption::optSD));
     m_OptHCP = options(m_sections(ElimHcp), QStringLiteral("OptHCP"),
                        {u"Handicap"_qs, u"No Hcp"_qs},
-                       {rect(660, 225, 750, 240), rect(660, 465, 750, 240)},
+                       {rect(645, 225, 765, 240), rect(645, 465, 765, 240)},
                        int(SetupOption::OptHCP));
     m_optCalc = options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
                         {rect(90, 210, 540, 240), rect(90, 450, 540, 240)},
@@ -168,6 +178,8 @@ void SetupSections::buildOptions() {
     m_cmdManager->setObjectName(QStringLiteral("cmdManager"));
     m_cmdManager->setGeometry(rect(600, 270, 510, 300));
     connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
+    for (OptionGroup* g : {m_optSD, m_OptHCP})
+        for (int i = 0; i < g->count(); ++i) smaller(g->option(i));
     m_optBreak = options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
                          {rect(45, 210, 570, 240), rect(45, 450, 570, 240)},
                          int(SetupOption::optBreak));
@@ -198,12 +210,15 @@ void SetupSections::buildLists() {
         {"cmbYear", Draw, rect(1980, 195, 660, 300), &f.cmbYear},
         {"cmbTime", Draw, rect(2685, 195, 735, 300), &f.cmbTime},
         {"cmbEntry", Entry, rect(1620, 390, 600, 285), &f.cmbEntry},
-        {"cmbMin", Entry, rect(2910, 330, 510, 285), &f.cmbMin},
+        {"cmbMin", Entry, rect(2955, 330, 465, 285), &f.cmbMin},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new ListCombo(m_sections(places[i].section));
         box->setObjectName(QLatin1String(places[i].name));
         box->setGeometry(places[i].place);
+        // A narrow arrow leaves the short lists room for their text.
+        box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"
+                                          "QComboBox::drop-down { width: 12px; }"));
         for (const QString& item : places[i].list->items) box->addEntry(item);
         connect(box, &ListCombo::click, this, [this, box, i] {
             if (!m_showing) setList(SetupList(i), box->listIndex());
@@ -215,12 +230,9 @@ void SetupSections::buildLists() {
                         rect(1620, 150, 720, 225));
     QLabel* min = label(m_sections(Entry), QStringLiteral("lblMin"),
                         QStringLiteral("Min entries\nrequired for\nthis event:"),
-                        rect(2280, 120, 630, 570));
-    for (QLabel* l : {max, min}) {
-        QFont small = l->font();
-        small.setPointSizeF(small.pointSizeF() - 1.5);
-        l->setFont(small);
-    }
+                        rect(2265, 120, 690, 570));
+    smaller(max);
+    smaller(min);
 }
 
 void SetupSections::buildFinalize(QGroupBox* s9) {
