@@ -5,6 +5,7 @@
 #include "chart/Bracket.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
+#include "setup/Validation.h"
 
 void DrillDown(int p) {
     AppContext& c = ctx();
@@ -86,7 +87,7 @@ void AssignBye() {
     });
     guard(tag, [&] {
         SetupModel& setup = c.setup;
-        setup.chkLock = true;
+        setChkLock(true);
         setup.Command1Enabled = setup.cmdBank2Enabled = setup.cmdUpdateEnabled = false;
     });
     guard(tag, [&] { UpdateStatus(); });

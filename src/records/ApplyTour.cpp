@@ -3,9 +3,12 @@
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "calcutta/CalcuttaPrizes.h"
+#include "setup/DrawDate.h"
 #include "setup/PlacePrize.h"
 #include "setup/Purse.h"
+#include "setup/SetupOptions.h"
 #include "setup/SetupShell.h"
+#include "setup/Validation.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
 #include "platform/RecordFile.h"
@@ -70,13 +73,13 @@ void takeNewAlias(TourRecord& r, int k, const QString& old, const QString& now) 
 void setOptions(SetupModel& f, TourRecord& r) {
     step([&] {
         if (r.GameType > 0) {
-            f.optType.select(r.GameType - 1);
+            setOption(SetupOption::optType, r.GameType - 1);
             f.txtOtherVisible = r.GameType == 4;
             f.txtOther = r.GameType == 4 ? r.OtherGame.text() : QString();
         }
     });
     step([&] {
-        if (r.Handicap > 0) f.OptHCP.select(r.Handicap - 1);
+        if (r.Handicap > 0) setOption(SetupOption::OptHCP, r.Handicap - 1);
     });
     step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
     step(
@@ -84,11 +87,11 @@ void setOptions(SetupModel& f, TourRecord& r) {
     step([&] { f.txtFee = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString(); });
     step([&] { f.txtAdded = format::mask(r.AddedMoney, u"####0.00"); });
     step([&] {
-        if (r.BreakOption > 0) f.optBreak.select(r.BreakOption - 1);
+        if (r.BreakOption > 0) setOption(SetupOption::optBreak, r.BreakOption - 1);
     });
     step([&] { f.txtBreakCost = format::mask(r.TicketCost, u"##0.00"); });
     step([&] {
-        if (r.CalcOption >= 1) f.optCalc.select(r.CalcOption - 1);
+        if (r.CalcOption >= 1) setOption(SetupOption::optCalc, r.CalcOption - 1);
     });
 }
 
@@ -149,14 +152,6 @@ bool bind(AppContext& c, int registrations, bool& refused) {
                                 "retrieve vital tournament data."),
              Msg::OkOnly);
     return true;
-}
-
-void showLock(SetupModel& f) {
-    const bool locked = f.chkLock;
-    f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
-    for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
-    if (locked) DrawPicLock();
-    f.picLockVisible = locked;
 }
 
 // Step 21: the champion panel, the status line and the save menus. True when the tournament
@@ -299,10 +294,7 @@ bool SetTour() {
                          QLatin1Char('/') + r.DrawYear.raw().right(2);
     });
     step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
-    step([&] { f.cmbDay.selectText(r.DrawDay.text()); });
-    step([&] { f.cmbMonth.selectText(r.DrawMonth.text()); });
-    step([&] { f.cmbYear.selectText(r.DrawYear.text()); });
-    step([&] { f.cmbTime.selectText(r.DrawTime.text()); });
+    step([] { applyDrawDate(); });
     step([&] { f.SetCaption(c.myhall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
     step([&] {
@@ -340,24 +332,17 @@ bool SetTour() {
     });
     step([] { TourStat(); });
     step([&] {
-        if (r.Elimination == 1)
-            f.optSD.select(0);
-        else if (r.Elimination > 1)
-            f.optSD.select(1);
+        if (r.Elimination >= 1) setOption(SetupOption::optSD, r.Elimination - 1);
     });
-    step([&] { f.cmbEntry.select(r.MaxEntries > 1 ? r.MaxEntries - 1 : 0); });
+    step([] { applyEntries(); });
     step([&] {
-        if (r.MinEntries <= 1) r.MinEntries = 2;
-        f.cmbMin.select(r.MinEntries - 2);
-    });
-    step([&] {
-        f.chkWho(0) = r.OpenMen == -1;
-        f.chkWho(1) = r.OpenWomen == -1;
-        f.chkWho(2) = r.OpenPro == -1;
-        f.chkWho(3) = r.OpenAmateur == -1;
+        setChkWho(0, r.OpenMen == -1);
+        setChkWho(1, r.OpenWomen == -1);
+        setChkWho(2, r.OpenPro == -1);
+        setChkWho(3, r.OpenAmateur == -1);
         f.chkLock = r.SetupLocked == -1;
     });
-    step([&] { showLock(f); });
+    step([] { showLockState(); });
     step([&] { LoadData(); });
     step([&] { UpdateTourName(); });
     step([&] { f.UpList2(r, true); });

@@ -1,8 +1,141 @@
 #include "setup/Validation.h"
 
-#include <QtDebug>
+#include "context/AppContext.h"
+#include "platform/WindowService.h"
+#include "records/TourCommands.h"
+#include "records/TourName.h"
+#include "setup/MoneyFields.h"
+#include "setup/SetupShell.h"
 
-bool ValidTour(int /*mode*/) {
-    qInfo("The setup verification is not built yet; the setup counts as complete.");
-    return true;
+QString validation::missingItems(const TourRecord& r) {
+    QString list;
+    auto add = [&list](const char* text) {
+        list += QLatin1Char('\n');
+        list += QLatin1String(text);
+    };
+    if (r.DrawDay.text() == u"xx") add("- Draw day");
+    if (r.DrawMonth.text() == u"xxxxxxxxx") add("- Draw month");
+    if (r.DrawYear.text() == u"xxxx") add("- Draw year");
+    if (r.DrawTime.text() == u"xx:xx xx") add("- Draw time");
+    if (r.GameType == 0) add("- Game type");
+    // Appended to the line before: the other game's name is part of the game's answer.
+    if (r.GameType == 4 && r.OtherGame.text() == u"Not set") list += QStringLiteral(", game type");
+    if (r.Elimination == 0) add("- Elimination");
+    if (r.Handicap == 0) add("- Handicap");
+    if (r.CalcOption == 0) add("- Calcutta");
+    if (r.BreakOption < 1) add("- Breakpool");
+    if (r.BreakOption == 1) {
+        if (r.TicketsToDraw == -1) add("- Number of break pool ticket drawn");
+        if (r.TicketCost == 0) add("- Breakpool ticket cost");
+        if (r.BreakPot < 0) add("- Breakpool starting Pot");
+    }
+    if (r.EntryFee == -1) add("- Entry fee");
+    if (r.MaxEntries < 2) add("- Maximum entries");
+    if (r.OpenMen == 0 && r.OpenWomen == 0) add("- Gender (or both)");
+    if (r.OpenPro == 0 && r.OpenAmateur == 0) add("- Pro/amateur (or both)");
+    return list;
+}
+
+bool ValidTour() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("ValidTour");
+    TourRecord& r = c.mytour;
+    for (int k = 0; k <= 5; ++k) guard(tag, [k] { WrapRace(k); });
+    if (!c.loading) {
+        if (r.BreakOption == 1) {
+            guard(tag, [] { BreakCostWrap(); });
+            guard(tag, [] { CheckBPot(); });
+        }
+        guard(tag, [] { WrapFee(); });
+        guard(tag, [] { WrapPrizePct(); });
+        guard(tag, [] { WrapAdded(); });
+    }
+    if (c.loading || c.simulation()) return true;
+
+    bool saveFailed = false;
+    guard(tag, [&] {
+        r.FileTitle = r.FileTitle.text();
+        if (!isUntitled(r.FileTitle.text())) return;
+        c.msgBox(QStringLiteral("Please save this new tournament setup before continuing."),
+                 Msg::OkOnly);
+        saveFailed = !SaveTour();
+    });
+    if (saveFailed) return false;
+
+    const QString list = validation::missingItems(r);
+    if (list.isEmpty()) return true;
+    const QString heading = QStringLiteral(
+        "You must answer all options before continuing.  The following information is "
+        "missing...");
+    if (c.setup.isShown()) {
+        if (r.GameType == 4 && r.OtherGame.text() == u"Not set")
+            c.setup.requestFocus(SetupModel::Box::txtOther);
+        c.msgBox(heading + QLatin1Char('\n') + list, Msg::OkOnly);
+        return false;
+    }
+    const QString question = heading + QLatin1Char('\n') + list + QStringLiteral(".\n\n") +
+                             QStringLiteral("Would you like to open ") + r.TourName.text() +
+                             QStringLiteral(" tournament setup?");
+    if (c.msgBox(question, Msg::YesNo) == Msg::Yes)
+        guard(tag, [&] { c.windows->showModal(WindowService::Modal::TourSetup); });
+    return false;
+}
+
+void showLockState() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    const bool locked = f.chkLock;
+    f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
+    for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
+    if (locked) {
+        DrawPicLock();
+    } else {
+        f.picLockLines.clear();
+    }
+    f.picLockVisible = locked;
+}
+
+void chkLock_Click() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("chkLock");
+    if (c.simulation() || c.inCode) {
+        c.inCode = false;
+        return;
+    }
+    bool valid = false;
+    guard(tag, [&] { valid = ValidTour(); });
+    if (f.chkLock && !valid) {
+        f.chkLock = false; // put back without a second run
+        f.changed();
+        return;
+    }
+    if (!f.chkLock && r.TourState > 0) {
+        c.msgBox(r.Closed == -1
+                     ? QStringLiteral("This tournament is now closed.  No modifications allowed.")
+                     : QStringLiteral("The draw took place and the tournament has started, the "
+                                      "set-up options cannot be altered."),
+                 Msg::OkOnly);
+        f.chkLock = true;
+        f.changed();
+        return;
+    }
+    guard(tag, [&] {
+        r.SetupLocked = f.chkLock ? -1 : 0;
+        showLockState();
+        // After the draw nobody is removed or registered and the payout is not reloaded.
+        if (!f.chkLock)
+            f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = true;
+        else if (r.TourState > 0)
+            f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = false;
+    });
+    f.changed();
+}
+
+void setChkLock(bool on) {
+    SetupModel& f = ctx().setup;
+    if (f.chkLock == on) return;
+    f.chkLock = on;
+    chkLock_Click();
 }

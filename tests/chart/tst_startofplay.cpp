@@ -30,8 +30,11 @@ QString player(int slot) {
     return QStringLiteral("P%1").arg(slot);
 }
 
-// The first round as the draw leaves it: n players, then byes.
-void draw(AppContext& c, int n, int elimination) {
+// The first round as the draw leaves it: n players, then byes. The draw runs only on a
+// complete setup, which the start of play locks.
+void draw(TestContext& t, int n, int elimination) {
+    AppContext& c = t.app();
+    t.completeSetup();
     c.mytour.Elimination = qint16(elimination);
     c.mytour.FileTitle = QStringLiteral("Friday.tor");
     c.mytour.FilePath = c.dataPath + QStringLiteral("Friday.tor");
@@ -51,7 +54,7 @@ struct Play {
         t.app().app.frame.setEnabled(MenuItem::mnuRank, false); // as in a new tournament
         t.app().play.sim.setOpen(simulation);
         windows.log.clear();
-        draw(t.app(), n, elimination);
+        draw(t, n, elimination);
         AssignBye();
     }
     const ChartModel& chart() { return t.app().chart.model; }
@@ -216,7 +219,7 @@ private slots:
     void aKnownChampionStopsBeforePlayStarts() {
         TestContext t;
         RecordingWindows windows{t.app()};
-        draw(t.app(), 4, 2);
+        draw(t, 4, 2);
         t.app().chart.EndPos = 255;
         AssignBye();
         QVERIFY(windows.log.isEmpty());

@@ -56,3 +56,33 @@ bool refuseWinConf() {
     cmdTell_Click(1);
     return false;
 }
+
+void TestContext::completeSetup() {
+    TourRecord& r = m_app.mytour;
+    r.FileTitle = QStringLiteral("Spring.tor");
+    r.TourName = QStringLiteral("Spring Open");
+    r.DrawDay = QStringLiteral("05");
+    r.DrawMonth = QStringLiteral("March");
+    r.DrawYear = QStringLiteral("2008");
+    r.DrawTime = QStringLiteral("07:30 PM");
+    r.GameType = 1;
+    r.Elimination = 2;
+    r.Handicap = 2;
+    if (r.CalcOption == 0) r.CalcOption = 2;
+    r.BreakOption = 2;
+    r.TicketsToDraw = -1;
+    r.TicketCost = 0;
+    r.BreakPot = -1;
+    if (r.EntryFee < 0) r.EntryFee = 0;
+    r.MaxEntries = 16;
+    r.MinEntries = 2;
+    r.OpenMen = -1;
+    r.OpenWomen = 0;
+    r.OpenPro = 0;
+    r.OpenAmateur = -1;
+    SetupModel& f = m_app.setup;
+    f.txtFee = QString::number(r.EntryFee, 'f', 2);
+    f.txtAdded = QString::number(r.AddedMoney, 'f', 2);
+    f.txtPprize = QString::number(r.PrizePct);
+    for (int k = 0; k <= 5; ++k) f.txtOF(k) = QString::number(r.Race(k + 1));
+}

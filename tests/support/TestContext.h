@@ -43,6 +43,10 @@ public:
     QString dir() const { return m_dir.path(); }
     // A hall whose required identity is complete, as saving a tournament demands.
     void completeHall();
+    // A tournament setup with every option answered (Spring Open, 5 March 2008, double
+    // elimination, no break pool, men, amateur), titled Spring.tor, its boxes showing what
+    // the record holds, so the setup check passes without a message.
+    void completeSetup();
 
     ScriptedMessages messages;
     RecordingErrors errors;

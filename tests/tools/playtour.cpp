@@ -39,6 +39,7 @@
 #include "play/Status.h"
 #include "play/Tables.h"
 #include "play/WinConf.h"
+#include "setup/Validation.h"
 #include "records/HallCommands.h"
 #include "records/PlayerDbId.h"
 #include "records/TourCommands.h"
@@ -274,6 +275,12 @@ private:
             chart.setState(p, k <= n ? PosState::PosPlaced : PosState::PosBye);
         }
         m_c.players.numPlayers = n;
+        // A drawn field follows a verified setup: the lock box is ticked already, as the
+        // verification leaves it, so the start of play does not verify the setup again.
+        {
+            const FlagScope code(m_c.inCode);
+            setChkLock(true);
+        }
         AssignBye();
     }
 

@@ -42,7 +42,8 @@ W& Forms::load(std::unique_ptr<W>& window) {
 
 FrmTour& Forms::frmTour() {
     if (!m_frmTour) {
-        FrmTour::Windows windows{[this] { showHall(); }, [this](int kind) { showPrint(kind); }};
+        FrmTour::Windows windows{[this] { showHall(); }, [this](int kind) { showPrint(kind); },
+                                 [this] { showCalcutta(); }};
         m_frmTour = std::make_unique<FrmTour>(m_pool.get(), std::move(windows));
     }
     return *m_frmTour;

@@ -156,7 +156,7 @@ void PoolMenus::mnuCalcMan_Click() {
         ctx().msgBox(refusal, Msg::OkOnly);
         return;
     }
-    if (ValidTour(0)) m_pool.forms().showCalcutta();
+    if (ValidTour()) m_pool.forms().showCalcutta();
 }
 
 void PoolMenus::mnuTAS_Click() {

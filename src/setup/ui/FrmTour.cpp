@@ -1,5 +1,7 @@
 #include "setup/ui/FrmTour.h"
 
+#include "setup/Validation.h"
+
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
@@ -9,6 +11,7 @@
 #include "setup/MoneyFields.h"
 #include "setup/SetupLoad.h"
 #include "setup/SetupShell.h"
+#include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupSections.h"
 #include "setup/ui/SetupWidgets.h"
@@ -106,6 +109,9 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
         openHall();
     });
     connect(m_sections, &SetupSections::lockLabelClicked, this, [this] { Label9_Click(); });
+    connect(m_sections, &SetupSections::managerClicked, this, [this] { cmdManager_Click(); });
+    connect(m_sections, &SetupSections::flyerClicked, this, [this] { cmdFlyer_Click(); });
+    connect(m_sections, &SetupSections::uploadClicked, this, [this] { cmdUpload_Click(); });
 
     connect(&m_model, &SetupModel::valuesChanged, this, &FrmTour::showModel);
     connect(&m_model, &SetupModel::webStatusChanged, this, &FrmTour::showModel);
@@ -322,6 +328,41 @@ void FrmTour::Label9_Click() {
     }
     lock->setChecked(true);
     commitEdit();
+}
+
+void FrmTour::cmdManager_Click() {
+    commitEdit();
+    if (ValidTour() && m_windows.calcutta) m_windows.calcutta();
+}
+
+void FrmTour::cmdFlyer_Click() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("cmdFlyerC");
+    commitEdit();
+    if (c.mytour.WebLink.isEmpty() &&
+        c.msgBox(QStringLiteral("If you upload this tournament prior to printing the flyer, the "
+                                "Web link will appear on your flyer.  Continue printing?"),
+                 Msg::YesNo) != Msg::Yes)
+        return;
+    if (c.mytour.SetupLocked == 0) guard(tag, [] { setChkLock(true); });
+    if (!m_model.chkLock) return;
+    if (m_windows.print) m_windows.print(4);
+}
+
+void FrmTour::cmdUpload_Click() {
+    AppContext& c = ctx();
+    commitEdit();
+    if (!m_model.chkLock) setChkLock(true);
+    if (!m_model.chkLock) return;
+    bool any = false;
+    for (int i = 0; i <= 4; ++i) any = any || m_model.webStatusChecked(i);
+    if (!any) {
+        c.msgBox(QStringLiteral("You must indicate the 'Tournament & Registration' status using "
+                                "one of the 5 options in section 9 (Finalize)."),
+                 Msg::OkOnly);
+        return;
+    }
+    qInfo("Publishing is not built yet; the tournament was not uploaded.");
 }
 
 void FrmTour::openHall() {

@@ -33,6 +33,7 @@ public:
     struct Windows {
         std::function<void()> hall;
         std::function<void(int printKind)> print;
+        std::function<void()> calcutta; // the Calcutta manager, modal
     };
     explicit FrmTour(QWidget* parent = nullptr, Windows windows = {},
                      ResourcePictures* pictures = nullptr);
@@ -78,6 +79,9 @@ private:
     QWidget* box(SetupModel::Box box, int index) const;
     void focusBox(SetupModel::Box box, int index);
     void Label9_Click();
+    void cmdManager_Click();
+    void cmdFlyer_Click();
+    void cmdUpload_Click();
     void openHall();
 
     SetupModel& m_model;

@@ -3,13 +3,18 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "setup/MoneyFields.h"
+#include "setup/DrawDate.h"
+#include "setup/SetupOptions.h"
 #include "setup/SetupShell.h"
+#include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupWidgets.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,6 +43,16 @@ constexpr Section sections[8] = {
     {"Frame15", "8) Open to", 45, 3690, 3465, 675},
 };
 enum { Draw, Game, Entry, ElimHcp, Race, Calcutta, BreakPool, OpenTo };
+
+// A type a little smaller than the window's, for captions in the narrowest sections.
+void smaller(QWidget* w) {
+    QFont f = w->font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(f.pixelSize() - 2);
+    else
+        f.setPointSizeF(f.pointSizeF() - 1.5);
+    w->setFont(f);
+}
 } // namespace
 
 SetupSections::SetupSections(SetupModel& model, QWidget* parent)
@@ -45,6 +60,8 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     , m_model(model) {
     setObjectName(QStringLiteral("fraSetup"));
     buildSections();
+    buildOptions();
+    buildLists();
     m_payout = new PayoutPanel(model, this);
     m_payout->setGeometry(twips::rect(45, 4440, 2190, 3150));
     connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
@@ -121,11 +138,111 @@ void SetupSections::buildSections() {
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(1); });
 }
 
+OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
+                                    const QStringList& captions, const QList<QRect>& places,
+                                    int option) {
+    auto* g = new OptionGroup(this);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* o = new QRadioButton(captions[i], parent);
+        o->setObjectName(name + QString::number(i));
+        o->setGeometry(places[i]);
+        // The narrow sections hold their captions with a small indicator close to the text.
+        o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"
+                                        "QRadioButton::indicator { width: 9px; height: 9px; }"));
+        g->add(o);
+    }
+    g->setGuard([this] { return m_showing; });
+    connect(g, &OptionGroup::click, this,
+            [option](int i) { setOption(SetupOption(option), i); });
+    return g;
+}
+
+void SetupSections::buildOptions() {
+    using twips::rect;
+    m_optType = options(m_sections(Game), QStringLiteral("optType"),
+                        {u"9 ball"_qs, u"14.1"_qs, u"8 Ball"_qs, u"Other"_qs},
+                        {rect(45, 225, 660, 240), rect(705, 225, 570, 240),
+                         rect(1275, 225, 705, 240), rect(45, 465, 900, 240)},
+                        int(SetupOption::optType));
+    m_optSD = options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
+                      {rect(30, 225, 630, 240), rect(30, 465, 630, 240)},
+                      int(SetupOption::optSD));
+    m_OptHCP = options(m_sections(ElimHcp), QStringLiteral("OptHCP"),
+                       {u"Handicap"_qs, u"No Hcp"_qs},
+                       {rect(645, 225, 765, 240), rect(645, 465, 765, 240)},
+                       int(SetupOption::OptHCP));
+    m_optCalc = options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
+                        {rect(90, 210, 540, 240), rect(90, 450, 540, 240)},
+                        int(SetupOption::optCalc));
+    m_cmdManager = new QPushButton(QStringLiteral("Manager"), m_sections(Calcutta));
+    m_cmdManager->setObjectName(QStringLiteral("cmdManager"));
+    m_cmdManager->setGeometry(rect(600, 270, 510, 300));
+    connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
+    for (OptionGroup* g : {m_optSD, m_OptHCP})
+        for (int i = 0; i < g->count(); ++i) smaller(g->option(i));
+    m_optBreak = options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
+                         {rect(45, 210, 570, 240), rect(45, 450, 570, 240)},
+                         int(SetupOption::optBreak));
+    static const char* const who[4] = {"Men", "Women", "Pro", "Amateur"};
+    static const int whoLeft[4] = {90, 870, 1770, 2490};
+    for (int i = 0; i <= 3; ++i) {
+        auto* box = new CheckBox(QLatin1String(who[i]), m_sections(OpenTo));
+        box->setObjectName(QStringLiteral("chkWho%1").arg(i));
+        box->setGeometry(rect(whoLeft[i], 285, i == 3 ? 960 : 870, 240));
+        box->setGuard([this] { return m_showing; });
+        connect(box, &CheckBox::clickEvent, this, [box, i] { setChkWho(i, box->isChecked()); });
+        m_chkWho(i) = box;
+    }
+}
+
+void SetupSections::buildLists() {
+    using twips::rect;
+    const SetupModel& f = m_model;
+    struct Place {
+        const char* name;
+        int section;
+        QRect place;
+        const ControlList* list;
+    };
+    const Place places[6] = {
+        {"cmbDay", Draw, rect(90, 195, 600, 300), &f.cmbDay},
+        {"cmbMonth", Draw, rect(735, 195, 1200, 300), &f.cmbMonth},
+        {"cmbYear", Draw, rect(1980, 195, 660, 300), &f.cmbYear},
+        {"cmbTime", Draw, rect(2685, 195, 735, 300), &f.cmbTime},
+        {"cmbEntry", Entry, rect(1620, 390, 600, 285), &f.cmbEntry},
+        {"cmbMin", Entry, rect(2955, 330, 465, 285), &f.cmbMin},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new ListCombo(m_sections(places[i].section));
+        box->setObjectName(QLatin1String(places[i].name));
+        box->setGeometry(places[i].place);
+        // A narrow arrow leaves the short lists room for their text.
+        box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"
+                                          "QComboBox::drop-down { width: 12px; }"));
+        for (const QString& item : places[i].list->items) box->addEntry(item);
+        connect(box, &ListCombo::click, this, [this, box, i] {
+            if (!m_showing) setList(SetupList(i), box->listIndex());
+        });
+        m_lists.at(size_t(i)) = box;
+    }
+    // The entry section is narrow: its two labels take a smaller type.
+    QLabel* max = label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
+                        rect(1620, 150, 720, 225));
+    QLabel* min = label(m_sections(Entry), QStringLiteral("lblMin"),
+                        QStringLiteral("Min entries\nrequired for\nthis event:"),
+                        rect(2265, 120, 690, 570));
+    smaller(max);
+    smaller(min);
+}
+
 void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock = new CheckBox(QString(), s9);
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
     m_chkLock->setGeometry(twips::rect(60, 255, 240, 240));
-    connect(m_chkLock, &QCheckBox::toggled, this, [this](bool on) { m_model.chkLock = on; });
+    connect(m_chkLock, &CheckBox::clickEvent, this, [this] {
+        m_model.chkLock = m_chkLock->isChecked();
+        chkLock_Click();
+    });
     m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
     m_label9->setObjectName(QStringLiteral("Label9"));
     m_label9->setGeometry(twips::rect(300, 195, 930, 390));
@@ -152,6 +269,14 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setGeometry(twips::rect(60, 2190, 1140, 300));
     connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
+    m_cmdUpload = new QPushButton(QStringLiteral("Upload..."), s9);
+    m_cmdUpload->setObjectName(QStringLiteral("cmdUpload"));
+    m_cmdUpload->setGeometry(twips::rect(60, 1830, 900, 300));
+    connect(m_cmdUpload, &QPushButton::clicked, this, &SetupSections::uploadClicked);
+    m_cmdFlyer = new QPushButton(QStringLiteral("Print Flyer"), s9);
+    m_cmdFlyer->setObjectName(QStringLiteral("cmdFlyer"));
+    m_cmdFlyer->setGeometry(twips::rect(60, 2550, 1140, 300));
+    connect(m_cmdFlyer, &QPushButton::clicked, this, &SetupSections::flyerClicked);
 }
 
 void SetupSections::showModel() {
@@ -176,6 +301,21 @@ void SetupSections::showModel() {
         const QSignalBlocker quiet(m_chkLock);
         m_chkLock->setChecked(f.chkLock);
     }
+    m_showing = true;
+    const ControlList* lists[6] = {&f.cmbDay,  &f.cmbMonth, &f.cmbYear,
+                                   &f.cmbTime, &f.cmbEntry, &f.cmbMin};
+    for (int i = 0; i < 6; ++i)
+        if (m_lists.at(size_t(i))->listIndex() != lists[i]->index)
+            m_lists.at(size_t(i))->setListIndex(lists[i]->index);
+    m_optType->setSelected(f.optType.selected);
+    m_optSD->setSelected(f.optSD.selected);
+    m_optSD->setEnabled(f.optSD.enabled);
+    m_OptHCP->setSelected(f.OptHCP.selected);
+    m_optCalc->setSelected(f.optCalc.selected);
+    m_optBreak->setSelected(f.optBreak.selected);
+    for (int i = 0; i <= 3; ++i) m_chkWho(i)->setChecked(f.chkWho(i));
+    m_showing = false;
+    m_cmdManager->setVisible(f.calcuttaManagerVisible());
     for (int i = 0; i <= 4; ++i) {
         m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
         if (f.webStatusChecked(i)) m_optWS->setSelected(i);

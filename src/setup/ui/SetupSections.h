@@ -3,8 +3,10 @@
 #include "platform/Arr.h"
 
 #include <QGroupBox>
+#include <array>
 
 class CheckBox;
+class ListCombo;
 class NumberBox;
 class OptionGroup;
 class PayoutPanel;
@@ -38,15 +40,33 @@ public:
     setupui::ClickLabel* Label9() const { return m_label9; }
     OptionGroup* optWS() const { return m_optWS; }
     QPushButton* Command3() const { return m_command3; }
+    OptionGroup* optType() const { return m_optType; }
+    OptionGroup* optSD() const { return m_optSD; }
+    OptionGroup* OptHCP() const { return m_OptHCP; }
+    OptionGroup* optCalc() const { return m_optCalc; }
+    OptionGroup* optBreak() const { return m_optBreak; }
+    CheckBox* chkWho(int i) const { return m_chkWho(i); }
+    // cmbDay, cmbMonth, cmbYear, cmbTime, cmbEntry, cmbMin in that order.
+    ListCombo* list(int i) const { return m_lists.at(size_t(i)); }
+    QPushButton* cmdManager() const { return m_cmdManager; }
+    QPushButton* cmdFlyer() const { return m_cmdFlyer; }
+    QPushButton* cmdUpload() const { return m_cmdUpload; }
 
 signals:
     void parkFocus();         // the focus to the parking place, which commits
     void localSetupClicked(); // "Local setup"
     void lockLabelClicked();  // "Verify and lock setup"
+    void managerClicked();    // the Calcutta "Manager"
+    void flyerClicked();      // "Print Flyer"
+    void uploadClicked();     // "Upload..."
 
 private:
     void buildSections();
     void buildFinalize(QGroupBox* s9);
+    void buildOptions();
+    void buildLists();
+    OptionGroup* options(QWidget* parent, const QString& name, const QStringList& captions,
+                         const QList<QRect>& places, int option);
     NumberBox* numberBox(QWidget* parent, const QString& name, const QRect& place, bool digitsOnly,
                          QString& field);
 
@@ -62,4 +82,15 @@ private:
     setupui::ClickLabel* m_label9 = nullptr;
     OptionGroup* m_optWS = nullptr;
     QPushButton* m_command3 = nullptr;
+    OptionGroup* m_optType = nullptr;
+    OptionGroup* m_optSD = nullptr;
+    OptionGroup* m_OptHCP = nullptr;
+    OptionGroup* m_optCalc = nullptr;
+    OptionGroup* m_optBreak = nullptr;
+    Arr<CheckBox*, 3> m_chkWho{};
+    QPushButton* m_cmdManager = nullptr;
+    QPushButton* m_cmdFlyer = nullptr;
+    QPushButton* m_cmdUpload = nullptr;
+    std::array<ListCombo*, 6> m_lists{};
+    bool m_showing = false; // the model is being shown: the controls' changes are not clicks
 };

@@ -339,6 +339,7 @@ private slots:
                  QStringList{u"Calcutta auction is currently set to 'No' for this Tournament."_qs});
         QVERIFY(w.opened.isEmpty());
         c.mytour.CalcOption = 1;
+        w.t.completeSetup();
         c.records.dbLinked = true;
         w.item(MenuItem::mnuCalcMan)->trigger();
         w.click(9);

@@ -2,6 +2,7 @@
 #include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/Resources.h"
@@ -42,7 +43,8 @@ struct Window {
                                                            ++hallOpened;
                                                            if (onHall) onHall();
                                                        },
-                                                       [this](int kind) { printed << kind; }});
+                                                       [this](int kind) { printed << kind; },
+                                                       [this] { ++calcuttaOpened; }});
     }
     bool up() {
         w->show();
@@ -73,6 +75,7 @@ struct Window {
     TourRecord& r = c.mytour;
     std::unique_ptr<FrmTour> w;
     int hallOpened = 0;
+    int calcuttaOpened = 0;
     std::function<void()> onHall;
     QList<int> printed;
 };
@@ -439,15 +442,108 @@ private slots:
         QVERIFY(w.t.errors.reports.isEmpty());
     }
 
-    void lockLabel() {
+    // The options and lists run their handlers from the user's choice; a refused choice is
+    // shown put back.
+    void optionsAndLists() {
         Window w;
         QVERIFY(w.up());
+        w.s()->optSD()->option(1)->click();
+        QCOMPARE(w.r.Elimination, qint16(2));
+        w.s()->optSD()->option(0)->click();
+        QCOMPARE(w.r.Elimination, qint16(1));
+        QCOMPARE(w.f.optSD.selected, 0);
+
+        w.s()->optCalc()->option(0)->click();
+        QVERIFY(w.s()->cmdManager()->isVisible());
+        w.registrations(1);
+        w.r.Wager(1) = 20;
+        w.s()->optCalc()->option(1)->click();
+        QCOMPARE(w.t.messages.texts().size(), 1);
+        QTRY_VERIFY(w.s()->optCalc()->option(0)->isChecked());
+        QCOMPARE(w.r.CalcOption, qint16(1));
+
+        w.t.messages.clear();
+        w.s()->list(0)->setCurrentIndex(31);
+        w.s()->list(1)->setCurrentIndex(4);
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"There is no 31st in April. Day will be change to the 30th"_qs});
+        QCOMPARE(w.s()->list(0)->currentText(), u"30"_qs);
+        QCOMPARE(w.r.DrawDay.text(), u"30"_qs);
+        QCOMPARE(w.r.DrawMonth.text(), u"April"_qs);
+    }
+
+    // The flyer asks without a web link, locks the setup first and prints only when locked;
+    // the upload locks too, and asks for a web status.
+    void flyerAndUpload() {
+        Window w;
+        w.t.completeSetup();
+        QVERIFY(w.up());
+        w.t.messages.answerNext(Msg::No);
+        w.s()->cmdFlyer()->click();
+        QCOMPARE(w.t.messages.texts().size(), 1);
+        QVERIFY(w.printed.isEmpty());
+        QVERIFY(!w.f.chkLock);
+        w.r.Handicap = 0; // incomplete: validation refuses, nothing printed
+        w.s()->cmdFlyer()->click();
+        QVERIFY(w.printed.isEmpty());
+        QVERIFY(!w.f.chkLock);
+        w.r.Handicap = 1;
+        w.t.messages.clear();
+        w.s()->cmdFlyer()->click();
+        QCOMPARE(w.t.messages.texts().size(), 1); // the web-link question only
+        QVERIFY(w.f.chkLock);
+        QCOMPARE(w.printed, QList<int>{4});
+
+        for (int i = 0; i <= 4; ++i) w.f.setWebStatusChecked(i, false);
+        w.t.messages.clear();
+        w.s()->cmdUpload()->click();
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"You must indicate the 'Tournament & Registration' status using one "
+                             "of the 5 options in section 9 (Finalize)."_qs});
+    }
+
+    // The Calcutta manager opens only on a complete setup.
+    void calcuttaManager() {
+        Window w;
+        w.t.completeSetup();
+        w.r.Handicap = 0;
+        QVERIFY(w.up());
+        w.s()->optCalc()->option(0)->click();
+        w.s()->cmdManager()->click();
+        QCOMPARE(w.calcuttaOpened, 0);
+        w.r.Handicap = 1;
+        w.s()->cmdManager()->click();
+        QCOMPARE(w.calcuttaOpened, 1);
+    }
+
+    // The label ticks and clears the box as the box itself does: an incomplete setup is
+    // refused with its list, a complete one is locked behind its summary and unlocked again.
+    void lockLabel() {
+        Window w;
+        TourRecord& r = w.r;
+        w.t.completeSetup();
+        r.Handicap = 0;
+        QVERIFY(w.up());
+        QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
+        QCOMPARE(w.t.messages.texts(),
+                 QStringList{u"You must answer all options before continuing.  The following "
+                             "information is missing...\n\n- Handicap"_qs});
+        QVERIFY(!w.s()->chkLock()->isChecked());
+        QVERIFY(w.s()->section(0)->isVisible());
+
+        r.Handicap = 1;
         QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
         QVERIFY(w.s()->chkLock()->isChecked());
-        QVERIFY(w.f.chkLock);
+        QCOMPARE(r.SetupLocked, qint16(-1));
+        QVERIFY(!w.s()->section(0)->isVisible());
+        QVERIFY(!w.s()->section(7)->isVisible());
+        QVERIFY(w.w->picLock()->isVisible());
         QTRY_VERIFY(w.w->PicGuard()->hasFocus());
         QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
         QVERIFY(!w.f.chkLock);
+        QCOMPARE(r.SetupLocked, qint16(0));
+        QVERIFY(w.s()->section(0)->isVisible());
+        QVERIFY(!w.w->picLock()->isVisible());
     }
 
     // Shown modally until closed; closing asks about an untitled tournament and hides the

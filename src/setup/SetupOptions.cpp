@@ -1,0 +1,252 @@
+#include "setup/SetupOptions.h"
+
+#include "app/Sounds.h"
+#include "context/AppContext.h"
+#include "records/TourName.h"
+#include "setup/CardStandIn.h"
+#include "setup/Purse.h"
+#include "setup/SetupShell.h"
+
+namespace {
+
+// The warning after a stored change and the click sound; neither while a tournament loads.
+void commonEnding() {
+    AppContext& c = ctx();
+    if (!c.loading) WarnSetupChange();
+    if (!c.loading && !c.noClickSound) PlaySound(102);
+}
+
+OptionState& group(SetupModel& f, SetupOption o) {
+    switch (o) {
+    case SetupOption::optType: return f.optType;
+    case SetupOption::optSD: return f.optSD;
+    case SetupOption::OptHCP: return f.OptHCP;
+    case SetupOption::optCalc: return f.optCalc;
+    case SetupOption::optBreak: return f.optBreak;
+    }
+    return f.optType;
+}
+
+void runClick(SetupOption o, int i) {
+    switch (o) {
+    case SetupOption::optType: optType_Click(i); break;
+    case SetupOption::optSD: optSD_Click(i); break;
+    case SetupOption::OptHCP: OptHCP_Click(i); break;
+    case SetupOption::optCalc: optCalc_Click(i); break;
+    case SetupOption::optBreak: optBreak_Click(i); break;
+    }
+}
+
+// Puts a refused option back under inCode; the handler the re-selection runs does nothing.
+void putBack(SetupOption o, int i) {
+    AppContext& c = ctx();
+    {
+        FlagScope quiet(c.inCode);
+        setOption(o, i);
+    }
+    if (c.setup.isShown()) c.setup.requestFocus(SetupModel::Box::PicGuard);
+    c.setup.changed();
+}
+
+int registrations() {
+    return int(ctx().setup.List2.items.size());
+}
+
+} // namespace
+
+void setOption(SetupOption o, int i) {
+    SetupModel& f = ctx().setup;
+    OptionState& g = group(f, o);
+    if (i < 0 || i >= g.count || g.selected == i) return;
+    g.selected = i;
+    runClick(o, i);
+    f.changed();
+}
+
+void setChkWho(int i, bool ticked) {
+    SetupModel& f = ctx().setup;
+    if (i < 0 || i > 3 || f.chkWho(i) == ticked) return;
+    f.chkWho(i) = ticked;
+    chkWho_Click(i);
+    f.changed();
+}
+
+void optType_Click(int i) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    c.mytour.GameType = qint16(i + 1);
+    f.txtOtherVisible = i == 3;
+    if (i == 3 && f.isShown()) f.requestFocus(SetupModel::Box::txtOther);
+    commonEnding();
+}
+
+void optSD_Click(int /*index*/) {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("optSDC");
+    // The payout grid's place texts and rows follow optSD itself.
+    guard(tag, [&] { c.mytour.Elimination = c.setup.optSD.selected == 0 ? 1 : 2; });
+    guard(tag, [&] {
+        if (!c.simulation()) UpdateTourName();
+    });
+    guard(tag, [] { EnterPrize(); });
+    commonEnding();
+}
+
+void OptHCP_Click(int i) {
+    ctx().mytour.Handicap = qint16(i == 0 ? 1 : 2);
+    commonEnding();
+}
+
+void optCalc_Click(int i) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    if (c.inCode) {
+        c.inCode = false;
+        return;
+    }
+    const QString tag = QStringLiteral("optCalcC");
+    if (i == 0) {
+        r.CalcOption = 1;
+        f.setCalcuttaManagerVisible(true);
+        commonEnding();
+        return;
+    }
+    bool auctioned = false;
+    guard(tag, [&] {
+        for (int k = 1; k <= registrations() && k <= 64 && !auctioned; ++k)
+            auctioned = r.Wager(k) > 0 || !r.CalcOwner(k).text().isEmpty();
+    });
+    if (auctioned) {
+        c.msgBox(QStringLiteral("Some player have already been auctioned, please remove all "
+                                "auctions from individual entry cards using the Calcutta manager "
+                                "before removing the Calcutta option."),
+                 Msg::OkOnly);
+        putBack(SetupOption::optCalc, 0);
+        return;
+    }
+    commonEnding();
+    f.setCalcuttaManagerVisible(false);
+    r.CalcOption = 2;
+}
+
+namespace {
+// The break pool dropped: its boxes closed and emptied, every slot's tickets back to 0.
+void resetBreakPool() {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("OptBreakC");
+    guard(tag, [&] {
+        r.TicketCost = 0;
+        r.BreakOption = 2;
+        f.txtED.clear();
+        r.TicketsToDraw = -1;
+        r.BreakDraws = 0;
+        f.lblBC = QStringLiteral("0");
+        f.Text1.clear();
+        f.txtBreakCost = QStringLiteral("0.00");
+        f.txtBPot = QStringLiteral("N/A");
+        for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
+    });
+    guard(tag, [] { UpdateTotalDue(); });
+    guard(tag, [&] { f.UpList2(r, true); });
+}
+} // namespace
+
+void optBreak_Click(int i) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    if (c.inCode) return;
+    const QString tag = QStringLiteral("OptBreakC");
+    if (i == 0) {
+        guard(tag, [&] {
+            r.BreakOption = 1;
+            f.txtBPot.clear();
+            if (f.isShown()) f.requestFocus(SetupModel::Box::txtBreakCost);
+        });
+        commonEnding();
+        guard(tag, [&] { f.UpList2(r, true); });
+        return;
+    }
+    bool sold = false;
+    guard(tag, [&] {
+        for (int k = 1; k <= registrations() && k <= 64 && !sold; ++k) sold = r.Tickets(k) > 0;
+    });
+    if (!sold) {
+        commonEnding();
+        resetBreakPool();
+        return;
+    }
+    const QString question = QStringLiteral(
+        "Some player have already purchased BreakPool tickets.  Removing this option will "
+        "recalculate the balance due of each player accordingly, and reset their ticket "
+        "purchased to 0.  A negative balance makes them eligible for an equivalent refund.  (You "
+        "may want to 'Print players list' before continuing.) Continue with removal of BreakPool "
+        "from this tournament?");
+    if (c.msgBox(question, Msg::YesNo) != Msg::Yes) {
+        putBack(SetupOption::optBreak, 0);
+        return;
+    }
+    if (c.msgBox(QStringLiteral("The balance due of all registered players will now be "
+                                "recalculate..."),
+                 Msg::OkCancel) != Msg::Ok) {
+        // Back to Yes with its whole handling.
+        setOption(SetupOption::optBreak, 0);
+        if (f.isShown()) f.requestFocus(SetupModel::Box::PicGuard);
+        return;
+    }
+    resetBreakPool();
+}
+
+void chkWho_Click(int i) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    TourRecord& r = c.mytour;
+    if (c.inCode) {
+        c.inCode = false;
+        return;
+    }
+    if ((i == 0 || i == 1) && !f.chkWho(i)) {
+        const QChar sex = i == 0 ? u'M' : u'F';
+        bool registered = false;
+        for (const QString& line : f.List2.items) registered = registered || line.endsWith(sex);
+        if (registered) {
+            c.msgBox(i == 0 ? QStringLiteral("Please remove all registered men from the "
+                                             "tournament before turning off this option.")
+                            : QStringLiteral("Please remove all registered Women from the "
+                                             "tournament before turning off this option."),
+                     Msg::OkOnly);
+            {
+                FlagScope quiet(c.inCode);
+                setChkWho(i, true);
+            }
+            c.inCode = false;
+            f.changed();
+            return;
+        }
+    }
+    const qint16 v = f.chkWho(i) ? -1 : 0;
+    switch (i) {
+    case 0: r.OpenMen = v; break;
+    case 1: r.OpenWomen = v; break;
+    case 2: r.OpenPro = v; break;
+    default: r.OpenAmateur = v; break;
+    }
+    commonEnding();
+}
+
+void chkSeed_Click(bool ticked) {
+    AppContext& c = ctx();
+    SetupModel& f = c.setup;
+    const int k = c.players.regSlot;
+    if (k < 1 || k > 64) return;
+    c.mytour.Seeded(k) = ticked ? -1 : 0;
+    if (c.inCode) return; // the card is being filled
+    if (!c.noClickSound) PlaySound(102);
+    if (k > f.List2.items.size()) return;
+    QString& line = f.List2.items[k - 1];
+    line = QString::number(k).rightJustified(2, u'0') + (ticked ? u'=' : u' ') + line.mid(3);
+    f.changed();
+}

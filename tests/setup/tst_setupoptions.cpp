@@ -1,0 +1,222 @@
+#include "setup/SetupOptions.h"
+#include "records/PayoutTable.h"
+#include "support/TestContext.h"
+
+#include <QTest>
+#include <functional>
+
+namespace {
+using Act = std::function<void()>;
+using Check = std::function<bool(const AppContext&)>;
+
+const QString auctioned =
+    u"Some player have already been auctioned, please remove all auctions from individual "
+    "entry cards using the Calcutta manager before removing the Calcutta option."_qs;
+const QString ticketsSold =
+    u"Some player have already purchased BreakPool tickets.  Removing this option will "
+    "recalculate the balance due of each player accordingly, and reset their ticket purchased "
+    "to 0.  A negative balance makes them eligible for an equivalent refund.  (You may want to "
+    "'Print players list' before continuing.) Continue with removal of BreakPool from this "
+    "tournament?"_qs;
+const QString recalculate = u"The balance due of all registered players will now be recalculate..."_qs;
+
+// Registers a man in slot 1 and a woman in slot 2.
+void register2(AppContext& c) {
+    for (int k = 1; k <= 2; ++k) {
+        c.mytour.Sex(k) = qint16(k);
+        c.mytour.Alias(k) = QStringLiteral("P%1").arg(k);
+        c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+    }
+}
+} // namespace
+
+class TestSetupOptions : public QObject {
+    Q_OBJECT
+private slots:
+    // Each option stores its code, or is refused and put back; the click sounds unless refused.
+    void options_data() {
+        QTest::addColumn<Act>("prepare");
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<Check>("after");
+        QTest::addColumn<bool>("sound");
+        const Act none = [] {};
+        QTest::newRow("game other") << none << Act([] { setOption(SetupOption::optType, 3); })
+                                    << QList<int>() << QStringList() << Check([](auto& c) {
+                                           return c.mytour.GameType == 4 &&
+                                                  c.setup.txtOtherVisible;
+                                       }) << true;
+        QTest::newRow("game 8 ball") << none << Act([] { setOption(SetupOption::optType, 2); })
+                                     << QList<int>() << QStringList() << Check([](auto& c) {
+                                            return c.mytour.GameType == 3 &&
+                                                   !c.setup.txtOtherVisible;
+                                        }) << true;
+        QTest::newRow("single") << none << Act([] { setOption(SetupOption::optSD, 0); })
+                                << QList<int>() << QStringList() << Check([](auto& c) {
+                                       return c.mytour.Elimination == 1 &&
+                                              c.setup.ElimOffset() == 10 &&
+                                              c.setup.optDP(2) == u"3rd - 4th" &&
+                                              !c.setup.payoutRowShown(5);
+                                   }) << true;
+        QTest::newRow("double") << none << Act([] { setOption(SetupOption::optSD, 1); })
+                                << QList<int>() << QStringList() << Check([](auto& c) {
+                                       return c.mytour.Elimination == 2 &&
+                                              c.setup.ElimOffset() == 0 &&
+                                              c.setup.optDP(7) == u"13 to 16th" &&
+                                              c.setup.payoutRowShown(7);
+                                   }) << true;
+        QTest::newRow("no handicap") << none << Act([] { setOption(SetupOption::OptHCP, 1); })
+                                     << QList<int>() << QStringList()
+                                     << Check([](auto& c) { return c.mytour.Handicap == 2; })
+                                     << true;
+        QTest::newRow("calcutta yes") << none << Act([] { setOption(SetupOption::optCalc, 0); })
+                                      << QList<int>() << QStringList() << Check([](auto& c) {
+                                             return c.mytour.CalcOption == 1 &&
+                                                    c.setup.calcuttaManagerVisible();
+                                         }) << true;
+        const Act calcYes = [] { setOption(SetupOption::optCalc, 0); };
+        QTest::newRow("calcutta no") << calcYes
+                                     << Act([] { setOption(SetupOption::optCalc, 1); })
+                                     << QList<int>() << QStringList() << Check([](auto& c) {
+                                            return c.mytour.CalcOption == 2 &&
+                                                   !c.setup.calcuttaManagerVisible();
+                                        }) << true;
+        QTest::newRow("calcutta no, a buyer on slot 2")
+            << Act([] {
+                   setOption(SetupOption::optCalc, 0);
+                   ctx().mytour.CalcOwner(2) = u"Joe"_qs;
+               })
+            << Act([] { setOption(SetupOption::optCalc, 1); }) << QList<int>()
+            << QStringList{auctioned} << Check([](auto& c) {
+                   return c.mytour.CalcOption == 1 && c.setup.optCalc.selected == 0 &&
+                          c.setup.calcuttaManagerVisible() && !c.inCode;
+               })
+            << false;
+        QTest::newRow("break pool no, nothing sold")
+            << Act([] {
+                   setOption(SetupOption::optBreak, 0);
+                   ctx().mytour.TicketCost = 5;
+                   ctx().mytour.TicketsToDraw = 3;
+                   ctx().mytour.BreakPot = 40;
+               })
+            << Act([] { setOption(SetupOption::optBreak, 1); }) << QList<int>()
+            << QStringList() << Check([](auto& c) {
+                   return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
+                          c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
+                          c.setup.txtBreakCost == u"0.00" && c.setup.txtBPot == u"N/A" &&
+                          c.setup.lblBC == u"0";
+               })
+            << true;
+        const Act sold = [] {
+            setOption(SetupOption::optBreak, 0);
+            ctx().mytour.TicketCost = 5;
+            ctx().mytour.Tickets(2) = 3;
+        };
+        QTest::newRow("break pool no, sold, No")
+            << sold << Act([] { setOption(SetupOption::optBreak, 1); })
+            << QList<int>{Msg::No} << QStringList{ticketsSold} << Check([](auto& c) {
+                   return c.mytour.BreakOption == 1 && c.setup.optBreak.selected == 0 &&
+                          c.mytour.Tickets(2) == 3;
+               })
+            << false;
+        QTest::newRow("break pool no, sold, Yes, Cancel")
+            << sold << Act([] { setOption(SetupOption::optBreak, 1); })
+            << QList<int>{Msg::Yes, Msg::Cancel} << QStringList{ticketsSold, recalculate}
+            << Check([](auto& c) {
+                   return c.mytour.BreakOption == 1 && c.setup.optBreak.selected == 0 &&
+                          c.mytour.Tickets(2) == 3;
+               })
+            << true; // the Yes handling runs again in full
+        QTest::newRow("break pool no, sold, Yes, OK")
+            << sold << Act([] { setOption(SetupOption::optBreak, 1); })
+            << QList<int>{Msg::Yes, Msg::Ok} << QStringList{ticketsSold, recalculate}
+            << Check([](auto& c) {
+                   return c.mytour.BreakOption == 2 && c.mytour.Tickets(2) == 0 &&
+                          c.mytour.TicketCost == 0;
+               })
+            << false;
+        const Act everyone = [] {
+            for (int i = 0; i <= 3; ++i) setChkWho(i, true);
+        };
+        QTest::newRow("men off, a man registered")
+            << everyone << Act([] { setChkWho(0, false); }) << QList<int>()
+            << QStringList{u"Please remove all registered men from the tournament before "
+                           "turning off this option."_qs}
+            << Check([](auto& c) { return c.setup.chkWho(0) && c.mytour.OpenMen == -1; })
+            << false;
+        QTest::newRow("women off, a woman registered")
+            << everyone << Act([] { setChkWho(1, false); }) << QList<int>()
+            << QStringList{u"Please remove all registered Women from the tournament before "
+                           "turning off this option."_qs}
+            << Check([](auto& c) { return c.setup.chkWho(1) && c.mytour.OpenWomen == -1; })
+            << false;
+        QTest::newRow("pro off") << everyone << Act([] { setChkWho(2, false); }) << QList<int>()
+                                 << QStringList() << Check([](auto& c) {
+                                        return !c.setup.chkWho(2) && c.mytour.OpenPro == 0;
+                                    }) << true;
+    }
+    void options() {
+        QFETCH(Act, prepare);
+        QFETCH(Act, act);
+        QFETCH(QList<int>, answers);
+        TestContext t;
+        AppContext& c = t.app();
+        c.app.soundOff = false;
+        SetDefaultPayouts(c.mytour.PayTable, 2);
+        register2(c);
+        {
+            FlagScope quiet(c.loading);
+            prepare();
+        }
+        QVERIFY(t.sound.played().isEmpty());
+        for (int a : answers) t.messages.answerNext(a);
+        act();
+        QTEST(t.messages.texts(), "messages");
+        QFETCH(Check, after);
+        QVERIFY(after(c));
+        QFETCH(bool, sound);
+        QCOMPARE(!t.sound.played().isEmpty(), sound);
+        QVERIFY(c.setup.PicAdvise == sound); // players are registered: the banner
+    }
+
+    // Only the mark of the selected slot's line changes.
+    void seeded() {
+        TestContext t;
+        AppContext& c = t.app();
+        register2(c);
+        const QString before = c.setup.List2.items[1];
+        c.players.regSlot = 2;
+        chkSeed_Click(true);
+        QCOMPARE(c.mytour.Seeded(2), qint16(-1));
+        QCOMPARE(c.setup.List2.items[1], before.left(2) + u'=' + before.mid(3));
+        chkSeed_Click(false);
+        QCOMPARE(c.mytour.Seeded(2), qint16(0));
+        QCOMPARE(c.setup.List2.items[1], before);
+        {
+            FlagScope quiet(c.inCode);
+            chkSeed_Click(true);
+        }
+        QCOMPARE(c.mytour.Seeded(2), qint16(-1));
+        QCOMPARE(c.setup.List2.items[1], before);
+    }
+
+    // Selecting what is selected runs nothing; an index outside the group changes nothing.
+    void sameOrOutside() {
+        TestContext t;
+        AppContext& c = t.app();
+        c.app.soundOff = false;
+        SetDefaultPayouts(c.mytour.PayTable, 2);
+        setOption(SetupOption::optSD, 1);
+        const int sounds = int(t.sound.played().size());
+        setOption(SetupOption::optSD, 1);
+        setOption(SetupOption::optSD, 2);
+        setOption(SetupOption::optType, -1);
+        QCOMPARE(int(t.sound.played().size()), sounds);
+        QCOMPARE(c.mytour.Elimination, qint16(2));
+        QCOMPARE(c.setup.optType.selected, -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetupOptions)
+#include "tst_setupoptions.moc"
