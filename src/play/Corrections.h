@@ -1,4 +1,5 @@
 #pragma once
 
-// Until corrections are built: editing a closed tournament's match result. Nothing opens yet.
+// The pop-up's state line chosen: blinks the contender match the line offers; editing a
+// completed match's result and scores is not built yet.
 void UpdateScore();

@@ -5,6 +5,8 @@
 #include "play/TableModel.h"
 #include "play/WinConfModel.h"
 
+#include <QString>
+
 struct TourRecord;
 
 // Match play's state: the tables, the status board, the confirmation window, the simulator
@@ -28,4 +30,15 @@ struct PlayState {
     // The confirmation window's answer: -1 "Correct" / "Save and Exit", 0 "Incorrect" /
     // "Cancel".
     int winConfOk = 0;
+
+    // The player pop-up: the position its menu was last built for, the position whose loser's
+    // path it offers (0: none), whether the chosen item was information only (no auto-save),
+    // the table player whose name was pressed, and the starting player being dragged.
+    int popPosition = 0;
+    int LoserPathPos = 0;
+    bool SkipAutoSave = false;
+    QString TablePlayerName;
+    int TableClicked = 0;
+    QString SwapFromName;
+    int SwapFromPos = 0;
 };

@@ -34,6 +34,7 @@
 #include "platform/ShellService.h"
 #include "platform/SoundService.h"
 #include "platform/WindowService.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Results.h"
 #include "play/Status.h"
@@ -55,6 +56,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -140,6 +142,11 @@ public:
     bool confirmWin(int) override {
         WinConf_Activate();
         return answerWinConf(games, score1, score2);
+    }
+    // The pop-up's choice: the item "win" or "lost" picked; nothing when none was.
+    std::function<void(Popup)> choice;
+    void showPopup(Popup menu) override {
+        if (choice) std::exchange(choice, nullptr)(menu);
     }
     void setWaitCursor(bool) override {}
     void beginBusy() override {}
@@ -292,31 +299,31 @@ private:
         if (imaRack_MouseDown(k)) picTable_DragDrop(table - 1, Dragged::Rack);
     }
 
-    // The player pop-up's part until it is built: a ready match offers the result, a completed
-    // one its correction, a closed tournament neither.
+    // A right press on P; the pop-up's result item is chosen when it is offered.
     void result(int p, bool win) {
-        const ChartModel& chart = m_c.chart.model;
-        if (m_c.mytour.Closed == -1) {
-            if (chart.state(p) != PosState::PosDone)
-                m_c.msgBox(QString::fromUtf16(ClosedText));
+        const MenuItem item = win ? MenuItem::mnuWin : MenuItem::mnuLose;
+        bool chosen = false;
+        bool closedMenu = false;
+        m_windows.choice = [&](WindowService::Popup menu) {
+            if (menu == WindowService::Popup::Match) {
+                closedMenu = true;
+                return;
+            }
+            if (!m_c.app.frame.enabled(item)) return;
+            chosen = true;
+            if (win)
+                mnuWin_Click();
             else
-                note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
-            return;
-        }
-        const PosState s = chart.state(p);
-        if ((s != PosState::PosReady && s != PosState::PosDone) || !chart.hasName(p) ||
-            chart.caption(p) == u"N/A") {
+                mnuLose_Click();
+        };
+        PlayRoot_MouseDown(p, PopButton::Right);
+        m_windows.choice = nullptr;
+        if (closedMenu)
+            note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
+        else if (!chosen)
             note(QStringLiteral("%1: no result can be registered at position %2")
                      .arg(win ? u"win"_qs : u"lost"_qs)
                      .arg(p));
-            return;
-        }
-        m_c.play.resultPosition = p;
-        m_c.play.CorrectionMode = s == PosState::PosDone;
-        if (win)
-            mnuWin_Click();
-        else
-            mnuLose_Click();
     }
 
     void file(bool save, const QString& name) {

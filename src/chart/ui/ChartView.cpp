@@ -5,6 +5,7 @@
 #include "chart/ui/ChartPicture.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
 
 #include <QScrollBar>
@@ -49,6 +50,11 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     m_picMain->setRackPressHandler([](int k) { return imaRack_MouseDown(k); });
     connect(&ctx().chart.model, &ChartModel::positionChanged, this, &ChartView::showPosition);
     connect(&ctx().chart.model, &ChartModel::rackChanged, this, &ChartView::showRack);
+    // Match play's pop-up opens on a press of a position.
+    connect(m_picMain, &ChartPicture::positionPressed, this, [](int p, Qt::MouseButton b) {
+        if (b == Qt::LeftButton || b == Qt::RightButton)
+            PlayRoot_MouseDown(p, b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
+    });
 }
 
 int ChartView::rackPicture(int k) const {
