@@ -90,8 +90,9 @@ PoolMenus::PoolMenus(Pool& pool)
     handled(MenuItem::mnuWin, mnuWin_Click);
     handled(MenuItem::mnuLose, mnuLose_Click);
     handled(MenuItem::mnuDefeat, mnuDefeat_Click);
-    for (MenuItem item : {MenuItem::mnuReturn, MenuItem::mnuRT, MenuItem::mnuInfo})
-        add(m_mnuPopPlayer, item);
+    handled(MenuItem::mnuReturn, mnuReturn_Click);
+    handled(MenuItem::mnuRT, mnuRT_Click);
+    add(m_mnuPopPlayer, MenuItem::mnuInfo);
 
     connect(&ctx().app.frame, &FrameState::itemChanged, this, &PoolMenus::showItem);
 }
