@@ -17,6 +17,9 @@
 //   rack P T                  the rack of position P's match dragged onto table T (1..32)
 //   win P [LG [S1 S2]]        Register WIN on P (a correction when P's match is completed)
 //   lost P [LG [S1 S2]]       Register LOST on P
+//   return P                  the pop-up on P and Return match to "In progress"
+//   unseat T                  the pop-up on table T's first player and Return players to
+//                             "Waiting for table"
 //   answer N                  the next message box answers N (1 OK, 2 Cancel, 6 Yes, 7 No)
 //   save FILE | open FILE     the file commands, their dialog answered with FILE
 //   board                     lblStatus(0..5), then HotRack=n
@@ -34,6 +37,7 @@
 #include "platform/ShellService.h"
 #include "platform/SoundService.h"
 #include "platform/WindowService.h"
+#include "play/Corrections.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Results.h"
@@ -217,6 +221,15 @@ public:
             m_windows.score1 = w.size() > 3 ? w[3] : QString();
             m_windows.score2 = w.size() > 4 ? w[4] : QString();
             result(p, cmd == u"win");
+        } else if (cmd == u"return") {
+            args(1, 1);
+            const int p = number(w[1], 1, 254, QStringLiteral("position"));
+            item(MenuItem::mnuRT, mnuRT_Click, [&] { PlayRoot_MouseDown(p, PopButton::Right); });
+        } else if (cmd == u"unseat") {
+            args(1, 1);
+            const int t = number(w[1], 1, 32, QStringLiteral("table"));
+            item(MenuItem::mnuReturn, mnuReturn_Click,
+                 [&] { lblP_MouseDown(t - 1, 1, PopButton::Right); });
         } else if (cmd == u"answer") {
             args(1, 1);
             const int a = number(w[1], 1, 7, QStringLiteral("answer"));
@@ -257,8 +270,7 @@ public:
                 out() << t << '\n';
             }
             m_shown.texts.clear();
-        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"return"_qs, u"unseat"_qs,
-                               u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs, u"rank"_qs}
+        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs, u"rank"_qs}
                        .contains(cmd)) {
             fail(QStringLiteral("%1: not built yet").arg(cmd));
         } else {
@@ -324,6 +336,21 @@ private:
             note(QStringLiteral("%1: no result can be registered at position %2")
                      .arg(win ? u"win"_qs : u"lost"_qs)
                      .arg(p));
+    }
+
+    // The pop-up that `press` opens, with `m` chosen when it is offered.
+    void item(MenuItem m, void (*handler)(), const std::function<void()>& press) {
+        bool chosen = false;
+        m_windows.choice = [&](WindowService::Popup menu) {
+            const FrameState& f = m_c.app.frame;
+            if (menu != WindowService::Popup::PopPlayer || !f.enabled(m) || !f.visible(m))
+                return;
+            chosen = true;
+            handler();
+        };
+        press();
+        m_windows.choice = nullptr;
+        if (!chosen) note(QStringLiteral("%1 is not offered").arg(FrameState::itemName(m)));
     }
 
     void file(bool save, const QString& name) {
