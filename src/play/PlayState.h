@@ -4,6 +4,7 @@
 #include "play/StatusBoard.h"
 #include "play/TableModel.h"
 #include "play/WinConfModel.h"
+#include "platform/Arr.h"
 
 #include <QString>
 
@@ -41,4 +42,12 @@ struct PlayState {
     int TableClicked = 0;
     QString SwapFromName;
     int SwapFromPos = 0;
+
+    // The place texts: the double elimination's headings (1..11) and the place group each of its
+    // twelve position classes stands for (1..12), both as the field's size left them; the place
+    // group of the position GetRank was last asked for; the top places' aliases (1..8).
+    Arr<QString, 11> roundHeading;
+    Arr<int, 12> placeGroupMap;
+    int PlaceGroup = 0;
+    Arr<QString, 8> TopAlias;
 };

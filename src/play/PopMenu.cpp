@@ -6,6 +6,7 @@
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
 #include "play/Corrections.h"
+#include "play/PlaceTexts.h"
 #include "play/Results.h"
 #include "play/Tables.h"
 #include "records/TourCommands.h"
@@ -117,7 +118,7 @@ bool build(AppContext& c, int p, bool fromSimulation) {
     if (c.mytour.Elimination == 0)
         item(M::mnuPosi, QStringLiteral("Format not specified"), false);
     else
-        item(M::mnuPosi, QStringLiteral("Position"), true);
+        item(M::mnuPosi, GetRank(p), true);
 
     const S s = chart.state(p);
     if (s == S::PosReady) {

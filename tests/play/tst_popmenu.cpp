@@ -98,7 +98,8 @@ private slots:
         QCOMPARE(f.c().play.popPosition, p);
         QCOMPARE(frame.caption(M::mnuInfo), u"View %1's info..."_qs.arg(f.at(p)));
         QCOMPARE(frame.enabled(M::mnuInfo), false); // no player database linked
-        QCOMPARE(frame.caption(M::mnuPosi), u"Position"_qs);
+        QVERIFY(frame.caption(M::mnuPosi).endsWith(u" (info)"_qs));
+        QVERIFY(frame.enabled(M::mnuPosi));
     }
 
     // A waiting player is told whom he waits for; the state line then blinks that match.

@@ -20,6 +20,7 @@
 //   return P                  the pop-up on P and Return match to "In progress"
 //   unseat T                  the pop-up on table T's first player and Return players to
 //                             "Waiting for table"
+//   rank P                    the place text of position P
 //   answer N                  the next message box answers N (1 OK, 2 Cancel, 6 Yes, 7 No)
 //   save FILE | open FILE     the file commands, their dialog answered with FILE
 //   board                     lblStatus(0..5), then HotRack=n
@@ -38,6 +39,7 @@
 #include "platform/SoundService.h"
 #include "platform/WindowService.h"
 #include "play/Corrections.h"
+#include "play/PlaceTexts.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Results.h"
@@ -230,6 +232,9 @@ public:
             const int t = number(w[1], 1, 32, QStringLiteral("table"));
             item(MenuItem::mnuReturn, mnuReturn_Click,
                  [&] { lblP_MouseDown(t - 1, 1, PopButton::Right); });
+        } else if (cmd == u"rank") {
+            args(1, 1);
+            out() << GetRank(number(w[1], 1, 255, QStringLiteral("position"))) << '\n';
         } else if (cmd == u"answer") {
             args(1, 1);
             const int a = number(w[1], 1, 7, QStringLiteral("answer"));
@@ -270,7 +275,7 @@ public:
                 out() << t << '\n';
             }
             m_shown.texts.clear();
-        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs, u"rank"_qs}
+        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs}
                        .contains(cmd)) {
             fail(QStringLiteral("%1: not built yet").arg(cmd));
         } else {
@@ -293,6 +298,7 @@ private:
             chart.setState(p, k <= n ? PosState::PosPlaced : PosState::PosBye);
         }
         m_c.players.numPlayers = n;
+        SetPositionLabels(n); // as the draw does for the players it placed
         AssignBye();
     }
 
