@@ -186,6 +186,22 @@ private slots:
         QCOMPARE(!f.t.fileDialog.shown().isEmpty(), confirmed); // auto-save is off
         QCOMPARE(f.c().mytour.LoserGames(GameID(1)), confirmed ? 1 : -1);
     }
+
+    // A corrected winner keeps each player's own stored score while scores are not shown.
+    void correctedWinnerKeepsOwnScores() {
+        Field f(64, 2, true);
+        f.t.windows.answerConfirmNext([](int) { return answerWinConf(u"1"_qs, u"5"_qs, u"2"_qs); });
+        f.win(1);
+        const int g = GameID(1);
+        QCOMPARE(f.c().mytour.Score(g, 1), 5);
+        f.c().mytour.RecordScores = 0;
+        f.c().mytour.RecordGames = 0;
+        const QString second = f.at(2);
+        f.lose(1);
+        QCOMPARE(f.at(WinNext(1, -1)), second);
+        QCOMPARE(f.c().mytour.Score(g, 1), 2);
+        QCOMPARE(f.c().mytour.Score(g, 2), 5);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCorrections)
