@@ -130,12 +130,8 @@ void UpdateScore() {
     const ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("UpdateScore");
     guard(tag, [&] {
-        const bool contender = c.chart.blink.ContenderBlink;
         c.chart.blink.StopFlash();
-        if (contender) {
-            c.chart.blink.ContenderBlink = true;
-            c.chart.blink.flashContender();
-        }
+        c.chart.blink.flashContender();
     });
     if (!c.app.frame.caption(MenuItem::mnuMess).startsWith(u"Match completed")) return;
     bool ok = false;

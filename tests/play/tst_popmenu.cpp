@@ -165,6 +165,22 @@ private slots:
         QVERIFY(!f.c().play.SkipAutoSave);
     }
 
+    // A win chosen in the pop-up blinks where the players went; the next pop-up stops that
+    // blink at once with both positions shown.
+    void resultBlinkStopsAtNextMenu() {
+        Field f(64, 2);
+        f.t.windows.chooseNext(mnuWin_Click);
+        PlayRoot_MouseDown(1, PopButton::Right);
+        ChartBlink& blink = f.c().chart.blink;
+        QVERIFY(blink.running(ChartBlink::Advance));
+        const int from = blink.AdvanceFrom, to = blink.AdvanceTo;
+        blink.Timer4_Timer();
+        QVERIFY(!f.chart().isShown(from) || !f.chart().isShown(to));
+        PlayRoot_MouseDown(3, PopButton::Right);
+        QVERIFY(!blink.running(ChartBlink::Advance));
+        QVERIFY(f.chart().isShown(from) && f.chart().isShown(to));
+    }
+
     // The left button: only a starting player who has not played yet may be dragged.
     void leftButton() {
         Field f(64, 2);
