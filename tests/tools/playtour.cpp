@@ -20,6 +20,7 @@
 //   return P                  the pop-up on P and Return match to "In progress"
 //   unseat T                  the pop-up on table T's first player and Return players to
 //                             "Waiting for table"
+//   swap P Q                  starting player P dragged and dropped on starting player Q
 //   rank P                    the place text of position P
 //   answer N                  the next message box answers N (1 OK, 2 Cancel, 6 Yes, 7 No)
 //   save FILE | open FILE     the file commands, their dialog answered with FILE
@@ -42,6 +43,7 @@
 #include "play/PlaceTexts.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
+#include "play/Swap.h"
 #include "play/Results.h"
 #include "play/Status.h"
 #include "play/Tables.h"
@@ -232,6 +234,14 @@ public:
             const int t = number(w[1], 1, 32, QStringLiteral("table"));
             item(MenuItem::mnuReturn, mnuReturn_Click,
                  [&] { lblP_MouseDown(t - 1, 1, PopButton::Right); });
+        } else if (cmd == u"swap") {
+            args(2, 2);
+            const int p = number(w[1], 1, 255, QStringLiteral("position"));
+            const int q = number(w[2], 1, 255, QStringLiteral("position"));
+            if (PlayRoot_MouseDown(p, PopButton::Left))
+                PlayRoot_DragDrop(q, false);
+            else
+                note(QStringLiteral("%1 cannot be dragged").arg(p));
         } else if (cmd == u"rank") {
             args(1, 1);
             out() << GetRank(number(w[1], 1, 255, QStringLiteral("position"))) << '\n';
@@ -275,7 +285,7 @@ public:
                 out() << t << '\n';
             }
             m_shown.texts.clear();
-        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs}
+        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"step"_qs, u"result"_qs, u"clock"_qs}
                        .contains(cmd)) {
             fail(QStringLiteral("%1: not built yet").arg(cmd));
         } else {
