@@ -7,6 +7,7 @@
 #include "platform/ui/ResourcePictures.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
+#include "play/Swap.h"
 
 #include <QScrollBar>
 
@@ -51,10 +52,14 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     connect(&ctx().chart.model, &ChartModel::positionChanged, this, &ChartView::showPosition);
     connect(&ctx().chart.model, &ChartModel::rackChanged, this, &ChartView::showRack);
     // Match play's pop-up opens on a press of a position.
-    connect(m_picMain, &ChartPicture::positionPressed, this, [](int p, Qt::MouseButton b) {
-        if (b == Qt::LeftButton || b == Qt::RightButton)
-            PlayRoot_MouseDown(p, b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
+    // Match play's pop-up opens on a press of a position; a left press on a starting player
+    // may drag the player onto another.
+    m_picMain->setPositionPressHandler([](int p, Qt::MouseButton b) {
+        if (b != Qt::LeftButton && b != Qt::RightButton) return false;
+        return PlayRoot_MouseDown(p, b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
     });
+    connect(m_picMain, &ChartPicture::positionDropped, this,
+            [](int p, bool rack) { PlayRoot_DragDrop(p, rack); });
 }
 
 int ChartView::rackPicture(int k) const {
