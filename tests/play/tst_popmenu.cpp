@@ -181,6 +181,34 @@ private slots:
         QVERIFY(f.chart().isShown(from) && f.chart().isShown(to));
     }
 
+    // The simulation run registers the win at once: no menu, no save.
+    void simulatedPath() {
+        Field f(64, 2);
+        f.c().records.autoSave = true;
+        f.c().play.tables.SimPlaying = true;
+        PopMenu(1, PopButton::Right, true);
+        QVERIFY(f.t.windows.popups.isEmpty());
+        QCOMPARE(f.state(1), S::PosDone);
+        QVERIFY(f.t.fileDialog.shown().isEmpty());
+    }
+
+    // A known champion's position offers closing the tournament instead of a menu.
+    void championQuestion() {
+        Field f(8, 1);
+        f.chart().setCaption(127, u"P1"_qs);
+        f.c().chart.EndPos = 127;
+        f.c().records.autoSave = true;
+        f.t.messages.answerNext(Msg::No);
+        PlayRoot_MouseDown(127, PopButton::Right);
+        QCOMPARE(f.t.messages.texts(),
+                 (QStringList{u"P1 is currently holding the champion's position.  Would you like "
+                              "to confirm the final results and close the tournament?"_qs,
+                              u"Please make necessary corrections and return here to close the "
+                              "tournament."_qs}));
+        QVERIFY(f.t.windows.popups.isEmpty());
+        QVERIFY(f.t.fileDialog.shown().isEmpty());
+    }
+
     // The left button: only a starting player who has not played yet may be dragged.
     void leftButton() {
         Field f(64, 2);
