@@ -25,7 +25,14 @@ constexpr First captions[] = {
         {MenuItem::mnuSim, u"mnuSim", u"Tournament simulator..."},
         {MenuItem::mnuATovik, u"mnuATovik", u"About Marovex..."},
         {MenuItem::mnuRS, u"mnuRS", u"Edit match result and scores"},
-        {MenuItem::mnuMess, u"mnuMess", u""},
+        {MenuItem::mnuMess, u"mnuMess", u"Tournament in setup"},
+        {MenuItem::mnuPosi, u"mnuPosi", u"Position"},
+        {MenuItem::mnuWin, u"mnuWin", u"Register WIN"},
+        {MenuItem::mnuLose, u"mnuLose", u"Register LOST"},
+        {MenuItem::mnuDefeat, u"mnuDefeat", u"Show loser's game path"},
+        {MenuItem::mnuReturn, u"mnuReturn", u"Return players to \"Waiting for table\" status"},
+        {MenuItem::mnuRT, u"mnuRT", u"Return match to \"In progress\" status"},
+        {MenuItem::mnuInfo, u"mnuInfo", u"View player's info..."},
 };
 static_assert(std::size(captions) == size_t(MenuItem::Count));
 } // namespace
@@ -40,6 +47,8 @@ FrameState::FrameState() {
     tas.checkable = tas.checked = true;
     // Sound is switched off at every start.
     m_items[size_t(MenuItem::mnuSound)].checkable = true;
+    // Only a press on a player at a table shows it.
+    m_items[size_t(MenuItem::mnuReturn)].visible = false;
     m_texts[size_t(FrameText::PoolCaption)] =
         QStringLiteral("Marovex V2.0 / 64 Players Billiard Tournament Manager");
 }
@@ -62,6 +71,13 @@ void FrameState::setChecked(MenuItem m, bool checked) {
     Item& i = m_items[size_t(m)];
     if (i.checked == checked) return;
     i.checked = checked;
+    emit itemChanged(m);
+}
+
+void FrameState::setVisible(MenuItem m, bool visible) {
+    Item& i = m_items[size_t(m)];
+    if (i.visible == visible) return;
+    i.visible = visible;
     emit itemChanged(m);
 }
 

@@ -24,7 +24,14 @@ enum class MenuItem {
     mnuSim,
     mnuATovik,
     mnuRS,   // of the closed tournament's pop-up mnuMatch
-    mnuMess, // the player pop-up's state line
+    mnuMess, // the player pop-up mnuPopPlayer: its state line, then its items
+    mnuPosi,
+    mnuWin,
+    mnuLose,
+    mnuDefeat,
+    mnuReturn,
+    mnuRT,
+    mnuInfo,
     Count
 };
 
@@ -47,6 +54,7 @@ public:
         bool enabled = true;
         bool checkable = false;
         bool checked = false;
+        bool visible = true;
     };
     struct Champion {
         bool shown = false;
@@ -64,6 +72,8 @@ public:
     void setEnabled(MenuItem m, bool enabled);
     void setCaption(MenuItem m, const QString& caption);
     void setChecked(MenuItem m, bool checked);
+    bool visible(MenuItem m) const { return item(m).visible; }
+    void setVisible(MenuItem m, bool visible);
 
     const QString& text(FrameText t) const { return m_texts[size_t(t)]; }
     void setText(FrameText t, const QString& text);

@@ -4,6 +4,9 @@
 #include "play/StatusBoard.h"
 #include "play/TableModel.h"
 #include "play/WinConfModel.h"
+#include "platform/Arr.h"
+
+#include <QString>
 
 struct TourRecord;
 
@@ -28,4 +31,23 @@ struct PlayState {
     // The confirmation window's answer: -1 "Correct" / "Save and Exit", 0 "Incorrect" /
     // "Cancel".
     int winConfOk = 0;
+
+    // The player pop-up: the position its menu was last built for, the position whose loser's
+    // path it offers (0: none), whether the chosen item was information only (no auto-save),
+    // the table player whose name was pressed, and the starting player being dragged.
+    int popPosition = 0;
+    int LoserPathPos = 0;
+    bool SkipAutoSave = false;
+    QString TablePlayerName;
+    int TableClicked = 0;
+    QString SwapFromName;
+    int SwapFromPos = 0;
+
+    // The place texts: the double elimination's headings (1..11) and the place group each of its
+    // twelve position classes stands for (1..12), both as the field's size left them; the place
+    // group of the position GetRank was last asked for; the top places' aliases (1..8).
+    Arr<QString, 11> roundHeading;
+    Arr<int, 12> placeGroupMap;
+    int PlaceGroup = 0;
+    Arr<QString, 8> TopAlias;
 };

@@ -2,6 +2,7 @@
 
 #include "chart/BracketMath.h"
 #include "context/AppContext.h"
+#include "play/Corrections.h"
 #include "platform/Format.h"
 #include "play/Tables.h"
 #include "records/ValueRange.h"
@@ -147,10 +148,15 @@ void PrepareWinConf(int position, int editMode) {
     });
     guard(tag, [&] {
         m.scoresShown = r.RecordScores == -1;
-        // Hidden score boxes keep the stored scores, so "Correct" writes them back unchanged.
+        // Hidden score boxes keep the stored scores, so "Correct" writes them back unchanged;
+        // a correction that changes the winner keeps each player's own score.
         const bool fromRecord = edit || !m.scoresShown;
+        const bool newWinner = !edit && c.play.CorrectionMode &&
+                               chart.state(position) == PosState::PosDone &&
+                               completedWinner(chart, position, c.doubleElimination()) != position;
         for (int i = 0; i <= 1; ++i)
-            m.txtScore(i) = fromRecord ? storedText(r.Score(g, i + 1)) : QString();
+            m.txtScore(i) =
+                fromRecord ? storedText(r.Score(g, newWinner ? 2 - i : i + 1)) : QString();
     });
     m.notify();
 }

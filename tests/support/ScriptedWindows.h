@@ -17,6 +17,13 @@ public:
 
     void showModal(Modal window) override { modals.append(window); }
     bool confirmWin(int position) override;
+    // Each showing of a pop-up takes the next scripted choice (the item's handler, run as the
+    // menu would run it); without one the pop-up is dismissed.
+    void showPopup(Popup menu) override {
+        popups.append(menu);
+        if (!m_choices.isEmpty()) m_choices.dequeue()();
+    }
+    void chooseNext(std::function<void()> choice) { m_choices.enqueue(std::move(choice)); }
     void setWaitCursor(bool on) override { waitCursor = on; }
     void beginBusy() override { busy = true; }
     void endBusy() override { busy = false; }
@@ -25,12 +32,14 @@ public:
     void answerConfirmNext(Answer answer) { m_confirmAnswers.enqueue(std::move(answer)); }
 
     QList<Modal> modals;
+    QList<Popup> popups; // every pop-up shown
     QList<int> confirmsShown; // the position of each confirmation window shown
     bool waitCursor = false;
     bool busy = false;
 
 private:
     QQueue<Answer> m_confirmAnswers;
+    QQueue<std::function<void()>> m_choices;
 };
 
 // What an operator does in the shown confirmation window: types the loser's games and the two

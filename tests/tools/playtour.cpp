@@ -17,6 +17,11 @@
 //   rack P T                  the rack of position P's match dragged onto table T (1..32)
 //   win P [LG [S1 S2]]        Register WIN on P (a correction when P's match is completed)
 //   lost P [LG [S1 S2]]       Register LOST on P
+//   return P                  the pop-up on P and Return match to "In progress"
+//   unseat T                  the pop-up on table T's first player and Return players to
+//                             "Waiting for table"
+//   swap P Q                  starting player P dragged and dropped on starting player Q
+//   rank P                    the place text of position P
 //   answer N                  the next message box answers N (1 OK, 2 Cancel, 6 Yes, 7 No)
 //   save FILE | open FILE     the file commands, their dialog answered with FILE
 //   board                     lblStatus(0..5), then HotRack=n
@@ -34,7 +39,11 @@
 #include "platform/ShellService.h"
 #include "platform/SoundService.h"
 #include "platform/WindowService.h"
+#include "play/Corrections.h"
+#include "play/PlaceTexts.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
+#include "play/Swap.h"
 #include "play/Results.h"
 #include "play/Status.h"
 #include "play/Tables.h"
@@ -56,6 +65,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -142,6 +152,11 @@ public:
         WinConf_Activate();
         return answerWinConf(games, score1, score2);
     }
+    // The pop-up's choice: the item "win" or "lost" picked; nothing when none was.
+    std::function<void(Popup)> choice;
+    void showPopup(Popup menu) override {
+        if (choice) std::exchange(choice, nullptr)(menu);
+    }
     void setWaitCursor(bool) override {}
     void beginBusy() override {}
     void endBusy() override {}
@@ -211,6 +226,26 @@ public:
             m_windows.score1 = w.size() > 3 ? w[3] : QString();
             m_windows.score2 = w.size() > 4 ? w[4] : QString();
             result(p, cmd == u"win");
+        } else if (cmd == u"return") {
+            args(1, 1);
+            const int p = number(w[1], 1, 254, QStringLiteral("position"));
+            item(MenuItem::mnuRT, mnuRT_Click, [&] { PlayRoot_MouseDown(p, PopButton::Right); });
+        } else if (cmd == u"unseat") {
+            args(1, 1);
+            const int t = number(w[1], 1, 32, QStringLiteral("table"));
+            item(MenuItem::mnuReturn, mnuReturn_Click,
+                 [&] { lblP_MouseDown(t - 1, 1, PopButton::Right); });
+        } else if (cmd == u"swap") {
+            args(2, 2);
+            const int p = number(w[1], 1, 255, QStringLiteral("position"));
+            const int q = number(w[2], 1, 255, QStringLiteral("position"));
+            if (PlayRoot_MouseDown(p, PopButton::Left))
+                PlayRoot_DragDrop(q, false);
+            else
+                note(QStringLiteral("%1 cannot be dragged").arg(p));
+        } else if (cmd == u"rank") {
+            args(1, 1);
+            out() << GetRank(number(w[1], 1, 255, QStringLiteral("position"))) << '\n';
         } else if (cmd == u"answer") {
             args(1, 1);
             const int a = number(w[1], 1, 7, QStringLiteral("answer"));
@@ -251,8 +286,7 @@ public:
                 out() << t << '\n';
             }
             m_shown.texts.clear();
-        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"return"_qs, u"unseat"_qs,
-                               u"swap"_qs, u"step"_qs, u"result"_qs, u"clock"_qs, u"rank"_qs}
+        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"step"_qs, u"result"_qs, u"clock"_qs}
                        .contains(cmd)) {
             fail(QStringLiteral("%1: not built yet").arg(cmd));
         } else {
@@ -281,6 +315,7 @@ private:
             const FlagScope code(m_c.inCode);
             setChkLock(true);
         }
+        SetPositionLabels(n); // as the draw does for the players it placed
         AssignBye();
     }
 
@@ -299,31 +334,46 @@ private:
         if (imaRack_MouseDown(k)) picTable_DragDrop(table - 1, Dragged::Rack);
     }
 
-    // The player pop-up's part until it is built: a ready match offers the result, a completed
-    // one its correction, a closed tournament neither.
+    // A right press on P; the pop-up's result item is chosen when it is offered.
     void result(int p, bool win) {
-        const ChartModel& chart = m_c.chart.model;
-        if (m_c.mytour.Closed == -1) {
-            if (chart.state(p) != PosState::PosDone)
-                m_c.msgBox(QString::fromUtf16(ClosedText));
+        const MenuItem item = win ? MenuItem::mnuWin : MenuItem::mnuLose;
+        bool chosen = false;
+        bool closedMenu = false;
+        m_windows.choice = [&](WindowService::Popup menu) {
+            if (menu == WindowService::Popup::Match) {
+                closedMenu = true;
+                return;
+            }
+            if (!m_c.app.frame.enabled(item)) return;
+            chosen = true;
+            if (win)
+                mnuWin_Click();
             else
-                note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
-            return;
-        }
-        const PosState s = chart.state(p);
-        if ((s != PosState::PosReady && s != PosState::PosDone) || !chart.hasName(p) ||
-            chart.caption(p) == u"N/A") {
+                mnuLose_Click();
+        };
+        PlayRoot_MouseDown(p, PopButton::Right);
+        m_windows.choice = nullptr;
+        if (closedMenu)
+            note(QStringLiteral("%1: a closed tournament offers no result").arg(p));
+        else if (!chosen)
             note(QStringLiteral("%1: no result can be registered at position %2")
                      .arg(win ? u"win"_qs : u"lost"_qs)
                      .arg(p));
-            return;
-        }
-        m_c.play.resultPosition = p;
-        m_c.play.CorrectionMode = s == PosState::PosDone;
-        if (win)
-            mnuWin_Click();
-        else
-            mnuLose_Click();
+    }
+
+    // The pop-up that `press` opens, with `m` chosen when it is offered.
+    void item(MenuItem m, void (*handler)(), const std::function<void()>& press) {
+        bool chosen = false;
+        m_windows.choice = [&](WindowService::Popup menu) {
+            const FrameState& f = m_c.app.frame;
+            if (menu != WindowService::Popup::PopPlayer || !f.enabled(m) || !f.visible(m))
+                return;
+            chosen = true;
+            handler();
+        };
+        press();
+        m_windows.choice = nullptr;
+        if (!chosen) note(QStringLiteral("%1 is not offered").arg(FrameState::itemName(m)));
     }
 
     void file(bool save, const QString& name) {

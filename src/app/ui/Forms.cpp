@@ -5,6 +5,7 @@
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
+#include "app/ui/PoolMenus.h"
 #include "calcutta/ui/FrmCalcutta.h"
 #include "context/AppContext.h"
 #include "hall/ui/FrmHall.h"
@@ -16,6 +17,8 @@
 #include "setup/ui/FrmTour.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 
 Forms::Forms(ResourcePictures* pictures) {
     m_windowsBefore = ctx().windows.installed();
@@ -140,6 +143,13 @@ void Forms::showModal(Modal window) {
 bool Forms::confirmWin(int /*position*/) {
     emit opened(u"frmWinConf"_qs);
     return frmWinConf().confirm();
+}
+
+void Forms::showPopup(Popup menu) {
+    PoolMenus* menus = m_pool->menus();
+    QMenu* m = menu == Popup::Match ? menus->mnuMatch() : menus->mnuPopPlayer();
+    emit opened(m->objectName());
+    m->exec(QCursor::pos());
 }
 
 void Forms::setWaitCursor(bool on) {

@@ -52,6 +52,7 @@ public:
     // The procedures' requests.
     void showModal(Modal window) override;
     bool confirmWin(int position) override;
+    void showPopup(Popup menu) override;
     void setWaitCursor(bool on) override;
     void beginBusy() override;
     void endBusy() override;

@@ -8,6 +8,8 @@
 #include "app/ui/Forms.h"
 #include "play/Simulator.h"
 #include "play/Corrections.h"
+#include "play/PopMenu.h"
+#include "play/Results.h"
 #include "records/TourCommands.h"
 #include "setup/Validation.h"
 
@@ -80,7 +82,17 @@ PoolMenus::PoolMenus(Pool& pool)
             this, [this] { mnuRS_Click(); });
     m_mnuPopPlayer = new QMenu(&pool);
     m_mnuPopPlayer->setObjectName(QStringLiteral("mnuPopPlayer"));
-    add(m_mnuPopPlayer, MenuItem::mnuMess);
+    const auto handled = [this](MenuItem item, void (*handler)()) {
+        connect(add(m_mnuPopPlayer, item), &QAction::triggered, this, [handler] { handler(); });
+    };
+    handled(MenuItem::mnuMess, mnuMess_Click);
+    handled(MenuItem::mnuPosi, mnuPosi_Click);
+    handled(MenuItem::mnuWin, mnuWin_Click);
+    handled(MenuItem::mnuLose, mnuLose_Click);
+    handled(MenuItem::mnuDefeat, mnuDefeat_Click);
+    handled(MenuItem::mnuReturn, mnuReturn_Click);
+    handled(MenuItem::mnuRT, mnuRT_Click);
+    add(m_mnuPopPlayer, MenuItem::mnuInfo);
 
     connect(&ctx().app.frame, &FrameState::itemChanged, this, &PoolMenus::showItem);
 }
@@ -101,6 +113,7 @@ void PoolMenus::showItem(MenuItem item) {
     a->setEnabled(state.enabled);
     a->setCheckable(state.checkable);
     a->setChecked(state.checked);
+    a->setVisible(state.visible);
 }
 
 void PoolMenus::toolCommand(int index) {

@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,6 +19,11 @@
 #include <QToolTip>
 
 using namespace chartgeo;
+
+namespace {
+// A starting player dragged onto another: the position dragged from.
+const QString playerMime = QStringLiteral("application/x-marovex-player");
+} // namespace
 
 ChartPicture::ChartPicture(QWidget* parent)
     : QWidget(parent)
@@ -25,6 +34,7 @@ ChartPicture::ChartPicture(QWidget* parent)
     m_image.fill(Qt::black);
     // The image covers every pixel, so nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 }
 
 QString ChartPicture::rackToolTip() {
@@ -180,18 +190,51 @@ void ChartPicture::mousePressEvent(QMouseEvent* event) {
         if (m_rackPress && !m_rackPress(m_pressedRack)) m_pressedRack = 0;
         return;
     }
-    if (const int p = positionAt(at)) emit positionPressed(p, event->button());
+    m_pressedPlayer = 0;
+    if (const int p = positionAt(at)) {
+        emit positionPressed(p, event->button());
+        if (m_positionPress && m_positionPress(p, event->button())) m_pressedPlayer = p;
+    }
 }
 
 void ChartPicture::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_pressedRack || event->buttons() == Qt::NoButton) return;
+    if ((!m_pressedRack && !m_pressedPlayer) || event->buttons() == Qt::NoButton) return;
     const QPoint at = event->position().toPoint();
     if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance()) return;
-    startRackDrag(std::exchange(m_pressedRack, 0), m_pressedAt);
+    if (m_pressedRack) {
+        startRackDrag(std::exchange(m_pressedRack, 0), m_pressedAt);
+        return;
+    }
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(playerMime, QByteArray::number(std::exchange(m_pressedPlayer, 0)));
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
 }
 
 void ChartPicture::mouseReleaseEvent(QMouseEvent*) {
     m_pressedRack = 0;
+    m_pressedPlayer = 0;
+}
+
+void ChartPicture::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* d = event->mimeData();
+    if (d->hasFormat(playerMime) || rackdrag::rack(d)) event->acceptProposedAction();
+}
+
+void ChartPicture::dragMoveEvent(QDragMoveEvent* event) {
+    if (positionAt(event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ChartPicture::dropEvent(QDropEvent* event) {
+    const int p = positionAt(event->position().toPoint());
+    const QMimeData* d = event->mimeData();
+    if (!p || (!d->hasFormat(playerMime) && !rackdrag::rack(d))) return;
+    event->acceptProposedAction();
+    emit positionDropped(p, !d->hasFormat(playerMime));
 }
 
 void ChartPicture::startRackDrag(int k, QPoint grabbedAt) {

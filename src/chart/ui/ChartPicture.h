@@ -59,7 +59,15 @@ public:
         m_rackPress = std::move(handler);
     }
 
+    // Asked when a button goes down on position p, after positionPressed: true lets the
+    // position's player be dragged onto another position.
+    void setPositionPressHandler(std::function<bool(int p, Qt::MouseButton button)> handler) {
+        m_positionPress = std::move(handler);
+    }
+
 signals:
+    // A player dragged from the chart (or, with `rack`, a rack) was dropped on position p.
+    void positionDropped(int p, bool rack);
     // Position p's label was pressed with `button`.
     void positionPressed(int p, Qt::MouseButton button);
     // Rack k was pressed and moved past the start-drag distance: it is being dragged, as a
@@ -72,6 +80,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     Cell& rackCell(int k);
@@ -86,4 +97,6 @@ private:
     int m_pressedRack = 0; // the rack a button went down on, until it is dragged or let go
     std::function<bool(int)> m_rackPress;
     QPoint m_pressedAt;
+    int m_pressedPlayer = 0; // the position whose player may be dragged, until let go
+    std::function<bool(int, Qt::MouseButton)> m_positionPress;
 };

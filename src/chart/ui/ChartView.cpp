@@ -5,7 +5,9 @@
 #include "chart/ui/ChartPicture.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
+#include "play/Swap.h"
 
 #include <QScrollBar>
 
@@ -49,6 +51,15 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     m_picMain->setRackPressHandler([](int k) { return imaRack_MouseDown(k); });
     connect(&ctx().chart.model, &ChartModel::positionChanged, this, &ChartView::showPosition);
     connect(&ctx().chart.model, &ChartModel::rackChanged, this, &ChartView::showRack);
+    // Match play's pop-up opens on a press of a position.
+    // Match play's pop-up opens on a press of a position; a left press on a starting player
+    // may drag the player onto another.
+    m_picMain->setPositionPressHandler([](int p, Qt::MouseButton b) {
+        if (b != Qt::LeftButton && b != Qt::RightButton) return false;
+        return PlayRoot_MouseDown(p, b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
+    });
+    connect(m_picMain, &ChartPicture::positionDropped, this,
+            [](int p, bool rack) { PlayRoot_DragDrop(p, rack); });
 }
 
 int ChartView::rackPicture(int k) const {

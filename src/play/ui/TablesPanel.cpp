@@ -8,6 +8,7 @@
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Tables.h"
 
@@ -272,6 +273,17 @@ void TablesPanel::cmbTimeA_Click() {
 void TablesPanel::mousePressEvent(QMouseEvent* event) {
     // The labels over a table have clicks of their own.
     const QPoint at = event->position().toPoint();
+    if (QWidget* child = childAt(at)) {
+        for (int t = 0; t < TableModel::Count; ++t) {
+            const Table& tb = m_tables(t);
+            if (child != tb.lblP1 && child != tb.lblP2) continue;
+            const Qt::MouseButton b = event->button();
+            if (b == Qt::LeftButton || b == Qt::RightButton)
+                lblP_MouseDown(t, child == tb.lblP1 ? 1 : 2,
+                               b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
+            return;
+        }
+    }
     m_pressedTable = event->button() == Qt::LeftButton && !childAt(at) ? tableAt(at) : 0;
     QWidget::mousePressEvent(event);
 }

@@ -1,0 +1,142 @@
+#include "play/Swap.h"
+
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "platform/SoundService.h"
+#include "records/TourCommands.h"
+
+#include <utility>
+
+namespace {
+using S = PosState;
+const QString tag = QStringLiteral("PlayRootDG");
+
+bool completedMatch(const ChartModel& chart, const QString& name) {
+    for (int q = 1; q <= 252; ++q)
+        if (q != 127 && q != 128 && chart.caption(q) == name && chart.state(q) == S::PosDone)
+            return true;
+    return false;
+}
+
+template <class A>
+void exchange(A& a, int i, int j) {
+    std::swap(a(i), a(j));
+}
+
+// Everything a slot holds of its player moves with the player, the Calcutta buyer's details and
+// the e-mail wish too, so a buyer's money and contact stay with the player bought.
+void exchangeSlots(TourRecord& r, int i, int j) {
+    exchange(r.Alias, i, j);
+    exchange(r.PlayerId, i, j);
+    exchange(r.Sex, i, j);
+    exchange(r.RegOrder, i, j);
+    exchange(r.Paid, i, j);
+    exchange(r.CalcOwner, i, j);
+    exchange(r.Wager, i, j);
+    exchange(r.Tickets, i, j);
+    exchange(r.Seeded, i, j);
+    exchange(r.EmailReg, i, j);
+    exchange(r.OwnerAddress, i, j);
+    exchange(r.OwnerCity, i, j);
+    exchange(r.OwnerContact, i, j);
+    exchange(r.OwnerIdCard, i, j);
+    exchange(r.CalcMemo, i, j);
+    exchange(r.WagerPaid, i, j);
+}
+
+QString money(double v) {
+    return format::mask(v, u"###0.00").rightJustified(6, u' ');
+}
+} // namespace
+
+QString swapLine(const TourRecord& r, int k) {
+    return format::mask(k, u"00") + (r.Seeded(k) == -1 ? u"="_qs : u" "_qs) +
+           r.Alias(k).text().trimmed().leftJustified(8, u' ') + money(r.Wager(k)) + u"   "_qs +
+           format::mask(r.Tickets(k), u"00").rightJustified(2, u' ') +
+           u"  "_qs + money(r.BalanceDue(k)) + u" "_qs + (r.Sex(k) == 1 ? u"M"_qs : u"F"_qs);
+}
+
+void PlayRoot_DragDrop(int target, bool rackDragged) {
+    AppContext& c = ctx();
+    ChartModel& chart = c.chart.model;
+    PlayState& play = c.play;
+    if (rackDragged) {
+        c.msgBox(QStringLiteral("The rack must be dragged on a table."));
+        return;
+    }
+    if (target == play.SwapFromPos) return;
+    const QString targetName = target >= 1 && target <= 255 ? chart.caption(target) : QString();
+    if (!targetName.isEmpty() && completedMatch(chart, targetName)) {
+        c.msgBox(targetName + QStringLiteral(" has already completed a match, cannot be switched."));
+        return;
+    }
+    if (targetName.isEmpty() || chart.isBye(target) || target < 1 || target > 64) {
+        c.msgBox(QStringLiteral("Cannot be dropped here."));
+        return;
+    }
+    const QString d = play.SwapFromName;
+    const QString t = targetName;
+    const int from = play.SwapFromPos;
+    guard(tag, [&] {
+        chart.setCaption(target, d);
+        chart.setCaption(from, t);
+    });
+    if (!c.simulation()) {
+        guard(tag, [&] {
+            ControlList& list = c.setup.List2;
+            int sd = 0, st = 0;
+            for (int n = 1; n <= list.items.size(); ++n) {
+                const QString alias = list.items[n - 1].mid(3, 8).trimmed();
+                if (!sd && alias == d.trimmed()) sd = n;
+                else if (!st && alias == t.trimmed()) st = n;
+            }
+            if (!sd || !st || sd > 64 || st > 64) return;
+            exchangeSlots(c.mytour, sd, st);
+            for (int k : {sd, st}) {
+                list.items[k - 1] = swapLine(c.mytour, k);
+                if (k - 1 < list.itemData.size()) list.itemData[k - 1] = c.mytour.PlayerId(k);
+            }
+        });
+    }
+    guard(tag, [&] {
+        for (int p = 1; p <= 254; ++p) {
+            if (p == target || p == from) continue;
+            if (chart.caption(p) == d)
+                chart.setCaption(p, t);
+            else if (chart.caption(p) == t)
+                chart.setCaption(p, d);
+        }
+    });
+    guard(tag, [&] {
+        TableModel& tables = play.tables;
+        int atD = -1, atT = -1;
+        for (int i = 0; i < TableModel::Count; ++i) {
+            for (const QString& n : {tables.player1(i).trimmed(), tables.player2(i).trimmed()}) {
+                if (n == d.trimmed() && atD < 0) atD = i;
+                if (n == t.trimmed() && atT < 0) atT = i;
+            }
+        }
+        if ((atD >= 0 || atT >= 0) && atD != atT) {
+            if (atD >= 0 && atT >= 0)
+                c.msgBox(QStringLiteral("Note that a player swap will also occur at table # ") +
+                         QString::number(atD + 1) + QStringLiteral(" and table # ") +
+                         QString::number(atT + 1));
+            else
+                c.msgBox(QStringLiteral("Note that a swap will also occur at table # ") +
+                         QString::number((atD >= 0 ? atD : atT) + 1));
+        }
+        for (int i : {atD, atT}) {
+            if (i < 0) continue;
+            const auto other = [&](const QString& n) {
+                return n.trimmed() == d.trimmed() ? t : n.trimmed() == t.trimmed() ? d : n;
+            };
+            tables.setPlayers(i, other(tables.player1(i)), other(tables.player2(i)));
+            if (atD == atT) break;
+        }
+    });
+    guard(tag, [&] {
+        if (c.simulation() || !c.records.autoSave) return;
+        c.sound->beep();
+        SaveTour();
+    });
+}

@@ -1,0 +1,117 @@
+#include "PlayFixture.h"
+#include "play/PopMenu.h"
+#include "play/Swap.h"
+
+#include <QTest>
+
+namespace {
+// A field of 64 whose registration slots hold the players the chart shows, each slot k with
+// its own values, and the registration list written from them.
+struct Registered : Field {
+    Registered()
+        : Field(64, 2) {
+        TourRecord& r = c().mytour;
+        ControlList& list = c().setup.List2;
+        for (int k = 1; k <= 64; ++k) {
+            r.Alias(k) = player(k);
+            r.PlayerId(k) = qint16(100 + k);
+            r.Sex(k) = qint16(k % 2 ? 1 : 2);
+            r.RegOrder(k) = qint16(k);
+            r.Wager(k) = k == 1 ? 1250.5 : k;
+            r.Tickets(k) = qint16(k % 10);
+            r.Seeded(k) = k == 1 ? -1 : 0;
+            r.CalcOwner(k) = QStringLiteral("Buyer%1").arg(k);
+            r.OwnerCity(k) = QStringLiteral("City%1").arg(k);
+            r.WagerPaid(k) = k == 1 ? -1 : 0;
+            r.EmailReg(k) = k == 1 ? -1 : 0;
+            r.CalcPrize(k) = 10.0 * k;
+            list.items << swapLine(r, k);
+            list.itemData << r.PlayerId(k);
+        }
+    }
+    int pos(int slot) { return chart::drawOrder[size_t(slot)]; }
+    // Drags slot a's player onto slot b's.
+    void swap(int a, int b) {
+        QVERIFY(PlayRoot_MouseDown(pos(a), PopButton::Left));
+        PlayRoot_DragDrop(pos(b), false);
+    }
+};
+} // namespace
+
+class TestSwap : public QObject {
+    Q_OBJECT
+private slots:
+    // The players trade places with everything their slots hold of them; the slot's own
+    // values stay.
+    void exchangesSlots() {
+        Registered f;
+        f.swap(1, 2);
+        const TourRecord& r = f.c().mytour;
+        QCOMPARE(f.at(f.pos(1)), u"P2"_qs);
+        QCOMPARE(f.at(f.pos(2)), u"P1"_qs);
+        QCOMPARE(r.Alias(2).text().trimmed(), u"P1"_qs);
+        QCOMPARE(r.PlayerId(2), 101);
+        QCOMPARE(r.PlayerId(1), 102);
+        QCOMPARE(r.Seeded(2), -1);
+        QCOMPARE(r.Wager(2), 1250.5);
+        QCOMPARE(r.CalcOwner(2).text().trimmed(), u"Buyer1"_qs);
+        QCOMPARE(r.OwnerCity(2).text().trimmed(), u"City1"_qs);
+        QCOMPARE(r.WagerPaid(2), -1);
+        QCOMPARE(r.EmailReg(2), -1);
+        QCOMPARE(r.EmailReg(1), 0);
+        QCOMPARE(r.CalcPrize(1), 10.0); // the slot's prize stays
+        const ControlList& list = f.c().setup.List2;
+        QCOMPARE(list.items[1], swapLine(r, 2));
+        QVERIFY(list.items[1].startsWith(u"02=P1      1250.50"_qs)); // a long wager whole
+        QCOMPARE(list.itemData[1], 101);
+        QCOMPARE(list.items[2], swapLine(r, 3)); // others untouched
+        QCOMPARE(f.state(f.pos(1)), PosState::PosReady);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("itself") << 0 << QString();
+        QTest::newRow("above 64") << 65 << u"Cannot be dropped here."_qs;
+        QTest::newRow("completed") << -1 << u" has already completed a match, cannot be switched."_qs;
+    }
+    void refusals() {
+        QFETCH(int, target);
+        QFETCH(QString, message);
+        Registered f;
+        QVERIFY(PlayRoot_MouseDown(f.pos(1), PopButton::Left));
+        const int from = f.pos(1);
+        if (target == 0) target = from;
+        if (target == -1) {
+            target = f.pos(3);
+            f.win(target % 2 ? target : target - 1);
+            message = f.at(target) + message;
+        }
+        const QStringList lines = f.c().setup.List2.items;
+        f.t.messages.clear();
+        PlayRoot_DragDrop(target, false);
+        QCOMPARE(f.t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(f.at(from), u"P1"_qs);
+        QCOMPARE(f.c().setup.List2.items, lines);
+    }
+
+    // The table labels follow the players, with a notice unless both sit at one table.
+    void tables() {
+        Registered f;
+        const int a = f.pos(1);
+        const int opp = Opponent(a);
+        f.c().play.tables.setPlayers(2, f.at(a), f.at(opp));
+        const QString other = f.at(opp);
+        QVERIFY(PlayRoot_MouseDown(a, PopButton::Left));
+        PlayRoot_DragDrop(opp, false);
+        QCOMPARE(f.c().play.tables.player1(2), other);
+        QVERIFY(f.t.messages.texts().isEmpty());
+        const int b = f.pos(5) == Opponent(a) ? f.pos(6) : f.pos(5);
+        QVERIFY(PlayRoot_MouseDown(opp, PopButton::Left));
+        PlayRoot_DragDrop(b, false);
+        QCOMPARE(f.t.messages.texts().last(), u"Note that a swap will also occur at table # 3"_qs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSwap)
+#include "tst_swap.moc"
