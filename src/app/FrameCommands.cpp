@@ -66,10 +66,7 @@ bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
     AppContext& c = ctx();
     const bool now = !checked;
     c.records.autoSave = now;
-    if (c.inCode) {
-        c.inCode = false;
-        return now;
-    }
+    if (c.takeInCode()) return now;
     const QString tag = QStringLiteral("mnuTAS");
     FrameState& w = c.app.frame;
     const MenuItem saveItem = MenuItem::mnuSave;

@@ -59,6 +59,13 @@ public:
     bool singleElimination() const { return mytour.Elimination == 1; }
     bool doubleElimination() const { return mytour.Elimination == 2; }
     bool simulation() const { return play.sim.isOpen(); }
+    // A control's handler asks first whether code made the change: then it does nothing, and
+    // the guard is cleared as the handler that sees it clears it.
+    bool takeInCode() {
+        const bool was = inCode;
+        inCode = false;
+        return was;
+    }
 
     // Services, installed by the program (or a test) and never owned here. Using one that is
     // not installed stops the program.

@@ -101,10 +101,7 @@ void optCalc_Click(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    if (c.inCode) {
-        c.inCode = false;
-        return;
-    }
+    if (c.takeInCode()) return;
     const QString tag = QStringLiteral("optCalcC");
     if (i == 0) {
         r.CalcOption = 1;
@@ -204,10 +201,7 @@ void chkWho_Click(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    if (c.inCode) {
-        c.inCode = false;
-        return;
-    }
+    if (c.takeInCode()) return;
     if ((i == 0 || i == 1) && !f.chkWho(i)) {
         const QChar sex = i == 0 ? u'M' : u'F';
         bool registered = false;

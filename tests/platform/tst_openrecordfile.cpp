@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "platform/OpenRecordFile.h"
 #include "support/NamedPipe.h"
 
@@ -7,15 +8,6 @@
 #include <QTest>
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 class TestOpenRecordFile : public QObject {

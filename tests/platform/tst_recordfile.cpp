@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "platform/RecordFile.h"
 #include "support/NamedPipe.h"
 
@@ -30,15 +31,6 @@ extern "C" int fsync(int fd) {
 }
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A device that takes no byte, as a full disk would.
 class FullDevice : public QIODevice {

@@ -19,16 +19,6 @@ namespace {
 const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/firstrun.hal");
 const QString recdump = QStringLiteral(MAROVEX_RECDUMP);
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // The known first-run file with this build's publishing address in place of the one it holds.
 QByteArray firstRunFile() {

@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "records/CalcuttaTable.h"
 #include "records/FieldListing.h"
 #include "records/HallRecord.h"
@@ -14,10 +15,6 @@ namespace {
 const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/firstrun.hal");
 const QString fixtureUrl = QStringLiteral("https://www.marovex.example/");
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 double doubleAt(const QByteArray& b, int offset) {
     const quint64 bits = qFromLittleEndian<quint64>(b.constData() + offset);

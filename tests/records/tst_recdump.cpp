@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
@@ -25,10 +26,6 @@ Run run(const QStringList& args, const QString& folder = QString()) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestRecdump : public QObject {

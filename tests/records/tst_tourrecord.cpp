@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "records/FieldListing.h"
 #include "records/TourFile.h"
 #include "records/TourRecord.h"
@@ -12,16 +13,7 @@
 namespace {
 const QString fixture = QStringLiteral(MAROVEX_FIXTURES "/fields.tor");
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The values fields.tor holds, assigned through the record's own fields.
 TourRecord fieldsRecord() {

@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
 #include "setup/SetupLoad.h"
@@ -13,10 +14,6 @@
 namespace {
 const QString untitledQuestion = u"Save this new tournament setup?."_qs;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestSetupShell : public QObject {

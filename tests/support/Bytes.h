@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QTest>
 #include <QtEndian>
 #include <cstring>
 
@@ -17,4 +19,17 @@ inline QByteArray f64(double v) {
     QByteArray b(8, '\0');
     qToLittleEndian(bits, b.data());
     return b;
+}
+
+// A whole file's bytes; empty when it cannot be read.
+inline QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes `bytes` as the whole file (the test fails when it cannot be written).
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
