@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -26,7 +25,7 @@ inline int keyAscii(const QKeyEvent& event) {
 inline bool firstDelivery(const QObject* watched, const QEvent* event, const QWidget* window) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* target = static_cast<const QWidget*>(watched);
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = window->focusWidget();
     return target->window() == window && (focus ? target == focus : target == window);
 }
 

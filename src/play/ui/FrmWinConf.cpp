@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>

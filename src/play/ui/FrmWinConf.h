@@ -73,6 +73,6 @@ private:
     QTimer* m_timer1 = nullptr;
     ScoreCalcPanel* m_fraCalc = nullptr;
     bool m_previewing = false; // keys are seen before the controls: the adding machine is open
-    bool m_showing = false; // the model is being shown: the check boxes run no click
+    bool m_showing = false;    // the model is being shown: the check boxes run no click
     bool m_placed = false;
 };
