@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -25,7 +26,10 @@ inline int keyAscii(const QKeyEvent& event) {
 inline bool firstDelivery(const QObject* watched, const QEvent* event, const QWidget* window) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* target = static_cast<const QWidget*>(watched);
-    const QWidget* focus = window->focusWidget();
+    // The window's own focus widget stands in while the focus is in no window of ours (as
+    // when keys are sent to a window that is not active).
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window) focus = window->focusWidget();
     return target->window() == window && (focus ? target == focus : target == window);
 }
 
