@@ -13,7 +13,7 @@ set(MAROVEX_MODELS
     app/AppState app/FrameState
     chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
     chart/PosState
-    play/PlayState play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
+    play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
     players/PlayersState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/RecordsState
     records/TourFileName records/TourRecord records/ValueRange

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/ScoreCalcModel.h"
 #include "play/SimulatorModel.h"
 #include "play/StatusBoard.h"
 #include "play/TableModel.h"
@@ -20,6 +21,7 @@ struct PlayState {
     StatusCounts status; // the last count of the status pass
     StatusBoard board;   // lblStatus(0..5) as that pass wrote them
     WinConfModel winConf;
+    ScoreCalcModel scoreCalc; // the confirmation window's adding machine
     SimulatorModel sim;
 
     // The rack being dragged to a table: the odd position of its pair (127 for both finals).

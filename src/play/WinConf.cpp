@@ -3,6 +3,7 @@
 #include "chart/BracketMath.h"
 #include "context/AppContext.h"
 #include "play/Corrections.h"
+#include "play/ScoreCalc.h"
 #include "platform/Format.h"
 #include "play/Tables.h"
 #include "records/ValueRange.h"
@@ -212,6 +213,7 @@ void chkRS_Click() {
         } else {
             r.RecordScores = 0;
             m.scoresShown = false;
+            scorecalc::dismiss();
             m.notify();
             if (r.RecordGames == -1) m.focus(Box::txtMatch);
         }
@@ -231,6 +233,7 @@ bool cmdTell_Click(int index) {
             answered = true;
         }
     });
+    if (answered) scorecalc::dismiss();
     m.notify();
     return answered;
 }
@@ -259,7 +262,7 @@ void WinConf_Type(WinConfModel::Box box, const QString& keys) {
             if (!score || text.size() < WinConfModel::ScoreLength) text += ch;
             continue;
         }
-        // The adding machine takes these in a score box (it is not there yet: they are lost).
+        // In the window these open the adding machine (scorecalc::txtScore_KeyPress).
         if (score && (ch == u'+' || ch == u'-' || ch == u'x' || ch == u'\r')) continue;
         if (!score && ch == u'\r') continue;
         c.msgBox(QString::fromUtf16(DigitsOnlyText));

@@ -3,6 +3,7 @@
 #include "app/ui/FitLabel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/KeyPreview.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,14 +90,7 @@ Piccalc::Piccalc(QWidget* parent)
 }
 
 int Piccalc::characterCode(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return AddingMachine::Enter;
-    case Qt::Key_Escape: return AddingMachine::Esc;
-    default: break;
-    }
-    const QString text = event.text();
-    return text.size() == 1 && text.at(0).unicode() < 256 ? text.at(0).unicode() : 0;
+    return keypreview::keyAscii(event);
 }
 
 void Piccalc::keyPress(const QKeyEvent& event) {

@@ -16,6 +16,7 @@
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/SimulatorPanel.h"
@@ -183,14 +184,8 @@ void Pool::Form_Initialize() {
 }
 
 bool Pool::eventFilter(QObject* watched, QEvent* event) {
-    // A key goes first to the focus widget (or the window when none has it), then to each
-    // parent in turn while ignored: take it at its first delivery only.
-    if (KeyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* target = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (target->window() == this && (focus ? target == focus : target == this))
-            m_calc->keyPress(*static_cast<QKeyEvent*>(event));
-    }
+    if (KeyPreview && keypreview::firstDelivery(watched, event, this))
+        m_calc->keyPress(*static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
 

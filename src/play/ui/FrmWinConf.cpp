@@ -5,12 +5,17 @@
 #include "platform/ui/WidgetColour.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/NumberBox.h"
+#include "play/ScoreCalc.h"
 #include "play/WinConf.h"
+#include "play/ui/ScoreCalcPanel.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -25,7 +30,29 @@ constexpr int FrameLeft = 570;
 constexpr int FrameTop = 3645;
 constexpr int FrameWidth = 3960;
 constexpr int FrameHeight = 375;
+// The adding machine stands under its box, a little to the left of it.
+constexpr int CalcLeftOfBox = 505 - FrameLeft;
+constexpr int CalcMargin = 45; // below it, when the window grows to hold it
 
+QSize clientSize() {
+    // The border and caption take about 400 twips of the window's height.
+    return twips::size(Width - 120, Height - 420);
+}
+
+// The adding machine's button: a small calculator.
+QPixmap calculatorPicture() {
+    QPixmap pix(12, 13);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setPen(vbcolour::toQColor(0x00202020));
+    p.setBrush(vbcolour::toQColor(0x00404000));
+    p.drawRect(0, 0, 11, 12);
+    p.fillRect(2, 2, 8, 3, vbcolour::toQColor(0x00C0C0C0));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.fillRect(2 + col * 3, 6 + row * 2, 2, 1, vbcolour::toQColor(0x00E0E0E0));
+    return pix;
+}
 
 template <class W>
 W* place(W* w, const QString& name, int left, int top, int width, int height) {
@@ -47,8 +74,7 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     setObjectName(QStringLiteral("frmWinConf"));
     setWindowTitle(QStringLiteral("Marovex"));
     setModal(true);
-    // The border and caption take about 400 twips of the window's height.
-    setFixedSize(twips::size(Width - 120, Height - 420));
+    setFixedSize(clientSize());
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, 0x00000000);
     setColour(this, QPalette::WindowText, 0x00FFFFFF);
@@ -122,8 +148,13 @@ FrmWinConf::FrmWinConf(QWidget* parent)
         m_txtScore(i)->installEventFilter(this);
         m_picCalcOn(i) = place(new QToolButton(m_frame1), QStringLiteral("picCalcOn%1").arg(i),
                                i == 0 ? 1710 : 3690, 60, 240, 255);
-        m_picCalcOn(i)->setText(QStringLiteral("+"));
+        m_picCalcOn(i)->setIcon(calculatorPicture());
+        m_picCalcOn(i)->setIconSize(QSize(12, 13));
         m_picCalcOn(i)->setToolTip(QStringLiteral("Adding machine"));
+        // A click leaves the focus where it is; the machine takes it when it opens.
+        m_picCalcOn(i)->setFocusPolicy(Qt::NoFocus);
+        connect(m_picCalcOn(i), &QToolButton::clicked, this,
+                [i] { scorecalc::picCalcOn_Click(i); });
         connect(m_txtScore(i), &QLineEdit::textEdited, this,
                 [i](const QString& t) { ctx().play.winConf.txtScore(i) = t; });
     }
@@ -150,10 +181,14 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     m_timer1->setInterval(500);
     connect(m_timer1, &QTimer::timeout, this, [] { WinConf_Timer1(); });
 
+    m_fraCalc = new ScoreCalcPanel(this);
+
     const WinConfModel& model = ctx().play.winConf;
     connect(&model, &WinConfModel::changed, this, &FrmWinConf::showModel);
     connect(&model, &WinConfModel::focusRequested, this, &FrmWinConf::focusBox);
+    connect(&ctx().play.scoreCalc, &ScoreCalcModel::changed, this, &FrmWinConf::showCalc);
     showModel();
+    showCalc();
 
     // Centred across the screen, a third of the way down; later uses keep where it was put.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -161,6 +196,10 @@ FrmWinConf::FrmWinConf(QWidget* parent)
         move(s.x() + (s.width() - frameGeometry().width()) / 2,
              s.y() + (s.height() - frameGeometry().height()) / 3);
     }
+}
+
+FrmWinConf::~FrmWinConf() {
+    if (m_previewing) qApp->removeEventFilter(this);
 }
 
 bool FrmWinConf::confirm() {
@@ -223,19 +262,51 @@ void FrmWinConf::reject() {
     QDialog::reject();
 }
 
+void FrmWinConf::showCalc() {
+    const ScoreCalcModel& m = ctx().play.scoreCalc;
+    if (m.open) {
+        // Under the box it serves; the window grows while it would stand past the foot.
+        const QWidget* box = m_txtScore(m.calcBox);
+        m_fraCalc->move(m_frame1->x() + box->x() + twips::toPx(CalcLeftOfBox),
+                        m_frame1->y() + box->geometry().bottom() + 1);
+        const QSize client = clientSize();
+        const int foot = m_fraCalc->geometry().bottom() + 1 + twips::toPx(CalcMargin);
+        setFixedSize(client.width(), std::max(client.height(), foot));
+        m_fraCalc->raise();
+    } else {
+        setFixedSize(clientSize());
+    }
+    m_fraCalc->setVisible(m.open);
+    if (m.open != m_previewing) {
+        m_previewing = m.open;
+        if (m_previewing)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
+}
+
+bool FrmWinConf::previewKey(QObject* watched, QEvent* event) {
+    if (!m_previewing || !keypreview::firstDelivery(watched, event, this)) return false;
+    const int code = keypreview::keyAscii(*static_cast<QKeyEvent*>(event));
+    // Tab still moves the focus; keys that type nothing are the controls' own.
+    if (code == 0 || code == '\t') return false;
+    return scorecalc::Form_KeyPress(code);
+}
+
 bool FrmWinConf::eventFilter(QObject* watched, QEvent* event) {
+    if (previewKey(watched, event)) return true;
     if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease) {
         emit printRequested();
         return true;
     }
-    if (event->type() == QEvent::KeyPress &&
-        (watched == m_txtScore(0) || watched == m_txtScore(1))) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString t = key->text();
-        const bool machineKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                                t == u"+" || t == u"-" || t == u"x" || t == u"*";
-        // These open the adding machine (not there yet); they never reach the box.
-        if (machineKey) return true;
+    for (int i = 0; i <= 1; ++i) {
+        if (watched != m_txtScore(i)) continue;
+        if (event->type() == QEvent::FocusIn) scorecalc::txtScore_GotFocus(i);
+        // "+", "-", "x", "*" and Enter open the adding machine and never reach the box.
+        if (event->type() == QEvent::KeyPress &&
+            scorecalc::txtScore_KeyPress(i, keypreview::keyAscii(*static_cast<QKeyEvent*>(event))))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ScoreCalcPanel;
 
 // The winner-confirmation window: the result of one match confirmed, with the loser's games
 // and both scores. It shows the confirmation model (ctx().play.winConf), writes what is typed
@@ -20,6 +21,7 @@ class FrmWinConf : public QDialog {
     Q_OBJECT
 public:
     explicit FrmWinConf(QWidget* parent = nullptr);
+    ~FrmWinConf() override;
 
     // Shows the prepared window modally until it answers: true for "Correct" / "Save and
     // Exit".
@@ -37,6 +39,8 @@ public:
     QPushButton* cmdTell(int i) const { return m_cmdTell(i); }
     QLabel* Image1() const { return m_image1; }
     QTimer* Timer1() const { return m_timer1; }
+    QToolButton* picCalcOn(int i) const { return m_picCalcOn(i); }
+    ScoreCalcPanel* fraCalc() const { return m_fraCalc; }
 
 signals:
     // "Print tournament's results and scores": the print window on the results report.
@@ -50,6 +54,8 @@ private:
     void showModel();
     void focusBox(WinConfModel::Box box);
     void answer(int index);
+    void showCalc();
+    bool previewKey(QObject* watched, QEvent* event);
 
     QLabel* m_lblMain = nullptr;
     QLabel* m_lblMess = nullptr;
@@ -65,6 +71,8 @@ private:
     Arr<QPushButton*, 1> m_cmdTell;
     QLabel* m_image1 = nullptr;
     QTimer* m_timer1 = nullptr;
-    bool m_showing = false; // the model is being shown: the check boxes run no click
+    ScoreCalcPanel* m_fraCalc = nullptr;
+    bool m_previewing = false; // keys are seen before the controls: the adding machine is open
+    bool m_showing = false;    // the model is being shown: the check boxes run no click
     bool m_placed = false;
 };

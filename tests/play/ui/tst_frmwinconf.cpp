@@ -5,12 +5,15 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/NumberBox.h"
 #include "play/ui/FrmWinConf.h"
+#include "play/ui/ScoreCalcPanel.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -152,14 +155,14 @@ private slots:
     void keysAndCheckBoxes() {
         Play p;
         bool gamesHidden = false, scoresShownAgain = false;
-        QString afterLetters, afterMachineKeys;
+        QString afterLetters, loserScore;
         QWidget* focusAfterUncheck = nullptr;
         p.winWith(1, {
                          [&](FrmWinConf& w) {
                              typeInto(w.txtMatch(), u"1b"_qs);
                              afterLetters = w.txtMatch()->text();
-                             typeInto(w.txtScore(1), u"4+2*"_qs);
-                             afterMachineKeys = w.txtScore(1)->text();
+                             typeInto(w.txtScore(1), u"42"_qs);
+                             loserScore = w.txtScore(1)->text();
                              w.chkRW()->click();
                              gamesHidden = w.txtMatch()->isHidden() && w.lblMatch()->isHidden();
                              focusAfterUncheck = w.focusWidget();
@@ -171,7 +174,7 @@ private slots:
                          },
                      });
         QCOMPARE(afterLetters, u"1"_qs);
-        QCOMPARE(afterMachineKeys, u"42"_qs);
+        QCOMPARE(loserScore, u"42"_qs);
         QCOMPARE(p.t.messages.texts(), QStringList{u"Only Digits are accepted in this field."_qs});
         QVERIFY(gamesHidden);
         QCOMPARE(focusAfterUncheck, static_cast<QWidget*>(p.window().txtScore(0)));
@@ -193,6 +196,57 @@ private slots:
                   }});
         QVERIFY(gamesHiddenNextTime);
         QCOMPARE(p.state(3), S::PosDone);
+    }
+
+    // The adding machine opens under its box from the box's button or from Enter typed in
+    // the box, takes the keyboard and its own keys, and writes each total into the box.
+    void addingMachine() {
+        Play p;
+        QRect panel;
+        QWidget *focusOpen = nullptr, *focusClosed = nullptr;
+        QString afterSum, entry;
+        bool movedUnderLoser = false, closedAfterAnswer = false;
+        p.winWith(1, {[&](FrmWinConf& w) {
+                      ScoreCalcPanel* calc = w.fraCalc();
+                      typeInto(w.txtMatch(), u"3"_qs);
+                      typeInto(w.txtScore(0), u"120"_qs);
+                      QTest::mouseClick(w.picCalcOn(0), Qt::LeftButton);
+                      panel = calc->isVisible() ? calc->geometry() : QRect();
+                      focusOpen = w.focusWidget();
+                      QTest::keyClicks(w.focusWidget(), u"35"_qs);
+                      entry = calc->txtinput()->text();
+                      QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+                      afterSum = w.txtScore(0)->text();
+                      QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+                      focusClosed = calc->isVisible() ? nullptr : w.focusWidget();
+                      // The loser's box: Enter opens it there; 2 x 9 on the panel's keys.
+                      typeInto(w.txtScore(1), u"2"_qs);
+                      QTest::keyClick(w.txtScore(1), Qt::Key_Return);
+                      movedUnderLoser = calc->isVisible() && calc->x() > w.txtScore(1)->x();
+                      QTest::mouseClick(calc->Command1(14), Qt::LeftButton);
+                      QTest::mouseClick(calc->Command1(9), Qt::LeftButton);
+                      QTest::mouseClick(calc->cmdCalcProcess(), Qt::LeftButton);
+                      press(w, 0);
+                      closedAfterAnswer = !calc->isVisible();
+                  }});
+        const FrmWinConf& w = p.window();
+        // Under the winner's box, its keys as laid out.
+        const QRect box0 = w.txtScore(0)->geometry().translated(w.Frame1()->pos());
+        QCOMPARE(panel.size(), twips::size(765, 885));
+        QCOMPARE(panel.top(), box0.bottom() + 1);
+        QCOMPARE(panel.left(), w.Frame1()->x() + twips::toPx(1035 + 505 - 570));
+        QCOMPARE(w.fraCalc()->Command1(5)->geometry(), twips::rect(195, 375, 195, 165));
+        QCOMPARE(w.fraCalc()->cmdCalcProcess()->pos(), twips::point(390, 705));
+        QCOMPARE(w.fraCalc()->palette().color(QPalette::Window), vbcolour::toQColor(0x00404000));
+        QCOMPARE(focusOpen, static_cast<QWidget*>(w.fraCalc()->cmdCalcProcess()));
+        QCOMPARE(entry, u"35"_qs);
+        QCOMPARE(afterSum, u"155"_qs);
+        QCOMPARE(focusClosed, static_cast<QWidget*>(w.txtScore(0)));
+        QVERIFY(movedUnderLoser);
+        QVERIFY(closedAfterAnswer);
+        QVERIFY(p.t.messages.texts().isEmpty());
+        QCOMPARE(p.c().mytour.Score(1, 1), qint16(155));
+        QCOMPARE(p.c().mytour.Score(1, 2), qint16(18));
     }
 
     void printPicture() {
