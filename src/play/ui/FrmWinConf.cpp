@@ -153,6 +153,8 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     const WinConfModel& model = ctx().play.winConf;
     connect(&model, &WinConfModel::changed, this, &FrmWinConf::showModel);
     connect(&model, &WinConfModel::focusRequested, this, &FrmWinConf::focusBox);
+    connect(&model, &WinConfModel::moved, this,
+            [this, &model] { move(twips::point(model.left, model.top)); });
     showModel();
 
     // Centred across the screen, a third of the way down; later uses keep where it was put.
