@@ -47,7 +47,7 @@ void AnnWinner(int position) {
     const QString tag = QStringLiteral("AnnWinner");
     if (c.chart.EndPos > 0) return; // once per tournament
     ChartModel& chart = c.chart.model;
-    if (c.setup.optSD.selected == 0) {
+    if (c.singleElimination()) {
         guard(tag, [&] {
             chart.setState(125, S::PosDone);
             chart.setState(126, S::PosDone);
