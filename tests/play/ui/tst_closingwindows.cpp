@@ -28,6 +28,7 @@ struct Asked {
     QPoint place;
     QString heading, name;
     bool resultBoxes = true, loser = true;
+    int textHeight = 0, roomHeight = 0; // the message's, and its label's
 };
 
 // The operator presses button `index` of the confirmation window once it shows.
@@ -39,6 +40,9 @@ void pressWhenShown(FrmWinConf& w, int index, Asked& asked) {
         asked.name = w.findChild<QLabel*>(QStringLiteral("lblPLY0"))->text();
         asked.resultBoxes = w.findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible();
         asked.loser = w.findChild<QLabel*>(QStringLiteral("lblPLY1"))->isVisible();
+        const auto* message = w.findChild<QLabel*>(QStringLiteral("lblMess"));
+        asked.textHeight = message->heightForWidth(message->width());
+        asked.roomHeight = message->height();
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdTell%1").arg(index)),
                           Qt::LeftButton);
     });
@@ -61,6 +65,9 @@ private slots:
         QCOMPARE(asked.name, u"P1"_qs);
         QVERIFY(!asked.resultBoxes);
         QVERIFY(!asked.loser);
+        // The message shows whole, down to "Tournament champion is:".
+        QVERIFY2(asked.textHeight <= asked.roomHeight,
+                 qPrintable(QStringLiteral("%1 > %2").arg(asked.textHeight).arg(asked.roomHeight)));
         QCOMPARE(f.c().mytour.Closed, qint16(-1));
 
         QWidget* panel = f.aids().PicWin();
