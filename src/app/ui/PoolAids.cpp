@@ -73,8 +73,7 @@ PoolAids::PoolAids(Pool& pool)
     m_picWin->hide();
     m_picTroph = blackBox(m_picWin, QStringLiteral("PicTroph"), twips::rect(345, 720, 855, 1110));
     buildChampionLines();
-    // The panel is moved with the mouse; its pictures and labels leave the presses to it.
-    m_picTroph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The panel is moved with the mouse; its trophy and labels leave the presses to it.
     for (QLabel* l : m_picWin->findChildren<QLabel*>())
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picWin->installEventFilter(this);
