@@ -11,6 +11,7 @@
 cmake_policy(SET CMP0057 NEW)
 set(MAROVEX_MODELS
     app/AppState app/FrameState
+    calcutta/CalcuttaState
     chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
     chart/PosState
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel

@@ -90,8 +90,15 @@ void FrameState::setText(FrameText t, const QString& text) {
 
 void FrameState::showChampion(const QString& champion, const QString& tourName,
                               const QString& calcWinner) {
-    m_champion = {true, champion, tourName, calcWinner};
+    m_champion = {true, champion, tourName, calcWinner, Champion::HomeLeft, Champion::HomeTop};
     emit championChanged();
+}
+
+void FrameState::moveChampion(int left, int top) {
+    if (left == m_champion.left && top == m_champion.top) return;
+    m_champion.left = left;
+    m_champion.top = top;
+    emit championMoved();
 }
 
 void FrameState::hideChampion() {

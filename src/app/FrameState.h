@@ -57,8 +57,12 @@ public:
         bool visible = true;
     };
     struct Champion {
+        // Where the panel shows first, in twips of the chart.
+        static constexpr int HomeLeft = 3330;
+        static constexpr int HomeTop = 2685;
         bool shown = false;
         QString champion, tourName, calcWinner; // Label5, lblWinTour, lblCalcWinner
+        int left = HomeLeft, top = HomeTop;     // PicWin, twips
     };
 
     FrameState();
@@ -79,8 +83,11 @@ public:
     void setText(FrameText t, const QString& text);
 
     const Champion& champion() const { return m_champion; }
+    // The champion panel shows at its first place with its trophy turning from the first frame.
     void showChampion(const QString& champion, const QString& tourName, const QString& calcWinner);
     void hideChampion();
+    // The operator moved the panel.
+    void moveChampion(int left, int top);
 
     // The message line lblMessage flashes `text`, then shows it.
     void flashMessage(const QString& text) { emit messageFlashed(text); }
@@ -89,6 +96,7 @@ signals:
     void itemChanged(MenuItem m);
     void textChanged(FrameText t);
     void championChanged();
+    void championMoved();
     void messageFlashed(const QString& text);
 
 private:

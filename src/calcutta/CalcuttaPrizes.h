@@ -1,4 +1,28 @@
 #pragma once
 
-// Until the Calcutta settlement is built: the Calcutta total of the tournament, 0.
+#include <QString>
+#include <QStringView>
+
+struct TourRecord;
+
+// The Calcutta settlement of the open tournament: from the wagers of the registrations, the
+// prize allotment and the tournament's Calcutta table of its elimination, the prize pool (the
+// result) and, in ctx().calcutta, each place's amount and table percentage. Each amount is
+// rounded to whole units and place 1 takes what the rounding leaves over (or gives back).
+// When no player range of the table holds the registrations it says so and returns 0, and the
+// places keep the last settlement's figures.
 double GetCalcutta();
+
+// The champion panel's Calcutta line for the champion's registration slot (0 for none), the
+// prize written with `amountMask`: the buyer and his prize, the unclaimed prize of a champion
+// nobody bought, or nothing when the slot won no Calcutta prize.
+QString calcuttaWinnerLine(const TourRecord& tour, int slot, QStringView amountMask);
+
+// Settles the Calcutta of the open tournament when it holds one, gives its place 1 prize to
+// the champion's registration, and returns the Calcutta line for the champion panel (empty
+// without a Calcutta).
+QString settleChampionCalcutta(QStringView amountMask);
+
+inline constexpr char16_t NoCalcuttaRangeText[] =
+    u"Could not match a player range with the Calcutta payout table.  Please make correction to "
+    u"the Calcutta table in use.";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "calcutta/CalcuttaState.h"
 #include "chart/ChartState.h"
 #include "platform/Clock.h"
 #include "platform/ErrorGuard.h"
@@ -55,6 +56,7 @@ public:
     PlayState play{mytour};
     SetupModel setup;
     PlayersState players;
+    CalcuttaState calcutta;
 
     bool singleElimination() const { return mytour.Elimination == 1; }
     bool doubleElimination() const { return mytour.Elimination == 2; }

@@ -1,27 +1,154 @@
 #include "play/AnnWinner.h"
 
+#include "app/Sounds.h"
+#include "calcutta/CalcuttaPrizes.h"
 #include "context/AppContext.h"
+#include "platform/WindowService.h"
+#include "play/FinalResults.h"
+#include "records/TourCommands.h"
+#include "records/TourName.h"
+
+namespace {
+using S = PosState;
+
+// Where the champion confirmation shows (twips of the screen); later uses keep it.
+constexpr int ConfirmLeft = 3855;
+constexpr int ConfirmTop = 2565;
+
+// The confirmation window becomes the champion's: no result boxes, no checks, no loser.
+void prepareChampionConfirmation(AppContext& c) {
+    WinConfModel& m = c.play.winConf;
+    m.championMode = true;
+    m.editMode = false;
+    m.checksShown = false;
+    m.frameShown = false;
+    m.lblMess = championConfirmationText();
+    m.lblPLY(0) = c.chart.model.caption(c.chart.EndPos);
+    m.blinking = true;
+    m.moveTo(ConfirmLeft, ConfirmTop);
+    m.loserShown = false;
+    m.lblMain = QStringLiteral("Confirming tournament champion");
+    m.cmdTell(0) = QStringLiteral("Correct");
+    m.cmdTell(1) = QStringLiteral("Incorrect");
+    m.notify();
+}
+} // namespace
+
+QString championConfirmationText() {
+    return QStringLiteral(
+        "Please confirm tournament champion...\r\n\r\nNotes: Once the champion is confirmed, the "
+        "tournament is automatically saved and closed and modifications are no longer allowed.  "
+        "Final results will also be recorded in each player's database record.\r\n\r\n"
+        "Tournament champion is: ");
+}
 
 void AnnWinner(int position) {
     AppContext& c = ctx();
+    const QString tag = QStringLiteral("AnnWinner");
     if (c.chart.EndPos > 0) return; // once per tournament
     ChartModel& chart = c.chart.model;
     if (c.singleElimination()) {
-        chart.setState(125, PosState::PosDone);
-        chart.setState(126, PosState::PosDone);
-        chart.setCaption(127, chart.caption(position));
-        chart.setState(127, PosState::PosDone);
+        guard(tag, [&] {
+            chart.setState(125, S::PosDone);
+            chart.setState(126, S::PosDone);
+        });
+        guard(tag, [&] { c.chart.EndPos = position; });
+        guard(tag, [&] {
+            chart.setCaption(127, chart.caption(position));
+            chart.setState(127, S::PosDone);
+        });
     } else {
-        if (position == 127) {
+        guard(tag, [&] {
+            if (position != 127) return;
+            // The winners' side champion won the first final: there is no second one.
             for (int p : {128, 254}) {
+                chart.setState(p, S::PosPlaced);
                 chart.setCaption(p, QStringLiteral("N/A"));
-                chart.setState(p, PosState::PosPlaced);
             }
-        }
-        chart.setCaption(255, chart.caption(position));
-        chart.setState(255, PosState::PosDone);
+        });
+        guard(tag, [&] { c.chart.EndPos = position; });
+        guard(tag, [&] {
+            if (c.players.numPlayers != 1) return;
+            for (int p : {127, 128, 254}) chart.setState(p, S::PosPlaced);
+            chart.setState(253, S::PosBye);
+        });
+        guard(tag, [&] {
+            chart.setCaption(255, chart.caption(position));
+            chart.setState(255, S::PosDone);
+        });
     }
-    c.chart.EndPos = position;
-    c.mytour.TourState = 2;
-    if (!c.simulation()) c.mytour.Closed = -1;
+    guard(tag, [] { CloseTour(); });
+}
+
+void CloseTour() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("CloseTour");
+    if (c.play.tables.SimPlaying) return; // the run ends by itself
+    TourRecord& r = c.mytour;
+    const bool sim = c.simulation();
+    guard(tag, [&] {
+        r.TourState = 2;
+        SetPubStat();
+    });
+    guard(tag, [&] { prepareChampionConfirmation(c); });
+    bool confirmed = false;
+    guard(tag, [&] { confirmed = c.windows->confirmWin(c.chart.EndPos); });
+    if (sim) {
+        guard(tag, [&] {
+            c.msgBox(QString::fromUtf16(confirmed ? SimulationRecordedText
+                                                  : SimulationDeclinedText));
+        });
+        r.Closed = -1;
+        return;
+    }
+    if (!confirmed) {
+        guard(tag, [&] { c.msgBox(QString::fromUtf16(ChampionDeclinedText)); });
+        return;
+    }
+    r.Closed = -1;
+    QString calcWinner;
+    guard(tag, [&] { calcWinner = settleChampionCalcutta(u"####0.0"); });
+    bool saved = false;
+    guard(tag, [&] { saved = SaveTour(); });
+    guard(tag, [&] {
+        c.app.frame.showChampion(c.chart.model.caption(c.chart.EndPos), r.TourName.text(),
+                                 calcWinner);
+    });
+    guard(tag, [] { PlaySound(105); });
+    guard(tag, [] {
+        int y = 0;
+        GetResult(y, true);
+    });
+    if (!saved) {
+        // The history is written but the file does not know: say so, and leave a way to save.
+        guard(tag, [&] {
+            FrameState& w = c.app.frame;
+            w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+            w.setEnabled(MenuItem::mnuSave, true);
+            w.setEnabled(MenuItem::mnuSaveAs, true);
+            c.msgBox(QString::fromUtf16(ClosedUnsavedText), Msg::OkOnly | Msg::Exclamation);
+        });
+    }
+    guard(tag, [&] {
+        c.app.frame.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
+    });
+}
+
+void PicWin_MouseDown(int x, int y) {
+    PlayState& p = ctx().play;
+    p.PanelDragging = true;
+    p.PanelGrabX = x;
+    p.PanelGrabY = y;
+}
+
+void PicWin_MouseMove(int x, int y) {
+    AppContext& c = ctx();
+    if (!c.play.PanelDragging) return;
+    FrameState& w = c.app.frame;
+    const FrameState::Champion& panel = w.champion();
+    w.moveChampion(panel.left + (x - c.play.PanelGrabX), panel.top + (y - c.play.PanelGrabY));
+}
+
+void PicWin_MouseUp() {
+    ctx().play.PanelDragging = false;
 }

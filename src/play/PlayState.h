@@ -52,4 +52,10 @@ struct PlayState {
     Arr<int, 12> placeGroupMap;
     int PlaceGroup = 0;
     Arr<QString, 8> TopAlias;
+
+    // A panel of the main window being moved with the mouse (the winner panel, the simulator
+    // panel): a button is down on it, at this point of the panel (twips).
+    bool PanelDragging = false;
+    int PanelGrabX = 0;
+    int PanelGrabY = 0;
 };

@@ -5,13 +5,12 @@
 #include "chart/LoserPath.h"
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
+#include "play/AnnWinner.h"
 #include "play/Corrections.h"
 #include "play/PlaceTexts.h"
 #include "play/Results.h"
 #include "play/Tables.h"
 #include "records/TourCommands.h"
-
-#include <QtDebug>
 
 namespace {
 using S = PosState;
@@ -73,7 +72,7 @@ bool championAsked(AppContext& c, int p) {
                            "confirm the final results and close the tournament?"),
         Msg::YesNo);
     if (answer == Msg::Yes)
-        qInfo("Closing a tournament is not built yet; the tournament stays open.");
+        CloseTour();
     else
         c.msgBox(QStringLiteral(
             "Please make necessary corrections and return here to close the tournament."));

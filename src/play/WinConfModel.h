@@ -44,8 +44,18 @@ public:
     void notify() { emit changed(); }
     // The focus goes to `box` with its text selected (when the box shows).
     void focus(Box box) { emit focusRequested(box); }
+    // The window moves to (left, top) of the screen, in twips, and stays there for later uses.
+    void moveTo(int toLeft, int toTop) {
+        placed = true;
+        left = toLeft;
+        top = toTop;
+        emit moved();
+    }
+    bool placed = false; // moved by code; else where the window first showed
+    int left = 0, top = 0;
 
 signals:
     void changed();
     void focusRequested(WinConfModel::Box box);
+    void moved();
 };

@@ -4,7 +4,6 @@
 #include "platform/Format.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "setup/DrawDate.h"
-#include "setup/PlacePrize.h"
 #include "setup/Purse.h"
 #include "setup/SetupOptions.h"
 #include "setup/SetupShell.h"
@@ -163,19 +162,7 @@ bool showState(AppContext& c) {
         c.chart.EndPos = 999;
         const QString champion = c.chart.model.caption(r.Elimination == 1 ? 127 : 255);
         QString calcWinner;
-        step([&] {
-            if (r.CalcOption != 1) return;
-            GetCalcutta();
-            int s = SetPlacePrize(true);
-            if (s < 0 || s > 64) s = 0;
-            if (r.CalcPrize(s) > 0 && r.Wager(s) > 0)
-                calcWinner = QStringLiteral("Calcutta winner: ") + r.CalcOwner(s).text() +
-                             QStringLiteral(" / Prize: ") +
-                             format::mask(r.CalcPrize(s), u"####0.00");
-            else if (r.CalcPrize(s) > 0 && r.Wager(s) == 0)
-                calcWinner = QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
-                             format::mask(r.CalcPrize(s), u"####0.00");
-        });
+        step([&] { calcWinner = settleChampionCalcutta(u"####0.00"); });
         w.showChampion(champion, r.TourName.text(), calcWinner);
         w.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
         w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));

@@ -1,5 +1,7 @@
 #pragma once
 
-// Until the prize per place is built: the prizes of the places, and the champion's slot
-// (championOnly), 0 for none.
+// Gives each of the first Calcutta places (only the champion's with championOnly) its prize of
+// the last Calcutta settlement: every registration whose alias holds that place takes it as
+// its Calcutta prize. Returns the champion's registration slot, 0 when no registration holds
+// the champion's alias.
 int SetPlacePrize(bool championOnly);

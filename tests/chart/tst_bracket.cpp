@@ -1,5 +1,6 @@
 #include "chart/Bracket.h"
 #include "chart/ChartTables.h"
+#include "play/AnnWinner.h"
 #include "support/TestContext.h"
 
 #include <QSet>
@@ -217,6 +218,8 @@ private slots:
         QFETCH(int, announced);
         TestContext t;
         t.app().mytour.Elimination = qint16(elimination);
+        // The operator declines the champion, which leaves the tournament open.
+        t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
         auto ask = [&](int dry) {
             return winner ? WinNext(position, dry) : LoserNext(position, dry);
         };
@@ -226,7 +229,9 @@ private slots:
         QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
         QCOMPARE(ask(0), next);
         QCOMPARE(t.app().chart.EndPos, announced);
-        QVERIFY(t.messages.shown().isEmpty());
+        QCOMPARE(t.windows.confirmsShown, announced ? QList<int>{announced} : QList<int>{});
+        QCOMPARE(t.messages.texts(), announced ? QStringList{QString::fromUtf16(ChampionDeclinedText)}
+                                               : QStringList{});
     }
 
     void outsideTheMapIsNoCatch() {
@@ -244,12 +249,13 @@ private slots:
         QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
 
-    void theStandInClosesTheTournamentOnce() {
-        TestContext t; // the program's own announcement
+    void theChampionIsDeclaredOnce() {
+        TestContext t;
         AppContext& c = t.app();
         c.mytour.Elimination = 2;
         c.chart.model.setCaption(127, u"Ann"_qs);
         c.chart.model.setCaption(253, u"Bob"_qs);
+        t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
         QCOMPARE(LoserNext(253, 0), 0); // Bob lost the first final
         QCOMPARE(c.chart.EndPos, 127);
         QCOMPARE(c.chart.model.caption(255), u"Ann"_qs);
@@ -257,10 +263,11 @@ private slots:
         QCOMPARE(c.chart.model.caption(128), u"N/A"_qs);
         QCOMPARE(c.chart.model.state(254), PosState::PosPlaced);
         QCOMPARE(c.mytour.TourState, qint16(2));
-        QCOMPARE(c.mytour.Closed, qint16(-1));
+        QCOMPARE(c.mytour.Closed, qint16(0)); // declined: open for corrections
         c.chart.model.setCaption(253, u"Cy"_qs);
         WinNext(254, 0);
         QCOMPARE(c.chart.model.caption(255), u"Ann"_qs); // once per tournament
+        QCOMPARE(t.windows.confirmsShown.size(), 1);
     }
 };
 

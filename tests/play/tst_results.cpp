@@ -1,9 +1,11 @@
 #include "PlayFixture.h"
 #include "platform/RecordCodec.h"
+#include "play/AnnWinner.h"
 #include "play/Racks.h"
 #include "play/Tables.h"
 #include "play/WinConf.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -34,6 +36,19 @@ ScriptedWindows::Answer typed(const QString& games, const QString& s1, const QSt
     return [=](int) { return answerWinConf(games, s1, s2); };
 }
 
+// Steps that decide the tournament, its champion declined by the operator: it stays open for
+// corrections.
+Steps declined(Steps steps) {
+    return [steps](Field& f) {
+        f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
+        steps(f);
+        QCOMPARE(f.t.messages.texts(), QStringList{QString::fromUtf16(ChampionDeclinedText)});
+        QCOMPARE(f.c().mytour.Closed, qint16(0));
+        f.t.messages.clear();
+        f.t.windows.confirmsShown.clear();
+    };
+}
+
 // Tables 1 and 2 on, and rack p dropped on table t.
 void seat(int p, int t) {
     TableOn(t, true);
@@ -60,6 +75,9 @@ private slots:
         QFETCH(int, n);
         const bool dbl = elimination == 2;
         Field f(n, elimination);
+        // The operator confirms the champion; the closing's save names the file.
+        const QString file = f.t.dir() + u"/Whole.tor"_qs;
+        f.t.fileDialog.answerNext(file);
         QStringList outs;
         connect(&f.c().app.frame, &FrameState::messageFlashed, this,
                 [&](const QString& t) { outs << t; });
@@ -92,6 +110,8 @@ private slots:
         QVERIFY(name.startsWith(u'P'));
         QCOMPARE(f.c().mytour.TourState, qint16(2));
         QCOMPARE(f.c().mytour.Closed, qint16(-1));
+        QCOMPARE(f.t.windows.confirmsShown, QList<int>{f.c().chart.EndPos});
+        QVERIFY(QFileInfo::exists(file));
         QVERIFY(readyMatches(f).isEmpty() || !dbl);
         for (int k = 1; k <= n; ++k) {
             const QString p = Field::player(k);
@@ -237,14 +257,8 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<int>("corrected");
         QTest::addColumn<QString>("message");
-        const auto reopened = [](Steps s) {
-            return Steps([s](Field& f) {
-                s(f);
-                f.c().mytour.Closed = 0; // the champion not confirmed yet
-            });
-        };
         QTest::newRow("double: first final won again")
-            << 2 << 2 << reopened([](Field& f) {
+            << 2 << 2 << declined([](Field& f) {
                    f.win(125);
                    f.win(127);
                })
@@ -255,7 +269,7 @@ private slots:
             f.lose(127);
         }) << 253 << u"P2 was already labelled as the winner of this match, no change required"_qs;
         QTest::newRow("double: second final won again")
-            << 2 << 2 << reopened([](Field& f) {
+            << 2 << 2 << declined([](Field& f) {
                    f.win(125);
                    f.lose(127);
                    f.lose(128);
@@ -266,7 +280,7 @@ private slots:
             << 64 << 2 << Steps([](Field& f) { f.win(1); }) << 1
             << u"P1 was already labelled as the winner of this match, no change required"_qs;
         QTest::newRow("single: the final won again")
-            << 2 << 1 << reopened([](Field& f) { f.win(125); }) << 125
+            << 2 << 1 << declined([](Field& f) { f.win(125); }) << 125
             << u"P1 was already labelled as the winner of the tournament, no change required"_qs;
         QTest::newRow("single: the winner already moved on")
             << 64 << 1 << Steps([](Field& f) { f.win(1); }) << 1
@@ -357,7 +371,8 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<int>("corrected");
         QTest::addColumn<Steps>("check");
-        QTest::newRow("second final") << 2 << Steps([](Field& f) {
+        QTest::addColumn<bool>("decides"); // the corrected result names a champion again
+        QTest::newRow("second final") << 2 << declined([](Field& f) {
             f.win(125);
             f.lose(127);
             f.win(254);
@@ -365,7 +380,7 @@ private slots:
             QCOMPARE(f.c().chart.EndPos, 128);
             QCOMPARE(f.at(255), u"P1"_qs);
             QCOMPARE(f.state(254), S::PosDone);
-        });
+        }) << true;
         QTest::newRow("first final, now the winners' side's") << 2 << Steps([](Field& f) {
             f.win(125);
             f.lose(127);
@@ -375,8 +390,8 @@ private slots:
             QCOMPARE(f.at(128), u"N/A"_qs);
             QCOMPARE(f.at(254), u"N/A"_qs);
             QVERIFY(!f.chart().rackShown(127));
-        });
-        QTest::newRow("first final, now the losers' side's") << 2 << Steps([](Field& f) {
+        }) << true;
+        QTest::newRow("first final, now the losers' side's") << 2 << declined([](Field& f) {
             f.win(125);
             f.win(127);
         }) << 253 << Steps([](Field& f) {
@@ -388,25 +403,28 @@ private slots:
             QCOMPARE(f.state(128), S::PosReady);
             QCOMPARE(f.state(254), S::PosReady);
             QVERIFY(f.chart().rackShown(127));
-        });
+        }) << false;
         QTest::newRow("single final")
-            << 1 << Steps([](Field& f) { f.win(125); }) << 126 << Steps([](Field& f) {
+            << 1 << declined([](Field& f) { f.win(125); }) << 126 << Steps([](Field& f) {
                    QCOMPARE(f.c().chart.EndPos, 126);
                    QCOMPARE(f.at(127), u"P2"_qs);
-               });
+               }) << true;
     }
     void correctedFinals() {
         QFETCH(int, elimination);
         QFETCH(Steps, steps);
         QFETCH(int, corrected);
         QFETCH(Steps, check);
+        QFETCH(bool, decides);
         Field f(2, elimination);
         steps(f);
-        f.c().mytour.Closed = 0; // a champion not confirmed yet can be corrected
         f.t.windows.answerConfirmNext(typed(u"0"_qs, u"1"_qs, u"0"_qs));
+        f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
         f.win(corrected);
-        QCOMPARE(f.t.windows.confirmsShown.size(), 1);
-        QVERIFY(f.t.messages.texts().isEmpty());
+        // The correction's window, then the new champion's, declined again.
+        QCOMPARE(f.t.windows.confirmsShown.size(), decides ? 2 : 1);
+        QCOMPARE(f.t.messages.texts(), decides ? QStringList{QString::fromUtf16(ChampionDeclinedText)}
+                                               : QStringList{});
         check(f);
         QVERIFY(f.t.errors.reports.isEmpty());
     }

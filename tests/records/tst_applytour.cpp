@@ -410,28 +410,37 @@ private slots:
                  awaiting);
     }
 
+    // The champion Cy (slot 3) takes the first Calcutta place's prize, here the whole pool.
     void calcuttaWinner_data() {
-        QTest::addColumn<double>("prize");
-        QTest::addColumn<double>("wager");
+        QTest::addColumn<double>("pool");
+        QTest::addColumn<double>("wager"); // on Cy
         QTest::addColumn<QString>("label");
         QTest::newRow("sold") << 80.0 << 40.0 << "Calcutta winner: Joe / Prize: 80.00";
         QTest::newRow("not sold") << 80.0 << 0.0
                                   << "Calcutta winner: Not auctionned / Unclaimed prize: 80.00";
-        QTest::newRow("no prize") << 0.0 << 40.0 << "";
+        QTest::newRow("no prize") << 0.0 << 0.0 << "";
     }
     void calcuttaWinner() {
-        QFETCH(double, prize);
+        QFETCH(double, pool);
         QFETCH(double, wager);
         load("registered.tor");
         TourRecord& r = c().mytour;
         r.Closed = -1;
         r.CalcOption = 1;
-        // Until the prize per place is built it names slot 0 as the champion's.
-        r.CalcOwner(0) = QStringLiteral("Joe");
-        r.CalcPrize(0) = prize;
-        r.Wager(0) = wager;
+        r.CalcPrizePct = 100;
+        r.Wager(1) = pool - wager;
+        r.Wager(2) = 0;
+        r.Wager(3) = wager;
+        r.CalcOwner(3) = QStringLiteral("Joe");
+        r.ChartName(255) = QStringLiteral("Cy");
+        for (auto* table : {&r.CalcD, &r.CalcS}) {
+            table->fill(0);
+            (*table)(1, 2) = 64;
+            (*table)(2, 2) = 100;
+        }
         QVERIFY(SetTour());
         QTEST(m_windows.calcWinner, "label");
+        QCOMPARE(r.CalcPrize(3), pool);
     }
 
     void webLinkFollowsHall() {

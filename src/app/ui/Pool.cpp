@@ -108,6 +108,8 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     });
     connect(&frame, &FrameState::textChanged, this, &Pool::showText);
     connect(&frame, &FrameState::championChanged, this, &Pool::showChampion);
+    connect(&frame, &FrameState::championMoved, this,
+            [this] { m_aids->moveChampion(ctx().app.frame.champion()); });
 
     Form_Load();
     m_search = new SearchPanel(m_chart->PicMain());
@@ -270,7 +272,7 @@ void Pool::showText(FrameText t) {
 void Pool::showChampion() {
     const FrameState::Champion& c = ctx().app.frame.champion();
     if (c.shown)
-        m_aids->showChampion(c.champion, c.tourName, c.calcWinner);
+        m_aids->showChampion(c);
     else
         m_aids->stopTrophy();
 }

@@ -9,10 +9,12 @@
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/AnnWinner.h"
 #include "play/ui/TablesPanel.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -70,6 +72,11 @@ PoolAids::PoolAids(Pool& pool)
     m_picWin = blackBox(chart, QStringLiteral("PicWin"), twips::rect(0, 0, 6075, 2505));
     m_picWin->hide();
     m_picTroph = blackBox(m_picWin, QStringLiteral("PicTroph"), twips::rect(345, 720, 855, 1110));
+    buildChampionLines();
+    // The panel is moved with the mouse; its trophy and labels leave the presses to it.
+    for (QLabel* l : m_picWin->findChildren<QLabel*>())
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picWin->installEventFilter(this);
 
     m_label6 = new QLabel(chart);
     m_label6->setObjectName(QStringLiteral("Label6"));
@@ -145,31 +152,48 @@ void PoolAids::startTrophy() {
     m_timer13.start();
 }
 
-void PoolAids::showChampion(const QString& champion, const QString& tourName,
-                            const QString& calcWinner) {
+void PoolAids::buildChampionLines() {
     const struct {
         const char16_t* name;
-        QString text;
+        fontfaces::Face face;
+        double points;
+        bool italic;
+        quint32 colour;
         QRect place;
-    } lines[] = {{u"lblWinTour", tourName, twips::rect(1320, 240, 4560, 315)},
-                 {u"Label5", champion, twips::rect(1320, 900, 4560, 615)},
-                 {u"lblCalcWinner", calcWinner, twips::rect(1320, 1800, 4560, 315)}};
-    for (const auto& l : lines) {
-        const QString name = QString::fromUtf16(l.name);
-        auto* label = m_picWin->findChild<QLabel*>(name);
-        if (!label) {
-            label = new QLabel(m_picWin);
-            label->setObjectName(name);
-            label->setGeometry(l.place);
-            label->setAlignment(Qt::AlignCenter);
-            QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, Qt::yellow);
-            label->setPalette(pal);
-        }
-        label->setText(l.text);
+    } lines[] = {
+        {u"lblWinTour", fontfaces::Face::MSSansSerif, 18, true, 0x0080C0FF,
+         twips::rect(1320, 195, 4560, 435)},
+        {u"Label5", fontfaces::Face::Tahoma, 36, true, 0x00808000,
+         twips::rect(1320, 780, 4560, 870)},
+        {u"lblCalcWinner", fontfaces::Face::MSSansSerif, 8.25, false, 0x0080C0FF,
+         twips::rect(1320, 1860, 4560, 315)},
+    };
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const auto& l = lines[i];
+        QFont design = fontfaces::font(l.face, l.points, true);
+        design.setItalic(l.italic);
+        auto* label = new FitLabel(design, m_picWin);
+        label->setObjectName(QString::fromUtf16(l.name));
+        label->setGeometry(l.place);
+        label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText); // names are never markup
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, vbcolour::toQColor(l.colour));
+        label->setPalette(pal);
+        m_lines[i] = label;
     }
-    m_picWin->move(twips::point(3330, 2685));
+}
+
+void PoolAids::showChampion(const FrameState::Champion& panel) {
+    m_lines[0]->setText(panel.tourName);
+    m_lines[1]->setText(panel.champion);
+    m_lines[2]->setText(panel.calcWinner);
+    moveChampion(panel);
     startTrophy();
+}
+
+void PoolAids::moveChampion(const FrameState::Champion& panel) {
+    m_picWin->move(twips::point(panel.left, panel.top));
 }
 
 void PoolAids::stopTrophy() {
@@ -232,6 +256,18 @@ QString PoolAids::infoText(QObject* control) const {
 }
 
 bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_picWin) {
+        const auto at = [event] {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            return QPoint(twips::fromPx(p.x()), twips::fromPx(p.y()));
+        };
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: PicWin_MouseDown(at().x(), at().y()); return true;
+        case QEvent::MouseMove: PicWin_MouseMove(at().x(), at().y()); return true;
+        case QEvent::MouseButtonRelease: PicWin_MouseUp(); return true;
+        default: break;
+        }
+    }
     if (watched == m_label6 && event->type() == QEvent::MouseButtonDblClick) {
         Label6_DblClick();
         return true;

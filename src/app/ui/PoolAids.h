@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/Aids.h"
+#include "app/FrameState.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <QTimer>
+#include <array>
 
 class Pool;
 class QLabel;
@@ -25,9 +27,10 @@ public:
     // The champion's panel shows and its cup turns; stopping sets the strip back to frame 1.
     void startTrophy();
     void stopTrophy();
-    // The champion's panel at 3330, 2685 of the chart: tournament name, champion, Calcutta
-    // winner line, and the trophy turning.
-    void showChampion(const QString& champion, const QString& tourName, const QString& calcWinner);
+    // The champion's panel where the frame puts it: tournament name, champion, Calcutta winner
+    // line, and the trophy turning from its first frame.
+    void showChampion(const FrameState::Champion& panel);
+    void moveChampion(const FrameState::Champion& panel);
     void Label6_DblClick();
 
     QLabel* PicSprite() const { return m_picSprite; }
@@ -61,6 +64,7 @@ private:
     void Timer11_Timer();
     void showSprite(int x);
     void showTrophy(int x);
+    void buildChampionLines();
     void addInfoBox(QWidget* control);
     QString infoText(QObject* control) const;
 
@@ -75,6 +79,7 @@ private:
     QLabel* m_lblMessage = nullptr;
     QWidget* m_picWin = nullptr;
     QLabel* m_picTroph = nullptr;
+    std::array<QLabel*, 3> m_lines{}; // lblWinTour, Label5, lblCalcWinner
     QLabel* m_label6 = nullptr;
     QTimer m_timer10;
     QTimer m_timer6;

@@ -84,7 +84,7 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     m_lblMain = label(this, QStringLiteral("lblMain"), QString(), 120, 105, 4695, 255);
     m_lblMain->setAlignment(Qt::AlignCenter);
     m_lblMain->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
-    m_lblMess = label(this, QStringLiteral("lblMess"), QString(), 240, 480, 4455, 1320);
+    m_lblMess = label(this, QStringLiteral("lblMess"), QString(), 240, 360, 4455, 1560);
     m_lblMess->setWordWrap(true);
     m_lblMess->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -187,6 +187,8 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     connect(&model, &WinConfModel::changed, this, &FrmWinConf::showModel);
     connect(&model, &WinConfModel::focusRequested, this, &FrmWinConf::focusBox);
     connect(&ctx().play.scoreCalc, &ScoreCalcModel::changed, this, &FrmWinConf::showCalc);
+    connect(&model, &WinConfModel::moved, this,
+            [this, &model] { move(twips::point(model.left, model.top)); });
     showModel();
     showCalc();
 
