@@ -37,6 +37,14 @@ void ChartModel::setState(int p, PosState s) {
     emit positionChanged(p);
 }
 
+void ChartModel::setPaint(int p, quint32 colour) {
+    const size_t i = check(p);
+    if (m_painted[i] && m_paint[i] == colour) return;
+    m_painted[i] = true;
+    m_paint[i] = colour;
+    emit positionChanged(p);
+}
+
 void ChartModel::setShown(int p, bool shown) {
     bool& cur = m_shown[check(p)];
     if (cur == shown) return;
@@ -62,6 +70,10 @@ void ChartModel::setHotRack(int rack) {
 
 void ChartModel::reset() {
     for (int p = chart::FirstPos; p <= chart::LastPos; ++p) {
+        if (m_painted[size_t(p)]) {
+            m_painted[size_t(p)] = false;
+            emit positionChanged(p);
+        }
         setCaption(p, QString());
         setState(p, PosState::PosReset);
     }
