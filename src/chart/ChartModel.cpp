@@ -13,16 +13,6 @@ const QString& ChartModel::byeCaption() {
     return bye;
 }
 
-size_t ChartModel::check(int p) {
-    if (p < chart::FirstPos || p > chart::LastPos) RunError::subscript(p);
-    return size_t(p);
-}
-
-size_t ChartModel::checkRack(int rack) {
-    if (rack < 1 || rack > 251 || rack % 2 == 0) RunError::subscript(rack);
-    return size_t(rack);
-}
-
 void ChartModel::setCaption(int p, const QString& caption) {
     QString& c = m_caption[check(p)];
     if (c == caption) return;

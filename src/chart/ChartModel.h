@@ -2,6 +2,7 @@
 
 #include "chart/ChartTables.h"
 #include "chart/PosState.h"
+#include "platform/RunError.h"
 
 #include <QObject>
 #include <QString>
@@ -58,8 +59,15 @@ signals:
     void rackChanged(int rack);
 
 private:
-    static size_t check(int p);
-    static size_t checkRack(int rack);
+    // Inline: every reader of the chart passes here, the status pass 128 times.
+    static size_t check(int p) {
+        if (p < chart::FirstPos || p > chart::LastPos) RunError::subscript(p);
+        return size_t(p);
+    }
+    static size_t checkRack(int rack) {
+        if (rack < 1 || rack > 251 || rack % 2 == 0) RunError::subscript(rack);
+        return size_t(rack);
+    }
 
     std::array<QString, 256> m_caption;
     std::array<PosState, 256> m_state;
