@@ -42,6 +42,13 @@ bool savedFirst(AppContext& c) {
     return a != Msg::Yes || SaveTour();
 }
 
+// While the panel shows, nothing saves the simulated tournament and the hall and setup windows
+// stay closed; the ranking waits for Assign.
+void lockMenus(FrameState& w) {
+    for (MenuItem m : lockedOut) w.setEnabled(m, false);
+    w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+}
+
 QString raceNumber(double v) {
     return QString::number(v, 'g', 15);
 }
@@ -65,10 +72,9 @@ void mnuSim_Click() {
         w.setText(FrameText::TourLabel, QStringLiteral("Tournament Simulation"));
         c.setup.setWindowCaption(QStringLiteral("Marovex / Tournament: Set-up simulation"));
         w.setText(FrameText::StatusLine, QStringLiteral("Simulation currently in setup"));
-        w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
     });
     guard(tag, [&] {
-        for (MenuItem m : lockedOut) w.setEnabled(m, false);
+        lockMenus(w);
         sim.setAssignEnabled(true);
     });
 }
@@ -226,6 +232,8 @@ void Command3_Click() {
     });
     guard(tag, [&] { ResetOperatingVariable(); });
     guard(tag, [&] { LoadTour(-1); });
+    // The new tournament's load offers saving as for any new one: not in simulation.
+    guard(tag, [&] { lockMenus(c.app.frame); });
     guard(tag, [&] {
         for (int i = 1; i <= 6; ++i)
             c.mytour.Race(i) =

@@ -438,6 +438,9 @@ private slots:
         QCOMPARE(s.chart().caption(65), u"Race->3"_qs);
         Command3_Click();
         QVERIFY(s.sim().defEnabled() && s.sim().assignEnabled() && s.sim().fakeEnabled(1));
+        // The new simulated tournament offers no save.
+        for (MenuItem m : {MenuItem::mnuSave, MenuItem::mnuSaveAs, MenuItem::mnuRank})
+            QVERIFY(!s.c().app.frame.enabled(m));
         QCOMPARE(s.chart().caption(1), QString());
         QCOMPARE(s.chart().colour(1), stateColour(S::PosReset));
         QCOMPARE(s.c().mytour.Race(1), qint16(5));

@@ -99,6 +99,10 @@ void SimulatorPanel::build() {
         place(new QPushButton(u"Reset"_qs, this), QStringLiteral("Command3"), 1410, 1815, 960, 300);
     m_cmbTimeB = place(new ListCombo(this), QStringLiteral("cmbTimeB"), 360, 2325, 1740, 315);
     m_cmbTable = place(new ListCombo(this), QStringLiteral("cmbTable"), 360, 2655, 1740, 315);
+    // A narrow arrow leaves the lists room for their text, as the layout's widths were made for.
+    for (ListCombo* box : {m_cmbSim, m_cmbTimeB, m_cmbTable})
+        box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"
+                                          "QComboBox::drop-down { width: 12px; }"));
     for (int i : {2, 3}) {
         auto* help = place(new QLabel(u"?"_qs, this), QStringLiteral("imaHelp%1").arg(i), 2130,
                            i == 2 ? 2340 : 2685, 300, 285);
