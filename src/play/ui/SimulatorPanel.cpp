@@ -221,7 +221,7 @@ void SimulatorPanel::showClock() {
     const SimulatorModel& model = ctx().play.sim;
     m_label2->setText(model.clockText());
     setColour(m_label2, QPalette::WindowText, model.clockColour());
-    m_label2->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, model.clockSize(), true));
+    m_label2->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, model.clockSize()));
 }
 
 void SimulatorPanel::showRace(int i, bool select) {
