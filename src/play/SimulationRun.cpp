@@ -134,7 +134,9 @@ void FakeStart(int mode) {
         return;
     }
     sim.runStarted = true;
-    if (mode == 0 || mode == 1) tables.SimPlaying = true;
+    // The first matches sit down as simulated ones in every mode: a clock started for real
+    // here would run on (and sound when late) after its simulated match was over.
+    tables.SimPlaying = true;
     for (int i = 0; i < sim.SimTableCount; ++i) {
         guard(tag, [&] {
             if (tables.clockShown(sim.SimTables(i, 1)))
@@ -143,6 +145,7 @@ void FakeStart(int mode) {
                 place(c, i);
         });
     }
+    if (mode == 2) tables.SimPlaying = false; // a Step run plays only inside its steps
     guard(tag, [&] {
         sim.SimSavedConfirm = c.mytour.ConfirmResults;
         c.mytour.ConfirmResults = 0;

@@ -135,9 +135,9 @@ void cmbTable_Click(int index) {
     guard(QStringLiteral("cmbTable"), [&] {
         sim.setTablesIndex(index);
         const int n = sim.tables();
-        // Once a run started, its buttons stay off until Reset or Close: a second run would
-        // seat new matches at tables that still hold one.
-        runButtons(sim, n > 0 && sim.defEnabled() && !sim.stpEnabled() && !sim.runStarted);
+        // Once a run started, its buttons stay as the run left them until Reset or Close: a
+        // second run would seat new matches at tables that still hold one.
+        if (!sim.runStarted) runButtons(sim, n > 0 && sim.defEnabled() && !sim.stpEnabled());
         // Moved by the status board's recount: the tables are already as the list says.
         if (c.inCode) return;
         for (int t = 0; t < TableModel::Count; ++t) tables.setOn(t, t < n);

@@ -165,6 +165,9 @@ private slots:
         cmdFake_Click(2);
         QCOMPARE(s.busy(), 2);
         QVERIFY(s.c().play.tables.clockShown(0) && s.c().play.tables.clockShown(1));
+        // Simulated matches run no real clock, also those a Step run seats first.
+        QVERIFY(!s.c().play.tables.isRunning(0) && !s.c().play.tables.isRunning(1));
+        QVERIFY(!s.c().play.tables.SimPlaying);
         for (int i = 0; i < 3; ++i) cmdSTP_Click(); // the semi-finals end; the final sits down
         QCOMPARE(s.busy(), 1);
         QVERIFY(s.c().play.tables.clockShown(0));
