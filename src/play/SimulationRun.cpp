@@ -168,7 +168,11 @@ void FakeStart(int mode) {
         tables.SimPlaying = false;
         guard(tag, [&] { c.windows->setWaitCursor(false); });
         break;
-    default: guard(tag, [&] { sim.setStpEnabled(true); }); break;
+    default:
+        guard(tag, [&] { sim.setStpEnabled(true); });
+        // The board counts the matches just seated, as it would have while they sat down.
+        guard(tag, [&] { UpdateStatus(); });
+        break;
     }
 }
 

@@ -168,6 +168,7 @@ private slots:
         // Simulated matches run no real clock, also those a Step run seats first.
         QVERIFY(!s.c().play.tables.isRunning(0) && !s.c().play.tables.isRunning(1));
         QVERIFY(!s.c().play.tables.SimPlaying);
+        QCOMPARE(s.c().play.board.lblStatus(0), u"2 in progress"_qs);
         for (int i = 0; i < 3; ++i) cmdSTP_Click(); // the semi-finals end; the final sits down
         QCOMPARE(s.busy(), 1);
         QVERIFY(s.c().play.tables.clockShown(0));
