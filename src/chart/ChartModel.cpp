@@ -13,16 +13,6 @@ const QString& ChartModel::byeCaption() {
     return bye;
 }
 
-size_t ChartModel::check(int p) {
-    if (p < chart::FirstPos || p > chart::LastPos) RunError::subscript(p);
-    return size_t(p);
-}
-
-size_t ChartModel::checkRack(int rack) {
-    if (rack < 1 || rack > 251 || rack % 2 == 0) RunError::subscript(rack);
-    return size_t(rack);
-}
-
 void ChartModel::setCaption(int p, const QString& caption) {
     QString& c = m_caption[check(p)];
     if (c == caption) return;
@@ -34,6 +24,14 @@ void ChartModel::setState(int p, PosState s) {
     PosState& cur = m_state[check(p)];
     if (cur == s) return;
     cur = s;
+    emit positionChanged(p);
+}
+
+void ChartModel::setPaint(int p, quint32 colour) {
+    const size_t i = check(p);
+    if (m_painted[i] && m_paint[i] == colour) return;
+    m_painted[i] = true;
+    m_paint[i] = colour;
     emit positionChanged(p);
 }
 
@@ -62,6 +60,10 @@ void ChartModel::setHotRack(int rack) {
 
 void ChartModel::reset() {
     for (int p = chart::FirstPos; p <= chart::LastPos; ++p) {
+        if (m_painted[size_t(p)]) {
+            m_painted[size_t(p)] = false;
+            emit positionChanged(p);
+        }
         setCaption(p, QString());
         setState(p, PosState::PosReset);
     }

@@ -2,6 +2,7 @@
 
 #include "chart/ChartTables.h"
 #include "chart/PosState.h"
+#include "platform/RunError.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,14 @@ public:
 
     const QString& caption(int p) const { return m_caption[check(p)]; }
     PosState state(int p) const { return m_state[check(p)]; }
-    quint32 colour(int p) const { return stateColour(state(p)); }
+    // The background shown: the state's colour, unless the position was painted over.
+    quint32 colour(int p) const {
+        const size_t i = check(p);
+        return m_painted[i] ? m_paint[i] : stateColour(m_state[i]);
+    }
+    // Paints the position's background over its state's colour (the simulator shows its races
+    // so), until the next reset.
+    void setPaint(int p, quint32 colour);
 
     void setCaption(int p, const QString& caption);
     void setState(int p, PosState s);
@@ -40,8 +48,8 @@ public:
     int hotRack() const { return m_hotRack; }
     void setHotRack(int rack);
 
-    // Every position PosReset with an empty caption, every rack hidden, no hot rack. Whether a label shows
-    // is the blinking's business and stays as it is.
+    // Every position PosReset with an empty caption and not painted over, every rack hidden, no
+    // hot rack. Whether a label shows is the blinking's business and stays as it is.
     void reset();
 
     static const QString& byeCaption();
@@ -51,12 +59,21 @@ signals:
     void rackChanged(int rack);
 
 private:
-    static size_t check(int p);
-    static size_t checkRack(int rack);
+    // Inline: every reader of the chart passes here, the status pass 128 times.
+    static size_t check(int p) {
+        if (p < chart::FirstPos || p > chart::LastPos) RunError::subscript(p);
+        return size_t(p);
+    }
+    static size_t checkRack(int rack) {
+        if (rack < 1 || rack > 251 || rack % 2 == 0) RunError::subscript(rack);
+        return size_t(rack);
+    }
 
     std::array<QString, 256> m_caption;
     std::array<PosState, 256> m_state;
     std::array<bool, 256> m_shown;
+    std::array<bool, 256> m_painted{};
+    std::array<quint32, 256> m_paint{};
     std::array<bool, 252> m_rack{};
     int m_hotRack = 0;
 };

@@ -1,30 +1,315 @@
 #include "play/Simulator.h"
 
+#include "chart/ChartTables.h"
+#include "chart/StartOfPlay.h"
 #include "context/AppContext.h"
-#include "play/MatchDefinitionsStandIn.h"
-
-#include <QtDebug>
+#include "platform/Format.h"
+#include "platform/WindowService.h"
+#include "play/PlaceTexts.h"
+#include "records/HallCommands.h"
+#include "records/TourCommands.h"
+#include "records/TourName.h"
+#include "records/TourReset.h"
+#include "setup/SetupOptions.h"
 
 namespace {
 constexpr MenuItem lockedOut[] = {MenuItem::mnuHall, MenuItem::mnuTourSet, MenuItem::mnuRank,
                                   MenuItem::mnuSave, MenuItem::mnuSaveAs,  MenuItem::mnuSim};
+
+// The three run buttons, and Stp off, once tables are open; all four off otherwise.
+void runButtons(SimulatorModel& sim, bool on) {
+    for (int i = 0; i <= 2; ++i) sim.setFakeEnabled(i, on);
+    sim.setStpEnabled(false);
+}
+
+// A tournament whose entries or results would be lost: one with a file of its own, and an
+// untitled one that already holds registrations or results.
+bool worthSaving(const AppContext& c) {
+    if (c.mytour.Closed == -1) return false;
+    if (!isUntitled(c.mytour.FileTitle.text())) return true;
+    return !c.setup.List2.items.isEmpty() || c.mytour.TourState > 0;
+}
+
+// The open tournament before it gives way to the simulated one: false when it must stay.
+bool savedFirst(AppContext& c) {
+    if (!worthSaving(c)) return true;
+    // Auto-save keeps a tournament with a file without asking; an untitled one has no file
+    // yet, so the user is asked whether to pick one.
+    if (c.records.autoSave && !isUntitled(c.mytour.FileTitle.text())) return SaveTour();
+    const int a = c.msgBox(QStringLiteral("Save ") + c.mytour.FileTitle.text() + QLatin1Char('?'),
+                           Msg::YesNoCancel);
+    if (a == Msg::Cancel) return false;
+    return a != Msg::Yes || SaveTour();
+}
+
+// While the panel shows, nothing saves the simulated tournament and the hall and setup windows
+// stay closed; the ranking waits for Assign.
+void lockMenus(FrameState& w) {
+    for (MenuItem m : lockedOut) w.setEnabled(m, false);
+    w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+}
+
+QString raceNumber(double v) {
+    return QString::number(v, 'g', 15);
+}
 } // namespace
 
-void OpenSim() {
+void mnuSim_Click() {
     AppContext& c = ctx();
-    qInfo("The simulator's play is not built yet.");
-    c.play.sim.setOpen(true);
-    for (MenuItem m : lockedOut) c.app.frame.setEnabled(m, false);
+    SimulatorModel& sim = c.play.sim;
+    FrameState& w = c.app.frame;
+    const QString tag = QStringLiteral("mnuSimC");
+    bool go = false;
+    guard(tag, [&] { go = savedFirst(c); });
+    if (!go) return;
+    guard(tag, [&] { sim.setOpen(true); });
+    guard(tag, [&] {
+        for (int i = 0; i <= 5; ++i) sim.setRaceText(i, QString::number(c.myhall.Race(i + 1)));
+    });
+    sim.RacesChanged = false;
+    guard(tag, [&] { LoadTour(-1); });
+    guard(tag, [&] {
+        w.setText(FrameText::TourLabel, QStringLiteral("Tournament Simulation"));
+        c.setup.setWindowCaption(QStringLiteral("Marovex / Tournament: Set-up simulation"));
+        w.setText(FrameText::StatusLine, QStringLiteral("Simulation currently in setup"));
+    });
+    guard(tag, [&] {
+        lockMenus(w);
+        sim.setAssignEnabled(true);
+    });
+}
+
+void OptSim_Click(int index) {
+    AppContext& c = ctx();
+    guard(QStringLiteral("OptSimC"), [&] {
+        if (index < 0 || index > 1) RunError::subscript(index);
+        setOption(SetupOption::optSD, index);
+        c.play.sim.setOptSim(index);
+    });
+}
+
+void cmdSimAssign_Click() {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    if (c.setup.optSD.selected != 0 && c.setup.optSD.selected != 1) {
+        c.msgBox(QStringLiteral("You must first select either single or double elimination."));
+        return;
+    }
+    sim.setOptSimEnabled(false);
+    sim.setCmbSimEnabled(false);
+    sim.setAssignEnabled(false);
+    SimLoadPlayer();
+    c.app.frame.setEnabled(MenuItem::mnuRank, true);
+    guard(QStringLiteral("cmdSimAssign"), [&] { SetPositionLabels(sim.players()); });
+}
+
+void SimLoadPlayer() {
+    AppContext& c = ctx();
+    ChartModel& chart = c.chart.model;
+    const QString tag = QStringLiteral("SimLoadPlayer");
+    int n = 0;
+    guard(tag, [&] {
+        n = c.play.sim.players();
+        c.players.numPlayers = n;
+    });
+    for (int k = 1; k <= chart::Slots; ++k) {
+        guard(tag, [&] {
+            const int p = chart::drawOrder[size_t(k)];
+            if (k <= n) {
+                chart.setState(p, PosState::PosPlaced);
+                chart.setCaption(p, c.app.startup.simNames(k));
+                c.mytour.Alias(k) = chart.caption(p);
+            } else {
+                chart.setState(p, PosState::PosBye);
+                chart.setCaption(p, ChartModel::byeCaption());
+            }
+        });
+    }
+    guard(tag, [&] { AssignBye(); });
+}
+
+void cmbTable_Click(int index) {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    TableModel& tables = c.play.tables;
+    guard(QStringLiteral("cmbTable"), [&] {
+        sim.setTablesIndex(index);
+        const int n = sim.tables();
+        // Once a run started, its buttons stay as the run left them until Reset or Close: a
+        // second run would seat new matches at tables that still hold one.
+        if (!sim.runStarted) runButtons(sim, n > 0 && sim.defEnabled() && !sim.stpEnabled());
+        // Moved by the status board's recount: the tables are already as the list says.
+        if (c.inCode) return;
+        for (int t = 0; t < TableModel::Count; ++t) tables.setOn(t, t < n);
+    });
+}
+
+void cmbTimeB_Click(int index) {
+    AppContext& c = ctx();
+    guard(QStringLiteral("cmbTimeB"), [&] {
+        SimulatorModel& sim = c.play.sim;
+        sim.setMinutesIndex(index);
+        const int m = sim.minutes();
+        if (m < 5 || m > 120) return;
+        c.mytour.GameMinutes = qint16(m);
+        c.play.tables.setMinuteIndex(index); // the two lists hold the same minutes in order
+    });
+}
+
+void txtOF_KeyUp(int index, const QString& text) {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    guard(QStringLiteral("txtOF"), [&] {
+        const double v = format::leadingNumber(text);
+        if (v == c.mytour.Race(index + 1)) {
+            sim.setRaceText(index, text);
+            return;
+        }
+        sim.RacesChanged = true;
+        double race = v;
+        if (v < 1) {
+            race = 1;
+            sim.setRaceText(index, QStringLiteral("1"), true);
+        } else if (v > 25) {
+            c.msgBox(QString::fromUtf16(RaceLimitText));
+            race = 25;
+            sim.setRaceText(index, QStringLiteral("25"), true);
+        } else {
+            sim.setRaceText(index, raceNumber(v));
+        }
+        c.mytour.Race(index + 1) = qint16(format::roundHalfEven(race));
+        if (!c.play.tables.SimPlaying && !sim.defEnabled()) ShowRaces();
+    });
+}
+
+void cmdDef_Click() {
+    SimulatorModel& sim = ctx().play.sim;
+    Command3_Click();
+    sim.setAssignEnabled(false);
+    runButtons(sim, false);
+    sim.setDefEnabled(false);
+    ShowRaces();
+}
+
+void ShowRaces() {
+    AppContext& c = ctx();
+    ChartModel& chart = c.chart.model;
+    guard(QStringLiteral("ShowRaces"), [&] {
+        for (int p = chart::FirstPos; p <= chart::LastPos; ++p) {
+            const int g = chart::RoundGroup(p);
+            chart.setPaint(p, chart::RoundColour[size_t(g)]);
+            chart.setCaption(p, QStringLiteral("Race->") + QString::number(c.mytour.Race(g)));
+        }
+    });
+}
+
+void Command3_Click() {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    const QString tag = QStringLiteral("command3C");
+    guard(tag, [&] { c.windows->setWaitCursor(true); });
+    guard(tag, [&] {
+        sim.setCmbSimEnabled(true);
+        sim.setOptSim(-1);
+        c.setup.optSD.selected = -1;
+        c.setup.changed();
+    });
+    guard(tag, [&] { sim.setClock(QStringLiteral("00:00 hrs")); });
+    guard(tag, [&] {
+        sim.setDefEnabled(true);
+        sim.setAssignEnabled(true);
+        sim.setListsEnabled(true);
+    });
+    sim.runStarted = false;
+    guard(tag, [&] {
+        if (sim.tables() >= 1) runButtons(sim, true);
+    });
+    guard(tag, [&] {
+        sim.Timer8.stop();
+        c.play.tables.SimPlaying = false;
+        sim.setClockColour(SimulatorModel::ClockGrey);
+        c.windows->setWaitCursor(false);
+    });
+    guard(tag, [&] { ResetOperatingVariable(); });
+    guard(tag, [&] { LoadTour(-1); });
+    // The new tournament's load offers saving as for any new one: not in simulation.
+    guard(tag, [&] { lockMenus(c.app.frame); });
+    guard(tag, [&] {
+        for (int i = 1; i <= 6; ++i)
+            c.mytour.Race(i) =
+                qint16(format::roundHalfEven(format::leadingNumber(sim.raceText(i - 1))));
+    });
+    guard(tag, [&] { c.windows->setWaitCursor(false); });
+}
+
+void Command4_Click() {
+    AppContext& c = ctx();
+    if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
+    CloseSim();
+    guard(QStringLiteral("Command4C"), [&] { LoadTour(-1); });
 }
 
 void CloseSim() {
     AppContext& c = ctx();
-    if (!c.simulation()) return;
+    SimulatorModel& sim = c.play.sim;
+    FrameState& w = c.app.frame;
     const QString tag = QStringLiteral("CloseSim");
+    if (c.simulation()) {
+        guard(tag, [&] { emit sim.guardFocusRequested(); });
+        guard(tag, [&] {
+            if (sim.RacesChanged) SaveMatchDefinitions();
+        });
+        guard(tag, [&] { sim.setOpen(false); });
+    }
     guard(tag, [&] {
-        if (c.play.sim.RacesChanged) SaveMatchDefinitions(c.play.sim.RacesChanged);
+        if (sim.tables() >= 1) runButtons(sim, true);
     });
-    guard(tag, [&] { c.play.sim.setOpen(false); });
-    for (MenuItem m : lockedOut) guard(tag, [&] { c.app.frame.setEnabled(m, true); });
-    guard(tag, [&] { c.app.frame.setCaption(MenuItem::mnuSave, u"Save tournament"_qs); });
+    guard(tag, [&] {
+        sim.setListsEnabled(true);
+        sim.setCmbSimEnabled(true);
+        sim.setDefEnabled(true);
+        sim.setAssignEnabled(true);
+        for (MenuItem m : lockedOut) w.setEnabled(m, true);
+        w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+    });
+    guard(tag, [&] {
+        sim.Timer8.stop();
+        c.play.tables.SimPlaying = false;
+        sim.setClockColour(SimulatorModel::ClockGrey);
+        sim.setClock(QStringLiteral("00:00 hrs"));
+        c.windows->setWaitCursor(false);
+    });
+}
+
+void SaveMatchDefinitions() {
+    AppContext& c = ctx();
+    guard(QStringLiteral("SaveMatchDefinitions"), [&] {
+        if (c.msgBox(QStringLiteral("Save new match definitions in Local standard?"), Msg::YesNo) ==
+            Msg::Yes) {
+            for (int i = 1; i <= 7; ++i) c.myhall.Race(i) = c.mytour.Race(i);
+            SaveHall();
+        } else {
+            LoadHall();
+        }
+    });
+    c.play.sim.RacesChanged = false;
+}
+
+void PicSim_MouseDown(int x, int y) {
+    SimulatorModel& sim = ctx().play.sim;
+    sim.PanelDragging = true;
+    sim.PanelGrabX = x;
+    sim.PanelGrabY = y;
+}
+
+void PicSim_MouseMove(int x, int y) {
+    SimulatorModel& sim = ctx().play.sim;
+    if (!sim.PanelDragging) return;
+    const QPoint at = sim.panelPos();
+    // Not kept inside the window: the operator may park it anywhere.
+    sim.setPanelPos({at.x() - (sim.PanelGrabX - x), at.y() - (sim.PanelGrabY - y)});
+}
+
+void PicSim_MouseUp() {
+    ctx().play.sim.PanelDragging = false;
 }

@@ -1,6 +1,47 @@
 #pragma once
 
-// Until the simulator's runs are built: opening the simulator panel (the menus it locks out
-// disabled) and closing it again (the races kept as the hall's on request, the menus back).
-void OpenSim();
+#include <QString>
+
+// The simulator panel's procedures: entering and leaving simulation mode, the simulated field
+// (single or double, the number of players, Assign), the tables open, the minutes per game,
+// the races of the six round groups and their display on the chart, Reset and Close. The runs
+// are in SimulationRun.
+
+// "Tournament simulator...": the open tournament saved when the user wants it, then a blank
+// simulated tournament with the panel shown.
+void mnuSim_Click();
+// OptSim(index): 0 single, 1 double elimination, through the setup window's optSD.
+void OptSim_Click(int index);
+// "Assign": the simulated players onto the chart, play started.
+void cmdSimAssign_Click();
+void SimLoadPlayer();
+// Entry `index` of the open-tables list was chosen: the run buttons follow, and unless the
+// status board moved the list (inCode), the first n tables are switched on and the others off.
+void cmbTable_Click(int index);
+// Entry `index` of the minutes list was chosen: the minutes per game, and the tables panel's
+// minutes list follows.
+void cmbTimeB_Click(int index);
+// After a key in race box `index` (0..5), whose text is now `text`: a changed race is taken,
+// put right when outside 1..25.
+void txtOF_KeyUp(int index, const QString& text);
+// "Show races", and the races painted on the chart.
+void cmdDef_Click();
+void ShowRaces();
+// "Reset": a blank simulated tournament; the races typed stay.
+void Command3_Click();
+// "Close": after "Exit simulation?", simulation mode ends and a blank tournament opens.
+void Command4_Click();
+// Leaves simulation mode (outside it, only the controls and menus are enabled again).
 void CloseSim();
+// Offers to keep the panel's races as the hall's defaults.
+void SaveMatchDefinitions();
+// The panel moved with the mouse; x, y inside the panel (pixels).
+void PicSim_MouseDown(int x, int y);
+void PicSim_MouseMove(int x, int y);
+void PicSim_MouseUp();
+
+// The refusals and questions the panel shows.
+inline constexpr char16_t RaceLimitText[] =
+    u"The maximum value for a race is currently set at 25.  If you really have requirements for "
+    u"a higher race, please contact support and we will arrange this.  The value will now be "
+    u"dropped to 25...";

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "platform/RunError.h"
+#include "platform/Twips.h"
 
 namespace {
 QStringList numbered(int from, int to, int step, const auto& text) {
@@ -14,6 +15,14 @@ int entryNumber(const QStringList& entries, int i) {
     return i >= 0 && i < entries.size() ? format::leadingWhole(entries[i]).value_or(0) : 0;
 }
 } // namespace
+
+SimulatorModel::SimulatorModel()
+    : m_pos(twips::point(7680, 675)) {
+    SimTables.fill(0);
+    Timer8.setInterval(500);
+    Timer9.setInterval(1000);
+    Timer9.setSingleShot(true);
+}
 
 const QStringList& SimulatorModel::playerEntries() {
     static const QStringList list =
@@ -60,12 +69,83 @@ void SimulatorModel::setTablesIndex(int i) {
     select(m_tables, i, int(tableEntries().size()), *this);
 }
 
+int SimulatorModel::players() const {
+    return entryNumber(playerEntries(), m_players);
+}
+
 int SimulatorModel::minutes() const {
     return entryNumber(minuteEntries(), m_minutes);
 }
 
 int SimulatorModel::tables() const {
     return entryNumber(tableEntries(), m_tables);
+}
+
+void SimulatorModel::resetOptions() {
+    setOptSim(-1);
+    setOptSimEnabled(true);
+    runStarted = false;
+}
+
+void SimulatorModel::toggle(bool& flag, bool value) {
+    if (flag == value) return;
+    flag = value;
+    emit buttonsChanged();
+}
+
+void SimulatorModel::setOptSim(int i) {
+    if (i < -1 || i > 1) RunError::subscript(i);
+    if (m_optSim == i) return;
+    m_optSim = i;
+    emit buttonsChanged();
+}
+
+void SimulatorModel::setOptSimEnabled(bool enabled) {
+    toggle(m_optSimEnabled, enabled);
+}
+
+void SimulatorModel::setCmbSimEnabled(bool enabled) {
+    toggle(m_cmbSim, enabled);
+}
+
+void SimulatorModel::setAssignEnabled(bool enabled) {
+    toggle(m_assign, enabled);
+}
+
+int SimulatorModel::check6(int i) {
+    if (i < 0 || i > 5) RunError::subscript(i);
+    return i;
+}
+
+void SimulatorModel::setRaceText(int i, const QString& text, bool select) {
+    QString& cur = m_raceText(check6(i));
+    if (cur == text && !select) return;
+    cur = text;
+    emit raceChanged(i, select);
+}
+
+void SimulatorModel::setClock(const QString& text) {
+    if (m_clockText == text) return;
+    m_clockText = text;
+    emit clockChanged();
+}
+
+void SimulatorModel::setClockColour(quint32 colour) {
+    if (m_clockColour == colour) return;
+    m_clockColour = colour;
+    emit clockChanged();
+}
+
+void SimulatorModel::setClockSize(int points) {
+    if (m_clockSize == points) return;
+    m_clockSize = points;
+    emit clockChanged();
+}
+
+void SimulatorModel::setPanelPos(QPoint pos) {
+    if (m_pos == pos) return;
+    m_pos = pos;
+    emit panelMoved(pos);
 }
 
 bool SimulatorModel::fakeEnabled(int i) const {
@@ -81,19 +161,13 @@ void SimulatorModel::setFakeEnabled(int i, bool enabled) {
 }
 
 void SimulatorModel::setStpEnabled(bool enabled) {
-    if (m_stp == enabled) return;
-    m_stp = enabled;
-    emit buttonsChanged();
+    toggle(m_stp, enabled);
 }
 
 void SimulatorModel::setDefEnabled(bool enabled) {
-    if (m_def == enabled) return;
-    m_def = enabled;
-    emit buttonsChanged();
+    toggle(m_def, enabled);
 }
 
 void SimulatorModel::setListsEnabled(bool enabled) {
-    if (m_lists == enabled) return;
-    m_lists = enabled;
-    emit buttonsChanged();
+    toggle(m_lists, enabled);
 }

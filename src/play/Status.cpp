@@ -1,6 +1,7 @@
 #include "play/Status.h"
 
 #include "context/AppContext.h"
+#include "play/Simulator.h"
 #include "setup/SetupLoad.h"
 
 void UpdateStatus() {
@@ -17,8 +18,11 @@ void UpdateStatus() {
     });
     guard(tag, [&] {
         if (!c.simulation()) return;
+        // The simulator's list follows the tables on; its handler then only minds its buttons.
+        const int on = play.tables.countOn();
+        if (on == play.sim.tablesIndex()) return;
         const FlagScope code(c.inCode);
-        play.sim.setTablesIndex(play.tables.countOn());
+        cmbTable_Click(on);
     });
     // The hot rack's picture follows the chart model: the old one takes its side's back.
     guard(tag, [&] { c.chart.model.setHotRack(play.status.hotRack); });

@@ -1,5 +1,5 @@
 #include "app/FrameCommands.h"
-#include "play/MatchDefinitionsStandIn.h"
+#include "play/Simulator.h"
 #include "records/HallCommands.h"
 #include "support/TestContext.h"
 
@@ -261,10 +261,10 @@ private slots:
         QVERIFY(SaveHall());
         c.mytour.Race(3) = 9;
         c.mytour.Race(7) = 2;
-        bool changed = true;
+        c.play.sim.RacesChanged = true;
         t.messages.answerNext(Msg::Yes);
-        SaveMatchDefinitions(changed);
-        QVERIFY(!changed);
+        SaveMatchDefinitions();
+        QVERIFY(!c.play.sim.RacesChanged);
         QCOMPARE(t.messages.texts(),
                  QStringList{u"Save new match definitions in Local standard?"_qs});
         c.myhall.Race(3) = 0;
@@ -273,10 +273,10 @@ private slots:
         QCOMPARE(c.myhall.Race(7), qint16(2));
 
         c.myhall.Race(3) = 4; // in memory only: No brings back the file's
-        changed = true;
+        c.play.sim.RacesChanged = true;
         t.messages.answerNext(Msg::No);
-        SaveMatchDefinitions(changed);
-        QVERIFY(!changed);
+        SaveMatchDefinitions();
+        QVERIFY(!c.play.sim.RacesChanged);
         QCOMPARE(c.myhall.Race(3), qint16(9));
     }
 };

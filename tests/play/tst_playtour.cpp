@@ -105,7 +105,8 @@ private slots:
         QTest::newRow("not a number") << QByteArray("tables four\n") << QString();
         QTest::newRow("a word too many") << QByteArray("win 1 2 3\n") << QString();
         QTest::newRow("an unknown answer") << QByteArray("answer 3\n") << QString();
-        QTest::newRow("not built yet") << QByteArray("step\n") << QString();
+        QTest::newRow("round group out of range") << QByteArray("race 7 3\n") << QString();
+        QTest::newRow("minutes between entries") << QByteArray("minutes 7\n") << QString();
         QTest::newRow("saved under another name")
             << QByteArray("field double 4\nsave a.tor\nsave b.tor\n") << QString();
     }

@@ -12,7 +12,15 @@
 // and changes nothing.
 //
 //   field single|double N     a new tournament of N simulated players (2..64), play started
-//   tables K                  tables 1..K on, the others off (0..32), each switched by a click
+//   sim single|double N       the simulator: simulation mode entered (or Reset in it), the
+//                             type and N players (2..64) chosen, Assign pressed
+//   tables K                  tables 1..K on, the others off (0..32), each switched by a click;
+//                             in simulation mode through the simulator's open-tables list
+//   minutes M                 the simulator's minutes per game (5..120, a multiple of 5)
+//   race G R                  R typed into the race box of round group G (1..6)
+//   step | result             the simulator's Step (its first press starts a Step run) and
+//                             one step / Result, played to the end
+//   clock                     the simulator's clock
 //   confirm on|off            every new result confirmed in the window, or not
 //   rack P T                  the rack of position P's match dragged onto table T (1..32)
 //   win P [LG [S1 S2]]        Register WIN on P (a correction when P's match is completed)
@@ -43,6 +51,8 @@
 #include "play/PlaceTexts.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
+#include "play/SimulationRun.h"
+#include "play/Simulator.h"
 #include "play/Swap.h"
 #include "play/Results.h"
 #include "play/Status.h"
@@ -286,9 +296,35 @@ public:
                 out() << t << '\n';
             }
             m_shown.texts.clear();
-        } else if (QStringList{u"sim"_qs, u"minutes"_qs, u"race"_qs, u"step"_qs, u"result"_qs, u"clock"_qs}
-                       .contains(cmd)) {
-            fail(QStringLiteral("%1: not built yet").arg(cmd));
+        } else if (cmd == u"sim") {
+            args(2, 2);
+            if (w[1] != u"single" && w[1] != u"double")
+                fail(QStringLiteral("sim single or sim double"));
+            sim(w[1] == u"double" ? 1 : 0, number(w[2], 2, 64, QStringLiteral("players")));
+        } else if (cmd == u"minutes") {
+            args(1, 1);
+            const int m = number(w[1], 5, 120, QStringLiteral("minutes"));
+            if (m % 5 != 0) fail(QStringLiteral("minutes: a multiple of 5, not %1").arg(m));
+            if (!inSimulation()) return;
+            cmbTimeB_Click(m / 5 - 1);
+        } else if (cmd == u"race") {
+            args(2, 2);
+            const int g = number(w[1], 1, 6, QStringLiteral("round group"));
+            if (!inSimulation()) return;
+            txtOF_KeyUp(g - 1, w[2]);
+        } else if (cmd == u"step") {
+            args(0, 0);
+            step();
+        } else if (cmd == u"result") {
+            args(0, 0);
+            if (!inSimulation()) return;
+            if (m_c.play.sim.fakeEnabled(1))
+                cmdFake_Click(1);
+            else
+                note(QStringLiteral("result: Result is not offered"));
+        } else if (cmd == u"clock") {
+            args(0, 0);
+            out() << m_c.play.sim.clockText() << '\n';
         } else {
             fail(QStringLiteral("unknown command \"%1\"").arg(cmd));
         }
@@ -319,8 +355,43 @@ private:
         AssignBye();
     }
 
-    // Each table that is not as asked is clicked.
+    // The simulator's Assign: its panel opened (or Reset), the type and the field chosen.
+    void sim(int type, int n) {
+        if (m_c.simulation())
+            Command3_Click();
+        else
+            mnuSim_Click();
+        if (!m_c.simulation()) {
+            note(QStringLiteral("sim: the simulator did not open"));
+            return;
+        }
+        OptSim_Click(type);
+        m_c.play.sim.setPlayersIndex(n - 2);
+        cmdSimAssign_Click();
+    }
+
+    bool inSimulation() const {
+        if (!m_c.simulation()) note(QStringLiteral("the simulator is not open"));
+        return m_c.simulation();
+    }
+
+    // One press of Stp; the first starts a Step run with Step.
+    void step() {
+        if (!inSimulation()) return;
+        SimulatorModel& s = m_c.play.sim;
+        if (!s.stpEnabled() && s.fakeEnabled(2)) cmdFake_Click(2);
+        if (s.stpEnabled())
+            cmdSTP_Click();
+        else
+            note(QStringLiteral("step: Step is not offered"));
+    }
+
+    // Each table that is not as asked is clicked; the simulator's list chooses them.
     void tables(int k) {
+        if (m_c.simulation()) {
+            cmbTable_Click(k);
+            return;
+        }
         for (int t = 0; t < TableModel::Count; ++t)
             if (m_c.play.tables.isOn(t) != (t < k)) picTable_Click(t);
     }

@@ -4,7 +4,7 @@
 #include "app/FrameCommands.h"
 #include "app/ui/Pool.h"
 #include "app/ui/Forms.h"
-#include "play/MatchDefinitionsStandIn.h"
+#include "play/Simulator.h"
 #include "records/TourCommands.h"
 #include "play/ui/SimulatorPanel.h"
 
@@ -23,7 +23,7 @@ bool ExitDialog::Form_QueryUnload() {
     SimulatorModel& sim = ctx().play.sim;
     request.simulatorVisible = sim.isOpen();
     request.racesChanged = sim.RacesChanged;
-    request.saveMatchDefinitions = [&sim] { SaveMatchDefinitions(sim.RacesChanged); };
+    request.saveMatchDefinitions = [] { SaveMatchDefinitions(); };
     request.saveTour = [] { return SaveTour(); };
     return frame::exitDialogue(request);
 }

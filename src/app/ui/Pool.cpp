@@ -99,9 +99,12 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     m_status = new StatusBoardPanel(m_picture1);
     m_status->move(twips::point(135, 315));
 
-    // The two minutes-per-game lists follow each other, but not while the window is built.
-    connect(m_sim, &SimulatorPanel::minutesChosen, this, [this](int index) {
-        if (!FormLoading) ctx().play.tables.setMinuteIndex(index);
+    // The tables panel's minutes list takes the simulator's along, but not while the window is
+    // built.
+    connect(&ctx().play.sim, &SimulatorModel::guardFocusRequested, this, [this] {
+        m_picGuard->setFocus();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     });
     connect(m_tables, &TablesPanel::minutesChanged, this, [this](int index) {
         if (ctx().simulation() && !FormLoading) ctx().play.sim.setMinutesIndex(index);

@@ -188,5 +188,5 @@ void PoolMenus::mnuExit_Click() {
 }
 
 void PoolMenus::mnuSim_Click() {
-    OpenSim();
+    ::mnuSim_Click();
 }

@@ -4,31 +4,114 @@
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/WidgetColour.h"
+#include "play/SimulationRun.h"
+#include "play/Simulator.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
+constexpr quint32 White = 0x00FFFFFF;
+
 template <class W>
 W* place(W* w, const QString& name, int left, int top, int width, int height) {
     w->setObjectName(name);
     w->setGeometry(twips::rect(left, top, width, height));
     return w;
 }
+
+// A race box: its whole text selected on click and focus; every key released hands the text to
+// the simulator.
+class RaceBox : public QLineEdit {
+public:
+    RaceBox(int index, QWidget* parent)
+        : QLineEdit(parent)
+        , m_index(index) {
+        setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        selectAll();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        QLineEdit::keyReleaseEvent(e);
+        if (!e->isAutoRepeat()) txtOF_KeyUp(m_index, text());
+    }
+
+private:
+    int m_index;
+};
 } // namespace
 
 SimulatorPanel::SimulatorPanel(QWidget* parent)
     : QWidget(parent) {
-    place(this, QStringLiteral("PicSim"), 7680, 675, 2730, 6450);
+    SimulatorModel& model = ctx().play.sim;
+    setObjectName(QStringLiteral("PicSim"));
+    setGeometry(QRect(model.panelPos(), twips::size(2730, 6450)));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setColour(this, QPalette::Window, 0x00000000);
+    setColour(this, QPalette::WindowText, White);
     setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
+    build();
+    hide();
+
+    connect(&model, &SimulatorModel::openChanged, this, [this](bool open) {
+        setVisible(open);
+        if (open) raise();
+    });
+    connect(&model, &SimulatorModel::listChanged, this, &SimulatorPanel::showLists);
+    connect(&model, &SimulatorModel::buttonsChanged, this, &SimulatorPanel::showButtons);
+    connect(&model, &SimulatorModel::clockChanged, this, &SimulatorPanel::showClock);
+    connect(&model, &SimulatorModel::raceChanged, this, &SimulatorPanel::showRace);
+    connect(&model, &SimulatorModel::panelMoved, this, [this](QPoint p) { move(p); });
+    showButtons();
+    showClock();
+}
+
+void SimulatorPanel::build() {
+    m_optSim = new OptionGroup(this);
+    m_optSim->setGuard([this] { return m_showing; });
+    for (int i = 0; i <= 1; ++i) {
+        auto* o = place(new QRadioButton(i == 0 ? u"Single"_qs : u"Double"_qs, this),
+                        QStringLiteral("OptSim%1").arg(i), i == 0 ? 375 : 1335, 975, 1020, 195);
+        setColour(o, QPalette::WindowText, White);
+        m_optSim->add(o);
+    }
+    connect(m_optSim, &OptionGroup::click, this, [](int i) { OptSim_Click(i); });
 
     m_cmbSim = place(new ListCombo(this), QStringLiteral("cmbSim"), 765, 1335, 1125, 315);
+    m_cmdSimAssign = place(new QPushButton(u"Assign"_qs, this), QStringLiteral("cmdSimAssign"),
+                           360, 1815, 975, 300);
+    m_command3 =
+        place(new QPushButton(u"Reset"_qs, this), QStringLiteral("Command3"), 1410, 1815, 960, 300);
     m_cmbTimeB = place(new ListCombo(this), QStringLiteral("cmbTimeB"), 360, 2325, 1740, 315);
     m_cmbTable = place(new ListCombo(this), QStringLiteral("cmbTable"), 360, 2655, 1740, 315);
+    // A narrow arrow leaves the lists room for their text, as the layout's widths were made for.
+    for (ListCombo* box : {m_cmbSim, m_cmbTimeB, m_cmbTable})
+        box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"
+                                          "QComboBox::drop-down { width: 12px; }"));
+    for (int i : {2, 3}) {
+        auto* help = place(new QLabel(u"?"_qs, this), QStringLiteral("imaHelp%1").arg(i), 2130,
+                           i == 2 ? 2340 : 2685, 300, 285);
+        help->setAlignment(Qt::AlignCenter);
+        help->setAutoFillBackground(true);
+        setColour(help, QPalette::Window, 0x00C08000);
+        setColour(help, QPalette::WindowText, White);
+        help->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    }
 
     struct Button {
         int index, left, width;
@@ -39,95 +122,125 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
         m_cmdFake(b.index) =
             place(new QPushButton(QString::fromUtf16(b.caption), this),
                   QStringLiteral("cmdFake%1").arg(b.index), b.left, 3135, b.width, 300);
+        connect(m_cmdFake(b.index), &QPushButton::clicked, this,
+                [i = b.index] { cmdFake_Click(i); });
     }
-    m_cmdSTP = place(new QPushButton(QStringLiteral("Stp"), this), QStringLiteral("cmdSTP"), 1755,
-                     3495, 615, 300);
-    m_cmdDef = place(new QPushButton(QStringLiteral("Show races"), this), QStringLiteral("cmdDef"),
-                     390, 5730, 1185, 300);
-    const QString legend[] = {QStringLiteral("32th of final"), QStringLiteral("16th of final"),
-                              QStringLiteral("8th of final"),  QStringLiteral("4th of final"),
-                              QStringLiteral("Semi final"),    QStringLiteral("Final")};
+    m_cmdSTP =
+        place(new QPushButton(u"Stp"_qs, this), QStringLiteral("cmdSTP"), 1755, 3495, 615, 300);
+    place(new QLabel(u"Time required"_qs, this), QStringLiteral("Label3_3"), 405, 3555, 1155, 240);
+    m_label2 = place(new QLabel(this), QStringLiteral("Label2"), 435, 3825, 1140, 315);
+    m_label2->setAlignment(Qt::AlignCenter);
+    place(new QLabel(u"Race"_qs, this), QStringLiteral("Label3_4"), 1950, 3915, 435, 195);
+
+    const QString legend[] = {u"32th of final"_qs, u"16th of final"_qs, u"8th of final"_qs,
+                              u"4th of final"_qs,  u"Semi final"_qs,    u"Final"_qs};
     for (int i = 0; i <= 5; ++i) {
         m_lblDef(i) = place(new QLabel(legend[i], this), QStringLiteral("lblDef%1").arg(i), 390,
                             4200 + 240 * i, 1605, 225);
         m_lblDef(i)->setAutoFillBackground(true);
+        setColour(m_lblDef(i), QPalette::WindowText, 0x00000000);
+        m_txtOF(i) = place(new RaceBox(i, this), QStringLiteral("txtOF%1").arg(i), 1995,
+                           4185 + 240 * i, 345, 240);
     }
-    hide();
+    m_cmdDef = place(new QPushButton(u"Show races"_qs, this), QStringLiteral("cmdDef"), 390, 5730,
+                     1185, 300);
+    m_command4 =
+        place(new QPushButton(u"Close"_qs, this), QStringLiteral("Command4"), 1620, 5730, 750, 300);
 
     // cmbSim has no click handler: the simulator reads it when players are placed.
-    connect(m_cmbSim, &ListCombo::click, this,
-            [this] { ctx().play.sim.setPlayersIndex(m_cmbSim->listIndex()); });
-    connect(m_cmbTimeB, &ListCombo::click, this, &SimulatorPanel::cmbTimeB_Click);
-    connect(m_cmbTable, &ListCombo::click, this, &SimulatorPanel::cmbTable_Click);
-    SimulatorModel& model = ctx().play.sim;
-    connect(&model, &SimulatorModel::openChanged, this, &QWidget::setVisible);
-    connect(&model, &SimulatorModel::listChanged, this, &SimulatorPanel::showLists);
-    connect(&model, &SimulatorModel::buttonsChanged, this, &SimulatorPanel::showButtons);
-    showButtons();
+    connect(m_cmbSim, &ListCombo::click, this, [this] {
+        if (!m_showing) ctx().play.sim.setPlayersIndex(m_cmbSim->listIndex());
+    });
+    connect(m_cmbTimeB, &ListCombo::click, this, [this] {
+        if (!m_showing) cmbTimeB_Click(m_cmbTimeB->listIndex());
+    });
+    connect(m_cmbTable, &ListCombo::click, this, [this] {
+        if (!m_showing) cmbTable_Click(m_cmbTable->listIndex());
+    });
+    connect(m_cmdSimAssign, &QPushButton::clicked, this, [] { cmdSimAssign_Click(); });
+    connect(m_command3, &QPushButton::clicked, this, [] { Command3_Click(); });
+    connect(m_command4, &QPushButton::clicked, this, [] { Command4_Click(); });
+    connect(m_cmdSTP, &QPushButton::clicked, this, [] { cmdSTP_Click(); });
+    connect(m_cmdDef, &QPushButton::clicked, this, [] { cmdDef_Click(); });
 }
 
 void SimulatorPanel::fillLists() {
     const QString tag = QStringLiteral("PoolLoad");
     SimulatorModel& model = ctx().play.sim;
+    m_showing = true;
     guard(tag, [&] {
         m_cmbSim->clear();
         for (const QString& e : SimulatorModel::playerEntries()) m_cmbSim->addEntry(e);
         model.setPlayersIndex(14); // 16 players
-        m_cmbSim->setListIndex(model.playersIndex());
     });
     guard(tag, [&] {
+        m_cmbTimeB->clear();
         for (const QString& e : SimulatorModel::minuteEntries()) m_cmbTimeB->addEntry(e);
         model.setMinutesIndex(2);
-        m_cmbTimeB->setListIndex(model.minutesIndex());
     });
     guard(tag, [&] { ctx().mytour.GameMinutes = 15; });
     guard(tag, [&] {
+        m_cmbTable->clear();
         for (const QString& e : SimulatorModel::tableEntries()) m_cmbTable->addEntry(e);
         model.setTablesIndex(0);
-        m_cmbTable->setListIndex(model.tablesIndex());
     });
     guard(tag, [&] {
         for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, false);
         model.setStpEnabled(false);
-        showButtons();
     });
+    m_showing = false;
+    showLists();
+    showButtons();
 }
 
 void SimulatorPanel::showButtons() {
     const SimulatorModel& model = ctx().play.sim;
+    m_showing = true;
+    m_optSim->setSelected(model.optSim());
+    m_optSim->setEnabled(model.optSimEnabled());
+    m_cmbSim->setEnabled(model.cmbSimEnabled());
+    m_cmdSimAssign->setEnabled(model.assignEnabled());
     for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(model.fakeEnabled(i));
     m_cmdSTP->setEnabled(model.stpEnabled());
     m_cmdDef->setEnabled(model.defEnabled());
     m_cmbTable->setEnabled(model.listsEnabled());
     m_cmbTimeB->setEnabled(model.listsEnabled());
+    m_showing = false;
 }
 
 void SimulatorPanel::showLists() {
     const SimulatorModel& model = ctx().play.sim;
+    m_showing = true;
     m_cmbSim->setListIndex(model.playersIndex());
     m_cmbTimeB->setListIndex(model.minutesIndex());
     m_cmbTable->setListIndex(model.tablesIndex());
+    m_showing = false;
 }
 
-void SimulatorPanel::cmbTimeB_Click() {
-    ctx().play.sim.setMinutesIndex(m_cmbTimeB->listIndex());
-    guard(QStringLiteral("cmbTimeB"), [&] {
-        ctx().mytour.GameMinutes = qint16(m_cmbTimeB->leadingNumber());
-        emit minutesChosen(m_cmbTimeB->listIndex());
-    });
+void SimulatorPanel::showClock() {
+    const SimulatorModel& model = ctx().play.sim;
+    m_label2->setText(model.clockText());
+    setColour(m_label2, QPalette::WindowText, model.clockColour());
+    m_label2->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, model.clockSize()));
 }
 
-void SimulatorPanel::cmbTable_Click() {
-    ctx().play.sim.setTablesIndex(m_cmbTable->listIndex());
-    guard(QStringLiteral("cmbTable"), [&] {
-        const int n = m_cmbTable->leadingNumber();
-        SimulatorModel& model = ctx().play.sim;
-        const bool run = n > 0 && model.defEnabled() && !model.stpEnabled();
-        for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, run);
-        model.setStpEnabled(false);
-        // Moved by the status board's recount: the tables are already as the list says.
-        if (ctx().inCode) return;
-        TableModel& tables = ctx().play.tables;
-        for (int t = 0; t < TableModel::Count; ++t) tables.setOn(t, t < n);
-    });
+void SimulatorPanel::showRace(int i, bool select) {
+    QLineEdit* box = m_txtOF(i);
+    const QString& text = ctx().play.sim.raceText(i);
+    if (box->text() != text) box->setText(text);
+    if (select) box->selectAll();
+}
+
+void SimulatorPanel::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    PicSim_MouseDown(at.x(), at.y());
+}
+
+void SimulatorPanel::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    PicSim_MouseMove(at.x(), at.y());
+}
+
+void SimulatorPanel::mouseReleaseEvent(QMouseEvent*) {
+    PicSim_MouseUp();
 }

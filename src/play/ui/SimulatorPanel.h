@@ -5,22 +5,33 @@
 #include <QWidget>
 
 class ListCombo;
+class OptionGroup;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
-// The simulator panel PicSim: the number of simulated players, the minutes per game, the tables
-// open and the run buttons. It floats over the chart and is shown only in simulation mode.
+// The simulator panel PicSim: single or double, the number of simulated players, Assign and
+// Reset, the minutes per game, the tables open, the run buttons and the clock, the races of the
+// six round groups, Show races and Close. It floats over the chart, is shown only in simulation
+// mode and can be moved with the mouse. It shows the simulator model and hands every action to
+// the simulator's procedures.
 class SimulatorPanel : public QWidget {
     Q_OBJECT
 public:
     explicit SimulatorPanel(QWidget* parent = nullptr);
 
+    OptionGroup* OptSim() const { return m_optSim; }
     ListCombo* cmbSim() const { return m_cmbSim; }
     ListCombo* cmbTimeB() const { return m_cmbTimeB; }
     ListCombo* cmbTable() const { return m_cmbTable; }
+    QPushButton* cmdSimAssign() const { return m_cmdSimAssign; }
+    QPushButton* Command3() const { return m_command3; }
+    QPushButton* Command4() const { return m_command4; }
     QPushButton* cmdFake(int i) const { return m_cmdFake(i); }
     QPushButton* cmdSTP() const { return m_cmdSTP; }
     QPushButton* cmdDef() const { return m_cmdDef; }
+    QLabel* Label2() const { return m_label2; }
+    QLineEdit* txtOF(int i) const { return m_txtOF(i); }
     // The legend of the six round groups.
     QLabel* lblDef(int i) const { return m_lblDef(i); }
 
@@ -28,21 +39,30 @@ public:
     // the run buttons.
     void fillLists();
 
-signals:
-    // The minutes per game were taken from cmbTimeB; `index` is the entry chosen.
-    void minutesChosen(int index);
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void build();
     void showLists();   // the selections from the simulator model
-    void showButtons(); // the run buttons from the simulator model
-    void cmbTimeB_Click();
-    void cmbTable_Click();
+    void showButtons(); // which controls are usable, and the options chosen
+    void showClock();
+    void showRace(int i, bool select);
 
+    OptionGroup* m_optSim = nullptr;
     ListCombo* m_cmbSim = nullptr;
     ListCombo* m_cmbTimeB = nullptr;
     ListCombo* m_cmbTable = nullptr;
+    QPushButton* m_cmdSimAssign = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_command4 = nullptr;
     Arr<QPushButton*, 2> m_cmdFake;
     QPushButton* m_cmdSTP = nullptr;
     QPushButton* m_cmdDef = nullptr;
+    QLabel* m_label2 = nullptr;
+    Arr<QLineEdit*, 5> m_txtOF;
     Arr<QLabel*, 5> m_lblDef;
+    bool m_showing = false; // the panel is showing the model: no handler runs
 };

@@ -1,0 +1,257 @@
+#include "play/SimulationRun.h"
+
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "platform/WindowService.h"
+#include "play/PopMenu.h"
+#include "play/Racks.h"
+#include "play/Status.h"
+#include "play/Tables.h"
+
+namespace {
+
+SimulatorModel& model() {
+    return ctx().play.sim;
+}
+
+void wireTimers(SimulatorModel& sim) {
+    if (sim.timersWired) return;
+    QObject::connect(&sim.Timer8, &QTimer::timeout, &sim, &Timer8_Timer);
+    QObject::connect(&sim.Timer9, &QTimer::timeout, &sim, &Timer9_Timer);
+    sim.timersWired = true;
+}
+
+// The lowest ready position that holds `name`: the match a table's first player plays.
+int readyPositionOf(const ChartModel& chart, const QString& name) {
+    for (int p = 1; p <= 254; ++p)
+        if (chart.state(p) == PosState::PosReady && chart.caption(p) == name) return p;
+    return 0;
+}
+
+// The proposed match onto the table of row i, as a drop of its rack does it. True when the
+// table took it.
+bool place(AppContext& c, int i) {
+    SimulatorModel& sim = c.play.sim;
+    const int t = sim.SimTables(i, 1);
+    const int rack = c.chart.model.hotRack();
+    c.play.DragRack = rack;
+    picTable_DragDrop(t, Dragged::Rack);
+    if (!c.play.tables.clockShown(t)) return false;
+    sim.SimTables(i, 2) = TellGame(rack, 0) - 1;
+    return true;
+}
+
+// The table of row i already holds a match (seated by hand before the run): it plays on and
+// the finishing pass ends it, as if it had just been seated.
+void keepSeated(AppContext& c, int i) {
+    SimulatorModel& sim = c.play.sim;
+    const int p = readyPositionOf(c.chart.model, c.play.tables.player1(sim.SimTables(i, 1)));
+    sim.SimTables(i, 2) = p ? TellGame(p, 0) - 1 : 0;
+}
+
+// Whatever ends a run: the results confirmed again as before, no more steps.
+void stopRun(AppContext& c) {
+    SimulatorModel& sim = c.play.sim;
+    c.mytour.ConfirmResults = qint16(sim.SimSavedConfirm);
+    sim.Timer8.stop();
+    c.play.tables.SimPlaying = false;
+}
+
+// The champion is known: the clock turns red and large for a second.
+void endOfRun(AppContext& c) {
+    SimulatorModel& sim = c.play.sim;
+    const QString tag = QStringLiteral("Compile");
+    guard(tag, [&] { stopRun(c); });
+    guard(tag, [&] {
+        sim.setClockSize(14);
+        sim.setClockColour(SimulatorModel::ClockRed);
+        wireTimers(sim);
+        sim.Timer9.start();
+    });
+    guard(tag, [&] {
+        sim.setStpEnabled(false);
+        c.windows->setWaitCursor(false);
+    });
+}
+
+// A step that changed nothing: every later one would do the same.
+void stalled(AppContext& c) {
+    const QString tag = QStringLiteral("Compile");
+    guard(tag, [&] { stopRun(c); });
+    guard(tag, [&] {
+        c.play.sim.setStpEnabled(false);
+        c.windows->setWaitCursor(false);
+    });
+    c.msgBox(QString::fromUtf16(SimStalledText));
+}
+
+bool stepping = false; // a step is under way; a timer tick inside it (a modal box) waits
+} // namespace
+
+QString simClockText(long long minutes) {
+    return format::mask(double(minutes / 60), u"00") + QLatin1Char(':') +
+           format::mask(double(minutes % 60), u"00") + QStringLiteral(" hrs");
+}
+
+void cmdFake_Click(int index) {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    if (index < 0 || index > 2) return;
+    if (sim.assignEnabled()) {
+        c.msgBox(QStringLiteral("You must assign players to the chart first."));
+        return;
+    }
+    StatusBoard& board = c.play.board;
+    if (index == 0) {
+        const QString words[] = {QString(), u"Running Auto"_qs, u"tournament"_qs,
+                                 u"simulation."_qs, QString(), QString()};
+        for (int i = 0; i <= 5; ++i) board.setLine(i, words[i]);
+    } else if (index == 1) {
+        const QString words[] = {QString(),         u"Generating"_qs, u"tournament"_qs,
+                                 u"simulation"_qs, u"results."_qs,   QString()};
+        for (int i = 0; i <= 5; ++i) board.setLine(i, words[i]);
+    }
+    sim.setListsEnabled(false);
+    FakeStart(index);
+}
+
+void FakeStart(int mode) {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    TableModel& tables = c.play.tables;
+    const QString tag = QStringLiteral("FakeStart");
+    guard(tag, [&] {
+        for (int i = 0; i <= 31; ++i) sim.SimTables(i, 1) = sim.SimTables(i, 2) = 0;
+    });
+    guard(tag, [&] {
+        sim.SimTableCount = 0;
+        for (int t = 0; t < TableModel::Count; ++t)
+            if (tables.isOn(t)) sim.SimTables(sim.SimTableCount++, 1) = t;
+    });
+    if (sim.SimTableCount == 0) {
+        c.msgBox(QStringLiteral("You must have at least 1 table ON to run an automated "
+                                "simulation."));
+        return;
+    }
+    sim.runStarted = true;
+    // The first matches sit down as simulated ones in every mode: a clock started for real
+    // here would run on (and sound when late) after its simulated match was over.
+    tables.SimPlaying = true;
+    for (int i = 0; i < sim.SimTableCount; ++i) {
+        guard(tag, [&] {
+            if (tables.clockShown(sim.SimTables(i, 1)))
+                keepSeated(c, i);
+            else if (c.chart.model.hotRack() > 0)
+                place(c, i);
+        });
+    }
+    if (mode == 2) tables.SimPlaying = false; // a Step run plays only inside its steps
+    guard(tag, [&] {
+        sim.SimSavedConfirm = c.mytour.ConfirmResults;
+        c.mytour.ConfirmResults = 0;
+        sim.SimSteps = 0;
+        for (int i = 0; i <= 2; ++i) sim.setFakeEnabled(i, false);
+        sim.setClockColour(SimulatorModel::ClockGrey);
+    });
+    switch (mode) {
+    case 0:
+        guard(tag, [&] {
+            c.windows->setWaitCursor(true);
+            wireTimers(sim);
+            sim.Timer8.start();
+        });
+        break;
+    case 1:
+        guard(tag, [&] { c.windows->setWaitCursor(true); });
+        while (c.chart.EndPos == 0 && Compile()) {
+        }
+        tables.SimPlaying = false;
+        guard(tag, [&] { c.windows->setWaitCursor(false); });
+        break;
+    default:
+        guard(tag, [&] { sim.setStpEnabled(true); });
+        // The board counts the matches just seated, as it would have while they sat down.
+        guard(tag, [&] { UpdateStatus(); });
+        break;
+    }
+}
+
+bool Compile() {
+    AppContext& c = ctx();
+    SimulatorModel& sim = c.play.sim;
+    TableModel& tables = c.play.tables;
+    const QString tag = QStringLiteral("Compile");
+    stepping = true;
+    struct Done {
+        ~Done() { stepping = false; }
+    } done;
+
+    guard(tag, [&] {
+        ++sim.SimSteps;
+        sim.setClock(simClockText(qint64(sim.SimSteps) * c.mytour.GameMinutes));
+    });
+    bool moved = false; // a match played on, finished or sat down
+    for (int i = 0; i < sim.SimTableCount; ++i) {
+        guard(tag, [&] {
+            const int t = sim.SimTables(i, 1);
+            if (sim.SimTables(i, 2) >= 1) {
+                --sim.SimTables(i, 2);
+                moved = true;
+            }
+            if (sim.SimTables(i, 2) != 0 || tables.player1(t).isEmpty()) return;
+            const int p = readyPositionOf(c.chart.model, tables.player1(t));
+            if (p == 0) return;
+            PopMenu(p, PopButton::Right, true);
+            if (tables.player1(t).isEmpty() || c.chart.EndPos > 0) moved = true;
+        });
+        if (c.chart.EndPos > 0) {
+            guard(tag, [&] {
+                c.app.frame.setText(FrameText::StatusLine,
+                                    QStringLiteral("Tournament simulation completed"));
+            });
+            endOfRun(c);
+            return false;
+        }
+    }
+    for (int i = 0; i < sim.SimTableCount && c.chart.model.hotRack() > 0; ++i) {
+        guard(tag, [&] {
+            if (sim.SimTables(i, 2) != 0 || tables.clockShown(sim.SimTables(i, 1))) return;
+            if (place(c, i)) moved = true;
+        });
+    }
+    guard(tag, [&] {
+        if (sim.stpEnabled()) UpdateStatus();
+    });
+    if (!moved) {
+        stalled(c);
+        return false;
+    }
+    return true;
+}
+
+void cmdSTP_Click() {
+    AppContext& c = ctx();
+    if (!c.play.sim.stpEnabled()) return;
+    c.play.tables.SimPlaying = true;
+    Compile();
+    c.play.tables.SimPlaying = false;
+}
+
+void Timer8_Timer() {
+    AppContext& c = ctx();
+    if (stepping) return;
+    if (c.chart.EndPos <= 0) {
+        Compile();
+        return;
+    }
+    guard(QStringLiteral("Timer8"), [&] {
+        stopRun(c);
+        c.windows->setWaitCursor(false);
+    });
+}
+
+void Timer9_Timer() {
+    SimulatorModel& sim = model();
+    sim.setClockSize(8);
+    sim.Timer9.stop();
+}
