@@ -8,7 +8,9 @@
 #include "platform/Service.h"
 #include "play/PlayState.h"
 #include "players/PlayersState.h"
+#include "printing/PrintingState.h"
 #include "records/HallRecord.h"
+#include "records/PlayerRecord.h"
 #include "records/RecordsState.h"
 #include "records/TourRecord.h"
 #include "setup/SetupModel.h"
@@ -34,6 +36,7 @@ public:
     // The records every subsystem shares.
     TourRecord mytour;
     HallRecord myhall;
+    PlayerRecord myplayer; // the player record last read from Player.plr
 
     // Folders, each ending in "/": the program's, and its Data folder beside it.
     QString appPath;
@@ -55,6 +58,7 @@ public:
     PlayState play{mytour};
     SetupModel setup;
     PlayersState players;
+    PrintingState printing;
 
     bool singleElimination() const { return mytour.Elimination == 1; }
     bool doubleElimination() const { return mytour.Elimination == 2; }

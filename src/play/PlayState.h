@@ -50,4 +50,6 @@ struct PlayState {
     Arr<int, 12> placeGroupMap;
     int PlaceGroup = 0;
     Arr<QString, 8> TopAlias;
+    // The player id of the registration GetMainID last found.
+    int LookupPlayerId = 0;
 };
