@@ -89,6 +89,8 @@ struct PlayerRecord {
     static constexpr int length = 1741;
     static constexpr int historySize = 25;
 
+    friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
+
     // Appends a result in the first free entry of 1..25; when all are used the oldest goes,
     // the others move down by one and the new one is entry 25.
     void appendHistory(const HistoryEntry& entry);
