@@ -93,7 +93,8 @@ int GetResult(int& y, bool record) {
                 const MainId id = lookupMainId(s.alias);
                 names.add(id.name);
                 // Only a player found on a registration line has a record to extend.
-                if (record && c.records.dbLinked && id.playerId) appendResult(c, *id.playerId, place, prize);
+                if (record && c.records.dbLinked && id.playerId)
+                    appendResult(c, *id.playerId, place, prize);
             });
         }
         if (record && !c.records.dbLinked && g == 1)

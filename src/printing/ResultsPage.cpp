@@ -50,9 +50,8 @@ void ResultsPage::print(const QString& text, int x, int points, bool bold, int y
     m_painter.setPen(Qt::black);
     // The text's top stands at y: the pen goes down by the ascent.
     const QFontMetricsF metrics(font, m_painter.device());
-    m_painter.drawText(QPointF(twips::toDevice(left, m_dpi),
-                               twips::toDevice(y, m_dpi) + metrics.ascent()),
-                       text);
+    m_painter.drawText(
+        QPointF(twips::toDevice(left, m_dpi), twips::toDevice(y, m_dpi) + metrics.ascent()), text);
 }
 
 void PFR(const QString& text, int x, int size, bool bold, int y) {

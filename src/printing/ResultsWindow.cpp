@@ -57,8 +57,8 @@ void DrawPicWin(ResultsPage& page, const QImage& picture) {
                                "registered to the tournament currently in progress"),
                 2, 7, false, 6500);
         PFR(h.Hall.text(), 2, 7, false, 6800);
-        QString inquiry = QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') +
-                          h.Phone.raw();
+        QString inquiry =
+            QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') + h.Phone.raw();
         if (!h.Ext.isEmpty()) inquiry += QStringLiteral(" Ext: ") + h.Ext.text();
         PFR(inquiry, 2, 7, false, 7000);
         if (!h.Email.isEmpty()) PFR(QStringLiteral("Email: ") + h.Email.text(), 2, 7, false, 7200);

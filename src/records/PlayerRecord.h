@@ -30,14 +30,14 @@ struct HistoryEntry {
 // One player of Player.plr, byte for byte; the record number is the player id. Record 1 also
 // carries the database's id and its count of records.
 struct PlayerRecord {
-    FixedText<8> DbId;        // record 1 only
-    qint16 Active = 0;        // -1 holds a player
-    qint16 Male = 0;          // -1 / 0
-    qint16 Female = 0;        // -1 / 0
-    qint16 RecordCount = 0;   // record 1 only: the highest player id
-    qint16 Reserved1 = 0;     // kept as read
+    FixedText<8> DbId;      // record 1 only
+    qint16 Active = 0;      // -1 holds a player
+    qint16 Male = 0;        // -1 / 0
+    qint16 Female = 0;      // -1 / 0
+    qint16 RecordCount = 0; // record 1 only: the highest player id
+    qint16 Reserved1 = 0;   // kept as read
     FixedText<8> Alias;
-    FixedText<25> FullName;   // 25 NULs when never written
+    FixedText<25> FullName; // 25 NULs when never written
     FixedText<30> Street;
     FixedText<20> City;
     FixedText<20> State;

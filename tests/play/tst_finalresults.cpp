@@ -1,9 +1,9 @@
 #include "PlayFixture.h"
 #include "app/Startup.h"
 #include "chart/ChartTables.h"
+#include "platform/Format.h"
 #include "play/FinalResults.h"
 #include "play/PlaceTexts.h"
-#include "platform/Format.h"
 #include "play/PlayerNames.h"
 #include "printing/ResultsPage.h"
 #include "printing/ResultsWindow.h"
@@ -217,7 +217,8 @@ private slots:
         rlimit before{};
         if (readOnly) {
             QFile::setPermissions(db.path(), QFileDevice::ReadOwner);
-            if (QFile(db.path()).open(QIODevice::ReadWrite)) QSKIP("this user writes read-only files");
+            if (QFile(db.path()).open(QIODevice::ReadWrite))
+                QSKIP("this user writes read-only files");
             db.c().setup.playerFile.open(db.path());
         } else {
             // Writes that start past the first record fail, as on a full disk.
@@ -276,12 +277,12 @@ private slots:
         QCOMPARE(out.places().size(), 12); // every place, also without players
         QCOMPARE(out.places().first(), u"1st place    "_qs);
         QCOMPARE(out.places()[8], chart::PlaceLabelD()[9]);
-        QCOMPARE(out.prizes().mid(0, 5), (QStringList{u"100.00"_qs, u"--------"_qs,
-                                                      u"--------"_qs, u"--------"_qs, u"12.50"_qs}));
+        QCOMPARE(out.prizes().mid(0, 5), (QStringList{u"100.00"_qs, u"--------"_qs, u"--------"_qs,
+                                                      u"--------"_qs, u"12.50"_qs}));
         // A place without players has an empty first line, which draws nothing.
-        QCOMPARE(out.names(), (QStringList{u"P1 (alias)"_qs, u"P2 (alias)"_qs,
-                                           u"P6 (alias) - P5 (alias)"_qs, u"P7 (alias)"_qs,
-                                           u"P8 (alias)"_qs}));
+        QCOMPARE(out.names(),
+                 (QStringList{u"P1 (alias)"_qs, u"P2 (alias)"_qs, u"P6 (alias) - P5 (alias)"_qs,
+                              u"P7 (alias)"_qs, u"P8 (alias)"_qs}));
         QCOMPARE(out.y, 800 + 12 * 300);
     }
 
@@ -319,7 +320,8 @@ private slots:
             QCOMPARE(out.places()[row], c.setup.optDP(row).leftJustified(13));
         }
         QCOMPARE(out.prizes(), amounts + QStringList(4, u"--------"_qs));
-        for (int g = 9; g <= 12; ++g) QCOMPARE(out.places()[g - 1], chart::PlaceLabelD()[size_t(g)]);
+        for (int g = 9; g <= 12; ++g)
+            QCOMPARE(out.places()[g - 1], chart::PlaceLabelD()[size_t(g)]);
         QCOMPARE(out.names().first(), f.at(255) + u" (alias)"_qs);
     }
 
@@ -356,20 +358,19 @@ private slots:
             };
         };
         const auto none = [](AppContext&) {};
-        QTest::newRow("simulated") << std::function<void(AppContext&)>(sim(1)) << u" Tommy "_qs
-                                   << u"Tommy"_qs << 99;
+        QTest::newRow("simulated")
+            << std::function<void(AppContext&)>(sim(1)) << u" Tommy "_qs << u"Tommy"_qs << 99;
         QTest::newRow("simulated, beyond the field")
             << std::function<void(AppContext&)>(sim(1)) << u"Alice"_qs << QString() << 99;
         QTest::newRow("another database")
             << std::function<void(AppContext&)>([](AppContext& c) { c.records.dbLinked = false; })
             << u"P2"_qs << u"P2 (alias)"_qs << 99;
-        QTest::newRow("registered") << std::function<void(AppContext&)>(none) << u"P2 "_qs
-                                    << u"Full name 2"_qs << 2;
-        QTest::newRow("blank full name")
-            << std::function<void(AppContext&)>([](AppContext& c) {
-                   c.mytour.PlayerId(3) = 4; // a record never written: zero bytes
-               })
-            << u"P3"_qs << u"P3 (alias)"_qs << 4;
+        QTest::newRow("registered")
+            << std::function<void(AppContext&)>(none) << u"P2 "_qs << u"Full name 2"_qs << 2;
+        QTest::newRow("blank full name") << std::function<void(AppContext&)>([](AppContext& c) {
+            c.mytour.PlayerId(3) = 4; // a record never written: zero bytes
+        }) << u"P3"_qs << u"P3 (alias)"_qs
+                                         << 4;
         QTest::newRow("not registered")
             << std::function<void(AppContext&)>(none) << u"P9"_qs << QString() << 99;
     }

@@ -1,7 +1,7 @@
-#include "support/Bytes.h"
 #include "platform/OpenRecordFile.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
+#include "support/Bytes.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ QString n(double v) {
 // Every field at the offset the file layout gives it, each with a value of its own.
 QList<Placed> layout() {
     using R = const PlayerRecord&;
-    const int h1 = 595 + 44;      // History(1)
+    const int h1 = 595 + 44;       // History(1)
     const int h25 = 595 + 44 * 25; // History(25)
     return {
         {0, "DB123456", [](R r) { return r.DbId.text(); }, u"DB123456"_qs},
@@ -66,8 +66,7 @@ QList<Placed> layout() {
         {573, i16(-1), [](R r) { return n(r.Spare4(0)); }, u"-1"_qs},
         {595, i16(5), [](R r) { return n(r.History(0).Used); }, u"5"_qs},
         {h1, i16(-1), [](R r) { return n(r.History(1).Used); }, u"-1"_qs},
-        {h1 + 2, text("Mar 5/08", 9), [](R r) { return r.History(1).Date.text(); },
-         u"Mar 5/08"_qs},
+        {h1 + 2, text("Mar 5/08", 9), [](R r) { return r.History(1).Date.text(); }, u"Mar 5/08"_qs},
         {h1 + 11, f64(150.5), [](R r) { return n(r.History(1).Prize); }, u"150.5"_qs},
         {h1 + 19, text("1st place", 13), [](R r) { return r.History(1).Place.text(); },
          u"1st place"_qs},

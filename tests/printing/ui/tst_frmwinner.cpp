@@ -1,6 +1,6 @@
 #include "app/ui/Forms.h"
-#include "app/ui/PoolMenus.h"
 #include "app/ui/Pool.h"
+#include "app/ui/PoolMenus.h"
 #include "printing/ui/FrmWinner.h"
 #include "support/TestContext.h"
 
