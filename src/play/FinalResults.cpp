@@ -91,7 +91,7 @@ int GetResult(int& y, bool record) {
             if (s.placeGroup != g) continue;
             guard(tag, [&] {
                 const MainId id = lookupMainId(s.alias);
-                names.add(id.name);
+                if (y != 0) names.add(id.name); // measured only where they are printed
                 // Only a player found on a registration line has a record to extend.
                 if (record && c.records.dbLinked && id.playerId)
                     appendResult(c, *id.playerId, place, prize);

@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintDevice>
 
 QFont resultsFont(double points, bool bold) {
@@ -13,6 +14,9 @@ QFont resultsFont(double points, bool bold) {
 }
 
 double resultsTextWidth(const QString& text, double points, bool bold) {
+    // Fonts need the graphical application; a tool without one gets a report, not an abort.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw RunError(0, QStringLiteral("Text cannot be measured without the screen"));
     // The face is sized in pixels of the 96-dpi reference: its advance in those is the window's.
     return QFontMetricsF(resultsFont(points, bold)).horizontalAdvance(text) * twips::PerPixel;
 }
