@@ -15,8 +15,9 @@ set(MAROVEX_MODELS
     chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
     chart/PosState
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
-    players/PlayersState
-    records/CalcuttaTable records/HallRecord records/PayoutTable records/RecordsState
+    players/PlayersState printing/PrintingState
+    records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord
+    records/RecordsState
     records/TourFileName records/TourRecord records/ValueRange
     setup/SetupModel setup/SetupSummary)
 

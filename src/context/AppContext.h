@@ -9,7 +9,9 @@
 #include "platform/Service.h"
 #include "play/PlayState.h"
 #include "players/PlayersState.h"
+#include "printing/PrintingState.h"
 #include "records/HallRecord.h"
+#include "records/PlayerRecord.h"
 #include "records/RecordsState.h"
 #include "records/TourRecord.h"
 #include "setup/SetupModel.h"
@@ -35,6 +37,7 @@ public:
     // The records every subsystem shares.
     TourRecord mytour;
     HallRecord myhall;
+    PlayerRecord myplayer; // the player record last read from Player.plr
 
     // Folders, each ending in "/": the program's, and its Data folder beside it.
     QString appPath;
@@ -57,6 +60,7 @@ public:
     SetupModel setup;
     PlayersState players;
     CalcuttaState calcutta;
+    PrintingState printing;
 
     bool singleElimination() const { return mytour.Elimination == 1; }
     bool doubleElimination() const { return mytour.Elimination == 2; }

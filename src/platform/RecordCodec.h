@@ -6,17 +6,29 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <concepts>
 #include <cstring>
 
 // Byte images of fixed-length records. A record type lists its fields in file order through
 //     template <class Self, class V> static constexpr void visitFields(Self& r, V&& v)
 // calling v("Name", r.Name) for each; the same list drives the writer, the reader, the length
-// check and the dump tool. Fields: qint16 (integers and flags), qint32, double, FixedText<N>
-// and Arr / Arr2 of those, little-endian, with no gap between fields.
+// check and the dump tool. Fields: qint16 (integers and flags), qint32, double, FixedText<N>,
+// a part record (a type with its own field list and length) and Arr / Arr2 of those,
+// little-endian, with no gap between fields.
 namespace record {
+
+// A record laid out inside another one, element by element (a player's history entries).
+template <class T>
+concept Composite = requires {
+    { T::length } -> std::convertible_to<int>;
+};
 
 template <class T>
 struct Wire;
+template <Composite T>
+struct Wire<T> {
+    static constexpr int size = T::length;
+};
 template <>
 struct Wire<qint16> {
     static constexpr int size = 2;
@@ -79,6 +91,10 @@ public:
     void operator()(const char*, const FixedText<N>& t) {
         raw(t.data(), N);
     }
+    template <Composite C>
+    void operator()(const char*, const C& part) {
+        C::visitFields(part, *this);
+    }
     template <class A>
     requires requires(const A& a) { a.begin(); }
     void operator()(const char* name, const A& a) {
@@ -114,6 +130,10 @@ public:
     template <int N>
     void operator()(const char*, FixedText<N>& t) {
         std::memcpy(t.data(), take(N), N);
+    }
+    template <Composite C>
+    void operator()(const char*, C& part) {
+        C::visitFields(part, *this);
     }
     template <class A>
     requires requires(A& a) { a.begin(); }

@@ -4,3 +4,6 @@
 // are printed on the results window from y down, and y ends below the last line; with record
 // true each registered player's result is appended to his history in Player.plr. Always 0.
 int GetResult(int& y, bool record);
+
+// The widest a line of names on the results window may grow, in twips.
+constexpr int ResultsNameLineWidth = 8700;

@@ -58,4 +58,6 @@ struct PlayState {
     bool PanelDragging = false;
     int PanelGrabX = 0;
     int PanelGrabY = 0;
+    // The player id of the registration GetMainID last found.
+    int LookupPlayerId = 0;
 };

@@ -1,6 +1,7 @@
 #include "support/Bytes.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"
+#include "records/PlayerRecord.h"
 
 #include <QFile>
 #include <QProcess>
@@ -65,6 +66,39 @@ private slots:
               u"EntryFee=-1.000000"_qs, u"LoserGames(1)=-1"_qs, u"Score(127,2)=-1"_qs,
               u"ChartState(255)=1"_qs, u"WebStatus=-1"_qs})
             QVERIFY2(lines.contains(expected), qPrintable(expected));
+    }
+
+    void playerDatabaseRecordByRecord() {
+        TestContext t;
+        const QString plr = t.dir() + QStringLiteral("/Player.plr");
+        PlayerRecord first, second;
+        first.DbId = u"DB123456"_qs;
+        first.Alias = u"Tony"_qs;
+        second.Alias = u"Jinny"_qs;
+        second.History(25).Tour = u"Last"_qs;
+        second.History(1).Prize = 150.5;
+        writeFile(plr, record::toBytes(first) + record::toBytes(second));
+        const Run r = run({plr});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        // Per record: its number, 20 single fields, 44 spare elements, 26 entries of 5 parts.
+        QCOMPARE(lines.size(), 2 * (1 + 20 + 44 + 26 * 5));
+        QCOMPARE(lines.first(), u"Record=1"_qs);
+        QCOMPARE(lines[1], u"DbId=DB123456"_qs);
+        for (const QString& expected :
+             {u"Alias=Tony"_qs, u"Record=2"_qs, u"Alias=Jinny"_qs, u"History(0).Used=0"_qs,
+              u"History(1).Prize=150.500000"_qs, u"History(25).Tour=Last"_qs,
+              u"Spare3(10)="_qs})
+            QVERIFY2(lines.contains(expected), qPrintable(expected));
+        QCOMPARE(lines.last(), u"AliasChanged=0"_qs);
+
+        const QString copy = t.dir() + QStringLiteral("/copy.plr");
+        QCOMPARE(run({QStringLiteral("--roundtrip"), plr, copy}).exitCode, 0);
+        QCOMPARE(readAll(copy), readAll(plr));
+        writeFile(plr, QByteArray(1740, '\0'));
+        const Run damaged = run({plr});
+        QCOMPARE(damaged.exitCode, 1);
+        QVERIFY(damaged.out.isEmpty());
     }
 
     void refusesWhatItCannotTake_data() {

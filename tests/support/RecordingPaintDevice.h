@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -69,6 +70,7 @@ private:
                        Qt::ImageConversionFlags) override {
             m_device.pictures.append({r, image.size()});
         }
+        void drawPath(const QPainterPath&) override {} // fills and lines are not kept
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
             m_device.texts.append({item.text(), p, item.font()});
         }

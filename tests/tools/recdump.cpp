@@ -1,20 +1,26 @@
 // recdump: prints the fields of a data file one per line, and writes new or rewritten records.
 //   recdump FILE.tor | FILE.hal      every field: "Field=value", "Field(i)=value",
 //                                    "Field(i,j)=value"
+//   recdump FILE.plr                 every record: "Record=n", then its fields, the parts of
+//                                    an entry as "Field(i).Part=value"
 //   recdump --new-tor OUT            a new tournament of a first-run hall (data folder ./Data/)
 //   recdump --new-hal OUT            a first-run hall record
 //   recdump --roundtrip IN OUT       reads IN and writes it again as OUT (same kind)
 #include "BuildSettings.h"
 #include "platform/RecordCodec.h"
+#include "platform/InputFile.h"
 #include "platform/RecordFile.h"
+#include "records/PlayerRecord.h"
 #include "records/HallFile.h"
 #include "context/AppContext.h"
 #include "records/TourReset.h"
 #include "records/TourFile.h"
 
 #include <cstdio>
+#include <utility>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -58,13 +64,26 @@ public:
         m_index.clear();
     }
 
+    template <record::Composite C>
+    void operator()(const char* name, const C& part) {
+        const QString outer = m_prefix;
+        m_prefix += QLatin1String(name) + m_index + QLatin1Char('.');
+        const QString index = std::exchange(m_index, QString());
+        C::visitFields(part, *this);
+        m_index = index;
+        m_prefix = outer;
+    }
+
 private:
-    QTextStream& line(const char* name) { return out() << QLatin1String(name) << m_index << '='; }
+    QTextStream& line(const char* name) {
+        return out() << m_prefix << QLatin1String(name) << m_index << '=';
+    }
+    QString m_prefix;
     QString m_index;
 };
 
 int usage() {
-    err() << "usage: recdump FILE.tor | FILE.hal | --new-tor OUT | --new-hal OUT"
+    err() << "usage: recdump FILE.tor | FILE.hal | FILE.plr | --new-tor OUT | --new-hal OUT"
              " | --roundtrip IN OUT\n";
     return 2;
 }
@@ -77,6 +96,9 @@ bool isTor(const QString& path) {
 }
 bool isHal(const QString& path) {
     return hasSuffix(path, "hal");
+}
+bool isPlr(const QString& path) {
+    return hasSuffix(path, "plr");
 }
 
 int failed(const QString& message) {
@@ -111,6 +133,32 @@ int readHal(const QString& path, HallRecord& r) {
     case hallfile::Read::Damaged: break;
     }
     return failed(why);
+}
+
+// Every record of a player database; a file that is not a whole number of records is refused.
+int readPlr(const QString& path, QList<PlayerRecord>& records) {
+    QFile f(path);
+    if (!inputfile::open(f)) return failed(QStringLiteral("cannot read %1").arg(path));
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() % PlayerRecLen != 0)
+        return failed(QStringLiteral("%1: %2 bytes are not whole records of %3 bytes")
+                          .arg(path)
+                          .arg(bytes.size())
+                          .arg(PlayerRecLen));
+    for (qsizetype at = 0; at < bytes.size(); at += PlayerRecLen) {
+        PlayerRecord r;
+        record::fromBytes(r, QByteArrayView(bytes.constData() + at, PlayerRecLen));
+        records.append(r);
+    }
+    return 0;
+}
+
+int savePlr(const QString& path, const QList<PlayerRecord>& records) {
+    QByteArray bytes;
+    for (const PlayerRecord& r : records) bytes += record::toBytes(r);
+    if (RecordFile(path, PlayerRecLen).saveWhole(bytes) != RecordFile::Save::Ok)
+        return failed(QStringLiteral("cannot write %1").arg(path));
+    return 0;
 }
 
 template <class R>
@@ -165,6 +213,11 @@ int main(int argc, char** argv) {
             if (int rc = readHal(args[1], r)) return rc;
             return saveHal(args[2], r);
         }
+        if (isPlr(args[1])) {
+            QList<PlayerRecord> records;
+            if (int rc = readPlr(args[1], records)) return rc;
+            return savePlr(args[2], records);
+        }
         return failed(QStringLiteral("not a known file kind: %1").arg(args[1]));
     }
     if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) return usage();
@@ -177,6 +230,15 @@ int main(int argc, char** argv) {
         HallRecord r;
         if (int rc = readHal(args[0], r)) return rc;
         return dump(r);
+    }
+    if (isPlr(args[0])) {
+        QList<PlayerRecord> records;
+        if (int rc = readPlr(args[0], records)) return rc;
+        for (qsizetype n = 0; n < records.size(); ++n) {
+            out() << "Record=" << n + 1 << '\n';
+            dump(records[n]);
+        }
+        return 0;
     }
     return failed(QStringLiteral("not a known file kind: %1").arg(args[0]));
 }

@@ -61,7 +61,12 @@ FrmDraw& Forms::frmDraw() {
     return load(m_frmDraw);
 }
 FrmWinner& Forms::frmWinner() {
-    return load(m_frmWinner);
+    if (!m_frmWinner) {
+        load(m_frmWinner);
+        connect(m_frmWinner.get(), &FrmWinner::printRequested, this,
+                [this] { showPrint(ctx().printing.printKind); });
+    }
+    return *m_frmWinner;
 }
 FrmCalcutta& Forms::frmCalcutta() {
     return load(m_frmCalcutta);

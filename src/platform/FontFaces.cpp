@@ -1,4 +1,4 @@
-#include "platform/ui/FontFaces.h"
+#include "platform/FontFaces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,172 @@
+#include "chart/ChartTables.h"
+#include "platform/Format.h"
+#include "play/FinalResults.h"
+#include "play/PlayFixture.h"
+#include "play/PlayerDatabase.h"
+#include "printing/ResultsPage.h"
+#include "printing/ResultsWindow.h"
+#include "setup/Purse.h"
+#include "support/RecordingPaintDevice.h"
+
+#include <QFontMetricsF>
+#include <QTest>
+
+namespace {
+
+// The texts drawn at x (in twips on a 1440-dpi page), in order.
+QStringList column(const RecordingPaintDevice& d, int x) {
+    QStringList out;
+    for (const RecordingPaintDevice::Text& t : d.texts)
+        if (qAbs(t.at.x() - x) < 0.5) out << t.text;
+    return out;
+}
+
+// GetResult(800, false) printed on a page as the results window draws it.
+struct Printed {
+    RecordingPaintDevice device{QSize(ResultsPage::Width, ResultsPage::Height), 1440};
+    int y = 800;
+    Printed() {
+        ResultsPage page(device);
+        ctx().printing.frmWinner = &page;
+        GetResult(y, false);
+        ctx().printing.frmWinner = nullptr;
+    }
+    QStringList prizes() const { return column(device, 500); }
+    QStringList places() const { return column(device, 1300); }
+    QStringList names() const { return column(device, 2500); }
+};
+
+} // namespace
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void standingGroupsTiesInScanOrder() {
+        Database db(8);
+        db.c().records.dbLinked = false;
+        db.c().setup.txtDcent(0) = u"100.00"_qs;
+        db.c().setup.txtDcent(4) = u"12.50"_qs;
+        db.at(255, u"P1"_qs);
+        db.at(127, u"P1"_qs); // ranked once, by the highest
+        db.at(254, u"P2"_qs);
+        db.at(121, u"P5"_qs); // 5th - 6th: two players, the higher position first
+        db.at(245, u"P6"_qs);
+        db.at(241, u"P7"_qs);
+        db.at(1, u"Bye"_qs);
+        db.at(2, u"N/A"_qs);
+        db.at(3, u"P8"_qs);
+        const Printed out;
+        QCOMPARE(out.places().size(), 12); // every place, also without players
+        QCOMPARE(out.places().first(), u"1st place    "_qs);
+        QCOMPARE(out.places()[8], chart::PlaceLabelD()[9]);
+        QCOMPARE(out.prizes().mid(0, 5), (QStringList{u"100.00"_qs, u"--------"_qs, u"--------"_qs,
+                                                      u"--------"_qs, u"12.50"_qs}));
+        // A place without players has an empty first line, which draws nothing.
+        QCOMPARE(out.names(),
+                 (QStringList{u"P1 (alias)"_qs, u"P2 (alias)"_qs, u"P6 (alias) - P5 (alias)"_qs,
+                              u"P7 (alias)"_qs, u"P8 (alias)"_qs}));
+        QCOMPARE(out.y, 800 + 12 * 300);
+    }
+
+    void finishedDoubleEliminationPrintsTwelvePlaces() {
+        Field f(64, 2);
+        AppContext& c = f.c();
+        for (int k = 1; k <= 64; ++k) {
+            c.mytour.Alias(k) = Field::player(k);
+            c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+        }
+        // The hall's default payouts, half the fees to the purse.
+        SetDefaultPayouts(c.mytour.PayTable, 2);
+        c.mytour.PrizePct = 50;
+        c.mytour.EntryFee = 20;
+        TourStat();
+        // The first ready match's upper player wins, until there is a champion.
+        while (c.chart.EndPos == 0) {
+            int m = 0;
+            for (int p = 1; p <= 253 && !m; p += 2)
+                if (f.state(p) == PosState::PosReady && f.state(Opponent(p)) == PosState::PosReady)
+                    m = p;
+            if (!m && f.state(128) == PosState::PosReady && f.state(254) == PosState::PosReady &&
+                !f.at(128).isEmpty())
+                m = 128;
+            QVERIFY(m);
+            f.win(m);
+        }
+        f.t.messages.clear();
+        const Printed out;
+        QCOMPARE(out.places().size(), 12);
+        QStringList amounts;
+        for (int row = 0; row <= 7; ++row) {
+            QVERIFY(format::leadingNumber(c.setup.txtDcent(row)) > 0);
+            amounts << c.setup.txtDcent(row).trimmed();
+            QCOMPARE(out.places()[row], c.setup.optDP(row).leftJustified(13));
+        }
+        QCOMPARE(out.prizes(), amounts + QStringList(4, u"--------"_qs));
+        for (int g = 9; g <= 12; ++g)
+            QCOMPARE(out.places()[g - 1], chart::PlaceLabelD()[size_t(g)]);
+        QCOMPARE(out.names().first(), f.at(255) + u" (alias)"_qs);
+    }
+
+    void namesWrapAndAtMostTwelveLinesPrint() {
+        // 64 players with long names in the last place: more lines than are printed.
+        Database db(64, [](PlayerRecord& r, int k) {
+            r.FullName = QStringLiteral("Maximilian Wolfgang %1").arg(k, 2, 10, QLatin1Char('0'));
+        });
+        for (int p = 1; p <= 64; ++p) db.at(p, QStringLiteral("P%1").arg(p));
+        const Printed out;
+        const QStringList names = out.names();
+        QCOMPARE(names.size(), 12); // the other places have none
+        const QStringList& last = names;
+        for (const QString& line : last) {
+            QVERIFY(resultsTextWidth(line, 8, false) <= ResultsNameLineWidth);
+            // A line is as full as it can be: the next name would not have fitted.
+            QVERIFY(line.count(u" - "_qs) >= 1);
+        }
+        QVERIFY(last.first().startsWith(u"Maximilian Wolfgang 64 - Maximilian Wolfgang 63"_qs));
+        QVERIFY(!last.join(u" - "_qs).contains(u"Wolfgang 01"_qs)); // on a line not printed
+        QCOMPARE(out.y, 800 + 11 * 300 + 12 * 200 + 100);
+    }
+
+    void resultsWindowLines() {
+        Database db(2);
+        AppContext& c = db.c();
+        c.records.dbLinked = false;
+        fillHallIdentity(c.myhall);
+        c.myhall.Inquiry = u"Bob"_qs;
+        c.myhall.Web = u"www.corner.example"_qs;
+        c.mytour.TourState = 1;
+        c.mytour.DrawDay = u"05"_qs;
+        c.mytour.DrawMonth = u"March"_qs;
+        c.mytour.DrawYear = u"2008"_qs;
+        c.mytour.DrawTime = u"7:00 PM"_qs;
+        db.at(255, u"P1"_qs);
+        RecordingPaintDevice d(QSize(ResultsPage::Width, ResultsPage::Height), 1440);
+        {
+            ResultsPage page(d);
+            DrawPicWin(page, QImage());
+        }
+        QVERIFY(!c.printing.frmWinner);
+        QStringList texts;
+        for (const auto& t : d.texts) texts << t.text;
+        QCOMPARE(texts.first(), u"Spring Open tournament / Current ranking / Draw : 05 March "
+                                "2008 / 7:00 PM "_qs); // the time as the record holds it
+        QCOMPARE(texts[1], QString(200, u'-'));
+        QVERIFY(texts.contains(u"P1 (alias)"_qs));
+        const QStringList footer = texts.mid(texts.size() - 4);
+        QCOMPARE(footer[0].left(5), u"Note:"_qs);
+        QCOMPARE(footer[1], c.myhall.Hall.text());
+        QCOMPARE(footer[2], u"Inquiry: Bob "_qs + c.myhall.Phone.raw());
+        QCOMPARE(footer[3], u"Website: www.corner.example"_qs); // no e-mail line before it
+        // Centred lines stand in the middle of the window's width.
+        const RecordingPaintDevice::Text& title = d.texts.first();
+        const double w = QFontMetricsF(title.font, &d).horizontalAdvance(title.text);
+        QVERIFY(qAbs(title.at.x() + w / 2 - ResultsPage::Width / 2.0) < 100);
+        c.play.sim.setOpen(true);
+        QCOMPARE(results::title(c.mytour, c.simulation()),
+                 u"Simulated Tournament results / Ranking"_qs);
+        QCOMPARE(results::caption(c.mytour), u"Marovex / Spring Open tournament results"_qs);
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"
