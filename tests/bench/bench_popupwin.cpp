@@ -1,0 +1,163 @@
+// Register WIN chosen from the player pop-up, outside simulation mode, with auto-save on and
+// results not confirmed: a right press on a ready match of a 64-player double-elimination
+// tournament in full play (the first round played, the 32 ready matches at the 32 tables), the
+// "Register WIN" item chosen, up to the auto-save's tournament file committed to disk. Set
+// against a bare whole-file write of the same number of bytes to the same folder, in the same
+// run, repetitions interleaved. Each repetition returns the match to its table afterwards (not
+// timed), so that every one registers a win on the same tournament.
+//
+// The save commits the file through QSaveFile (written, synced, renamed over the old one) and
+// then syncs the folder, so that the rename survives a crash. The bare write is given both
+// ways: QSaveFile alone, and QSaveFile with the same folder sync.
+//
+// Run by hand on a Release build, in a folder on a real disk (TMPDIR):
+//   QT_QPA_PLATFORM=offscreen build/release/tests/bench_popupwin [repetitions]
+#include "chart/Bracket.h"
+#include "play/PlayFixture.h"
+#include "play/Corrections.h"
+#include "play/PopMenu.h"
+#include "play/Racks.h"
+#include "play/Tables.h"
+#include "records/TourCommands.h"
+#include "records/TourFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double microseconds(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1000.0;
+}
+
+bool fail(const char* what) {
+    std::fprintf(stderr, "bench_popupwin: %s\n", what);
+    return false;
+}
+
+// The match of rack p sits down at table t, as a drag does.
+bool seat(int p, int t) {
+    if (!imaRack_MouseDown(p)) return false;
+    picTable_DragDrop(t, Dragged::Rack);
+    return ctx().play.tables.clockShown(t);
+}
+
+bool bareWrite(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+bool syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+bool run(int repetitions) {
+    Field f(64, 2);
+    AppContext& c = f.c();
+    c.records.autoSave = false; // set-up saves once, at its end
+    f.t.fileDialog.answerNext(c.dataPath + QStringLiteral("Bench"));
+    if (!SaveAsTour()) return fail("the tournament could not be named");
+    const QString tor = tourFilePath();
+
+    // Full play: the first round won by the first players; every ready match at a table.
+    for (int p = 1; p <= 63; p += 2) f.win(p);
+    struct Seat {
+        int p, t;
+    };
+    std::vector<Seat> seats;
+    for (int p = 1; p <= 251 && seats.size() < 32; p += 2) {
+        if (!f.chart().rackShown(p)) continue;
+        const int t = int(seats.size());
+        TableOn(t, true);
+        if (!seat(p, t)) return fail("a match did not sit down");
+        seats.push_back({p, t});
+    }
+    if (seats.size() != 32) return fail("not 32 matches in play");
+    c.records.autoSave = true;
+    if (!SaveTour()) return fail("the first save failed");
+    const qint64 size = QFile(tor).size();
+    const QByteArray bytes(int(size), 'x');
+    const QString bare = c.dataPath + QStringLiteral("bare.bin");
+    const QString folder = c.dataPath;
+
+    // Every other repetition with auto-save off: what the pop-up and the win cost without
+    // the save.
+    std::vector<double> popup, unsaved, plain, synced;
+    for (int i = 0; i < 2 * repetitions; ++i) {
+        const Seat s = seats[size_t(i / 2) % seats.size()];
+        const bool save = i % 2 == 0;
+        const QString winner = f.at(s.p);
+        c.records.autoSave = save;
+        f.t.windows.chooseNext(mnuWin_Click);
+        QElapsedTimer timer;
+        timer.start();
+        PlayRoot_MouseDown(s.p, PopButton::Right);
+        (save ? popup : unsaved).push_back(microseconds(timer));
+
+        // The win is registered and the file on disk holds it.
+        TourRecord onDisk;
+        if (f.state(s.p) != PosState::PosDone || c.play.tables.clockShown(s.t))
+            return fail("the win was not registered");
+        if (save && (!tourfile::read(tor, onDisk, nullptr) ||
+                     onDisk.ChartState(s.p) != qint16(PosState::PosDone) ||
+                     onDisk.ChartName(WinNext(s.p, -1)).text() != winner))
+            return fail("the file does not hold the win");
+        if (!save) {
+            c.play.popPosition = s.p;
+            mnuRT_Click();
+            if (!seat(s.p, s.t)) return fail("the match did not go back to its table");
+            continue;
+        }
+
+        timer.restart();
+        if (!bareWrite(bare, bytes)) return fail("the bare write failed");
+        plain.push_back(microseconds(timer));
+        timer.restart();
+        if (!bareWrite(bare, bytes) || !syncFolder(folder)) return fail("the bare write failed");
+        synced.push_back(microseconds(timer));
+
+        // Back to the table, not saved, for the next repetition.
+        c.records.autoSave = false;
+        c.play.popPosition = s.p;
+        mnuRT_Click();
+        if (!seat(s.p, s.t)) return fail("the match did not go back to its table");
+        QCoreApplication::processEvents();
+    }
+    if (!f.t.messages.texts().isEmpty()) {
+        std::fprintf(stderr, "bench_popupwin: unexpected message: %s\n",
+                     qPrintable(f.t.messages.texts().first()));
+        return false;
+    }
+
+    const double m = median(popup), u = median(unsaved), b = median(plain), bs = median(synced);
+    std::printf("Register WIN from the pop-up, 64 players, double elimination, 32 tables busy,\n"
+                "auto-save on, %d repetitions, %lld-byte file in %s:\n",
+                repetitions, size, qPrintable(folder));
+    std::printf("  pop-up to file on disk:           median %8.1f us\n", m);
+    std::printf("  the same with auto-save off:      median %8.1f us\n", u);
+    std::printf("  bare QSaveFile commit:            median %8.1f us  ratio %.2f\n", b, m / b);
+    std::printf("  bare QSaveFile + folder sync:     median %8.1f us  ratio %.2f (target 1.5)\n",
+                bs, m / bs);
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 301;
+    return run(repetitions) ? 0 : 1;
+}
