@@ -13,8 +13,8 @@
 // Run by hand on a Release build, in a folder on a real disk (TMPDIR):
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench_popupwin [repetitions]
 #include "chart/Bracket.h"
-#include "play/PlayFixture.h"
 #include "play/Corrections.h"
+#include "play/PlayFixture.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Tables.h"
@@ -149,8 +149,9 @@ bool run(int repetitions) {
                 repetitions, size, qPrintable(folder));
     std::printf("  pop-up to file on disk:           median %8.1f us\n", m);
     std::printf("  the same with auto-save off:      median %8.1f us\n", u);
-    std::printf("  bare QSaveFile commit:            median %8.1f us  ratio %.2f\n", b, m / b);
-    std::printf("  bare QSaveFile + folder sync:     median %8.1f us  ratio %.2f (target 1.5)\n",
+    std::printf("  bare QSaveFile commit:            median %8.1f us  ratio %.2f (target 1.5)\n", b,
+                m / b);
+    std::printf("  bare QSaveFile + folder sync:     median %8.1f us  ratio %.2f (like for like)\n",
                 bs, m / bs);
     return true;
 }

@@ -10,9 +10,9 @@
 // there and the blocking blink (Timer3) after a refused return, followed tick by tick.
 namespace {
 using Set = ChartBlink::Set;
-using Open = std::function<int(Field&)>;          // plays up to the press; the position pressed
-using Tick = std::function<void(ChartBlink&)>;    // one tick of the set's timer
-using Item = std::function<void()>;               // the pop-up's item chosen
+using Open = std::function<int(Field&)>;       // plays up to the press; the position pressed
+using Tick = std::function<void(ChartBlink&)>; // one tick of the set's timer
+using Item = std::function<void()>;            // the pop-up's item chosen
 
 // Every cell's colour and caption and every rack shown, one text per cell.
 QStringList chartOf(Field& f) {
@@ -29,11 +29,6 @@ QList<int> hidden(Field& f) {
     for (int p = 1; p <= 255; ++p)
         if (!f.chart().isShown(p)) h << p;
     return h;
-}
-
-// The first round of a 64 field won by the first players.
-void firstRound(Field& f) {
-    for (int p = 1; p <= 63; p += 2) f.win(p);
 }
 } // namespace
 
@@ -54,45 +49,53 @@ private slots:
         const Tick timer3 = [](ChartBlink& b) { b.Timer3_Timer(); };
         const int advance = ChartBlink::Advance, blocking = ChartBlink::Blocking;
 
+        // The plays up to the press.
+        const auto at = [](int p) { return Open([p](Field&) { return p; }); };
+        const Open losersSide = [](Field& f) {
+            for (int p = 1; p <= 63; p += 2) f.win(p);
+            return 129;
+        };
+        const Open firstFinal = [](Field& f) {
+            f.win(125);
+            return 253;
+        };
+        const Open winnerPlayedOn = [](Field& f) {
+            f.win(1);
+            f.win(3);
+            f.win(WinNext(1, -1));
+            return 1;
+        };
+        const Open loserPlayedOn = [](Field& f) {
+            f.win(1);
+            f.win(3);
+            f.win(LoserNext(1, -1));
+            return 1;
+        };
+        const Item win = mnuWin_Click, lose = mnuLose_Click, returnMatch = mnuRT_Click;
+
         // Where the winner went (AdvanceTo) and where the loser landed, or the match itself
         // when the loser is out (AdvanceFrom).
         QTest::newRow("win, loser to the losers' side")
-            << 2 << 64 << Open([](Field&) { return 1; }) << Item(mnuWin_Click) << advance
-            << u"Timer4"_qs << timer4 << 20 << QList<int>{65, 129};
+            << 2 << 64 << at(1) << win << advance << u"Timer4"_qs << timer4 << 20
+            << QList<int>{65, 129};
         QTest::newRow("loss, the opponent wins")
-            << 2 << 64 << Open([](Field&) { return 1; }) << Item(mnuLose_Click) << advance
-            << u"Timer4"_qs << timer4 << 20 << QList<int>{65, 129};
+            << 2 << 64 << at(1) << lose << advance << u"Timer4"_qs << timer4 << 20
+            << QList<int>{65, 129};
         QTest::newRow("losers' side, the loser out")
-            << 2 << 64 << Open([](Field& f) {
-                   firstRound(f);
-                   return 129;
-               }) << Item(mnuWin_Click) << advance << u"Timer4"_qs << timer4 << 20
+            << 2 << 64 << losersSide << win << advance << u"Timer4"_qs << timer4 << 20
             << QList<int>{129, 162};
         QTest::newRow("loser carried past a bye")
-            << 2 << 33 << Open([](Field&) { return 3; }) << Item(mnuWin_Click) << advance
-            << u"Timer4"_qs << timer4 << 20 << QList<int>{66, 162};
+            << 2 << 33 << at(3) << win << advance << u"Timer4"_qs << timer4 << 20
+            << QList<int>{66, 162};
         QTest::newRow("second final called")
-            << 2 << 2 << Open([](Field& f) {
-                   f.win(125);
-                   return 253;
-               }) << Item(mnuWin_Click) << advance << u"Timer4"_qs << timer4 << 20
+            << 2 << 2 << firstFinal << win << advance << u"Timer4"_qs << timer4 << 20
             << QList<int>{128, 254};
-
         // The later cell that blocks a return.
         QTest::newRow("return blocked by the winner")
-            << 1 << 64 << Open([](Field& f) {
-                   f.win(1);
-                   f.win(3);
-                   f.win(WinNext(1, -1));
-                   return 1;
-               }) << Item(mnuRT_Click) << blocking << u"Timer3"_qs << timer3 << 10 << QList<int>{65};
+            << 1 << 64 << winnerPlayedOn << returnMatch << blocking << u"Timer3"_qs << timer3 << 10
+            << QList<int>{65};
         QTest::newRow("return blocked by the defeated")
-            << 2 << 64 << Open([](Field& f) {
-                   f.win(1);
-                   f.win(3);
-                   f.win(LoserNext(1, -1));
-                   return 1;
-               }) << Item(mnuRT_Click) << blocking << u"Timer3"_qs << timer3 << 10
+            << 2 << 64 << loserPlayedOn << returnMatch << blocking << u"Timer3"_qs << timer3 << 10
             << QList<int>{129};
     }
     // Only the set's labels go hidden (odd ticks) and shown (even ticks); the last tick leaves

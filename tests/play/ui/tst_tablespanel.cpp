@@ -98,8 +98,8 @@ private slots:
             << Where([](const TablesPanel& p) { return p.TabNum(31).center(); }) << player7 << 32
             << 0 << 7;
         QTest::newRow("a player below the grid")
-            << Where([](const TablesPanel& p) { return QPoint(2, p.height() - 2); }) << player7
-            << 0 << 0 << 0;
+            << Where([](const TablesPanel& p) { return QPoint(2, p.height() - 2); }) << player7 << 0
+            << 0 << 0;
         QTest::newRow("not a starting position") << centre(4) << Data([] {
             auto* d = new QMimeData;
             d->setData(playerdrag::MimeType, "65");
