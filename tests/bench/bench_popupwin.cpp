@@ -10,9 +10,19 @@
 // then syncs the folder, so that the rename survives a crash. The bare write is given both
 // ways: QSaveFile alone, and QSaveFile with the same folder sync.
 //
+// Then the same with the program's main window up: the press goes to its chart, the real menu
+// opens and its item is chosen as soon as it shows; the menu's own event loop also repaints
+// the chart before the save.
+//
 // Run by hand on a Release build, in a folder on a real disk (TMPDIR):
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench_popupwin [repetitions]
+#include "app/FrameState.h"
+#include "app/ui/Forms.h"
+#include "app/ui/Pool.h"
+#include "app/ui/PoolMenus.h"
 #include "chart/Bracket.h"
+#include "chart/ui/ChartPicture.h"
+#include "chart/ui/ChartView.h"
 #include "play/Corrections.h"
 #include "play/PlayFixture.h"
 #include "play/PopMenu.h"
@@ -21,10 +31,13 @@
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QSaveFile>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -65,9 +78,38 @@ bool syncFolder(const QString& folder) {
     return ok;
 }
 
-bool run(int repetitions) {
-    Field f(64, 2);
+// windows: the program's main window is up, the press goes to its chart and the real pop-up
+// menu opens, whose "Register WIN" is chosen as soon as it is shown. Otherwise the scripted
+// windows service takes the menu's place and runs the item.
+bool run(int repetitions, bool windows) {
+    Field f(64, 2, false, [windows]() -> std::unique_ptr<QObject> {
+        if (windows) return std::make_unique<Forms>();
+        return nullptr;
+    });
     AppContext& c = f.c();
+    Forms* forms = static_cast<Forms*>(f.windows.get());
+    if (forms) {
+        forms->pool().show();
+        QApplication::processEvents();
+        PoolMenus* menus = forms->pool().menus();
+        QObject::connect(forms, &Forms::opened, forms, [menus] {
+            QTimer::singleShot(0, menus->mnuPopPlayer(), [menus] {
+                menus->mnuPopPlayer()->hide();
+                menus->action(MenuItem::mnuWin)->trigger();
+            });
+        });
+    }
+    const auto press = [&](int p) {
+        if (!forms) {
+            f.t.windows.chooseNext(mnuWin_Click);
+            PlayRoot_MouseDown(p, PopButton::Right);
+            return;
+        }
+        ChartPicture& picture = *forms->pool().chartView()->PicMain();
+        const QPoint at = picture.position(p).rect.center();
+        QTest::mousePress(&picture, Qt::RightButton, {}, at);
+        QTest::mouseRelease(&picture, Qt::RightButton, {}, at);
+    };
     c.records.autoSave = false; // set-up saves once, at its end
     f.t.fileDialog.answerNext(c.dataPath + QStringLiteral("Bench"));
     if (!SaveAsTour()) return fail("the tournament could not be named");
@@ -96,16 +138,15 @@ bool run(int repetitions) {
 
     // Every other repetition with auto-save off: what the pop-up and the win cost without
     // the save.
-    std::vector<double> popup, unsaved, plain, synced;
+    std::vector<double> popup, unsaved, plain, synced, alone;
     for (int i = 0; i < 2 * repetitions; ++i) {
         const Seat s = seats[size_t(i / 2) % seats.size()];
         const bool save = i % 2 == 0;
         const QString winner = f.at(s.p);
         c.records.autoSave = save;
-        f.t.windows.chooseNext(mnuWin_Click);
         QElapsedTimer timer;
         timer.start();
-        PlayRoot_MouseDown(s.p, PopButton::Right);
+        press(s.p);
         (save ? popup : unsaved).push_back(microseconds(timer));
 
         // The win is registered and the file on disk holds it.
@@ -129,13 +170,16 @@ bool run(int repetitions) {
         timer.restart();
         if (!bareWrite(bare, bytes) || !syncFolder(folder)) return fail("the bare write failed");
         synced.push_back(microseconds(timer));
+        timer.restart();
+        if (!SaveTour()) return fail("the save failed");
+        alone.push_back(microseconds(timer));
 
         // Back to the table, not saved, for the next repetition.
         c.records.autoSave = false;
         c.play.popPosition = s.p;
         mnuRT_Click();
         if (!seat(s.p, s.t)) return fail("the match did not go back to its table");
-        QCoreApplication::processEvents();
+        QApplication::processEvents();
     }
     if (!f.t.messages.texts().isEmpty()) {
         std::fprintf(stderr, "bench_popupwin: unexpected message: %s\n",
@@ -144,13 +188,15 @@ bool run(int repetitions) {
     }
 
     const double m = median(popup), u = median(unsaved), b = median(plain), bs = median(synced);
-    std::printf("Register WIN from the pop-up, 64 players, double elimination, 32 tables busy,\n"
-                "auto-save on, %d repetitions, %lld-byte file in %s:\n",
-                repetitions, size, qPrintable(folder));
+    std::printf("Register WIN from the pop-up (%s), 64 players, double elimination, 32 tables "
+                "busy,\nauto-save on, %d repetitions, %lld-byte file in %s:\n",
+                windows ? "main window, real menu" : "scripted windows", repetitions, size,
+                qPrintable(folder));
     std::printf("  pop-up to file on disk:           median %8.1f us\n", m);
     std::printf("  the same with auto-save off:      median %8.1f us\n", u);
-    std::printf("  bare QSaveFile commit:            median %8.1f us  ratio %.2f (target 1.5)\n", b,
-                m / b);
+    std::printf("  SaveTour alone, after it:         median %8.1f us\n", median(alone));
+    std::printf("  bare QSaveFile commit:            median %8.1f us  ratio %.2f%s\n", b, m / b,
+                windows ? "" : " (target 1.5)");
     std::printf("  bare QSaveFile + folder sync:     median %8.1f us  ratio %.2f (like for like)\n",
                 bs, m / bs);
     return true;
@@ -158,7 +204,13 @@ bool run(int repetitions) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The offscreen platform says at every menu what it cannot do; the figures are the output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtWarningMsg || !text.startsWith(u"This plugin does not support"))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 301;
-    return run(repetitions) ? 0 : 1;
+    if (!run(repetitions, false)) return 1;
+    return run(std::max(1, repetitions / 3), true) ? 0 : 1;
 }
