@@ -39,8 +39,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -136,19 +138,18 @@ bool run(int repetitions, bool windows) {
     const QString bare = c.dataPath + QStringLiteral("bare.bin");
     const QString folder = c.dataPath;
 
-    // Every other repetition with auto-save off: what the pop-up and the win cost without
-    // the save.
+    // A save's time depends on how long the disk has been idle before it (a save right after
+    // another one is faster than one after a pause), so the timed writes take turns: each one
+    // comes first, after the pause of the last repetition's restore and repaint, as often as
+    // the others.
     std::vector<double> popup, unsaved, plain, synced, alone;
-    for (int i = 0; i < 2 * repetitions; ++i) {
-        const Seat s = seats[size_t(i / 2) % seats.size()];
-        const bool save = i % 2 == 0;
+    const auto registerWin = [&](const Seat& s, bool save) {
         const QString winner = f.at(s.p);
         c.records.autoSave = save;
         QElapsedTimer timer;
         timer.start();
         press(s.p);
         (save ? popup : unsaved).push_back(microseconds(timer));
-
         // The win is registered and the file on disk holds it.
         TourRecord onDisk;
         if (f.state(s.p) != PosState::PosDone || c.play.tables.clockShown(s.t))
@@ -157,29 +158,39 @@ bool run(int repetitions, bool windows) {
                      onDisk.ChartState(s.p) != qint16(PosState::PosDone) ||
                      onDisk.ChartName(WinNext(s.p, -1)).text() != winner))
             return fail("the file does not hold the win");
-        if (!save) {
-            c.play.popPosition = s.p;
-            mnuRT_Click();
-            if (!seat(s.p, s.t)) return fail("the match did not go back to its table");
-            continue;
-        }
-
-        timer.restart();
-        if (!bareWrite(bare, bytes)) return fail("the bare write failed");
-        plain.push_back(microseconds(timer));
-        timer.restart();
-        if (!bareWrite(bare, bytes) || !syncFolder(folder)) return fail("the bare write failed");
-        synced.push_back(microseconds(timer));
-        timer.restart();
-        if (!SaveTour()) return fail("the save failed");
-        alone.push_back(microseconds(timer));
-
-        // Back to the table, not saved, for the next repetition.
+        return true;
+    };
+    const auto timed = [](std::vector<double>& into, const std::function<bool()>& write) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = write();
+        into.push_back(microseconds(timer));
+        return ok || fail("a write failed");
+    };
+    // Back to the table, not saved, for the next repetition.
+    const auto restore = [&](const Seat& s) {
         c.records.autoSave = false;
         c.play.popPosition = s.p;
         mnuRT_Click();
         if (!seat(s.p, s.t)) return fail("the match did not go back to its table");
         QApplication::processEvents();
+        return true;
+    };
+    for (int i = 0; i < repetitions; ++i) {
+        const Seat s = seats[size_t(i) % seats.size()];
+        // Without the save, what the pop-up and the win cost.
+        if (!registerWin(s, false) || !restore(s)) return false;
+        const std::array<std::function<bool()>, 4> steps = {
+            [&] { return registerWin(s, true); },
+            [&] { return timed(plain, [&] { return bareWrite(bare, bytes); }); },
+            [&] {
+                return timed(synced, [&] { return bareWrite(bare, bytes) && syncFolder(folder); });
+            },
+            [&] { return timed(alone, [] { return SaveTour(); }); },
+        };
+        for (size_t k = 0; k < steps.size(); ++k)
+            if (!steps[(k + size_t(i)) % steps.size()]()) return false;
+        if (!restore(s)) return false;
     }
     if (!f.t.messages.texts().isEmpty()) {
         std::fprintf(stderr, "bench_popupwin: unexpected message: %s\n",
@@ -194,7 +205,7 @@ bool run(int repetitions, bool windows) {
                 qPrintable(folder));
     std::printf("  pop-up to file on disk:           median %8.1f us\n", m);
     std::printf("  the same with auto-save off:      median %8.1f us\n", u);
-    std::printf("  SaveTour alone, after it:         median %8.1f us\n", median(alone));
+    std::printf("  SaveTour alone:                   median %8.1f us\n", median(alone));
     std::printf("  bare QSaveFile commit:            median %8.1f us  ratio %.2f%s\n", b, m / b,
                 windows ? "" : " (target 1.5)");
     std::printf("  bare QSaveFile + folder sync:     median %8.1f us  ratio %.2f (like for like)\n",
