@@ -6,6 +6,7 @@ ChartBlink::ChartBlink(ChartModel& chart)
     : m_chart(chart) {
     for (int s = Contender; s <= Advance; ++s) {
         QTimer& t = m_timer[size_t(s)];
+        t.setObjectName(QStringLiteral("Timer%1").arg(s + 1));
         t.setInterval(IntervalMs);
         connect(&t, &QTimer::timeout, this, [this, s] { tick(Set(s)); });
     }
@@ -19,6 +20,16 @@ int ChartBlink::lastTick(Set s) {
     case Advance: return 20;
     }
     return 10;
+}
+
+int ChartBlink::*ChartBlink::counterOf(Set s) {
+    switch (s) {
+    case Contender: return &ChartBlink::ContenderTicks;
+    case List: return &ChartBlink::ListTicks;
+    case Blocking: return &ChartBlink::BlockTicks;
+    case Advance: return &ChartBlink::AdvanceTicks;
+    }
+    return &ChartBlink::ContenderTicks;
 }
 
 QList<int> ChartBlink::positionsOf(Set s) const {
@@ -49,14 +60,14 @@ void ChartBlink::stop(Set s) {
 
 void ChartBlink::start(Set s) {
     StopFlash();
-    m_ticks[size_t(s)] = 0;
+    counter(s) = 0;
     m_running[size_t(s)] = true;
     m_timer[size_t(s)].start();
 }
 
 void ChartBlink::tick(Set s) {
     if (!running(s)) return;
-    int& n = m_ticks[size_t(s)];
+    int& n = counter(s);
     ++n;
     const QList<int> positions = positionsOf(s);
     for (int p : positions) m_chart.setShown(p, !m_chart.isShown(p));
@@ -73,7 +84,7 @@ void ChartBlink::StopFlash() {
         stop(Set(s));
         if (s == Contender) ContenderBlink = false;
     }
-    m_ticks.fill(0);
+    ContenderTicks = ListTicks = BlockTicks = AdvanceTicks = 0;
 }
 
 void ChartBlink::clearList() {

@@ -46,7 +46,7 @@ public:
     void startAdvance(int from, int to);
 
     bool running(Set s) const { return m_running[size_t(s)]; }
-    int ticks(Set s) const { return m_ticks[size_t(s)]; }
+    int ticks(Set s) const { return this->*counterOf(s); }
     static int lastTick(Set s);
     const QTimer& timer(Set s) const { return m_timer[size_t(s)]; }
 
@@ -63,7 +63,16 @@ public:
     int AdvanceFrom = 0;
     int AdvanceTo = 0;
 
+    // Ticks done by Timer1 to Timer4: left at the last tick when a blink ends, back to 0 at
+    // every StopFlash.
+    int ContenderTicks = 0;
+    int ListTicks = 0;
+    int BlockTicks = 0;
+    int AdvanceTicks = 0;
+
 private:
+    static int ChartBlink::*counterOf(Set s);
+    int& counter(Set s) { return this->*counterOf(s); }
     QList<int> positionsOf(Set s) const;
     void showAll(Set s);
     void start(Set s);
@@ -71,6 +80,5 @@ private:
 
     ChartModel& m_chart;
     std::array<QTimer, 4> m_timer;
-    std::array<int, 4> m_ticks{};
     std::array<bool, 4> m_running{};
 };

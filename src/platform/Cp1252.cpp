@@ -19,19 +19,24 @@ char toByte(char16_t c) {
 }
 } // namespace
 
-QByteArray encodeCp1252(QStringView text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+qsizetype encodeCp1252Into(QStringView text, char* out, qsizetype capacity) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size() && n < capacity; ++i) {
         const QChar c = text[i];
         // A character beyond the basic plane is one "?", not two.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.append('?');
+            out[n++] = '?';
             ++i;
             continue;
         }
-        out.append(toByte(c.unicode()));
+        out[n++] = toByte(c.unicode());
     }
+    return n;
+}
+
+QByteArray encodeCp1252(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeCp1252Into(text, out.data(), out.size()));
     return out;
 }
 

@@ -20,9 +20,7 @@ public:
     FixedText& operator=(const QString& text) { return *this = QStringView(text); }
 
     void assign(QStringView text) {
-        const QByteArray b = encodeCp1252(text);
-        const qsizetype n = qMin<qsizetype>(b.size(), N);
-        std::memcpy(m_bytes.data(), b.constData(), size_t(n));
+        const qsizetype n = encodeCp1252Into(text, m_bytes.data(), N);
         std::memset(m_bytes.data() + n, ' ', size_t(N - n));
     }
 

@@ -108,14 +108,16 @@ RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
     const QFileInfo info(m_path);
     // The temporary file would replace a read-only target without asking; refuse as a plain
     // write would. A file without its owner's write permission counts as read-only even for
-    // a user who could write it anyway.
+    // a user who could write it anyway (that bit alone: the mode, no question to the system
+    // per kind of permission, on every save).
     if (info.exists() &&
-        (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+        (!info.isFile() || !info.isWritable() || !info.permission(QFileDevice::WriteOwner)))
         return Save::ReadOnly;
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly)) return Save::Failed;
     // A link is followed: the file it names is replaced, in its own folder.
-    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString target =
+        info.exists() && info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
     if (info.exists()) keepModeAndOwner(f, target);
     if (!writeAll(f, bytes)) {
         f.cancelWriting();

@@ -1,4 +1,5 @@
 #include "platform/Arr.h"
+#include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "support/TestContext.h"
 
@@ -49,6 +50,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RunError, a(3, 0));
         QVERIFY_THROWS_EXCEPTION(RunError, a(0, 2));
         QVERIFY_THROWS_EXCEPTION(RunError, a(-1, 0));
+    }
+
+    // The system clock's running count of seconds is the moment its date and time stand for.
+    void systemClockSecondsAreItsTime() {
+        const SystemClock clock;
+        const double before = double(clock.now().toMSecsSinceEpoch()) / 1000.0;
+        const double seconds = clock.seconds();
+        const double after = double(clock.now().toMSecsSinceEpoch()) / 1000.0;
+        QVERIFY2(before <= seconds && seconds <= after, qPrintable(QString::number(seconds)));
     }
 
     void twipsAndColours() {

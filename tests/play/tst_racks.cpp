@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Tables.h"
 #include "records/TourCommands.h"
@@ -15,9 +16,12 @@ const QString off =
     "available to the tournament."_qs;
 const QString notThePlayer = u"Please drag the rack, not the player."_qs;
 
-// Rack p pressed and dropped on table t, as the drag does.
+// Rack p (or, for a player, the starting player at p) pressed and dropped on table t, as the
+// drag does.
 bool drop(int p, int t, Dragged what = Dragged::Rack) {
-    if (!imaRack_MouseDown(p)) return false;
+    const bool drags =
+        what == Dragged::Rack ? imaRack_MouseDown(p) : PlayRoot_MouseDown(p, PopButton::Left);
+    if (!drags) return false;
     picTable_DragDrop(t, what);
     return true;
 }
@@ -59,8 +63,15 @@ private slots:
             TableOn(5, true);
             drop(3, 5);
         }) << int(Dragged::Rack) << taken;
-        QTest::newRow("a player, not a rack")
+        // A starting player dragged for a swap is refused on any table, for that alone.
+        QTest::newRow("a player on a free table")
             << Setup([](Field&) { TableOn(5, true); }) << int(Dragged::Player) << notThePlayer;
+        QTest::newRow("a player on a table that is off")
+            << Setup([](Field&) {}) << int(Dragged::Player) << notThePlayer;
+        QTest::newRow("a player on a busy table") << Setup([](Field&) {
+            TableOn(5, true);
+            drop(3, 5);
+        }) << int(Dragged::Player) << notThePlayer;
     }
     void refusedDrops() {
         QFETCH(std::function<void(Field&)>, setup);
@@ -68,13 +79,20 @@ private slots:
         QFETCH(QString, message);
         Field f(64, 2);
         setup(f);
+        f.c().records.autoSave = true;
         TableModel& tb = f.c().play.tables;
         const QString seated = tb.player1(5);
+        const bool busy = tb.clockShown(5);
+        const QString first = f.at(1);
         f.t.messages.clear();
+        f.t.fileDialog.clear();
         QVERIFY(drop(1, 5, Dragged(dragged)));
         QCOMPARE(f.t.messages.texts(), QStringList{message});
         QCOMPARE(tb.player1(5), seated);
+        QCOMPARE(tb.clockShown(5), busy);
+        QCOMPARE(f.at(1), first);
         QVERIFY(f.chart().rackShown(1));
+        QVERIFY(f.t.fileDialog.shown().isEmpty()); // nothing saved
         TableOn(9, true);
         QVERIFY(drop(1, 9));
         QCOMPARE(tb.player1(9), f.at(1));

@@ -20,11 +20,6 @@
 
 using namespace chartgeo;
 
-namespace {
-// A starting player dragged onto another: the position dragged from.
-const QString playerMime = QStringLiteral("application/x-marovex-player");
-} // namespace
-
 ChartPicture::ChartPicture(QWidget* parent)
     : QWidget(parent)
     , m_image(twips::size(PictureWidth, PictureHeight))
@@ -206,9 +201,7 @@ void ChartPicture::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(playerMime, QByteArray::number(std::exchange(m_pressedPlayer, 0)));
-    drag->setMimeData(data);
+    drag->setMimeData(playerdrag::mimeData(std::exchange(m_pressedPlayer, 0)));
     drag->exec(Qt::MoveAction);
 }
 
@@ -219,7 +212,7 @@ void ChartPicture::mouseReleaseEvent(QMouseEvent*) {
 
 void ChartPicture::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* d = event->mimeData();
-    if (d->hasFormat(playerMime) || rackdrag::rack(d)) event->acceptProposedAction();
+    if (d->hasFormat(playerdrag::MimeType) || rackdrag::rack(d)) event->acceptProposedAction();
 }
 
 void ChartPicture::dragMoveEvent(QDragMoveEvent* event) {
@@ -232,9 +225,9 @@ void ChartPicture::dragMoveEvent(QDragMoveEvent* event) {
 void ChartPicture::dropEvent(QDropEvent* event) {
     const int p = positionAt(event->position().toPoint());
     const QMimeData* d = event->mimeData();
-    if (!p || (!d->hasFormat(playerMime) && !rackdrag::rack(d))) return;
+    if (!p || (!d->hasFormat(playerdrag::MimeType) && !rackdrag::rack(d))) return;
     event->acceptProposedAction();
-    emit positionDropped(p, !d->hasFormat(playerMime));
+    emit positionDropped(p, !d->hasFormat(playerdrag::MimeType));
 }
 
 void ChartPicture::startRackDrag(int k, QPoint grabbedAt) {

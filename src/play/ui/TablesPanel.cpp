@@ -95,7 +95,7 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
         tb.lblP1->setAlignment(Qt::AlignCenter);
         tb.lblP2->setAlignment(Qt::AlignCenter);
     }
-    // Racks dragged off the chart are dropped on the tables.
+    // Racks (and players, by mistake) dragged off the chart are dropped on the tables.
     setAcceptDrops(true);
 
     m_cmbTimeA = new MinutesList(this);
@@ -111,11 +111,14 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     connect(&ctx().play.tables, &TableModel::matchChanged, this,
             [this](int t) { guard(QStringLiteral("TableTime"), [&] { showMatch(t); }); });
 
-    // Match play takes the table's clicks and the racks dropped on it. A drop is the drag this
+    // Match play takes the table's clicks and what is dropped on it. A drop is the drag this
     // program started from its chart, or nothing.
     connect(this, &TablesPanel::tableClicked, this, [](int table) { picTable_Click(table - 1); });
     connect(this, &TablesPanel::rackDropped, this, [](int rack, int table) {
         if (rack == ctx().play.DragRack) picTable_DragDrop(table - 1, Dragged::Rack);
+    });
+    connect(this, &TablesPanel::playerDropped, this, [](int position, int table) {
+        if (position == ctx().play.SwapFromPos) picTable_DragDrop(table - 1, Dragged::Player);
     });
 
     // The table clocks show minutes; a tick every 10 seconds keeps them current.
@@ -179,21 +182,29 @@ int TablesPanel::tableAt(QPoint at) const {
     return 0;
 }
 
-// A rack of ours is welcome over a table, and only there.
-bool TablesPanel::acceptsRack(const QMimeData* data, QPoint at) const {
-    return rackdrag::rack(data) != 0 && tableAt(at) != 0;
+namespace {
+// What the chart's drags carry: a rack, or a starting player being moved for a swap.
+bool fromTheChart(const QMimeData* data) {
+    return rackdrag::rack(data) != 0 || playerdrag::position(data) != 0;
+}
+} // namespace
+
+// A rack of ours is welcome over a table, and only there; so is a player, whom match play
+// then refuses with its reason.
+bool TablesPanel::acceptsDrop(const QMimeData* data, QPoint at) const {
+    return fromTheChart(data) && tableAt(at) != 0;
 }
 
 void TablesPanel::dragEnterEvent(QDragEnterEvent* event) {
     // Taken in anywhere on the panel, so moving on to a table is followed.
-    if (rackdrag::rack(event->mimeData()))
+    if (fromTheChart(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void TablesPanel::dragMoveEvent(QDragMoveEvent* event) {
-    if (acceptsRack(event->mimeData(), event->position().toPoint()))
+    if (acceptsDrop(event->mimeData(), event->position().toPoint()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -201,12 +212,16 @@ void TablesPanel::dragMoveEvent(QDragMoveEvent* event) {
 
 void TablesPanel::dropEvent(QDropEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (!acceptsRack(event->mimeData(), at)) {
+    const QMimeData* data = event->mimeData();
+    if (!acceptsDrop(data, at)) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    emit rackDropped(rackdrag::rack(event->mimeData()), tableAt(at));
+    if (const int p = playerdrag::position(data))
+        emit playerDropped(p, tableAt(at));
+    else
+        emit rackDropped(rackdrag::rack(data), tableAt(at));
 }
 
 void TablesPanel::showIdle() {

@@ -48,6 +48,9 @@ signals:
     // A rack dragged off the chart (rackdrag's data) was dropped on table `table` (as tableAt
     // gives it: 1..32). Match play sits the match down there.
     void rackDropped(int rack, int table);
+    // A starting player dragged off the chart for a swap (playerdrag's data: its position) was
+    // dropped on table `table` (1..32). Match play refuses it.
+    void playerDropped(int position, int table);
     // Table `table` (1..32) was clicked. Match play switches it.
     void tableClicked(int table);
     // After the minutes were chosen the list gives up the keyboard focus.
@@ -77,7 +80,7 @@ private:
     };
     void showSwitch(int t); // picture and number colour from the model
     void showMatch(int t);  // players, race and clock from the model
-    bool acceptsRack(const QMimeData* data, QPoint at) const;
+    bool acceptsDrop(const QMimeData* data, QPoint at) const;
     void setPicture(int t, int id);
     void setNumberColour(int t, quint32 colour);
     void cmbTimeA_Click();

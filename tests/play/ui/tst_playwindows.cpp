@@ -44,8 +44,11 @@ struct Play : Field {
         QTest::mouseRelease(&picture(), Qt::LeftButton, {}, at);
     }
     // Rack k's data dropped on table t's picture, as a drag ends there.
-    void dropRack(int k, int t) {
-        const std::unique_ptr<QMimeData> data(rackdrag::mimeData(k));
+    void dropRack(int k, int t) { dropOnTable(rackdrag::mimeData(k), t); }
+    // The starting player of position p dragged off the chart and let go over table t.
+    void dropPlayer(int p, int t) { dropOnTable(playerdrag::mimeData(p), t); }
+    void dropOnTable(QMimeData* carried, int t) {
+        const std::unique_ptr<QMimeData> data(carried);
         const QPoint at = tables().picTable(t).center();
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&tables(), &enter);
@@ -113,6 +116,33 @@ private slots:
         QVERIFY(p.tables().lblTimer(0)->isHidden());
         QVERIFY(p.tables().lblP1(0)->text().isEmpty());
         QCOMPARE(p.pool().statusBoard()->lblStatus(2)->text(), u"1 terminated"_qs);
+        QVERIFY(p.t.errors.reports.isEmpty());
+    }
+
+    // A starting player taken for a swap and let go over a table is refused there, whatever the
+    // table's state; the chart, the tables and the racks stay as they were.
+    void playerOntoATable() {
+        Play p;
+        p.clickTable(0);
+        p.pressRack(1);
+        p.dropRack(1, 0);
+        const QPoint at = p.pool().chartView()->PlayRoot(3).rect.center();
+        QTest::mousePress(&p.picture(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(&p.picture(), Qt::LeftButton, {}, at);
+        QCOMPARE(p.c().play.SwapFromPos, 3);
+        const QString name = p.at(3);
+        p.t.messages.clear();
+        p.dropPlayer(3, 0); // busy
+        p.dropPlayer(3, 1); // off
+        p.clickTable(2);
+        p.dropPlayer(3, 2); // free
+        const QString refused = u"Please drag the rack, not the player."_qs;
+        QCOMPARE(p.t.messages.texts(), (QStringList{refused, refused, refused}));
+        QCOMPARE(p.tables().lblP1(0)->text(), u"P1"_qs);
+        QVERIFY(p.tables().lblP1(1)->text().isEmpty() && !p.c().play.tables.isOn(1));
+        QVERIFY(p.tables().lblP1(2)->text().isEmpty() && p.tables().lblTimer(2)->isHidden());
+        QCOMPARE(p.at(3), name);
+        QVERIFY(p.pool().chartView()->imaRack(3).shown);
         QVERIFY(p.t.errors.reports.isEmpty());
     }
 
