@@ -4,6 +4,8 @@
 #include "play/WinConf.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
+#include "records/PlayerRecord.h"
+#include "support/Bytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -223,6 +225,50 @@ private slots:
         }
         // The win of the final sounds; the closing adds its own.
         QCOMPARE(f.t.sound.played().count(sound105()), panel ? 2 : 1);
+        QVERIFY(f.t.errors.reports.isEmpty());
+    }
+
+    // Confirmed, the closing records each registered player's place in Player.plr, once; the
+    // champion's cell asked again afterwards closes nothing a second time.
+    void closingRecordsThePlayersHistory() {
+        Field f(2, 1);
+        AppContext& c = f.c();
+        const QString plr = c.dataPath + u"Player.plr"_qs;
+        QByteArray bytes;
+        for (int k = 1; k <= 2; ++k) {
+            PlayerRecord r;
+            r.Active = -1;
+            r.Alias = Field::player(k);
+            r.FullName = QStringLiteral("Full name %1").arg(k);
+            bytes += record::toBytes(r);
+            c.mytour.Alias(k) = Field::player(k);
+            c.mytour.PlayerId(k) = qint16(k);
+            c.mytour.Sex(k) = 1;
+            c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+        }
+        writeFile(plr, bytes);
+        c.setup.playerFile.open(plr);
+        c.records.dbLinked = true;
+        c.records.tourDateText = u"Dec 21/26"_qs;
+        const QString file = f.t.dir() + u"/Friday.tor"_qs;
+        f.t.fileDialog.answerNext(file);
+        f.t.windows.answerConfirmNext(pressCorrect());
+        f.win(125);
+        QCOMPARE(c.mytour.Closed, qint16(-1));
+        QCOMPARE(onDisk(file).Closed, qint16(-1));
+        const QByteArray after = readAll(plr);
+        QCOMPARE(after.size(), bytes.size());
+        const QStringList places{u"1st place"_qs, u"2nd place"_qs};
+        for (int k = 1; k <= 2; ++k) {
+            PlayerRecord r;
+            record::fromBytes(r, after.mid((k - 1) * PlayerRecLen, PlayerRecLen));
+            QCOMPARE(r.History(1).Used, qint16(-1));
+            QCOMPARE(r.History(1).Place.text(), places[k - 1]);
+            QCOMPARE(r.History(1).Tour.text(), u"Friday"_qs);
+            QCOMPARE(r.History(1).Date.text(), u"Dec 21/26"_qs);
+            QCOMPARE(r.History(2).Used, qint16(0));
+        }
+        QVERIFY(f.t.messages.texts().isEmpty());
         QVERIFY(f.t.errors.reports.isEmpty());
     }
 
