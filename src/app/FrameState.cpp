@@ -54,31 +54,19 @@ FrameState::FrameState() {
 }
 
 void FrameState::setEnabled(MenuItem m, bool enabled) {
-    Item& i = m_items[size_t(m)];
-    if (i.enabled == enabled) return;
-    i.enabled = enabled;
-    emit itemChanged(m);
+    setItem(m, &Item::enabled, enabled);
 }
 
 void FrameState::setCaption(MenuItem m, const QString& caption) {
-    Item& i = m_items[size_t(m)];
-    if (i.caption == caption) return;
-    i.caption = caption;
-    emit itemChanged(m);
+    setItem(m, &Item::caption, caption);
 }
 
 void FrameState::setChecked(MenuItem m, bool checked) {
-    Item& i = m_items[size_t(m)];
-    if (i.checked == checked) return;
-    i.checked = checked;
-    emit itemChanged(m);
+    setItem(m, &Item::checked, checked);
 }
 
 void FrameState::setVisible(MenuItem m, bool visible) {
-    Item& i = m_items[size_t(m)];
-    if (i.visible == visible) return;
-    i.visible = visible;
-    emit itemChanged(m);
+    setItem(m, &Item::visible, visible);
 }
 
 void FrameState::setText(FrameText t, const QString& text) {

@@ -100,6 +100,15 @@ signals:
     void messageFlashed(const QString& text);
 
 private:
+    // Sets one attribute of item m; only a change is signalled.
+    template <typename T, typename V>
+    void setItem(MenuItem m, T Item::*field, const V& value) {
+        T& now = m_items[size_t(m)].*field;
+        if (now == value) return;
+        now = value;
+        emit itemChanged(m);
+    }
+
     std::array<Item, size_t(MenuItem::Count)> m_items;
     std::array<QString, size_t(FrameText::Count)> m_texts;
     Champion m_champion;

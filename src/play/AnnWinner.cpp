@@ -44,40 +44,33 @@ QString championConfirmationText() {
 
 void AnnWinner(int position) {
     AppContext& c = ctx();
-    const QString tag = QStringLiteral("AnnWinner");
     if (c.chart.EndPos > 0) return; // once per tournament
     ChartModel& chart = c.chart.model;
-    if (c.singleElimination()) {
-        guard(tag, [&] {
+    guard(QStringLiteral("AnnWinner"), [&] {
+        if (c.singleElimination()) {
             chart.setState(125, S::PosDone);
             chart.setState(126, S::PosDone);
-        });
-        guard(tag, [&] { c.chart.EndPos = position; });
-        guard(tag, [&] {
+            c.chart.EndPos = position;
             chart.setCaption(127, chart.caption(position));
             chart.setState(127, S::PosDone);
-        });
-    } else {
-        guard(tag, [&] {
-            if (position != 127) return;
+            return;
+        }
+        if (position == 127) {
             // The winners' side champion won the first final: there is no second one.
             for (int p : {128, 254}) {
                 chart.setState(p, S::PosPlaced);
                 chart.setCaption(p, QStringLiteral("N/A"));
             }
-        });
-        guard(tag, [&] { c.chart.EndPos = position; });
-        guard(tag, [&] {
-            if (c.players.numPlayers != 1) return;
+        }
+        c.chart.EndPos = position;
+        if (c.players.numPlayers == 1) {
             for (int p : {127, 128, 254}) chart.setState(p, S::PosPlaced);
             chart.setState(253, S::PosBye);
-        });
-        guard(tag, [&] {
-            chart.setCaption(255, chart.caption(position));
-            chart.setState(255, S::PosDone);
-        });
-    }
-    guard(tag, [] { CloseTour(); });
+        }
+        chart.setCaption(255, chart.caption(position));
+        chart.setState(255, S::PosDone);
+    });
+    CloseTour();
 }
 
 void CloseTour() {
@@ -85,24 +78,21 @@ void CloseTour() {
     const QString tag = QStringLiteral("CloseTour");
     if (c.play.tables.SimPlaying) return; // the run ends by itself
     TourRecord& r = c.mytour;
-    const bool sim = c.simulation();
-    guard(tag, [&] {
-        r.TourState = 2;
-        SetPubStat();
-    });
-    guard(tag, [&] { prepareChampionConfirmation(c); });
+    FrameState& w = c.app.frame;
+    r.TourState = 2;
+    guard(tag, [] { SetPubStat(); });
     bool confirmed = false;
-    guard(tag, [&] { confirmed = c.windows->confirmWin(c.chart.EndPos); });
-    if (sim) {
-        guard(tag, [&] {
-            c.msgBox(QString::fromUtf16(confirmed ? SimulationRecordedText
-                                                  : SimulationDeclinedText));
-        });
+    guard(tag, [&] {
+        prepareChampionConfirmation(c);
+        confirmed = c.windows->confirmWin(c.chart.EndPos);
+    });
+    if (c.simulation()) {
+        c.msgBox(QString::fromUtf16(confirmed ? SimulationRecordedText : SimulationDeclinedText));
         r.Closed = -1;
         return;
     }
     if (!confirmed) {
-        guard(tag, [&] { c.msgBox(QString::fromUtf16(ChampionDeclinedText)); });
+        c.msgBox(QString::fromUtf16(ChampionDeclinedText));
         return;
     }
     r.Closed = -1;
@@ -110,10 +100,7 @@ void CloseTour() {
     guard(tag, [&] { calcWinner = settleChampionCalcutta(u"####0.0"); });
     bool saved = false;
     guard(tag, [&] { saved = SaveTour(); });
-    guard(tag, [&] {
-        c.app.frame.showChampion(c.chart.model.caption(c.chart.EndPos), r.TourName.text(),
-                                 calcWinner);
-    });
+    w.showChampion(c.chart.model.caption(c.chart.EndPos), r.TourName.text(), calcWinner);
     guard(tag, [] { PlaySound(105); });
     guard(tag, [] {
         int y = 0;
@@ -121,17 +108,12 @@ void CloseTour() {
     });
     if (!saved) {
         // The history is written but the file does not know: say so, and leave a way to save.
-        guard(tag, [&] {
-            FrameState& w = c.app.frame;
-            w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
-            w.setEnabled(MenuItem::mnuSave, true);
-            w.setEnabled(MenuItem::mnuSaveAs, true);
-            c.msgBox(QString::fromUtf16(ClosedUnsavedText), Msg::OkOnly | Msg::Exclamation);
-        });
+        w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+        w.setEnabled(MenuItem::mnuSave, true);
+        w.setEnabled(MenuItem::mnuSaveAs, true);
+        c.msgBox(QString::fromUtf16(ClosedUnsavedText), Msg::OkOnly | Msg::Exclamation);
     }
-    guard(tag, [&] {
-        c.app.frame.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
-    });
+    w.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
 }
 
 void PicWin_MouseDown(int x, int y) {

@@ -16,6 +16,7 @@
 //
 // Run by hand on a Release build, in a folder on a real disk (TMPDIR):
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench_popupwin [repetitions]
+#include "Median.h"
 #include "app/FrameState.h"
 #include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
@@ -47,11 +48,6 @@
 #include <vector>
 
 namespace {
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double microseconds(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1000.0;
 }

@@ -4,6 +4,7 @@
 // the second final is played: 127 matches) in process and through playtour, to set beside the
 // peer engine's figure (/work/shared/bench). Prints medians. Run by hand, on a Release build:
 //   QT_QPA_PLATFORM=offscreen build/<name>/tests/bench_registerwin [tournaments]
+#include "Median.h"
 #include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
 #include "play/PlayFixture.h"
@@ -24,11 +25,6 @@
 #endif
 
 namespace {
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The next result to register: the first player of the lowest ready match, but the losers'
 // side champion in the first final. 0 when none is ready.
 int nextWinner(Field& f) {

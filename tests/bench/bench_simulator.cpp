@@ -3,6 +3,8 @@
 // median time per tournament, to set beside the peer engine's figure (/work/shared/bench). Run
 // by hand, on a Release build:
 //   build/<name>/tests/bench_simulator [tournaments]
+#include "support/QuietLog.h"
+#include "Median.h"
 #include "app/Startup.h"
 #include "play/SimulationRun.h"
 #include "play/Simulator.h"
@@ -15,20 +17,9 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // The notes of parts not built yet are the program's log, not the benchmark's output.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtInfoMsg && type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-    });
+    quietLog();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
 
     TestContext t;

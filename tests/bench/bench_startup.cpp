@@ -6,6 +6,7 @@
 // each median and the median of the ratios. The splash shows for two seconds at every start and
 // covers all of this; the figure only watches that start-up does not grow. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/<name>/tests/bench_startup [rounds]
+#include "Median.h"
 #include "app/ui/Main.h"
 #include "app/ui/Pool.h"
 #include "records/HallCommands.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 namespace {
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // A complete hall in `folder`, so the start is an ordinary one.
 void prepareFolder(const QString& folder) {
     TestContext context;

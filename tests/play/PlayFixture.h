@@ -8,6 +8,7 @@
 #include "support/TestContext.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -71,3 +72,14 @@ struct Field {
         return 0;
     }
 };
+
+// Every cell's state and caption and every rack shown, one text per cell: what two plays must
+// agree on to leave the same chart.
+inline QStringList chartOf(Field& f) {
+    QStringList cells;
+    for (int p = 1; p <= 255; ++p)
+        cells << QStringLiteral("%1 %2 %3").arg(p).arg(int(f.state(p))).arg(f.at(p));
+    for (int k = 1; k <= 251; k += 2)
+        if (f.chart().rackShown(k)) cells << QStringLiteral("rack %1").arg(k);
+    return cells;
+}

@@ -12,16 +12,6 @@ namespace {
 using S = PosState;
 using Steps = std::function<void(Field&)>;
 
-// Every cell's state and caption and every rack, as one text per cell.
-QStringList chartOf(Field& f) {
-    QStringList cells;
-    for (int p = 1; p <= 255; ++p)
-        cells << QStringLiteral("%1 %2 %3").arg(p).arg(int(f.state(p))).arg(f.at(p));
-    for (int k = 1; k <= 251; k += 2)
-        if (f.chart().rackShown(k)) cells << QStringLiteral("rack %1").arg(k);
-    return cells;
-}
-
 // The pop-up opened on p with its item chosen.
 void choose(Field& f, int p, void (*item)()) {
     f.t.windows.chooseNext(item);

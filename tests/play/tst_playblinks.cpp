@@ -14,16 +14,6 @@ using Open = std::function<int(Field&)>;       // plays up to the press; the pos
 using Tick = std::function<void(ChartBlink&)>; // one tick of the set's timer
 using Item = std::function<void()>;            // the pop-up's item chosen
 
-// Every cell's colour and caption and every rack shown, one text per cell.
-QStringList chartOf(Field& f) {
-    QStringList cells;
-    for (int p = 1; p <= 255; ++p)
-        cells << QStringLiteral("%1 %2 %3").arg(p).arg(int(f.state(p))).arg(f.at(p));
-    for (int k = 1; k <= 251; k += 2)
-        if (f.chart().rackShown(k)) cells << QStringLiteral("rack %1").arg(k);
-    return cells;
-}
-
 QList<int> hidden(Field& f) {
     QList<int> h;
     for (int p = 1; p <= 255; ++p)

@@ -37,6 +37,7 @@
 //   seats                     t|player 1|player 2|race of every table that is on
 //   champion                  EndPos=n|caption there
 //   messages                  the texts shown since the last "messages", oldest first
+#include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
 #include "chart/ChartTables.h"
@@ -477,11 +478,7 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // Notes of the parts not built yet are the program's log, not playtour's output.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtInfoMsg && type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-    });
+    quietLog();
     QStringList args = QCoreApplication::arguments().mid(1);
     QString dir;
     if (args.size() >= 2 && args[0] == u"--dir") {
