@@ -54,7 +54,7 @@ struct PlayState {
     Arr<QString, 8> TopAlias;
 
     // A panel of the main window being moved with the mouse (the winner panel, the simulator
-    // panel): a button is down on it, at this point of the panel (twips).
+    // panel): a button is down on it, at this point of the panel (in the units its drag uses).
     bool PanelDragging = false;
     int PanelGrabX = 0;
     int PanelGrabY = 0;

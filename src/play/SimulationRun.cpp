@@ -84,8 +84,6 @@ void stalled(AppContext& c) {
     });
     c.msgBox(QString::fromUtf16(SimStalledText));
 }
-
-bool stepping = false; // a step is under way; a timer tick inside it (a modal box) waits
 } // namespace
 
 QString simClockText(long long minutes) {
@@ -181,10 +179,7 @@ bool Compile() {
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
     const QString tag = QStringLiteral("Compile");
-    stepping = true;
-    struct Done {
-        ~Done() { stepping = false; }
-    } done;
+    const FlagScope step(sim.stepping);
 
     guard(tag, [&] {
         ++sim.SimSteps;
@@ -239,7 +234,7 @@ void cmdSTP_Click() {
 
 void Timer8_Timer() {
     AppContext& c = ctx();
-    if (stepping) return;
+    if (c.play.sim.stepping) return;
     if (c.chart.EndPos <= 0) {
         Compile();
         return;

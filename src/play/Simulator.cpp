@@ -296,20 +296,20 @@ void SaveMatchDefinitions() {
 }
 
 void PicSim_MouseDown(int x, int y) {
-    SimulatorModel& sim = ctx().play.sim;
-    sim.PanelDragging = true;
-    sim.PanelGrabX = x;
-    sim.PanelGrabY = y;
+    PlayState& play = ctx().play;
+    play.PanelDragging = true;
+    play.PanelGrabX = x;
+    play.PanelGrabY = y;
 }
 
 void PicSim_MouseMove(int x, int y) {
-    SimulatorModel& sim = ctx().play.sim;
-    if (!sim.PanelDragging) return;
-    const QPoint at = sim.panelPos();
+    PlayState& play = ctx().play;
+    if (!play.PanelDragging) return;
+    const QPoint at = play.sim.panelPos();
     // Not kept inside the window: the operator may park it anywhere.
-    sim.setPanelPos({at.x() - (sim.PanelGrabX - x), at.y() - (sim.PanelGrabY - y)});
+    play.sim.setPanelPos({at.x() - (play.PanelGrabX - x), at.y() - (play.PanelGrabY - y)});
 }
 
 void PicSim_MouseUp() {
-    ctx().play.sim.PanelDragging = false;
+    ctx().play.PanelDragging = false;
 }

@@ -79,12 +79,10 @@ public:
     static constexpr quint32 ClockGrey = 0x00E0E0E0;
     static constexpr quint32 ClockRed = 0x000000FF;
 
-    // Where the panel stands in the main window (pixels), and its drag by the mouse.
+    // Where the panel stands in the main window (pixels); its drag by the mouse is the main
+    // window's (PlayState), shared with the winner panel.
     QPoint panelPos() const { return m_pos; }
     void setPanelPos(QPoint pos);
-    bool PanelDragging = false;
-    int PanelGrabX = 0;
-    int PanelGrabY = 0;
 
     // A run: per row i (0 .. SimTableCount - 1) the table's index (column 1) and the games
     // still to play there (column 2); the steps played; ConfirmResults as the run found it.
@@ -99,6 +97,7 @@ public:
     QTimer Timer8;
     QTimer Timer9;
     bool timersWired = false; // the simulator's procedures listen to them
+    bool stepping = false;    // a step is under way; a timer tick inside it (a modal box) waits
 
 signals:
     void openChanged(bool open);

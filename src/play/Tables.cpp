@@ -41,11 +41,9 @@ void TableOn(int t, bool on) {
 void TableTime(int t, bool start) {
     AppContext& c = ctx();
     guard(QStringLiteral("TableTime"), [&] {
-        // Simulated matches keep no start: the clock is not read for them (a reading of the
-        // time of day costs a look at the time zone's file).
         if (start)
             c.play.tables.startMatch(t, TellGame(c.play.DragRack, -1), c.mytour.GameMinutes,
-                                     c.play.tables.SimPlaying ? 0.0 : c.clock->seconds());
+                                     c.clock->seconds());
         else
             c.play.tables.idle(t);
     });
