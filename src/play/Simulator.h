@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setup/MoneyFields.h" // RaceLimitText: the race boxes share their limit
+
 #include <QString>
 
 // The simulator panel's procedures: entering and leaving simulation mode, the simulated field
@@ -39,9 +41,3 @@ void SaveMatchDefinitions();
 void PicSim_MouseDown(int x, int y);
 void PicSim_MouseMove(int x, int y);
 void PicSim_MouseUp();
-
-// The refusals and questions the panel shows.
-inline constexpr char16_t RaceLimitText[] =
-    u"The maximum value for a race is currently set at 25.  If you really have requirements for "
-    u"a higher race, please contact support and we will arrange this.  The value will now be "
-    u"dropped to 25...";

@@ -258,11 +258,7 @@ void WrapRace(int k) {
         box = QStringLiteral("1");
         f.requestSelectAll(Box::txtOF, k);
     } else if (race > 25) {
-        c.msgBox(QStringLiteral("The maximum value for a race is currently set at 25.  If you "
-                                "really have requirements for a higher race, please contact "
-                                "support and we will arrange this.  The value will now be dropped "
-                                "to 25..."),
-                 Msg::OkOnly);
+        c.msgBox(QString::fromUtf16(RaceLimitText), Msg::OkOnly);
         race = 25;
     }
     box = QString::number(race);

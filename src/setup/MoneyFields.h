@@ -17,6 +17,12 @@ void WrapPrizePct();
 void CheckBPot();
 // The break-pool ticket cost.
 void BreakCostWrap();
+// A race above 25, in the setup window's race boxes and the simulator's alike.
+inline constexpr char16_t RaceLimitText[] =
+    u"The maximum value for a race is currently set at 25.  If you really have requirements for "
+    u"a higher race, please contact support and we will arrange this.  The value will now be "
+    u"dropped to 25...";
+
 // The race of round group k + 1 (k = 0..5).
 void WrapRace(int k);
 // The texts, when their box is left.
