@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The hall record myhall and its file LocHall.hal in the data folder.
+// The hall record myhall and its file LocHall.hal in the data folder. What loads or initialises
+// the record gives the hall model its identity.
 
 QString hallFilePath();
 
