@@ -14,6 +14,7 @@ set(MAROVEX_MODELS
     calcutta/CalcuttaState
     chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
     chart/PosState
+    hall/HallModel hall/PayoutTableGrid
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
     players/PlayersState printing/PrintingState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord

@@ -6,16 +6,13 @@
 #include <QString>
 
 namespace startup {
-// The flags and lists start-up sets for the rest of the run.
+// The values and lists start-up sets for the rest of the run (the hall's first-setup flags
+// are the hall model's).
 struct StartupGlobals {
-    bool firstRun = false;           // the hall record was initialised at this start
-    bool defaultLogo = false;        // the built-in logo shows instead of the hall's
-    int screenW = 0;                 // screen width in pixels
-    Arr<QString, 12> monthNames;     // 1..12
-    Arr<QString, 64> simNames;       // 1..64
-    QString today;                   // "ddmmyy"
-    bool hallFirstSetup = false;     // the forced first hall setup is running
-    bool hallFirstSetupDone = false; // it closed accepted
+    int screenW = 0;             // screen width in pixels
+    Arr<QString, 12> monthNames; // 1..12
+    Arr<QString, 64> simNames;   // 1..64
+    QString today;               // "ddmmyy"
 };
 } // namespace startup
 

@@ -14,37 +14,6 @@ int screenWidthPixels(int screenWidthTwips, int twipsPerPixel) {
     return twipsPerPixel > 0 ? screenWidthTwips / twipsPerPixel : 0;
 }
 
-std::array<QString, 5> hallIdentityLabels(const HallRecord& hall) {
-    QString phone;
-    if (!hall.Area.isEmpty()) phone = u'(' + hall.Area.text() + u")-"_qs;
-    phone += hall.Phone.text();
-    if (!hall.Ext.isEmpty()) phone += u" Ext. "_qs + hall.Ext.text();
-    return {hall.Hall.text(), hall.Street.text(), hall.City.text() + u' ' + hall.State.text(),
-            phone, hall.Email.text()};
-}
-
-LogoPlacement builtInLogoPlacement() {
-    return {QRect(LogoLeft, LogoTop, LogoWidth, LogoHeight), true};
-}
-
-LogoPlacement hallLogoPlacement(QSize pictureTwips) {
-    if (pictureTwips.width() > LogoWidth || pictureTwips.height() > LogoHeight)
-        return builtInLogoPlacement();
-    return {QRect((LogoWidth - pictureTwips.width()) / 2 + LogoLeft,
-                  (LogoHeight - pictureTwips.height()) / 2, pictureTwips.width(),
-                  pictureTwips.height()),
-            false};
-}
-
-bool hallIdentityIncomplete(const HallRecord& h) {
-    return h.Hall.isEmpty() || h.Street.isEmpty() || h.City.isEmpty() || h.State.isEmpty() ||
-           h.Country.isEmpty() || h.Area.isEmpty() || h.Phone.isEmpty();
-}
-
-bool needsFirstSetup(bool firstRun, const HallRecord& hall) {
-    return firstRun || hallIdentityIncomplete(hall);
-}
-
 void fillMonthNames(Arr<QString, 12>& names) {
     for (int i = 1; i <= 12; ++i) names(i) = format::monthName(i);
 }
@@ -73,13 +42,6 @@ qint64 roundedSeconds(qint64 ms) {
 
 bool splashWaitOver(qint64 startSeconds, qint64 nowMs) {
     return nowMs - startSeconds * 1000 > 2000;
-}
-
-bool takeFirstSetupOffer(StartupGlobals& g) {
-    if (!(g.hallFirstSetup && g.hallFirstSetupDone)) return false;
-    g.hallFirstSetup = false;
-    g.hallFirstSetupDone = false;
-    return true;
 }
 
 QString firstSetupOfferText() {

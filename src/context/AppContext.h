@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "calcutta/CalcuttaState.h"
 #include "chart/ChartState.h"
+#include "hall/HallModel.h"
 #include "platform/Clock.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MessageService.h"
@@ -59,6 +60,7 @@ public:
     PlayState play{mytour};
     SetupModel setup;
     PlayersState players;
+    HallModel hall;
     CalcuttaState calcutta;
     PrintingState printing;
 

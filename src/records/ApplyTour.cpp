@@ -282,7 +282,7 @@ bool SetTour() {
     });
     step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
     step([] { applyDrawDate(); });
-    step([&] { f.SetCaption(c.myhall, r); });
+    step([&] { f.SetCaption(c.hall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
     step([&] {
         f.lblRando = r.MixCount == 0 ? QStringLiteral("Positions have not yet been randomized")

@@ -12,7 +12,10 @@ hallfile::Read LoadHall() {
     AppContext& c = ctx();
     QString why;
     const hallfile::Read r = hallfile::read(hallFilePath(), c.myhall, &why);
-    if (r == hallfile::Read::Ok) sanitizeHall(c.myhall);
+    if (r == hallfile::Read::Ok) {
+        sanitizeHall(c.myhall);
+        c.hall.setIdentity(c.myhall);
+    }
     if (r != hallfile::Read::Damaged) {
         c.records.hallFileKept = false;
         return r;
@@ -40,6 +43,7 @@ bool SaveHall() {
 bool InitHall() {
     AppContext& c = ctx();
     c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), c.records.TovikCalcD, c.records.TovikCalcS);
+    c.hall.setIdentity(c.myhall);
     // An unreadable hall file may still be the hall's own: it is replaced only on purpose.
     if (c.records.hallFileKept) return false;
     return SaveHall();

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The hall record myhall and its file LocHall.hal in the data folder.
+// The hall record myhall and its file LocHall.hal in the data folder. What loads or initialises
+// the record gives the hall model its identity.
 
 QString hallFilePath();
 
@@ -20,8 +21,8 @@ bool SaveHall();
 
 // The first-run values of myhall (Marker 99 first), with the built-in payouts and a copy of
 // TovikCalcD and TovikCalcS, which must be filled; then the save, unless LocHall.hal holds a
-// record this run could not read. Returns true when the values reached the file. Setting
-// firstRun is the caller's.
+// record this run could not read. Returns true when the values reached the file. Setting the
+// hall model's firstRun is the caller's.
 bool InitHall();
 
 // The built-in payouts into myhall.dbltable: kind 0 the single elimination half, 1 the double

@@ -23,11 +23,6 @@ const QString hallMissingText = QStringLiteral(
     "'Pool hall setup' is accessible from the main window's setup menu, or clicking 'Local "
     "setup' from section 9 of Tournament setup.");
 
-bool hallIdentityComplete(const HallRecord& h) {
-    return !h.Hall.isEmpty() && !h.Street.isEmpty() && !h.City.isEmpty() && !h.State.isEmpty() &&
-           !h.Country.isEmpty() && !h.Area.isEmpty() && !h.Phone.isEmpty();
-}
-
 // True when the file at `path` holds this very tournament (the same Tid).
 bool holdsThisTournament(const QString& path) {
     TourRecord there;
@@ -127,7 +122,7 @@ static bool writeTour(const QString& path) {
 bool SaveTour() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("SaveTour");
-    if (!hallIdentityComplete(c.myhall)) {
+    if (HallModel::identityIncomplete(c.myhall)) {
         c.msgBox(hallMissingText, Msg::OkOnly);
         return false;
     }

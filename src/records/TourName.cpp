@@ -82,7 +82,7 @@ void UpdateTourName() {
             w.setEnabled(MenuItem::mnuSave, false);
         }
 
-        c.setup.SetCaption(c.myhall, c.mytour);
+        c.setup.SetCaption(c.hall, c.mytour);
     } catch (const RunError&) {
         c.mytour.TourName = QStringLiteral("Untitled");
     }

@@ -1,5 +1,6 @@
 #include "setup/SetupModel.h"
 
+#include "hall/HallModel.h"
 #include "platform/Format.h"
 #include "platform/RunError.h"
 #include "records/HallRecord.h"
@@ -113,7 +114,7 @@ void SetupModel::reset() {
     emit valuesChanged();
 }
 
-void SetupModel::SetCaption(const HallRecord& hall, const TourRecord& tour) {
+void SetupModel::SetCaption(const HallModel& hall, const TourRecord& tour) {
     QString status;
     switch (tour.WebStatus) {
     case -1: status = QStringLiteral("N/A"); break;
@@ -126,7 +127,7 @@ void SetupModel::SetCaption(const HallRecord& hall, const TourRecord& tour) {
     }
     // The upload time as stored: all 16 characters.
     if (tour.WebStatus >= 0 && tour.WebStatus <= 4) status += tour.UploadTime.raw();
-    lblLocation = hall.Hall.text() + QLatin1Char(' ') + tour.TourName.text() +
+    lblLocation = hall.name() + QLatin1Char(' ') + tour.TourName.text() +
                   QStringLiteral(" tournament / Last upload: ") + status;
     changed();
 }

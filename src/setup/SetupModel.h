@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 
+class HallModel;
 struct HallRecord;
 struct TourRecord;
 
@@ -151,7 +152,7 @@ public:
     void changed() { emit valuesChanged(); }
 
     // The location line: hall, tournament and the last upload.
-    void SetCaption(const HallRecord& hall, const TourRecord& tour);
+    void SetCaption(const HallModel& hall, const TourRecord& tour);
     // Draws the setup summary afresh from the records.
     void drawSummary(const HallRecord& hall, const TourRecord& tour);
     // all: rewrite every line of List2 from the record; otherwise only the selected one. Then

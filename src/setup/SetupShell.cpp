@@ -10,7 +10,7 @@
 
 void SetCaption() {
     AppContext& c = ctx();
-    c.setup.SetCaption(c.myhall, c.mytour);
+    c.setup.SetCaption(c.hall, c.mytour);
 }
 
 void WarnSetupChange() {

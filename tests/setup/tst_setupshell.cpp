@@ -35,6 +35,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         c.myhall.Hall = u"  Corner Pocket "_qs;
+        c.hall.setIdentity(c.myhall); // the hall as loaded
         c.mytour.TourName = u"Spring Open"_qs;
         c.mytour.WebStatus = qint16(webStatus);
         c.mytour.UploadTime = u"03-14-2025 19:30"_qs;

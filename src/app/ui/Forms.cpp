@@ -74,9 +74,7 @@ FrmCalcutta& Forms::frmCalcutta() {
 
 FrmHall& Forms::frmHall() {
     if (!m_frmHall) {
-        m_frmHall = std::make_unique<FrmHall>(
-            ctx().app.startup, [this] { m_pool->identity()->showIdentity(ctx().myhall); },
-            m_pool.get());
+        m_frmHall = std::make_unique<FrmHall>(ctx().hall, m_pool.get());
     }
     return *m_frmHall;
 }

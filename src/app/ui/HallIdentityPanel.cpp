@@ -1,15 +1,12 @@
 #include "app/ui/HallIdentityPanel.h"
 
 #include "app/ui/FitLabel.h"
-#include "platform/InputFile.h"
-#include "platform/RunError.h"
+#include "context/AppContext.h"
+#include "hall/HallModel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
-#include "records/HallRecord.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -23,6 +20,7 @@ constexpr int LinesHeight = NameHeight + 4 * LineHeight;
 
 HallIdentityPanel::HallIdentityPanel(QWidget* cap, QWidget* grid)
     : QObject(cap)
+    , m_hall(ctx().hall)
     , m_grid(grid) {
     setObjectName(QStringLiteral("HallIdentityPanel"));
     // The frame holds the logo box at 15 twips from its left edge; it stands that far left of
@@ -43,7 +41,10 @@ HallIdentityPanel::HallIdentityPanel(QWidget* cap, QWidget* grid)
         m_hid(i) = l;
     }
     layOut();
-    place(startup::builtInLogoPlacement());
+    showIdentity();
+    showLogo();
+    connect(&m_hall, &HallModel::identityChanged, this, &HallIdentityPanel::showIdentity);
+    connect(&m_hall, &HallModel::logoChanged, this, &HallIdentityPanel::showLogo);
 }
 
 void HallIdentityPanel::layOut() {
@@ -55,51 +56,27 @@ void HallIdentityPanel::layOut() {
     int top = gridTop - LinesHeight;
     for (int i = 0; i <= 4; ++i) {
         const int height = i == 0 ? NameHeight : LineHeight;
-        m_hid(i)->setGeometry(twips::rect(0, top, startup::LogoWidth, height));
+        m_hid(i)->setGeometry(twips::rect(0, top, HallModel::LogoWidth, height));
         m_hid(i)->setVisible(room);
         top += height;
     }
-    m_picNew->setGeometry(twips::rect(-startup::LogoLeft, gridBottom,
-                                      startup::LogoLeft + startup::LogoWidth + startup::LogoLeft,
-                                      startup::LogoHeight));
+    m_picNew->setGeometry(twips::rect(
+        -HallModel::LogoLeft, gridBottom,
+        HallModel::LogoLeft + HallModel::LogoWidth + HallModel::LogoLeft, HallModel::LogoHeight));
     m_picNew->setVisible(room);
 }
 
-void HallIdentityPanel::showIdentity(const HallRecord& hall) {
-    const std::array<QString, 5> texts = startup::hallIdentityLabels(hall);
-    for (int i = 0; i <= 4; ++i) m_hid(i)->setText(texts[size_t(i)]);
+void HallIdentityPanel::showIdentity() {
+    for (int i = 0; i <= 4; ++i) m_hid(i)->setText(m_hall.identity()[size_t(i)]);
 }
 
-void HallIdentityPanel::place(const startup::LogoPlacement& p) {
-    m_placement = p;
+void HallIdentityPanel::showLogo() {
+    // Until the hall's logo is loaded the box stands empty where the built-in one would go.
+    if (m_hall.defaultLogo())
+        m_logo->setPixmap(pictures::pixmap(ResourcePictures::picturePath(106)));
+    else if (!m_hall.logo().isNull())
+        m_logo->setPixmap(QPixmap::fromImage(m_hall.logo()));
+    const HallModel::LogoPlacement p = m_hall.logoPlacement();
     m_logo->setScaledContents(p.stretch);
     m_logo->setGeometry(twips::rect(p.place.x(), p.place.y(), p.place.width(), p.place.height()));
-}
-
-void HallIdentityPanel::showBuiltIn() {
-    m_logo->setPixmap(pictures::pixmap(ResourcePictures::picturePath(106)));
-    place(startup::builtInLogoPlacement());
-}
-
-bool HallIdentityPanel::showLogo(const HallRecord& hall) {
-    if (hall.Logo.isEmpty()) {
-        showBuiltIn();
-        return true;
-    }
-    try {
-        QFile file(hall.Logo.text());
-        if (!inputfile::open(file))
-            throw RunError(53, QStringLiteral("File not found: ") + file.fileName());
-        QImageReader reader(&file);
-        const QImage image = reader.read();
-        if (image.isNull())
-            throw RunError(481, QStringLiteral("Invalid picture: ") + reader.errorString());
-        m_logo->setPixmap(QPixmap::fromImage(image));
-        place(startup::hallLogoPlacement(
-            {twips::fromPx(image.width()), twips::fromPx(image.height())}));
-        return false;
-    } catch (const std::exception&) {
-        showBuiltIn();
-        return true;
-    }
 }

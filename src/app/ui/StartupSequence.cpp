@@ -3,7 +3,6 @@
 #include "context/AppContext.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
-#include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolAids.h"
 #include "app/ui/PoolLayout.h"
@@ -78,7 +77,7 @@ bool StartupSequence::run() {
     quietly("the player database id", [&] { ReadPlayerDbId(); });
     quietly("the hall record", [&] { LoadHall(); });
     if (c.myhall.Marker != 99) {
-        m_globals.firstRun = true;
+        c.hall.setFirstRun(true);
         quietly("the first-run hall record", [&] { InitHall(); });
     }
     quietly("the splash's repaint", [&] {
@@ -89,10 +88,10 @@ bool StartupSequence::run() {
     Pool& main = m_forms->pool();
     main.installEventFilter(this);
     quietly("the hall record", [&] { LoadHall(); });
-    quietly("the hall identity", [&] { main.identity()->showIdentity(c.myhall); });
+    quietly("the hall identity", [&] { c.hall.setIdentity(c.myhall); });
 
     // 14: the logo; any failure shows the built-in one.
-    m_globals.defaultLogo = main.identity()->showLogo(c.myhall);
+    c.hall.loadLogo(c.myhall);
 
     // 15-16: the splash wait, then the splash goes.
     if (m_options.splashWait)
@@ -127,10 +126,9 @@ bool StartupSequence::run() {
     // 23-24: the main window, then the first-run flow; a failure ends start-up quietly.
     quietly("the main window and the first hall setup", [&] {
         main.show();
-        if (startup::needsFirstSetup(m_globals.firstRun, c.myhall)) {
+        if (c.hall.needsFirstSetup(c.myhall)) {
             m_forms->showWelcome();
-            m_globals.hallFirstSetupDone = false;
-            m_globals.hallFirstSetup = true;
+            c.hall.beginFirstSetup();
             m_forms->showHall();
             // The main window is active again: the one-time offer.
             main.activateWindow();
@@ -141,7 +139,7 @@ bool StartupSequence::run() {
 }
 
 void StartupSequence::Form_Activate() {
-    if (!startup::takeFirstSetupOffer(m_globals)) return;
+    if (!ctx().hall.takeFirstSetupOffer()) return;
     if (ctx().msgBox(startup::firstSetupOfferText(), Msg::YesNo) != Msg::Yes) return;
     m_forms->showTourSetup();
 }

@@ -1,7 +1,7 @@
 #include "hall/ui/FrmHall.h"
 
 #include "context/AppContext.h"
-#include "app/Startup.h"
+#include "hall/HallModel.h"
 #include "records/HallCommands.h"
 
 #include <QCloseEvent>
@@ -44,11 +44,9 @@ QString FrmHall::requiredText() {
     return u"Please complete the minimum required fields (shown in red)."_qs;
 }
 
-FrmHall::FrmHall(startup::StartupGlobals& globals, std::function<void()> saved,
-                               QWidget* parent)
+FrmHall::FrmHall(HallModel& hall, QWidget* parent)
     : QDialog(parent)
-    , m_globals(globals)
-    , m_saved(std::move(saved)) {
+    , m_hall(hall) {
     setObjectName(QStringLiteral("frmHall"));
     setWindowTitle(QStringLiteral("Pool Hall setup"));
     setModal(true);
@@ -84,7 +82,7 @@ void FrmHall::showEvent(QShowEvent* event) {
 }
 
 void FrmHall::Form_Activate() {
-    if (m_globals.hallFirstSetup) ctx().msgBox(firstSetupText(), Msg::OkOnly);
+    if (m_hall.hallFirstSetup()) ctx().msgBox(firstSetupText(), Msg::OkOnly);
 }
 
 bool FrmHall::HallSave() {
@@ -101,7 +99,7 @@ bool FrmHall::HallSave() {
         h = before; // nothing stored: the record stays as the file has it
         return false;
     }
-    if (m_saved) m_saved();
+    m_hall.setIdentity(h);
     return true;
 }
 
@@ -120,7 +118,7 @@ void FrmHall::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (m_globals.hallFirstSetup) m_globals.hallFirstSetupDone = true;
+    m_hall.hallSetupAccepted();
     event->accept();
     QDialog::done(Accepted);
 }

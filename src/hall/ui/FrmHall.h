@@ -3,13 +3,10 @@
 #include "platform/Arr.h"
 
 #include <QDialog>
-#include <functional>
 
+class HallModel;
 class QLineEdit;
 class QPushButton;
-namespace startup {
-struct StartupGlobals;
-}
 
 // What start-up and the main window need of the hall setup window until the real one exists:
 // the hall identity fields, shown modally; it loads the hall when it opens and, while the first
@@ -23,9 +20,8 @@ public:
     static constexpr int RequiredCount = 7;
     static QString fieldName(int i);
 
-    // `saved` runs after each accepted save (the main window's identity labels).
-    FrmHall(startup::StartupGlobals& globals, std::function<void()> saved,
-                   QWidget* parent = nullptr);
+    // An accepted save gives `hall` the identity saved; the first setup's flags are its.
+    explicit FrmHall(HallModel& hall, QWidget* parent = nullptr);
 
     QLineEdit* field(int i) const { return m_fields(i); }
     QPushButton* cmdOK() const { return m_ok; }
@@ -46,8 +42,7 @@ private:
     void Form_Load();
     void Form_Activate();
 
-    startup::StartupGlobals& m_globals;
-    std::function<void()> m_saved;
+    HallModel& m_hall;
     Arr<QLineEdit*, FieldCount - 1> m_fields{};
     QPushButton* m_ok = nullptr;
 };

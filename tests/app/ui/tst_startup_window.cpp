@@ -139,7 +139,7 @@ private slots:
         });
         QVERIFY(seq.run());
         QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
-        QVERIFY(seq.globals().firstRun);
+        QVERIFY(s.t.app().hall.firstRun());
         QCOMPARE(s.waits, 1);
         QVERIFY(QFileInfo(s.folder + u"/Data"_qs).isDir());
         QCOMPARE(QFileInfo(s.folder + u"/Data/LocHall.hal"_qs).size(), qint64(3157));
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(c.myhall.Phone.text(), u"555-0100"_qs);
         QCOMPARE(seq.pool()->identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
         QCOMPARE(seq.pool()->identity()->lblHID(3)->text(), u"(123)-555-0100"_qs);
-        QVERIFY(seq.globals().defaultLogo);
+        QVERIFY(s.t.app().hall.defaultLogo());
         QCOMPARE(c.records.localDbId, u"DBNOTSET"_qs);
 
         QTRY_COMPARE(tourSetupsOpened, 1); // the offer, answered Yes
@@ -159,7 +159,7 @@ private slots:
                  (QStringList{FrmHall::firstSetupText(), FrmHall::requiredText(),
                               startup::firstSetupOfferText()}));
         QCOMPARE(s.t.messages.shown().last().style, int(Msg::YesNo));
-        QVERIFY(!seq.globals().hallFirstSetup && !seq.globals().hallFirstSetupDone);
+        QVERIFY(!c.hall.hallFirstSetup() && !c.hall.hallFirstSetupDone());
         QVERIFY(seq.pool()->isVisible());
         QTRY_VERIFY(!seq.splash());
         QVERIFY(s.t.errors.reports.isEmpty());
@@ -180,7 +180,7 @@ private slots:
         });
         watch->start(5);
         QVERIFY(seq.run());
-        QVERIFY(!seq.globals().firstRun);
+        QVERIFY(!s.t.app().hall.firstRun());
         QVERIFY(seq.pool()->isVisible());
         QTest::qWait(0);
         delete watch;
@@ -215,7 +215,7 @@ private slots:
         });
         QVERIFY(seq.run());
         QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
-        QVERIFY(!seq.globals().firstRun);
+        QVERIFY(!s.t.app().hall.firstRun());
         QCOMPARE(s.t.app().myhall.Country.text(), u"Canada"_qs);
         QTRY_COMPARE(tourSetupsOpened, 1);
     }
@@ -242,7 +242,7 @@ private slots:
         });
         QVERIFY(seq.run());
         QVERIFY(refused);
-        QVERIFY(seq.globals().firstRun);
+        QVERIFY(s.t.app().hall.firstRun());
         QCOMPARE(s.t.app().myhall.Marker, qint16(99));
         const QStringList texts = s.t.messages.texts();
         QVERIFY(!texts.isEmpty());
@@ -285,15 +285,17 @@ private slots:
         s.writeHall([&](HallRecord& h) { h.Logo = path; });
         StartupSequence seq(s.options);
         QVERIFY(seq.run());
-        QCOMPARE(seq.globals().defaultLogo, builtIn);
-        QTEST(seq.pool()->identity()->logoPlacement().place, "place");
-        QTEST(seq.pool()->identity()->logoPlacement().stretch, "stretch");
-        QCOMPARE(seq.pool()->identity()->imaLogo()->geometry(),
-                 twips::rect(seq.pool()->identity()->logoPlacement().place.x(),
-                             seq.pool()->identity()->logoPlacement().place.y(),
-                             seq.pool()->identity()->logoPlacement().place.width(),
-                             seq.pool()->identity()->logoPlacement().place.height()));
-        QVERIFY(!seq.pool()->identity()->imaLogo()->pixmap().isNull());
+        const HallModel& hall = s.t.app().hall;
+        QCOMPARE(hall.defaultLogo(), builtIn);
+        QTEST(hall.logoPlacement().place, "place");
+        QTEST(hall.logoPlacement().stretch, "stretch");
+        QLabel* imaLogo = seq.pool()->identity()->imaLogo();
+        const QRect place = hall.logoPlacement().place;
+        QCOMPARE(imaLogo->geometry(),
+                 twips::rect(place.x(), place.y(), place.width(), place.height()));
+        QCOMPARE(imaLogo->hasScaledContents(), hall.logoPlacement().stretch);
+        QVERIFY(!imaLogo->pixmap().isNull());
+        if (!builtIn) QCOMPARE(imaLogo->pixmap().size(), hall.logo().size());
         QVERIFY(s.t.messages.shown().isEmpty());
     }
 
@@ -305,7 +307,7 @@ private slots:
         s.writeHall([&](HallRecord& h) { h.Logo = path; });
         StartupSequence seq(s.options);
         QVERIFY(seq.run());
-        QVERIFY(seq.globals().defaultLogo);
+        QVERIFY(s.t.app().hall.defaultLogo());
         QVERIFY(!seq.pool()->identity()->imaLogo()->pixmap().isNull());
         QCOMPARE(pipe.readers(), 0);
     }
