@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
+#include "platform/RandomService.h"
 #include "platform/WindowService.h"
 
 void BeginBusy() {
@@ -12,15 +13,11 @@ void EndBusy() {
     ctx().windows->endBusy();
 }
 
-QString UniStr(QRandomGenerator& g) {
-    QString id;
-    for (int i = 0; i < 3; ++i) id += QChar(u'A' + g.bounded(26));
-    return id + format::mask(g.bounded(1, 100000), u"00000");
-}
-
 QString UniStr() {
-    // The system generator: seeded once from the operating system, never from the clock.
-    return UniStr(*QRandomGenerator::system());
+    RandomService& random = *ctx().random;
+    QString id;
+    for (int i = 0; i < 3; ++i) id += QChar(64 + random.between(1, 26));
+    return id + format::mask(random.between(1, 99999), u"00000");
 }
 
 void FlashMessage(const QString& text) {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QRandomGenerator>
 #include <QString>
 
 // Shared aids of the main window.
 // The busy indicator around a long operation (a save).
 void BeginBusy();
 void EndBusy();
-// A new id: three letters A-Z and five digits 00001..99999. The generator is seeded once per
-// run (not from the clock at each draw), so ids made in the same second differ.
+// A new id: three letters A-Z and five digits 00001..99999, drawn from the program's random
+// numbers. Their generator is seeded once per run (not from the clock at each draw), so ids
+// made in the same second differ.
 QString UniStr();
-QString UniStr(QRandomGenerator& generator);
 // The message line flashes a text, then shows it.
 void FlashMessage(const QString& text);
 

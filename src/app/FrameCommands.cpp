@@ -2,7 +2,10 @@
 
 #include "context/AppContext.h"
 #include "app/Sounds.h"
+#include "platform/WindowService.h"
+#include "records/TourCommands.h"
 #include "records/TourName.h"
+#include "setup/Validation.h"
 
 #include <algorithm>
 #include <iterator>
@@ -56,6 +59,58 @@ QString calcuttaRefusal(int calcOption, bool dbLinked) {
                               "player database.  Hit the 'Print' icon and select 'Player list' "
                               "to retrieve vital tournament data.");
     return {};
+}
+
+void toolCommand(int index) {
+    AppContext& c = ctx();
+    const FrameState& f = c.app.frame;
+    const MenuStates menus{f.enabled(MenuItem::mnuRank), f.enabled(MenuItem::mnuHall),
+                           f.enabled(MenuItem::mnuTourSet)};
+    const QString refusal = toolbarRefusal(index, menus);
+    if (!refusal.isEmpty()) {
+        c.msgBox(refusal, Msg::OkOnly);
+        return;
+    }
+    switch (index) {
+    case 0: mnuOpen_Click(); break;
+    case 1: mnuNew_Click(); break;
+    case 4: c.windows->showPrint(WindowService::Report::Tour8x11); break;
+    case 5: c.windows->showRanking(); break;
+    case 6: mnuHall_Click(); break;
+    case 7: mnuTourSet_Click(); break;
+    case 9: mnuCalcMan_Click(); break;
+    default: break;
+    }
+}
+
+void mnuHall_Click() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("mnuHallC");
+    guard(tag, [&] { c.app.frame.closeInfoPanel(); });
+    guard(tag, [&] { c.windows->showHall(); });
+}
+
+void mnuTourSet_Click() {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("mnuTourSet");
+    QString refusal;
+    guard(tag, [&] { refusal = tourSetupRefusal(c.records.dbLinked); });
+    if (!refusal.isEmpty()) {
+        c.msgBox(refusal, Msg::OkOnly);
+        return;
+    }
+    guard(tag, [&] { c.app.frame.closeInfoPanel(); });
+    guard(tag, [&] { c.windows->showTourSetup(); });
+}
+
+void mnuCalcMan_Click() {
+    AppContext& c = ctx();
+    const QString refusal = calcuttaRefusal(c.mytour.CalcOption, c.records.dbLinked);
+    if (!refusal.isEmpty()) {
+        c.msgBox(refusal, Msg::OkOnly);
+        return;
+    }
+    if (ValidTour()) c.windows->showCalcutta();
 }
 
 void clickSound() {

@@ -3,9 +3,10 @@
 #include <QString>
 #include <functional>
 
-// The main window frame's decisions that need no window: the toolbar's and the commands'
-// refusals, the auto-save switch, the click sound of the toolbar and the info panel, and the
-// exit dialogue. The window calls these and does what they return.
+// The main window frame's commands and decisions that need no window: the toolbar's and the
+// menus' commands with their refusals, the auto-save switch, the click sound of the toolbar and
+// the info panel, and the exit dialogue. The window's handlers call these; the windows they
+// open are the window service's.
 namespace frame {
 
 // The toolbar icons that carry a command, left to right.
@@ -25,6 +26,18 @@ QString toolbarRefusal(int index, const MenuStates& menus);
 QString tourSetupRefusal(bool dbLinked);
 // The Calcutta command's refusal (calcOption 0 not set, 1 yes, 2 no); empty when it goes on.
 QString calcuttaRefusal(int calcOption, bool dbLinked);
+
+// The toolbar icon `index` released: its refusal, or its command. Icon 8 ("Show tables")
+// changes the window's own layout, so the window handles it itself.
+void toolCommand(int index);
+// Setup: "Local Pool Hall set-up...": the player info panel closes, the hall window opens.
+void mnuHall_Click();
+// Setup: the tournament setup, refused without the original player database; the player info
+// panel closes first.
+void mnuTourSet_Click();
+// Tool: "Calcutta Manager...": refused unless the tournament has a Calcutta auction and its
+// player database; opens once the setup verifies.
+void mnuCalcMan_Click();
 
 QString rankingUnavailableText();
 QString cannotSaveBeforeExitText();

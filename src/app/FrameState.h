@@ -91,6 +91,8 @@ public:
 
     // The message line lblMessage flashes `text`, then shows it.
     void flashMessage(const QString& text) { emit messageFlashed(text); }
+    // The player info panel closes, through its own Close, when it is open.
+    void closeInfoPanel() { emit infoPanelClosing(); }
 
 signals:
     void itemChanged(MenuItem m);
@@ -98,6 +100,7 @@ signals:
     void championChanged();
     void championMoved();
     void messageFlashed(const QString& text);
+    void infoPanelClosing();
 
 private:
     // Sets one attribute of item m; only a change is signalled.

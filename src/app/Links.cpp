@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "context/AppContext.h"
 #include "platform/ShellService.h"
+#include "platform/WindowService.h"
 
 #include <QUrlQuery>
 
@@ -110,8 +111,8 @@ void mnuSignUp_Click(const HallLinkFields& hall) {
     OpenSignUp(hall);
 }
 
-void mnuReach_Click(const std::function<void()>& showWelcome) {
-    if (showWelcome) showWelcome();
+void mnuReach_Click() {
+    ctx().windows->showWelcome();
 }
 
 void imaBCA_Click(const std::function<void()>& mnuOpen) {

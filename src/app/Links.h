@@ -53,5 +53,5 @@ void Image1_Click(const QString& infoUrl);                         // the FAQ pi
 void Image4_Click(const QString& infoUrl, const QString& webUser); // the hall page picture
 void imamxloGo_Click(const QString& infoUrl);                      // the home page logo
 void mnuSignUp_Click(const HallLinkFields& hall);                  // Help: sign-up for update info
-void mnuReach_Click(const std::function<void()>& showWelcome);     // Help: "How to reach us..."
+void mnuReach_Click();                                             // Help: "How to reach us..."
 void imaBCA_Click(const std::function<void()>& mnuOpen);           // "Open existing Tournament..."

@@ -20,9 +20,12 @@
 #include <QString>
 
 class FileDialogService;
+class PrinterList;
 class ProgramEnd;
+class RandomService;
 class ShellService;
 class SoundService;
+class SqlConnection;
 class WindowService;
 
 // The program's globals: the records every subsystem shares, the flags they share, one state
@@ -84,6 +87,9 @@ public:
     Service<SoundService> sound{"sound"};
     Service<ProgramEnd> programEnd{"program end"};
     Service<WindowService> windows{"window"};
+    Service<RandomService> random{"random number"};
+    Service<PrinterList> printers{"printer list"};
+    Service<SqlConnection> sql{"SQL connection"};
     Clock* clock = &systemClock(); // the time of day and the date; the table clocks run on it
 
     // A standard message box; its answer is also kept in msgAnswer. An empty title shows

@@ -1,20 +1,46 @@
 #pragma once
 
-// The requests procedures make of the windows that no model state can carry: a modal window
-// shown and closed again (with its answer), the hourglass pointer, and the busy 8-ball around a
-// long operation.
+// Every window a procedure or another window opens, one call each that returns once the window
+// has closed again, and the requests of the procedures that no model state can carry: the
+// pop-ups, the hourglass pointer, and the busy 8-ball around a long operation.
 class WindowService {
 public:
-    // The windows procedures open modally.
-    enum class Modal { TourSetup };
+    // The reports of the print window, numbered as printKind numbers them.
+    enum class Report {
+        Tour8x11 = 0,        // the 8.5 x 11 tour grid and results
+        Tour11x17 = 1,       // the 11 x 17 tour grid and results
+        Chart8x11 = 2,       // the 8.5 x 11 tour grid only
+        PlayerList = 3,      // the detailed player list
+        Flyer = 4,           // the tournament's flyer
+        Ranking = 5,         // the detailed tournament results
+        BreakPool = 6,       // the break pool sequence
+        CalcuttaReport = 7,  // the detailed Calcutta report
+        CalcuttaReceipt = 8, // a Calcutta receipt
+        MatchResults = 9,    // the individual match results
+    };
+    // What the publishing window publishes, numbered as uploadMode numbers it.
+    enum class UploadMode {
+        Tournament = 1, // the open tournament with its hall
+        Hall = 2,       // the hall alone
+    };
+    // The two pop-up menus of the chart.
+    enum class Popup { PopPlayer, Match };
 
     virtual ~WindowService() = default;
-    virtual void showModal(Modal window) = 0;
+
+    virtual void showTourSetup() = 0;
+    virtual void showHall() = 0;
+    virtual void showCalcutta() = 0; // the Calcutta manager
+    // The print window with `report` preselected (printKind is set to its number).
+    virtual void showPrint(Report report) = 0;
+    virtual void showPreview() = 0;
+    virtual void showPublish(UploadMode mode) = 0;
+    virtual void showRanking() = 0; // the results window
+    virtual void showWelcome() = 0;
+    virtual void showAbout() = 0;
     // The winner-confirmation window, already prepared for the match of `position`, shown
     // modally until it answers: true for "Correct" (or "Save and Exit").
     virtual bool confirmWin(int position) = 0;
-    // The two pop-up menus of the chart.
-    enum class Popup { PopPlayer, Match };
     // Shows the pop-up at the mouse until an item is chosen or it is dismissed; the chosen
     // item's handler has run when this returns.
     virtual void showPopup(Popup menu) = 0;

@@ -87,7 +87,7 @@ bool keepOpenTournament(const QString& title) {
 void openBlankTournament(const QString& tag) {
     guard(tag, [&] { CloseSim(); });
     guard(tag, [&] { LoadTour(-1); });
-    guard(tag, [&] { ctx().windows->showModal(WindowService::Modal::TourSetup); });
+    guard(tag, [&] { ctx().windows->showTourSetup(); });
 }
 
 } // namespace
@@ -243,7 +243,7 @@ void mnuOpen_Click() {
     }
     step([&] {
         if (c.mytour.TourState == 0 && c.records.dbLinked)
-            w.showModal(WindowService::Modal::TourSetup);
+            w.showTourSetup();
     });
     step([&] { w.setWaitCursor(false); });
 }

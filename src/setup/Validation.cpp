@@ -77,7 +77,7 @@ bool ValidTour() {
                              QStringLiteral("Would you like to open ") + r.TourName.text() +
                              QStringLiteral(" tournament setup?");
     if (c.msgBox(question, Msg::YesNo) == Msg::Yes)
-        guard(tag, [&] { c.windows->showModal(WindowService::Modal::TourSetup); });
+        guard(tag, [&] { c.windows->showTourSetup(); });
     return false;
 }
 

@@ -145,6 +145,7 @@ private slots:
 
     // Ids made in a burst (the same second) differ: the generator is not reseeded per draw.
     void idsMadeTogetherDiffer() {
+        TestContext t;
         const QRegularExpression form(u"^[A-Z]{3}[0-9]{5}$"_qs);
         QSet<QString> ids;
         for (int i = 0; i < 2000; ++i) {
@@ -156,23 +157,33 @@ private slots:
         QCOMPARE(ids.size(), 2000);
     }
 
-    // Over many draws of one generator every letter and both ends of the number occur, and
-    // nothing outside them.
-    void idBounds() {
-        QRandomGenerator g(12345);
-        QSet<QChar> letters;
-        int lowest = 100000, highest = 0;
-        for (int i = 0; i < 200000; ++i) {
-            const QString id = UniStr(g);
-            for (int k = 0; k < 3; ++k) letters.insert(id[k]);
-            const int n = id.right(5).toInt();
-            lowest = qMin(lowest, n);
-            highest = qMax(highest, n);
+    // Each of the four draws is spread over its range: three letters, then the number.
+    void idFromItsDraws_data() {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QString>("id");
+        const double top = 1.0 - 0x1.0p-53; // the largest draw below 1
+        QTest::newRow("lowest") << QList<double>{0, 0, 0, 0} << u"AAA00001"_qs;
+        QTest::newRow("highest") << QList<double>{top, top, top, top} << u"ZZZ99999"_qs;
+        QTest::newRow("between") << QList<double>{0.5, 0.04, 0.96, 0.5} << u"NBY50000"_qs;
+        QTest::newRow("edges of a letter")
+            << QList<double>{1.0 / 26 - 1e-12, 1.0 / 26, 25.0 / 26, 0.99999} << u"ABZ99999"_qs;
+    }
+    void idFromItsDraws() {
+        QFETCH(QList<double>, draws);
+        TestContext t;
+        for (double r : draws) t.random.drawNext({r});
+        QTEST(UniStr(), "id");
+        QCOMPARE(t.random.draws(), 4);
+    }
+
+    // The same seed gives the same ids.
+    void idsRepeatFromASeed() {
+        QStringList first, again;
+        for (QStringList* ids : {&first, &again}) {
+            TestContext t;
+            for (int i = 0; i < 5; ++i) ids->append(UniStr());
         }
-        QCOMPARE(letters.size(), 26);
-        QVERIFY(letters.contains(u'A') && letters.contains(u'Z'));
-        QVERIFY(lowest >= 1 && lowest < 20);
-        QVERIFY(highest <= 99999 && highest > 99980);
+        QCOMPARE(again, first);
     }
 
     void infoBoxTexts() {

@@ -39,7 +39,13 @@ struct Frame {
 const QString noSetupAccess = u"You have no access to setup without the original player "
                               "database.  Hit the 'Print' icon and select 'Player list' to "
                               "retrieve vital tournament data."_qs;
+
+using Prepare = std::function<void(TestContext&)>;
+using Command = std::function<void()>;
 } // namespace
+
+Q_DECLARE_METATYPE(Prepare)
+Q_DECLARE_METATYPE(Command)
 
 class TestFrame : public QObject {
     Q_OBJECT
@@ -100,6 +106,74 @@ private slots:
     void setupNeedsTheDatabase() {
         QCOMPARE(frame::tourSetupRefusal(false), noSetupAccess);
         QVERIFY(frame::tourSetupRefusal(true).isEmpty());
+    }
+
+    // The toolbar's and the menus' commands without a window: each refusal said, or the
+    // window opened, the player info panel closed before the hall and setup windows.
+    void commands_data() {
+        QTest::addColumn<Prepare>("prepare");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("infoClosed");
+        const Prepare asStarted = [](TestContext&) {};
+        const Prepare notDrawn = [](TestContext& t) {
+            t.app().app.frame.setEnabled(MenuItem::mnuRank, false);
+        };
+        const Prepare drawn = [](TestContext& t) {
+            t.app().app.frame.setEnabled(MenuItem::mnuRank, true);
+        };
+        const Prepare simulating = [](TestContext& t) {
+            for (MenuItem m : {MenuItem::mnuRank, MenuItem::mnuHall, MenuItem::mnuTourSet})
+                t.app().app.frame.setEnabled(m, false);
+        };
+        const Prepare linked = [](TestContext& t) { t.app().records.dbLinked = true; };
+        const Prepare calcutta = [](TestContext& t) {
+            t.completeSetup();
+            t.app().mytour.CalcOption = 1;
+            t.app().records.dbLinked = true;
+        };
+        const auto icon = [](int i) { return Command([i] { frame::toolCommand(i); }); };
+        const QString ranking = frame::rankingUnavailableText();
+        QTest::newRow("print icon") << asStarted << icon(4) << QStringList{u"frmPrint 0"_qs}
+                                    << QStringList() << 0;
+        QTest::newRow("ranking icon before the draw")
+            << notDrawn << icon(5) << QStringList() << QStringList{ranking} << 0;
+        QTest::newRow("ranking icon after the draw")
+            << drawn << icon(5) << QStringList{u"frmWinner"_qs} << QStringList() << 0;
+        QTest::newRow("hall icon") << asStarted << icon(6) << QStringList{u"frmHall"_qs}
+                                   << QStringList() << 1;
+        QTest::newRow("hall icon in simulation")
+            << simulating << icon(6) << QStringList()
+            << QStringList{u"Hall setup is unavailable during simulation."_qs} << 0;
+        QTest::newRow("setup icon without the database")
+            << asStarted << icon(7) << QStringList() << QStringList{noSetupAccess} << 0;
+        QTest::newRow("setup icon") << linked << icon(7) << QStringList{u"frmTour"_qs}
+                                    << QStringList() << 1;
+        QTest::newRow("setup menu") << linked << Command([] { frame::mnuTourSet_Click(); })
+                                    << QStringList{u"frmTour"_qs} << QStringList() << 1;
+        QTest::newRow("hall menu") << asStarted << Command([] { frame::mnuHall_Click(); })
+                                   << QStringList{u"frmHall"_qs} << QStringList() << 1;
+        QTest::newRow("calcutta icon, no auction")
+            << linked << icon(9) << QStringList()
+            << QStringList{frame::calcuttaRefusal(0, true)} << 0;
+        QTest::newRow("calcutta menu") << calcutta << Command([] { frame::mnuCalcMan_Click(); })
+                                       << QStringList{u"frmCalcutta"_qs} << QStringList() << 0;
+        QTest::newRow("tables icon: the window's own")
+            << asStarted << icon(8) << QStringList() << QStringList() << 0;
+    }
+    void commands() {
+        QFETCH(Prepare, prepare);
+        QFETCH(Command, command);
+        TestContext t;
+        prepare(t);
+        int infoClosed = 0;
+        QObject::connect(&t.app().app.frame, &FrameState::infoPanelClosing, &t.app().app.frame,
+                         [&] { ++infoClosed; });
+        command();
+        QTEST(t.windows.opened, "opened");
+        QTEST(t.messages.texts(), "messages");
+        QTEST(infoClosed, "infoClosed");
     }
 
     // On: saves at once, Save and Save As disabled. Off: Save enabled again, Save As untouched.

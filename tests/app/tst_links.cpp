@@ -192,9 +192,8 @@ private slots:
         QCOMPARE(opened, 2);
         QCOMPARE(l.t.errors.reports.size(), 1);
         QCOMPARE(l.t.errors.reports[0].tag, u"imaBCAC"_qs);
-        bool welcome = false;
-        mnuReach_Click([&] { welcome = true; });
-        QVERIFY(welcome);
+        mnuReach_Click();
+        QCOMPARE(l.t.windows.opened, QStringList{u"frmWelcome"_qs});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Arr.h"
 #include "platform/Clock.h"
+#include "platform/RandomNumbers.h"
 #include "platform/Twips.h"
 #include "support/TestContext.h"
 
@@ -59,6 +60,52 @@ private slots:
         const double seconds = clock.seconds();
         const double after = double(clock.now().toMSecsSinceEpoch()) / 1000.0;
         QVERIFY2(before <= seconds && seconds <= after, qPrintable(QString::number(seconds)));
+    }
+
+    // One seed, one run: the same numbers again, each in [0, 1); another seed, other numbers.
+    void randomNumbersRepeatFromASeed() {
+        RandomNumbers a(20240601), b(20240601), other(20240602);
+        QList<double> first, again, others;
+        for (int i = 0; i < 1000; ++i) {
+            first << a.next();
+            again << b.next();
+            others << other.next();
+        }
+        QCOMPARE(again, first);
+        QVERIFY(others != first);
+        for (double r : first) QVERIFY2(r >= 0.0 && r < 1.0, qPrintable(QString::number(r)));
+    }
+
+    // The engine is the standard's 64-bit Mersenne twister, whose 10000th number from its
+    // default seed the standard gives; a draw is its top 53 bits.
+    void randomNumbersKnownAnswer() {
+        RandomNumbers r(5489);
+        double tenThousandth = 0;
+        for (int i = 0; i < 10000; ++i) tenThousandth = r.next();
+        QCOMPARE(tenThousandth, double(9981545732273789042ull >> 11) * 0x1.0p-53);
+    }
+
+    // A whole number in a range: the draw spread over it, both ends reached, never past them.
+    void randomBetween_data() {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("drawn");
+        const double top = 1.0 - 0x1.0p-53;
+        QTest::newRow("0 is the low end") << 0.0 << 1 << 6 << 1;
+        QTest::newRow("the top draw is the high end") << top << 1 << 6 << 6;
+        QTest::newRow("the middle") << 0.5 << 1 << 6 << 4;
+        QTest::newRow("one number") << top << 7 << 7 << 7;
+        QTest::newRow("below zero") << 0.25 << -2 << 1 << -1;
+        QTest::newRow("the widest") << top << 1 << 99999 << 99999;
+    }
+    void randomBetween() {
+        QFETCH(double, draw);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        ScriptedRandom r;
+        r.drawNext({draw});
+        QTEST(r.between(low, high), "drawn");
     }
 
     void twipsAndColours() {

@@ -50,9 +50,9 @@ public:
     WindowsRecorder& operator=(WindowsRecorder&& other) = default;
     WindowsRecorder() = default;
 
-    void showModal(Modal window) override {
-        ScriptedWindows::showModal(window);
-        if (window == Modal::TourSetup) ++setupShown;
+    void showTourSetup() override {
+        ScriptedWindows::showTourSetup();
+        ++setupShown;
     }
 
     int tableMinutes = -1;

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!ValidTour());
         QFETCH(QString, text);
         QCOMPARE(t.messages.texts(), QStringList{text});
-        QTEST(t.windows.shown(WindowService::Modal::TourSetup), "modals");
+        QTEST(t.windows.shown(u"frmTour"_qs), "modals");
     }
 
     // Loading and simulation answer yes without a look; an untitled setup is saved first, and

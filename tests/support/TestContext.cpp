@@ -14,6 +14,9 @@ TestContext::TestContext() {
     m_app.sound = &sound;
     m_app.programEnd = &programEnd;
     m_app.windows = &windows;
+    m_app.random = &random;
+    m_app.printers = &printers;
+    m_app.sql = &sql;
     m_before = AppContext::install(&m_app);
 }
 
@@ -36,6 +39,7 @@ void TestContext::completeHall() {
 }
 
 bool ScriptedWindows::confirmWin(int position) {
+    ++requests;
     confirmsShown.append(position);
     WinConf_Activate();
     if (m_confirmAnswers.isEmpty()) return answerWinConf();

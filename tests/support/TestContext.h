@@ -3,9 +3,12 @@
 #include "context/AppContext.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessages.h"
+#include "support/ScriptedPrinters.h"
 #include "support/ScriptedProgramEnd.h"
+#include "support/ScriptedRandom.h"
 #include "support/ScriptedShell.h"
 #include "support/ScriptedSound.h"
+#include "support/ScriptedSql.h"
 #include "support/ScriptedWindows.h"
 
 #include <QList>
@@ -31,7 +34,8 @@ public:
 
 // A fresh application context for one test: its own program folder (with a Data folder) and
 // every service scripted (message boxes, error reports, file dialogs, shell, sound, the end of
-// the program, the windows' requests). The context it replaces comes back when it ends.
+// the program, the windows' requests, random numbers from a fixed seed, the printers, the SQL
+// server). The context it replaces comes back when it ends.
 class TestContext {
 public:
     TestContext();
@@ -55,6 +59,9 @@ public:
     ScriptedSound sound;
     ScriptedProgramEnd programEnd;
     ScriptedWindows windows;
+    ScriptedRandom random;
+    ScriptedPrinters printers;
+    ScriptedSql sql;
 
 private:
     QTemporaryDir m_dir;

@@ -9,7 +9,8 @@
 // A line that cannot be read, or a position or table out of range, ends the run with 2; what
 // the program refuses (with its message) is no error. A request the program offers no way to
 // make (a rack that does not show, a result item that is disabled) is noted on standard error
-// and changes nothing.
+// and changes nothing. Random draws come from a generator with a fixed seed, so a run repeats
+// exactly.
 //
 //   field single|double N     a new tournament of N simulated players (2..64), play started
 //   sim single|double N       the simulator: simulation mode entered (or Reset in it), the
@@ -45,6 +46,7 @@
 #include "context/AppContext.h"
 #include "platform/FileDialogService.h"
 #include "platform/ProgramEnd.h"
+#include "platform/RandomNumbers.h"
 #include "platform/ShellService.h"
 #include "platform/SoundService.h"
 #include "platform/WindowService.h"
@@ -154,11 +156,11 @@ public:
     void endNow() override {}
 };
 
-// The windows' requests: the confirmation window answers with what "win" or "lost" typed.
-class Windows : public WindowService {
+// The windows' requests: the confirmation window answers with what "win" or "lost" typed;
+// the other windows close at once.
+class Windows : public ScriptedWindows {
 public:
     QString games, score1, score2;
-    void showModal(Modal) override {}
     bool confirmWin(int) override {
         WinConf_Activate();
         return answerWinConf(games, score1, score2);
@@ -168,9 +170,6 @@ public:
     void showPopup(Popup menu) override {
         if (choice) std::exchange(choice, nullptr)(menu);
     }
-    void setWaitCursor(bool) override {}
-    void beginBusy() override {}
-    void endBusy() override {}
 };
 
 // A line of the script that cannot be used.
@@ -519,6 +518,7 @@ int main(int argc, char** argv) {
     Silence sound;
     NoEnd end;
     Windows windows;
+    RandomNumbers random(1);
     c.messages = &messages;
     c.errors = &errors;
     c.fileDialog = &dialogs;
@@ -526,6 +526,7 @@ int main(int argc, char** argv) {
     c.sound = &sound;
     c.programEnd = &end;
     c.windows = &windows;
+    c.random = &random;
     QObject::connect(&c.app.frame, &FrameState::messageFlashed, &c.app.frame,
                      [&shown](const QString& text) { shown.add(text); });
 

@@ -15,18 +15,21 @@
 #include "printing/ui/FrmWinner.h"
 #include "setup/SetupShell.h"
 #include "setup/ui/FrmTour.h"
+#include "web/ui/FrmUpload.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 
 Forms::Forms(ResourcePictures* pictures) {
+    // The windows that live for the whole run, built before any procedure runs.
+    m_pool = std::make_unique<Pool>(*this, pictures);
+    frmTour();
+    frmWinConf();
     m_windowsBefore = ctx().windows.installed();
     ctx().windows = this;
-    m_pool = std::make_unique<Pool>(*this, pictures);
-    // Loaded with the program, never unloaded before its end.
-    frmTour();
-    connect(&frmWinConf(), &FrmWinConf::printRequested, this, [this] { showPrint(9); });
+    // Now the procedures find every window they may ask for.
+    m_pool->load();
 }
 
 Forms::~Forms() {
@@ -44,11 +47,7 @@ W& Forms::load(std::unique_ptr<W>& window) {
 }
 
 FrmTour& Forms::frmTour() {
-    if (!m_frmTour) {
-        FrmTour::Windows windows{[this] { showHall(); }, [this](int kind) { showPrint(kind); },
-                                 [this] { showCalcutta(); }};
-        m_frmTour = std::make_unique<FrmTour>(m_pool.get(), std::move(windows));
-    }
+    if (!m_frmTour) m_frmTour = std::make_unique<FrmTour>(m_pool.get());
     return *m_frmTour;
 }
 FrmWinConf& Forms::frmWinConf() {
@@ -61,12 +60,7 @@ FrmDraw& Forms::frmDraw() {
     return load(m_frmDraw);
 }
 FrmWinner& Forms::frmWinner() {
-    if (!m_frmWinner) {
-        load(m_frmWinner);
-        connect(m_frmWinner.get(), &FrmWinner::printRequested, this,
-                [this] { showPrint(ctx().printing.printKind); });
-    }
-    return *m_frmWinner;
+    return load(m_frmWinner);
 }
 FrmCalcutta& Forms::frmCalcutta() {
     return load(m_frmCalcutta);
@@ -102,9 +96,23 @@ void Forms::showHall() {
     if (ctx().setup.picLockVisible) DrawPicLock();
 }
 
-void Forms::showPrint(int printKind) {
-    emit opened(QStringLiteral("frmPrint %1").arg(printKind));
-    frmPrint().Show(printKind);
+void Forms::showPrint(Report report) {
+    // The print window reads its preselection when it loads.
+    ctx().printing.printKind = int(report);
+    emit opened(QStringLiteral("frmPrint %1").arg(int(report)));
+    frmPrint().Show(report);
+}
+
+void Forms::showPreview() {
+    emit opened(u"frmDraw"_qs);
+    frmDraw().Show();
+}
+
+void Forms::showPublish(UploadMode mode) {
+    emit opened(QStringLiteral("frmUpload %1").arg(int(mode)));
+    // Loaded for each showing; it unloads itself when it is done.
+    FrmUpload upload(m_pool.get());
+    upload.Show(mode);
 }
 
 void Forms::showRanking() {
@@ -135,12 +143,6 @@ void Forms::Form_Unload() {
     guard(tag, [&] { m_frmDraw.reset(); });
     guard(tag, [&] { m_frmWinner.reset(); });
     guard(tag, [&] { m_frmWinConf.reset(); });
-}
-
-void Forms::showModal(Modal window) {
-    switch (window) {
-    case Modal::TourSetup: showTourSetup(); break;
-    }
 }
 
 bool Forms::confirmWin(int /*position*/) {

@@ -15,10 +15,11 @@ class FrmWinner;
 class Pool;
 class ResourcePictures;
 
-// The owner of the program's long-lived windows: the main window and the setup and
-// winner-confirmation windows are loaded when this is made; the others on their first
-// reference. Menus and handlers open windows through it, and Form_Unload unloads them from it
-// in their fixed order. It also answers the procedures' requests to the windows.
+// The owner of the program's windows and the window service. Start-up comes in two phases: the
+// main window and the setup and winner-confirmation windows are built first and Forms installs
+// itself as the window service; only then does the main window run its load, the first
+// procedures of the run. The other windows are loaded on their first reference. Form_Unload
+// unloads them in their fixed order.
 class Forms : public QObject, public WindowService {
     Q_OBJECT
 public:
@@ -36,21 +37,20 @@ public:
     FrmCalcutta& frmCalcutta();
     bool isLoaded(const QObject* window) const;
 
-    // The windows the commands open.
-    void showTourSetup();
-    void showHall();
-    void showPrint(int printKind);
-    void showRanking(); // mnuRank_Click
-    void showCalcutta();
-    void showWelcome();
-    void showAbout();
-
     // Unloads the setup, hall, print, preview, results and winner-confirmation windows, in
     // that order; one that is not loaded is passed over, one that fails does not stop the rest.
     void Form_Unload();
 
-    // The procedures' requests.
-    void showModal(Modal window) override;
+    // The window service.
+    void showTourSetup() override;
+    void showHall() override;
+    void showCalcutta() override;
+    void showPrint(Report report) override;
+    void showPreview() override;
+    void showPublish(UploadMode mode) override;
+    void showRanking() override; // mnuRank_Click
+    void showWelcome() override;
+    void showAbout() override;
     bool confirmWin(int position) override;
     void showPopup(Popup menu) override;
     void setWaitCursor(bool on) override;
@@ -61,8 +61,8 @@ public:
     int welcomeLocale = -1;
 
 signals:
-    // A command opened the window of that name (its object name; "frmPrint 0" with the print
-    // window's report).
+    // A window of that name opened (its object name; "frmPrint 0" with the print window's
+    // report, "frmUpload 1" with the publishing window's mode).
     void opened(const QString& window);
 
 private:

@@ -5,9 +5,11 @@
 #include "app/Links.h"
 #include "app/ui/WidgetErrorBox.h"
 #include "platform/ExitAtOnce.h"
+#include "platform/RandomNumbers.h"
 #include "platform/ui/DesktopShell.h"
 #include "platform/ui/DesktopSound.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/SystemPrinters.h"
 #include "platform/ui/WidgetFileDialog.h"
 #include "platform/ui/WidgetMessages.h"
 
@@ -45,6 +47,11 @@ int Main(int argc, char** argv, StartupSequence::Options options,
     context.errors = &reporter;
     ExitAtOnce programEnd;
     context.programEnd = &programEnd;
+    RandomNumbers random(RandomNumbers::clockSeed());
+    context.random = &random;
+    SystemPrinters printers;
+    context.printers = &printers;
+    // The SQL connection comes with publishing; until then nothing asks for it.
 
     // The start-up sequence builds and owns the main window; it ends the program itself when
     // the screen is too narrow.

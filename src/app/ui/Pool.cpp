@@ -121,7 +121,24 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     m_aids = new PoolAids(*this);
     connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAids::flashMessage);
     m_identity = new HallIdentityPanel(m_cap, m_tables);
+    connect(&frame, &FrameState::infoPanelClosing, this, [this] {
+        const QWidget* info = findChild<QWidget*>(QStringLiteral("picInfo"));
+        if (info && info->isVisible()) cmdCloseInfo_Click();
+    });
     qApp->installEventFilter(this);
+}
+
+void Pool::load() {
+    {
+        // The last step of the window's load, which also loads the setup window.
+        FormLoading = true;
+        const FlagScope quiet(ctx().noClickSound);
+        guard(QStringLiteral("PoolLoad"), [] { UpdateStatus(); });
+        FormLoading = false;
+    }
+    const QString tag = QStringLiteral("PoolFrmInit");
+    guard(tag, [] { LoadSetupWindow(); });
+    guard(tag, [] { LoadTour(-1); });
 }
 
 Pool::~Pool() {
@@ -167,7 +184,6 @@ void Pool::Form_Load() {
     guard(tag, [&] { m_chart->createRacks(); });
     guard(tag, [&] { m_sim->fillLists(); });
     move(0, 0);
-    guard(tag, [&] { UpdateStatus(); });
     FormLoading = false;
     ctx().loading = false;
     ctx().noClickSound = false;
@@ -184,8 +200,6 @@ void Pool::Form_Initialize() {
             label->setPalette(pal);
         }
     });
-    guard(tag, [&] { LoadSetupWindow(); });
-    guard(tag, [&] { LoadTour(-1); });
 }
 
 bool Pool::eventFilter(QObject* watched, QEvent* event) {

@@ -25,9 +25,10 @@ class StatusBoardPanel;
 class TablesPanel;
 class TournamentPanel;
 
-// The main window: the frame that holds the chart, the tables and the panels. Building it runs
-// its load (the chart, the racks, the idle tables, the simulator lists) and then its
-// initialisation. It shows the frame's state (menus, captions, the status line, the champion
+// The main window: the frame that holds the chart, the tables and the panels. Building it builds
+// the chart, the racks, the idle tables and the simulator lists; its load, once every window of
+// the program is built, runs the first procedures: the status, the setup window's load and a
+// blank tournament. It shows the frame's state (menus, captions, the status line, the champion
 // panel) as procedures set it, and builds its own panels.
 class Pool : public QMainWindow {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     // `pictures` replaces the program's pictures (tests); the window does not own it.
     explicit Pool(Forms& forms, ResourcePictures* pictures = nullptr);
     ~Pool() override;
+
+    // The procedures of the window's load and initialisation; run once, after the window
+    // service is installed.
+    void load();
 
     ChartView* chartView() const { return m_chart; }
     TablesPanel* tablesPanel() const { return m_tables; }
@@ -76,7 +81,7 @@ public:
     void chkEmail_Click();
     void optSex_Click(int index);
 
-    bool FormLoading = false; // set while the window is being built
+    bool FormLoading = false; // set while the window is being built and while its status loads
     bool debugArmed = false;
     bool KeyPreview = false; // the window sees key presses before its controls
 

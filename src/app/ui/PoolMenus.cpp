@@ -5,13 +5,12 @@
 #include "app/Links.h"
 #include "app/Sounds.h"
 #include "app/ui/Pool.h"
-#include "app/ui/Forms.h"
+#include "platform/WindowService.h"
 #include "play/Simulator.h"
 #include "play/Corrections.h"
 #include "play/PopMenu.h"
 #include "play/Results.h"
 #include "records/TourCommands.h"
-#include "setup/Validation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,9 +35,9 @@ PoolMenus::PoolMenus(Pool& pool)
 
     QMenu* setup = bar->addMenu(QStringLiteral("Setup"));
     connect(add(setup, MenuItem::mnuTourSet), &QAction::triggered, this,
-            [this] { mnuTourSet_Click(); });
+            [] { frame::mnuTourSet_Click(); });
     connect(add(setup, MenuItem::mnuHall), &QAction::triggered, this,
-            [this] { mnuHall_Click(); });
+            [] { frame::mnuHall_Click(); });
     QAction* tas = add(setup, MenuItem::mnuTAS);
     // Only the user's click switches auto-save; code sets the check mark without it.
     connect(tas, &QAction::triggered, this, [this] { mnuTAS_Click(); });
@@ -51,15 +50,15 @@ PoolMenus::PoolMenus(Pool& pool)
 
     QMenu* tool = bar->addMenu(QStringLiteral("Tool"));
     connect(add(tool, MenuItem::mnuRank), &QAction::triggered, this,
-            [this] { m_pool.forms().showRanking(); });
+            [] { ctx().windows->showRanking(); });
     connect(add(tool, MenuItem::mnuCalcMan), &QAction::triggered, this,
-            [this] { mnuCalcMan_Click(); });
+            [] { frame::mnuCalcMan_Click(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     connect(add(help, MenuItem::mnuOnline), &QAction::triggered, this,
             [] { mnuOnline_Click(ctx().myhall.InfoUrl.text()); });
     connect(add(help, MenuItem::mnuReach), &QAction::triggered, this,
-            [this] { mnuReach_Click([this] { m_pool.forms().showWelcome(); }); });
+            [] { mnuReach_Click(); });
     connect(add(help, MenuItem::mnuTovikHelp),
             &QAction::triggered, this, [] { mnuTovikHelp_Click(); });
     connect(add(help, MenuItem::mnuSignUp),
@@ -69,17 +68,17 @@ PoolMenus::PoolMenus(Pool& pool)
                                  h.Email.text()});
             });
     connect(add(help, MenuItem::mnuSim), &QAction::triggered, this,
-            [this] { mnuSim_Click(); });
+            [] { ::mnuSim_Click(); });
 
     QMenu* about = bar->addMenu(QStringLiteral("About"));
     connect(add(about, MenuItem::mnuATovik), &QAction::triggered, this,
-            [this] { m_pool.forms().showAbout(); });
+            [] { ctx().windows->showAbout(); });
 
     // The pop-ups are never on the bar; the chart opens them at the mouse.
     m_mnuMatch = new QMenu(&pool);
     m_mnuMatch->setObjectName(QStringLiteral("mnuMatch"));
     connect(add(m_mnuMatch, MenuItem::mnuRS), &QAction::triggered,
-            this, [this] { mnuRS_Click(); });
+            this, [] { UpdateScore(); });
     m_mnuPopPlayer = new QMenu(&pool);
     m_mnuPopPlayer->setObjectName(QStringLiteral("mnuPopPlayer"));
     const auto handled = [this](MenuItem item, void (*handler)()) {
@@ -117,59 +116,10 @@ void PoolMenus::showItem(MenuItem item) {
 }
 
 void PoolMenus::toolCommand(int index) {
-    const FrameState& f = ctx().app.frame;
-    const frame::MenuStates menus{f.enabled(MenuItem::mnuRank), f.enabled(MenuItem::mnuHall),
-                                  f.enabled(MenuItem::mnuTourSet)};
-    const QString refusal = frame::toolbarRefusal(index, menus);
-    if (!refusal.isEmpty()) {
-        ctx().msgBox(refusal, Msg::OkOnly);
-        return;
-    }
-    Forms& forms = m_pool.forms();
-    switch (index) {
-    case 0: mnuOpen_Click(); break;
-    case 1: mnuNew_Click(); break;
-    case 4: forms.showPrint(0); break;
-    case 5: forms.showRanking(); break;
-    case 6: mnuHall_Click(); break;
-    case 7: mnuTourSet_Click(); break;
-    case 8: m_pool.ShowTable(); break;
-    case 9: mnuCalcMan_Click(); break;
-    default: break;
-    }
-}
-
-void PoolMenus::closeInfoPanel() {
-    const QWidget* info = m_pool.findChild<QWidget*>(QStringLiteral("picInfo"));
-    if (info && info->isVisible()) m_pool.cmdCloseInfo_Click();
-}
-
-void PoolMenus::mnuHall_Click() {
-    const QString tag = QStringLiteral("mnuHallC");
-    guard(tag, [&] { closeInfoPanel(); });
-    guard(tag, [&] { m_pool.forms().showHall(); });
-}
-
-void PoolMenus::mnuTourSet_Click() {
-    const QString tag = QStringLiteral("mnuTourSet");
-    QString refusal;
-    guard(tag, [&] { refusal = frame::tourSetupRefusal(ctx().records.dbLinked); });
-    if (!refusal.isEmpty()) {
-        ctx().msgBox(refusal, Msg::OkOnly);
-        return;
-    }
-    guard(tag, [&] { closeInfoPanel(); });
-    guard(tag, [&] { m_pool.forms().showTourSetup(); });
-}
-
-void PoolMenus::mnuCalcMan_Click() {
-    const AppContext& c = ctx();
-    const QString refusal = frame::calcuttaRefusal(c.mytour.CalcOption, c.records.dbLinked);
-    if (!refusal.isEmpty()) {
-        ctx().msgBox(refusal, Msg::OkOnly);
-        return;
-    }
-    if (ValidTour()) m_pool.forms().showCalcutta();
+    if (index == 8)
+        m_pool.ShowTable();
+    else
+        frame::toolCommand(index);
 }
 
 void PoolMenus::mnuTAS_Click() {
@@ -179,14 +129,6 @@ void PoolMenus::mnuTAS_Click() {
     showItem(MenuItem::mnuTAS); // the action turned its own mark
 }
 
-void PoolMenus::mnuRS_Click() {
-    UpdateScore();
-}
-
 void PoolMenus::mnuExit_Click() {
     m_pool.close(); // the exit dialogue decides
-}
-
-void PoolMenus::mnuSim_Click() {
-    ::mnuSim_Click();
 }

@@ -11,8 +11,8 @@ class QAction;
 class QMenu;
 
 // The main window's menu bar (File, Setup, Tool, Help, About) and its two hidden pop-ups
-// mnuMatch and mnuPopPlayer; every item is a QAction named as its control. The commands that
-// this frame handles itself live here too, with the toolbar's, which share their refusals.
+// mnuMatch and mnuPopPlayer; every item is a QAction named as its control, its trigger calling
+// the item's procedure.
 class PoolMenus : public QObject {
     Q_OBJECT
 public:
@@ -26,18 +26,12 @@ public:
     // The command of toolbar icon `index`, with its refusal.
     void toolCommand(int index);
 
-    void mnuHall_Click();
-    void mnuTourSet_Click();
-    void mnuCalcMan_Click();
     void mnuTAS_Click();
-    void mnuRS_Click();
     void mnuExit_Click();
-    void mnuSim_Click();
 
 private:
     QAction* add(QMenu* menu, MenuItem item);
     void showItem(MenuItem item);
-    void closeInfoPanel();
 
     Pool& m_pool;
     std::array<QAction*, size_t(MenuItem::Count)> m_actions{};

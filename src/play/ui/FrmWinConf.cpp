@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/WindowService.h"
 #include "platform/ui/WidgetColour.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
@@ -299,7 +300,8 @@ bool FrmWinConf::previewKey(QObject* watched, QEvent* event) {
 bool FrmWinConf::eventFilter(QObject* watched, QEvent* event) {
     if (previewKey(watched, event)) return true;
     if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease) {
-        emit printRequested();
+        // "Print tournament's results and scores".
+        ctx().windows->showPrint(WindowService::Report::MatchResults);
         return true;
     }
     for (int i = 0; i <= 1; ++i) {

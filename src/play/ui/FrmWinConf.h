@@ -42,10 +42,6 @@ public:
     QToolButton* picCalcOn(int i) const { return m_picCalcOn(i); }
     ScoreCalcPanel* fraCalc() const { return m_fraCalc; }
 
-signals:
-    // "Print tournament's results and scores": the print window on the results report.
-    void printRequested();
-
 protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

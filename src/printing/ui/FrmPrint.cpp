@@ -8,6 +8,6 @@ FrmPrint::FrmPrint(QWidget* parent)
     setWindowTitle(QStringLiteral("Print"));
 }
 
-void FrmPrint::Show(int printKind) {
-    qInfo("The print window is not built yet (printKind %d).", printKind);
+void FrmPrint::Show(WindowService::Report report) {
+    qInfo("The print window is not built yet (printKind %d).", int(report));
 }

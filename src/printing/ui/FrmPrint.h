@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowService.h"
+
 #include <QDialog>
 
 // Until the print window is built: the window under its own name, loaded and unloaded like the
@@ -8,5 +10,5 @@ class FrmPrint : public QDialog {
     Q_OBJECT
 public:
     explicit FrmPrint(QWidget* parent = nullptr);
-    void Show(int printKind);
+    void Show(WindowService::Report report);
 };

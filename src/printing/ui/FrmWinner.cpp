@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/WindowService.h"
 #include "platform/ui/FontFaces.h"
 #include "printing/ResultsPage.h"
 #include "printing/ResultsWindow.h"
@@ -78,6 +79,5 @@ void FrmWinner::closeEvent(QCloseEvent* event) {
 }
 
 void FrmWinner::Command1_Click() {
-    ctx().printing.printKind = 5;
-    emit printRequested();
+    ctx().windows->showPrint(WindowService::Report::Ranking);
 }

@@ -26,10 +26,6 @@ public:
     int pictureId() const { return m_picture; }
     QPushButton* Command1() const { return m_print; }
 
-signals:
-    // Print: the print window is to open with the ranking preselected (printKind 5).
-    void printRequested();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     // QueryUnload: only the end of the program unloads the window.

@@ -9,13 +9,14 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourcePictures.h"
 #include "setup/MoneyFields.h"
-#include "setup/SetupLoad.h"
+#include "setup/SetupCommands.h"
 #include "setup/SetupShell.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupSections.h"
 #include "setup/ui/SetupWidgets.h"
 #include "setup/ui/SummaryPicture.h"
+#include "web/Publishing.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,11 +51,10 @@ QPixmap dogEar() {
 }
 } // namespace
 
-FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
+FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_model(ctx().setup)
-    , m_windows(std::move(windows)) {
+    , m_model(ctx().setup) {
     setObjectName(QStringLiteral("frmTour"));
     setWindowTitle(QStringLiteral("Tournament setup"));
     setModal(true);
@@ -106,12 +106,21 @@ FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
     });
     connect(m_sections, &SetupSections::localSetupClicked, this, [this] {
         commitEdit();
-        openHall();
+        frmtour::Command3_Click();
     });
     connect(m_sections, &SetupSections::lockLabelClicked, this, [this] { Label9_Click(); });
-    connect(m_sections, &SetupSections::managerClicked, this, [this] { cmdManager_Click(); });
-    connect(m_sections, &SetupSections::flyerClicked, this, [this] { cmdFlyer_Click(); });
-    connect(m_sections, &SetupSections::uploadClicked, this, [this] { cmdUpload_Click(); });
+    connect(m_sections, &SetupSections::managerClicked, this, [this] {
+        commitEdit();
+        frmtour::cmdManager_Click();
+    });
+    connect(m_sections, &SetupSections::flyerClicked, this, [this] {
+        commitEdit();
+        frmtour::cmdFlyer_Click();
+    });
+    connect(m_sections, &SetupSections::uploadClicked, this, [this] {
+        commitEdit();
+        frmtour::cmdPublish_Click();
+    });
 
     connect(&m_model, &SetupModel::valuesChanged, this, &FrmTour::showModel);
     connect(&m_model, &SetupModel::webStatusChanged, this, &FrmTour::showModel);
@@ -153,7 +162,7 @@ void FrmTour::buildCaptionLine() {
     m_lblLocation->setGeometry(twips::rect(105, 15, 7395, 195));
     m_lblLocation->setAlignment(Qt::AlignCenter);
     m_lblLocation->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
-    connect(m_lblLocation, &ClickLabel::clicked, this, [this] { openHall(); });
+    connect(m_lblLocation, &ClickLabel::clicked, this, [] { frmtour::lblLocation_Click(); });
 
     m_lblWebLink = new ClickLabel(this);
     m_lblWebLink->setObjectName(QStringLiteral("lblWebLink"));
@@ -174,7 +183,7 @@ void FrmTour::buildMiddleColumn() {
     m_command4->setGeometry(twips::rect(2160, 195, 1635, 285));
     connect(m_command4, &QPushButton::clicked, this, [this] {
         commitEdit();
-        if (m_windows.print) m_windows.print(3); // the player list
+        frmtour::Command4_Click();
     });
 
     auto* banner = new QFrame(m_frmRegist);
@@ -248,8 +257,7 @@ void FrmTour::Form_Load() {
         }
     });
     guard(tag, [&] { m_picLock->move(twips::point(75, 375)); });
-    // The rest of the load is the model's; the main window's start has run it already.
-    guard(tag, [] { LoadSetupWindow(); });
+    // The rest of the load is the model's (LoadSetupWindow), which the main window's load runs.
 }
 
 QLabel* FrmTour::lblLocation() const {
@@ -328,50 +336,6 @@ void FrmTour::Label9_Click() {
     }
     lock->setChecked(true);
     commitEdit();
-}
-
-void FrmTour::cmdManager_Click() {
-    commitEdit();
-    if (ValidTour() && m_windows.calcutta) m_windows.calcutta();
-}
-
-void FrmTour::cmdFlyer_Click() {
-    AppContext& c = ctx();
-    const QString tag = QStringLiteral("cmdFlyerC");
-    commitEdit();
-    if (c.mytour.WebLink.isEmpty() &&
-        c.msgBox(QStringLiteral("If you upload this tournament prior to printing the flyer, the "
-                                "Web link will appear on your flyer.  Continue printing?"),
-                 Msg::YesNo) != Msg::Yes)
-        return;
-    if (c.mytour.SetupLocked == 0) guard(tag, [] { setChkLock(true); });
-    if (!m_model.chkLock) return;
-    if (m_windows.print) m_windows.print(4);
-}
-
-void FrmTour::cmdUpload_Click() {
-    AppContext& c = ctx();
-    commitEdit();
-    if (!m_model.chkLock) setChkLock(true);
-    if (!m_model.chkLock) return;
-    bool any = false;
-    for (int i = 0; i <= 4; ++i) any = any || m_model.webStatusChecked(i);
-    if (!any) {
-        c.msgBox(QStringLiteral("You must indicate the 'Tournament & Registration' status using "
-                                "one of the 5 options in section 9 (Finalize)."),
-                 Msg::OkOnly);
-        return;
-    }
-    qInfo("Publishing is not built yet; the tournament was not uploaded.");
-}
-
-void FrmTour::openHall() {
-    // Opening the hall window while it is up fails; that is no news to the user.
-    try {
-        if (m_windows.hall) m_windows.hall();
-    } catch (const RunError& e) {
-        qWarning("The hall setup window did not open: %s", qUtf8Printable(e.description()));
-    }
 }
 
 QWidget* FrmTour::box(SetupModel::Box b, int index) const {

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -29,14 +28,8 @@ class TextBox;
 class FrmTour : public QDialog {
     Q_OBJECT
 public:
-    // The windows it opens, and the pictures it shows (replaced by tests; not owned).
-    struct Windows {
-        std::function<void()> hall;
-        std::function<void(int printKind)> print;
-        std::function<void()> calcutta; // the Calcutta manager, modal
-    };
-    explicit FrmTour(QWidget* parent = nullptr, Windows windows = {},
-                     ResourcePictures* pictures = nullptr);
+    // `pictures`: the pictures it shows (replaced by tests; not owned).
+    explicit FrmTour(QWidget* parent = nullptr, ResourcePictures* pictures = nullptr);
     ~FrmTour() override;
 
     // Shown modally until it is closed (hidden).
@@ -79,13 +72,8 @@ private:
     QWidget* box(SetupModel::Box box, int index) const;
     void focusBox(SetupModel::Box box, int index);
     void Label9_Click();
-    void cmdManager_Click();
-    void cmdFlyer_Click();
-    void cmdUpload_Click();
-    void openHall();
 
     SetupModel& m_model;
-    Windows m_windows;
     std::unique_ptr<ResourcePictures> m_ownPictures;
     setupui::ClickLabel* m_lblLocation = nullptr;
     setupui::ClickLabel* m_lblWebLink = nullptr;

@@ -3,6 +3,8 @@
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/Main.h"
 #include "app/ui/Pool.h"
+#include "platform/PrinterList.h"
+#include "platform/RandomService.h"
 #include "platform/ui/ResourcePictures.h"
 #include "records/HallCommands.h"
 #include "support/TestContext.h"
@@ -48,6 +50,15 @@ private slots:
         QVERIFY(isTheIcon(welcome.windowIcon()));
         QMessageBox box(pool);
         QVERIFY(isTheIcon(box.windowIcon()));
+    }
+
+    // The program's random numbers and printers are there for the procedures.
+    void servicesAreInstalled() {
+        QVERIFY(ctx().random);
+        const double r = ctx().random->next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        QVERIFY(ctx().printers);
+        QVERIFY(ctx().printers->printers().constLast().pdfFile);
     }
 
 private:

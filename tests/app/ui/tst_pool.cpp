@@ -16,11 +16,40 @@
 #include "play/ui/SimulatorPanel.h"
 #include "support/TestContext.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+
+namespace {
+// What the first procedure of the run found when it asked the user something.
+struct FirstAsk : public ScriptedMessages {
+    int show(const QString& text, int style, const QString& title) override {
+        if (asked++ == 0) {
+            auto* forms = dynamic_cast<Forms*>(ctx().windows.installed());
+            windowService = forms != nullptr;
+            if (forms) {
+                const Pool& pool = forms->pool();
+                windowsBuilt = pool.aids() && pool.identity() &&
+                               pool.findChild<QDialog*>(u"frmTour"_qs) &&
+                               pool.findChild<QDialog*>(u"frmWinConf"_qs);
+                // A procedure asking for the busy ball here reaches a built window.
+                BeginBusy();
+                busyShown = pool.aids()->sprite().busy();
+                EndBusy();
+            }
+        }
+        return ScriptedMessages::show(text, style, title);
+    }
+    int asked = 0;
+    bool windowService = false;
+    bool windowsBuilt = false;
+    bool busyShown = false;
+};
+} // namespace
 
 class TestPool : public QObject {
     Q_OBJECT
@@ -48,6 +77,26 @@ private slots:
         QCOMPARE(pool.PicSim()->lblDef(5)->text(), u"Final"_qs);
         QVERIFY(t.errors.reports.isEmpty());
         QVERIFY(t.messages.shown().isEmpty());
+    }
+
+    // Start-up in two phases: no procedure runs before every long-lived window is built and
+    // Forms is the window service. A damaged player database makes the first procedure of the
+    // main window's load (the setup window's) tell the user; by then everything is there.
+    void noProcedureBeforeTheWindows() {
+        TestContext t;
+        FirstAsk ask;
+        t.app().messages = &ask;
+        QFile plr(t.app().dataPath + u"Player.plr"_qs);
+        QVERIFY(plr.open(QIODevice::WriteOnly));
+        plr.write(QByteArray(100, 'x')); // not a whole number of records
+        plr.close();
+        Forms forms;
+        QCOMPARE(ask.asked, 1);
+        QVERIFY(ask.windowService);
+        QVERIFY(ask.windowsBuilt);
+        QVERIFY(ask.busyShown);
+        QCOMPARE(t.windows.requests, 0); // nothing reached the windows before Forms
+        QCOMPARE(t.app().mytour.TourName.text(), u"Untitled"_qs); // and the load ran on
     }
 
     // The adding machine sees keys typed anywhere in the window, the search box keeps them.

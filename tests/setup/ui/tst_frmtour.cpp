@@ -38,14 +38,12 @@ struct Window {
         r.EntryFee = -1;
         r.PrizePct = 50;
         SetDefaultPayouts(r.PayTable, 2);
-        w = std::make_unique<FrmTour>(nullptr,
-                                      FrmTour::Windows{[this] {
-                                                           ++hallOpened;
-                                                           if (onHall) onHall();
-                                                       },
-                                                       [this](int kind) { printed << kind; },
-                                                       [this] { ++calcuttaOpened; }});
+        t.windows.onOpen = [this](const QString& window) {
+            if (window == u"frmHall" && onHall) onHall();
+        };
+        w = std::make_unique<FrmTour>();
     }
+    int hallOpened() const { return t.windows.shown(u"frmHall"_qs); }
     bool up() {
         w->show();
         w->activateWindow();
@@ -74,18 +72,17 @@ struct Window {
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     std::unique_ptr<FrmTour> w;
-    int hallOpened = 0;
-    int calcuttaOpened = 0;
     std::function<void()> onHall;
-    QList<int> printed;
 };
 
 using BoxOf = std::function<QWidget*(const Window&)>;
 using Stored = std::function<double(const TourRecord&)>;
+using ButtonOf = std::function<QPushButton*(const Window&)>;
 } // namespace
 
 Q_DECLARE_METATYPE(BoxOf)
 Q_DECLARE_METATYPE(Stored)
+Q_DECLARE_METATYPE(ButtonOf)
 
 class TestFrmTour : public QObject {
     Q_OBJECT
@@ -428,16 +425,16 @@ private slots:
         w.fee()->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(w.fee(), u"12"_qs);
         QTest::mouseClick(w.s()->Command3(), Qt::LeftButton);
-        QCOMPARE(w.hallOpened, 1);
+        QCOMPARE(w.hallOpened(), 1);
         QCOMPARE(feeWhenOpened, 12.0);
         QTest::mouseClick(w.w->lblLocation(), Qt::LeftButton);
-        QCOMPARE(w.hallOpened, 2);
+        QCOMPARE(w.hallOpened(), 2);
         QTest::mouseClick(w.w->Command4(), Qt::LeftButton);
-        QCOMPARE(w.printed, QList<int>{3});
+        QCOMPARE(w.t.windows.opened.last(), u"frmPrint 3"_qs);
         // The hall window failing to open is no news to the user.
         w.onHall = [] { throw RunError(400, u"Form already displayed; can't show modally"_qs); };
         QTest::mouseClick(w.s()->Command3(), Qt::LeftButton);
-        QCOMPARE(w.hallOpened, 3);
+        QCOMPARE(w.hallOpened(), 3);
         QVERIFY(w.w->isVisible());
         QVERIFY(w.t.errors.reports.isEmpty());
     }
@@ -472,48 +469,37 @@ private slots:
         QCOMPARE(w.r.DrawMonth.text(), u"April"_qs);
     }
 
-    // The flyer asks without a web link, locks the setup first and prints only when locked;
-    // the upload locks too, and asks for a web status.
-    void flyerAndUpload() {
-        Window w;
-        w.t.completeSetup();
-        QVERIFY(w.up());
-        w.t.messages.answerNext(Msg::No);
-        w.s()->cmdFlyer()->click();
-        QCOMPARE(w.t.messages.texts().size(), 1);
-        QVERIFY(w.printed.isEmpty());
-        QVERIFY(!w.f.chkLock);
-        w.r.Handicap = 0; // incomplete: validation refuses, nothing printed
-        w.s()->cmdFlyer()->click();
-        QVERIFY(w.printed.isEmpty());
-        QVERIFY(!w.f.chkLock);
-        w.r.Handicap = 1;
-        w.t.messages.clear();
-        w.s()->cmdFlyer()->click();
-        QCOMPARE(w.t.messages.texts().size(), 1); // the web-link question only
-        QVERIFY(w.f.chkLock);
-        QCOMPARE(w.printed, QList<int>{4});
-
-        for (int i = 0; i <= 4; ++i) w.f.setWebStatusChecked(i, false);
-        w.t.messages.clear();
-        w.s()->cmdUpload()->click();
-        QCOMPARE(w.t.messages.texts(),
-                 QStringList{u"You must indicate the 'Tournament & Registration' status using one "
-                             "of the 5 options in section 9 (Finalize)."_qs});
+    // The flyer, manager and upload buttons let the box being edited commit, then run their
+    // procedures.
+    void finalizeButtons_data() {
+        QTest::addColumn<ButtonOf>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("flyer") << ButtonOf([](const Window& w) { return w.s()->cmdFlyer(); })
+                               << u"frmPrint 4"_qs;
+        QTest::newRow("manager") << ButtonOf([](const Window& w) { return w.s()->cmdManager(); })
+                                 << u"frmCalcutta"_qs;
+        QTest::newRow("upload") << ButtonOf([](const Window& w) { return w.s()->cmdUpload(); })
+                                << u"frmUpload 1"_qs;
     }
-
-    // The Calcutta manager opens only on a complete setup.
-    void calcuttaManager() {
+    void finalizeButtons() {
+        QFETCH(ButtonOf, button);
         Window w;
         w.t.completeSetup();
-        w.r.Handicap = 0;
+        w.r.WebLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
+        w.f.setWebStatusChecked(0, true);
+        w.f.setCalcuttaManagerVisible(true);
+        w.f.changed();
         QVERIFY(w.up());
-        w.s()->optCalc()->option(0)->click();
-        w.s()->cmdManager()->click();
-        QCOMPARE(w.calcuttaOpened, 0);
-        w.r.Handicap = 1;
-        w.s()->cmdManager()->click();
-        QCOMPARE(w.calcuttaOpened, 1);
+        double feeWhenOpened = -1;
+        w.t.windows.onOpen = [&](const QString&) { feeWhenOpened = w.r.EntryFee; };
+        w.fee()->setFocus(Qt::MouseFocusReason);
+        w.fee()->selectAll();
+        QTest::keyClicks(w.fee(), u"12"_qs);
+        QPushButton* b = button(w);
+        QVERIFY(b->isVisible());
+        b->click();
+        QTEST(w.t.windows.opened.value(0), "opens");
+        QCOMPARE(feeWhenOpened, 12.0);
     }
 
     // The label ticks and clears the box as the box itself does: an incomplete setup is
@@ -584,8 +570,8 @@ private slots:
         QTest::keyClick(w.s()->optWS()->option(0), Qt::Key_Escape);
         QTest::keyClick(w.s()->optWS()->option(0), Qt::Key_Return);
         QVERIFY(w.w->isVisible());
-        QCOMPARE(w.hallOpened, 0);
-        QVERIFY(w.printed.isEmpty());
+        QCOMPARE(w.hallOpened(), 0);
+        QVERIFY(w.t.windows.opened.isEmpty());
         QVERIFY(w.t.messages.texts().isEmpty());
         w.c.closing = true;
         QVERIFY(w.w->close());

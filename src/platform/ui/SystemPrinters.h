@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/PrinterList.h"
+
+// The printers the system knows, asked afresh at each look.
+class SystemPrinters : public PrinterList {
+public:
+    QString defaultPrinter() const override;
+
+protected:
+    QList<QString> systemPrinters() const override;
+};

@@ -1,0 +1,25 @@
+#include "web/Publishing.h"
+
+#include "context/AppContext.h"
+#include "platform/WindowService.h"
+#include "setup/Validation.h"
+
+namespace frmtour {
+
+void cmdPublish_Click() {
+    AppContext& c = ctx();
+    const SetupModel& f = c.setup;
+    if (!f.chkLock) setChkLock(true);
+    if (!f.chkLock) return;
+    bool any = false;
+    for (int i = 0; i <= 4; ++i) any = any || f.webStatusChecked(i);
+    if (!any) {
+        c.msgBox(QStringLiteral("You must indicate the 'Tournament & Registration' status using "
+                                "one of the 5 options in section 9 (Finalize)."),
+                 Msg::OkOnly);
+        return;
+    }
+    c.windows->showPublish(WindowService::UploadMode::Tournament);
+}
+
+} // namespace frmtour
