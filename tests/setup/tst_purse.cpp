@@ -68,6 +68,35 @@ private slots:
         QTEST(purse::purse(players, fee, pct, added), "purse");
     }
 
+    // An amount held in cents is exactly the one its mask shows: the halves that a double
+    // holds a hair below or above, the ties, a sign, and a sweep of typed amounts.
+    void centsAreTheCentsShown_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("cents");
+        QTest::newRow("0.015 lies below its half") << 0.015 << 0.01;
+        QTest::newRow("1.005 lies below its half") << 1.005 << 1.0;
+        QTest::newRow("2.675 lies below its half") << 2.675 << 2.67;
+        QTest::newRow("0.035 lies above its half") << 0.035 << 0.04;
+        QTest::newRow("0.125 is a tie: away from zero") << 0.125 << 0.13;
+        QTest::newRow("negative tie") << -0.125 << -0.13;
+        QTest::newRow("a sum a hair off") << 0.1 + 0.2 << 0.3;
+        QTest::newRow("the largest money added") << 9000000.004999 << 9000000.0;
+    }
+    void centsAreTheCentsShown() {
+        QFETCH(double, value);
+        QTEST(purse::cents(value), "cents");
+        const QString shown = format::mask(value, u"###0.00");
+        QCOMPARE(purse::cents(value), format::leadingNumber(shown));
+    }
+    void centsOfTypedAmounts() {
+        for (int i = 0; i <= 200000; ++i) {
+            const double typed = i / 1000.0 + (i % 7) * 1e-9;
+            const double shown = format::leadingNumber(format::mask(typed, u"###0.00"));
+            if (purse::cents(typed) != shown)
+                QFAIL(qPrintable(QString::number(typed, 'g', 17)));
+        }
+    }
+
     // Each paid place's amount by the hall's table, the first place absorbing the rounding.
     void places_data() {
         QTest::addColumn<bool>("single");
