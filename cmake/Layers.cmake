@@ -16,11 +16,11 @@ set(MAROVEX_MODELS
     chart/PosState
     hall/HallModel hall/PayoutTableGrid
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
-    players/PlayersState printing/PrintingState
+    players/PlayersModel printing/PrintingState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord
     records/RecordsState
     records/TourFileName records/TourRecord records/ValueRange
-    setup/SetupModel setup/SetupSummary)
+    setup/ControlList setup/PayoutGrid setup/SetupModel setup/SetupSummary)
 
 function(marovex_layer path out)
   string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${path}")

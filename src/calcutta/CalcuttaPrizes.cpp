@@ -11,7 +11,7 @@ namespace {
 
 // The registrations: the lines of the registration list, as many as the record has slots.
 int registrations(const AppContext& c) {
-    return int(std::min<qsizetype>(c.setup.List2.items.size(), 64));
+    return std::min(c.players.registrationCount(), 64);
 }
 
 } // namespace

@@ -86,9 +86,10 @@ void AssignBye() {
                                         : QStringLiteral("Tournament in progress"));
     });
     guard(tag, [&] {
-        SetupModel& setup = c.setup;
         setChkLock(true);
-        setup.Command1Enabled = setup.cmdBank2Enabled = setup.cmdUpdateEnabled = false;
+        c.players.setCommand1Enabled(false);
+        c.players.setCmdBank2Enabled(false);
+        c.setup.cmdUpdateEnabled = false;
     });
     guard(tag, [&] { UpdateStatus(); });
     guard(tag, [&] { c.setup.setShown(false); });

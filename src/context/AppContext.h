@@ -9,7 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/Service.h"
 #include "play/PlayState.h"
-#include "players/PlayersState.h"
+#include "players/PlayersModel.h"
 #include "printing/PrintingState.h"
 #include "records/HallRecord.h"
 #include "records/PlayerRecord.h"
@@ -62,7 +62,7 @@ public:
     RecordsState records;
     PlayState play{mytour};
     SetupModel setup;
-    PlayersState players;
+    PlayersModel players;
     HallModel hall;
     CalcuttaState calcutta;
     PrintingState printing;

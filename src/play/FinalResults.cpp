@@ -2,7 +2,6 @@
 
 #include "chart/ChartTables.h"
 #include "context/AppContext.h"
-#include "platform/Format.h"
 #include "play/PlaceTexts.h"
 #include "play/PlayerNames.h"
 #include "printing/ResultsPage.h"
@@ -46,22 +45,22 @@ QString historyTour(const QString& tourName) {
 
 // One read and one write of the player's record, at once. A record that cannot be read again
 // is not written: the buffer would still hold the player read before.
-void appendResult(AppContext& c, int id, const QString& place, const QString& prize) {
+void appendResult(AppContext& c, int id, const QString& place, double prize) {
     PlayerRecord& p = c.myplayer;
-    if (!playerfile::read(c.setup.playerFile, id, p)) {
+    if (!playerfile::read(c.players.playerFile, id, p)) {
         c.errors->report(playerfile::unreadable(id), QStringLiteral("GetResult"));
         return;
     }
     HistoryEntry e;
     e.Used = -1;
     e.Date = c.records.tourDateText;
-    e.Prize = format::leadingNumber(prize);
+    e.Prize = prize;
     e.Place = place.trimmed();
     e.Tour = historyTour(c.mytour.TourName.text());
     p.appendHistory(e);
-    if (!playerfile::write(c.setup.playerFile, id, p))
+    if (!playerfile::write(c.players.playerFile, id, p))
         c.msgBox(notAbleToSave(QStringLiteral("player tournament date"),
-                               c.dataPath + QStringLiteral("Player.plr")),
+                               playerfile::path(c.dataPath)),
                  Msg::OkOnly);
 }
 
@@ -77,11 +76,15 @@ int GetResult(int& y, bool record) {
     const int paid = single ? 5 : 8;
     for (int g = 1; g <= groups; ++g) {
         QString place, prize = noPrize;
+        double prizeValue = 0;
         guard(tag, [&] {
             if (g <= paid) {
                 place = c.setup.optDP(g - 1).leftJustified(13, u' ');
-                const QString amount = c.setup.txtDcent(g - 1).trimmed();
-                if (format::leadingNumber(amount) > 0) prize = amount;
+                const purse::Grid& grid = c.setup.payoutGrid;
+                if (grid.amount(g - 1).isValue() && grid.amount(g - 1).value > 0) {
+                    prize = grid.amountText(g - 1);
+                    prizeValue = grid.amount(g - 1).value;
+                }
             } else {
                 place = single ? chart::PlaceLabelS()[size_t(g)] : chart::PlaceLabelD()[size_t(g)];
             }
@@ -94,7 +97,7 @@ int GetResult(int& y, bool record) {
                 if (y != 0) names.add(id.name); // measured only where they are printed
                 // Only a player found on a registration line has a record to extend.
                 if (record && c.records.dbLinked && id.playerId)
-                    appendResult(c, *id.playerId, place, prize);
+                    appendResult(c, *id.playerId, place, prizeValue);
             });
         }
         if (record && !c.records.dbLinked && g == 1)

@@ -30,14 +30,14 @@ MainId lookupMainId(const QString& aliasIn) {
             out.name = alias + QStringLiteral(" (alias)");
             return;
         }
-        const QStringList& lines = c.setup.List2.items;
+        const QStringList& lines = c.players.List2().items;
         for (int i = 1; i <= lines.size(); ++i) {
             if (lines[i - 1].mid(3, 8).trimmed() != alias) continue;
             const int id = c.mytour.PlayerId(i);
             c.play.LookupPlayerId = id;
             out.playerId = id;
             // A failed read is reported; the name is then what the buffer holds.
-            if (!playerfile::read(c.setup.playerFile, id, c.myplayer))
+            if (!playerfile::read(c.players.playerFile, id, c.myplayer))
                 c.errors->report(playerfile::unreadable(id), QStringLiteral("GetMainID"));
             const FixedText<25>& full = c.myplayer.FullName;
             out.name = full.isEmpty() ? alias + QStringLiteral(" (alias)") : full.text();

@@ -27,7 +27,7 @@ void runButtons(SimulatorModel& sim, bool on) {
 bool worthSaving(const AppContext& c) {
     if (c.mytour.Closed == -1) return false;
     if (!isUntitled(c.mytour.FileTitle.text())) return true;
-    return !c.setup.List2.items.isEmpty() || c.mytour.TourState > 0;
+    return c.players.registrationCount() > 0 || c.mytour.TourState > 0;
 }
 
 // The open tournament before it gives way to the simulated one: false when it must stay.

@@ -83,18 +83,19 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
     });
     if (!c.simulation()) {
         guard(tag, [&] {
-            ControlList& list = c.setup.List2;
+            PlayersModel& players = c.players;
+            const QStringList& lines = players.List2().items;
             int sd = 0, st = 0;
-            for (int n = 1; n <= list.items.size(); ++n) {
-                const QString alias = list.items[n - 1].mid(3, 8).trimmed();
+            for (int n = 1; n <= lines.size(); ++n) {
+                const QString alias = lines[n - 1].mid(3, 8).trimmed();
                 if (!sd && alias == d.trimmed()) sd = n;
                 else if (!st && alias == t.trimmed()) st = n;
             }
             if (!sd || !st || sd > 64 || st > 64) return;
             exchangeSlots(c.mytour, sd, st);
             for (int k : {sd, st}) {
-                list.items[k - 1] = swapLine(c.mytour, k);
-                if (k - 1 < list.itemData.size()) list.itemData[k - 1] = c.mytour.PlayerId(k);
+                players.setList2Line(k - 1, swapLine(c.mytour, k));
+                players.setList2PlayerId(k - 1, c.mytour.PlayerId(k));
             }
         });
     }

@@ -11,11 +11,11 @@
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
 #include "platform/RecordFile.h"
+#include "records/PlayerFile.h"
+#include "records/PlayerRecord.h"
 #include "records/Snapshot.h"
 #include "records/TourName.h"
 #include "records/ValueRange.h"
-
-#include <cstring>
 
 namespace {
 
@@ -44,10 +44,10 @@ void step(F&& fn) {
 QString databaseAlias(const RecordFile& plr, int records, int id) {
     if (id < 1 || id > records) return {};
     const std::optional<QByteArray> bytes = plr.read(id);
-    if (!bytes || bytes->size() < playerfile::AliasOffset + playerfile::AliasWidth) return {};
-    FixedText<playerfile::AliasWidth> alias;
-    std::memcpy(alias.data(), bytes->constData() + playerfile::AliasOffset, playerfile::AliasWidth);
-    return alias.text();
+    if (!bytes || bytes->size() != PlayerRecord::length) return {};
+    PlayerRecord p;
+    record::fromBytes(p, *bytes);
+    return p.Alias.text();
 }
 
 // A player's alias changed in the database: the chart, the tables and the slot follow.
@@ -98,9 +98,9 @@ void setOptions(SetupModel& f, TourRecord& r) {
 // player's alias is checked against Player.plr first.
 void buildList(AppContext& c) {
     TourRecord& r = c.mytour;
-    SetupModel& f = c.setup;
-    f.List2.clear();
-    const RecordFile plr(playerfile::path(c.dataPath), playerfile::RecordLength);
+    PlayersModel& players = c.players;
+    players.clearList2();
+    const RecordFile plr(playerfile::path(c.dataPath), PlayerRecord::length);
     const int records = c.records.dbLinked ? plr.count() : 0;
     for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k) {
         step([&] {
@@ -110,13 +110,10 @@ void buildList(AppContext& c) {
             // A record that cannot be read gives no alias: the slot keeps its own.
             if (!now.isEmpty() && now != old) takeNewAlias(r, k, old, now);
         });
-        step([&] {
-            f.List2.items.append(SetupModel::registrationLine(r, k));
-            f.List2.itemData.append(r.PlayerId(k));
-        });
+        step([&] { players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k)); });
     }
     // The headings follow the players listed, with or without the database.
-    step([&] { SetPositionLabels(int(f.List2.items.size())); });
+    step([&] { SetPositionLabels(players.registrationCount()); });
 }
 
 // Step 11: whose player database the tournament belongs to. False: refused.
@@ -199,10 +196,6 @@ bool showState(AppContext& c) {
 
 } // namespace
 
-QString playerfile::path(const QString& dataPath) {
-    return dataPath + QStringLiteral("Player.plr");
-}
-
 void sanitizeTour(TourRecord& r, const HallRecord& hall) {
     using namespace valuerange;
     keepIn(r.Elimination, 0, 2, 0);
@@ -261,6 +254,7 @@ bool SetTour() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
+    PlayersModel& players = c.players;
     c.muteSounds = true;
     c.loading = true;
     bool awaiting = false;
@@ -268,7 +262,10 @@ bool SetTour() {
 
     // The setup controls start from their reset values, as the reset of the windows leaves
     // them.
-    step([&] { f.reset(); });
+    step([&] {
+        f.reset();
+        players.resetRegistrations();
+    });
     step([&] { sanitizeTour(r, c.myhall); });
     step([&] {
         f.txtPublicVisible = false;
@@ -285,11 +282,12 @@ bool SetTour() {
     step([&] { f.SetCaption(c.hall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
     step([&] {
-        f.lblRando = r.MixCount == 0 ? QStringLiteral("Positions have not yet been randomized")
-                                     : QStringLiteral("Positions have been randomized %1%2")
-                                           .arg(r.MixCount)
-                                           .arg(r.MixCount > 1 ? QStringLiteral(" times.")
-                                                               : QStringLiteral(" time."));
+        players.setLblRando(r.MixCount == 0
+                                ? QStringLiteral("Positions have not yet been randomized")
+                                : QStringLiteral("Positions have been randomized %1%2")
+                                      .arg(r.MixCount)
+                                      .arg(r.MixCount > 1 ? QStringLiteral(" times.")
+                                                          : QStringLiteral(" time.")));
     });
     setOptions(f, r);
 
@@ -308,10 +306,10 @@ bool SetTour() {
 
     buildList(c);
     step([&] {
-        if (!f.List2.items.isEmpty()) f.List2.index = 0;
-        const qsizetype n = f.List2.items.size();
-        f.frmRegist = QStringLiteral("Registration : %1").arg(n) +
-                      (n > 1 ? QStringLiteral(" players") : QStringLiteral(" player"));
+        if (players.registrationCount() > 0) players.setList2Index(0);
+        const int n = players.registrationCount();
+        players.setFrmRegist(QStringLiteral("Registration : %1").arg(n) +
+                             (n > 1 ? QStringLiteral(" players") : QStringLiteral(" player")));
     });
     step([&] { f.txtPprize = QString::number(r.PrizePct); });
     step([&] {
@@ -332,16 +330,18 @@ bool SetTour() {
     step([] { showLockState(); });
     step([&] { LoadData(); });
     step([&] { UpdateTourName(); });
-    step([&] { f.UpList2(r, true); });
+    step([&] { players.UpList2(r, true); });
     step([&] { UpdateStatus(); });
     step([&] {
         if (r.TourState > 0) {
-            f.chkSeedEnabled = false;
+            players.setChkSeedEnabled(false);
             f.chkLock = true;
-            f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = false;
+            players.setCommand1Enabled(false);
+            players.setCmdBank2Enabled(false);
+            f.cmdUpdateEnabled = false;
             c.app.frame.setEnabled(MenuItem::mnuRank, true);
         } else {
-            f.chkSeedEnabled = true;
+            players.setChkSeedEnabled(true);
         }
     });
     step([&] { SetPubStat(); });
@@ -359,8 +359,8 @@ bool SetTour() {
     });
     step([&] {
         for (int i = 1; i <= 5; ++i) f.txtRule(i) = r.Rule(i).text();
-        f.lblBC = QString::number(r.BreakDraws);
-        f.Text1 = r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw);
+        players.setLblBC(r.BreakDraws);
+        players.setText1(r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw));
     });
 
     c.muteSounds = false;

@@ -18,11 +18,3 @@ bool SetTour();
 // share out of range takes the hall's, as a new tournament does.
 void sanitizeTour(TourRecord& tour, const HallRecord& hall);
 
-
-// The player database file and the part of its records read here.
-namespace playerfile {
-inline constexpr int RecordLength = 1741;
-inline constexpr int AliasOffset = 18;
-inline constexpr int AliasWidth = 8;
-QString path(const QString& dataPath);
-} // namespace playerfile

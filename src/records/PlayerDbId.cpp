@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/Cp1252.h"
 #include "platform/InputFile.h"
+#include "records/PlayerFile.h"
 
 #include <QFile>
 
@@ -23,5 +24,5 @@ QString playerDbIdOf(const QString& path) {
 
 void ReadPlayerDbId() {
     AppContext& c = ctx();
-    c.records.localDbId = playerDbIdOf(c.dataPath + QStringLiteral("Player.plr"));
+    c.records.localDbId = playerDbIdOf(playerfile::path(c.dataPath));
 }

@@ -5,6 +5,10 @@
 
 namespace playerfile {
 
+QString path(const QString& dataPath) {
+    return dataPath + QString::fromUtf16(FileName);
+}
+
 bool read(OpenRecordFile& file, int id, PlayerRecord& into) {
     if (file.length() != PlayerRecLen) return false;
     const std::optional<QByteArray> bytes = file.read(id);
@@ -19,7 +23,9 @@ bool write(OpenRecordFile& file, int id, const PlayerRecord& r) {
 }
 
 RunError unreadable(int id) {
-    return RunError(57, QStringLiteral("Player record %1 cannot be read from Player.plr").arg(id));
+    return RunError(57, QStringLiteral("Player record %1 cannot be read from %2")
+                            .arg(id)
+                            .arg(QString::fromUtf16(FileName)));
 }
 
 } // namespace playerfile

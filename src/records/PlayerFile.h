@@ -2,11 +2,18 @@
 
 #include "platform/RunError.h"
 
+#include <QString>
+
 class OpenRecordFile;
 struct PlayerRecord;
 
-// Player records of the open player database, one whole record per read or write, in place.
+// The player database: its file in the data folder, records of PlayerRecord::length bytes,
+// one whole record per read or write, in place.
 namespace playerfile {
+
+inline constexpr char16_t FileName[] = u"Player.plr";
+// The file in the data folder `dataPath` (which ends in "/").
+QString path(const QString& dataPath);
 
 // Record `id` into `into`, every field replaced; a record beyond the end reads as zeros. False,
 // with `into` as it was, when the file is not open or the read fails.

@@ -111,7 +111,7 @@ void SetPubStat() {
                                           : QStringLiteral("Tournament currently in setup"));
         });
         guard(tag, [&] { w.setWebStatusEnabled(0, true); });
-        guard(tag, [&] { w.setWebStatusEnabled(1, !c.setup.List2.items.isEmpty()); });
+        guard(tag, [&] { w.setWebStatusEnabled(1, c.players.registrationCount() > 0); });
         guard(tag, [&] {
             // A cancellation can be announced only for a saved tournament that was published.
             const bool canCancel =

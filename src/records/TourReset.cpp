@@ -10,13 +10,14 @@ void ResetOperatingVariable() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("ResetOperatingVariable");
     c.chart.blink.StopFlash();
-    c.players.regSlot = 0;
+    c.players.setRegSlot(0);
     c.mytour.TourState = 0;
     // The setup window: totals emptied, the lock unticked by code, the register, remove and
     // reload buttons enabled, the list cleared, every option cleared and enabled again.
     {
         const FlagScope code(c.inCode);
         c.setup.reset();
+        c.players.resetRegistrations();
     }
     c.app.frame.setCaption(MenuItem::mnuMess, QStringLiteral("Tournament in setup"));
     c.chart.model.reset(); // no hot rack either

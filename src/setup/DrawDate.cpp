@@ -147,7 +147,7 @@ void cmbEntry_Click() {
             return;
         }
         const int v = f.cmbEntry.index + 1;
-        const int n = int(f.List2.items.size());
+        const int n = c.players.registrationCount();
         const int back = r.MaxEntries > 1 ? r.MaxEntries - 1 : 0;
         if (v < n && v >= r.MinEntries) {
             c.msgBox(QStringLiteral("You may not set the 'Maximum entry' to a number less then "
@@ -218,7 +218,7 @@ void applyDrawDate() {
 void applyEntries() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
-    const int n = int(c.setup.List2.items.size());
+    const int n = c.players.registrationCount();
     if (r.MinEntries < 2 || r.MinEntries > 64) r.MinEntries = 2;
     if (r.MaxEntries < 1 || r.MaxEntries > 64) r.MaxEntries = 1;
     if (r.MaxEntries > 1 && r.MaxEntries < n) r.MaxEntries = qint16(n);

@@ -3,7 +3,8 @@
 #include "app/Sounds.h"
 #include "context/AppContext.h"
 #include "platform/Format.h"
-#include "setup/CardStandIn.h"
+#include "players/EntryCard.h"
+#include "setup/PayoutGrid.h"
 #include "setup/Purse.h"
 #include "setup/SetupShell.h"
 
@@ -28,11 +29,11 @@ double amountIn(const QString& text) {
 }
 
 bool registered(const AppContext& c) {
-    return !c.setup.List2.items.isEmpty();
+    return c.players.registrationCount() > 0;
 }
 
 bool ticketsSold(const AppContext& c) {
-    const int lines = std::min(int(c.setup.List2.items.size()), 64);
+    const int lines = std::min(c.players.registrationCount(), 64);
     for (int k = 1; k <= lines; ++k)
         if (c.mytour.Tickets(k) > 0) return true;
     return false;
@@ -42,9 +43,25 @@ bool yes(AppContext& c, const QString& question) {
     return c.msgBox(question, Msg::YesNo) == Msg::Yes;
 }
 
-// After a refusal or a No: the focus to the parking place while the window is up.
-void park(AppContext& c) {
-    if (c.setup.isShown()) c.setup.requestFocus(Box::PicGuard);
+// Where the focus goes once a box shows its value again.
+enum class Then {
+    Stay,  // the value was taken, or was already the stored one
+    Park,  // refused or answered No: to the parking place while the window is up
+    Retry, // refused: back into the box for another try
+};
+
+// `box` shows `text` (the stored value again, or the value just stored) and the window shows it.
+void showInBox(AppContext& c, QString& box, const QString& text, Then then = Then::Stay,
+               Box retry = Box::PicGuard) {
+    box = text;
+    c.setup.changed();
+    if (then == Then::Park && c.setup.isShown()) c.setup.requestFocus(Box::PicGuard);
+    if (then == Then::Retry) c.setup.requestFocus(retry);
+}
+
+// An amount not set (negative) shows blank.
+QString moneyOrBlank(double v) {
+    return v < 0 ? QString() : money(v);
 }
 
 const QString registeredQuestion =
@@ -58,32 +75,20 @@ void WrapFee() {
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("WrapFee");
     const bool empty = blank(f.txtFee);
-    if (!empty) f.txtFee = money(amountIn(f.txtFee));
+    // Stored in cents, as the box shows it.
+    const double value = empty ? 0 : purse::cents(amountIn(f.txtFee));
+    if (!empty) f.txtFee = money(value);
     f.changed(); // shown formatted while the question is asked
-    const double value = amountIn(f.txtFee);
-    if (value == r.EntryFee) {
-        f.txtFee = money(r.EntryFee);
-        f.changed();
-        return;
-    }
-    if (empty && r.EntryFee == -1) { // the fee stays not set
-        f.txtFee.clear();
-        f.changed();
-        return;
-    }
+    if (value == r.EntryFee) return showInBox(c, f.txtFee, money(r.EntryFee));
+    if (empty && r.EntryFee == -1) return showInBox(c, f.txtFee, QString()); // stays not set
     if (registered(c) &&
-        !yes(c, registeredQuestion + QStringLiteral("entry fee to ") + money(value) + u'?')) {
-        f.txtFee = r.EntryFee < 0 ? QString() : money(r.EntryFee);
-        f.changed();
-        park(c);
-        return;
-    }
+        !yes(c, registeredQuestion + QStringLiteral("entry fee to ") + money(value) + u'?'))
+        return showInBox(c, f.txtFee, moneyOrBlank(r.EntryFee), Then::Park);
     r.EntryFee = value;
-    f.txtFee = money(value);
-    f.lblPfee = money(r.EntryFee);
-    f.changed();
+    c.players.setLblPfee(r.EntryFee);
+    showInBox(c, f.txtFee, money(value));
     guard(tag, [] { UpdateTotalDue(); });
-    guard(tag, [&] { f.UpList2(r, true); });
+    guard(tag, [&] { c.players.UpList2(r, true); });
     guard(tag, [] { TourStat(); });
 }
 
@@ -100,23 +105,14 @@ void WrapAdded() {
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("WrapAdded");
     // Stored in cents, as the box shows it.
-    const double value = amountIn(money(amountIn(f.txtAdded)));
-    if (value == r.AddedMoney) {
-        f.txtAdded = money(r.AddedMoney);
-        f.changed();
-        return;
-    }
+    const double value = purse::cents(amountIn(f.txtAdded));
+    if (value == r.AddedMoney) return showInBox(c, f.txtAdded, money(r.AddedMoney));
     if (registered(c) && !yes(c, registeredQuestion + QStringLiteral("money added to ") +
-                                     format::mask(value, u"####0.00") + u'?')) {
-        f.txtAdded = money(r.AddedMoney);
-        f.changed();
-        park(c);
-        return;
-    }
+                                     format::mask(value, u"####0.00") + u'?'))
+        return showInBox(c, f.txtAdded, money(r.AddedMoney), Then::Park);
     if (value > r.AddedMoney) guard(tag, [] { PlaySound(101); });
     r.AddedMoney = value;
-    f.txtAdded = money(value);
-    f.changed();
+    showInBox(c, f.txtAdded, money(value));
     guard(tag, [] { TourStat(); });
     guard(tag, [] { WarnSetupChange(); });
 }
@@ -127,11 +123,7 @@ void WrapPrizePct() {
     TourRecord& r = c.mytour;
     // Kept as typed; only shown with two decimals.
     const double value = format::leadingNumber(f.txtPprize);
-    if (value == r.PrizePct) {
-        f.txtPprize = format::mask(r.PrizePct, u"00.00");
-        f.changed();
-        return;
-    }
+    if (value == r.PrizePct) return showInBox(c, f.txtPprize, format::mask(r.PrizePct, u"00.00"));
     if (value >= 0 && value <= 100) {
         r.PrizePct = value;
         f.txtPprize = format::mask(value, u"00.00");
@@ -161,16 +153,10 @@ void CheckBPot() {
         refusal = QStringLiteral("The breakpool Pot must be in the positive range.");
     if (!refusal.isEmpty()) {
         c.msgBox(refusal, Msg::OkOnly);
-        f.txtCurPot = r.BreakPot < 1 ? QString() : money(r.BreakPot);
-        f.changed();
-        f.requestFocus(Box::txtCurPot);
-        return;
+        return showInBox(c, f.txtCurPot, r.BreakPot < 1 ? QString() : money(r.BreakPot),
+                         Then::Retry, Box::txtCurPot);
     }
-    if (value == r.BreakPot) {
-        f.txtCurPot = money(r.BreakPot);
-        f.changed();
-        return;
-    }
+    if (value == r.BreakPot) return showInBox(c, f.txtCurPot, money(r.BreakPot));
     bool sold = false;
     guard(tag, [&] { sold = ticketsSold(c); });
     const QString question =
@@ -181,17 +167,11 @@ void CheckBPot() {
              : QStringLiteral("The current pot should be entered prior to any registration to the "
                               "tournament, and is automatically updated as tickets are sold.  "
                               "Continue with change of current BreakPool Pot?");
-    if (registered(c) && !yes(c, question)) {
-        f.txtCurPot = r.BreakPot < 0 ? QString() : money(r.BreakPot);
-        f.changed();
-        park(c);
-        return;
-    }
+    if (registered(c) && !yes(c, question))
+        return showInBox(c, f.txtCurPot, moneyOrBlank(r.BreakPot), Then::Park);
     r.BreakPot = value;
-    f.txtCurPot = money(value);
-    f.changed();
-    guard(tag, [&] { f.UpList2(r, true); });
-    f.changed();
+    showInBox(c, f.txtCurPot, money(value));
+    guard(tag, [&] { c.players.UpList2(r, true); });
 }
 
 void BreakCostWrap() {
@@ -199,23 +179,14 @@ void BreakCostWrap() {
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("BreakCostWrap");
-    const double value = amountIn(money(amountIn(f.txtBreakCost)));
-    auto restore = [&] {
-        f.txtBreakCost = money(r.TicketCost);
-        f.changed();
-        park(c);
-    };
-    if (value == r.TicketCost) {
-        f.txtBreakCost = money(value);
-        f.changed();
-        return;
-    }
+    const double value = purse::cents(amountIn(f.txtBreakCost));
+    const auto refused = [&] { showInBox(c, f.txtBreakCost, money(r.TicketCost), Then::Park); };
+    if (value == r.TicketCost) return showInBox(c, f.txtBreakCost, money(value));
     if (value > 1000) {
         c.msgBox(QStringLiteral("The maximum cost per BreakPool ticket is 1000.00  Now resetting "
                                 "previous value..."),
                  Msg::OkOnly);
-        restore();
-        return;
+        return refused();
     }
     bool sold = false;
     guard(tag, [&] { sold = ticketsSold(c); });
@@ -225,23 +196,17 @@ void BreakCostWrap() {
                         QStringLiteral(" each.  Although this amount should not be changed at "
                                        "this time, if you wish to continue, all player's balance "
                                        "due will be re-calculate accordingly.  Continue with "
-                                       "change of BreakPool ticket cost?"))) {
-            restore();
-            return;
-        }
+                                       "change of BreakPool ticket cost?")))
+            return refused();
         if (c.msgBox(QStringLiteral("The balance due of all registered players will now be "
                                     "recalculate..."),
-                     Msg::OkCancel) != Msg::Ok) {
-            restore();
-            return;
-        }
+                     Msg::OkCancel) != Msg::Ok)
+            return refused();
     }
-    f.txtBreakCost = money(value);
     r.TicketCost = value;
-    f.changed();
+    showInBox(c, f.txtBreakCost, money(value));
     guard(tag, [] { UpdateTotalDue(); });
-    guard(tag, [&] { f.UpList2(r, true); });
-    f.changed();
+    guard(tag, [&] { c.players.UpList2(r, true); });
     guard(tag, [] { WarnSetupChange(); });
 }
 

@@ -13,7 +13,7 @@ int SetPlacePrize(bool championOnly) {
     guard(tag, [&] {
         TourRecord& r = c.mytour;
         const int places = championOnly ? 1 : 8;
-        const int lines = int(std::min<qsizetype>(c.setup.List2.items.size(), 64));
+        const int lines = std::min(c.players.registrationCount(), 64);
         for (int i = 1; i <= places; ++i) {
             const QString alias = c.play.TopAlias(i).trimmed();
             for (int j = 1; j <= lines; ++j) {

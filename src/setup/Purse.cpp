@@ -8,10 +8,10 @@ void TourStat() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     const TourRecord& r = c.mytour;
-    const int n = int(f.List2.items.size());
-    f.lblTtlReg = format::mask(purse::feesTotal(n, r.EntryFee), u"####0.00");
+    const int n = c.players.registrationCount();
+    f.lblTtlReg = purse::feesTotal(n, r.EntryFee);
     f.txtPprize = format::mask(r.PrizePct, u"00.00");
-    f.txtpurse = format::mask(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney), u"####0.00");
+    f.txtpurse = purse::cents(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney));
     f.changed();
     EnterPrize();
 }
@@ -22,17 +22,14 @@ void EnterPrize() {
     guard(QStringLiteral("EnterPrize"), [&] {
         const std::optional<purse::Grid> g =
             purse::placePrizes(c.mytour.PayTable, f.ElimOffset(), c.mytour.Elimination == 1,
-                               int(f.List2.items.size()), format::leadingNumber(f.txtpurse));
+                               c.players.registrationCount(), f.txtpurse.value_or(0));
         if (!g) {
             c.msgBox(QStringLiteral("Could not match a player range with the tournament payout "
                                     "table.  Please make correction to the standard hall table."),
                      Msg::OkOnly);
             return;
         }
-        f.lblNoPrize = g->noPrize;
-        f.payoutRowInUse = g->inUse;
-        f.txtDcent = g->amount;
-        f.lblDCent = g->pct;
+        f.payoutGrid = *g;
     });
     f.changed();
 }

@@ -6,9 +6,9 @@
 
 // The fee total, the percentage shown again, the purse, then the places (EnterPrize).
 void TourStat();
-// The places from the purse on display. No range of the table holding the registrations: a
-// message, and the grid stays as it was.
+// The places from the purse as TourStat last computed it. No range of the table holding the
+// registrations: a message, and the grid stays as it was.
 void EnterPrize();
 // "Reload current default table": after a Yes, the hall's payout table and percentage become
-// the tournament's, and the places follow (the purse on display stays until the next TourStat).
+// the tournament's, and the places follow (the purse stays as it was until the next TourStat).
 void cmdUpdate_Click();

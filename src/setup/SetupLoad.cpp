@@ -2,7 +2,8 @@
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
-#include "setup/CardStandIn.h"
+#include "players/PlayerList.h"
+#include "records/PlayerFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,14 +41,14 @@ void LoadSetupWindow() {
     if (f.loaded) return;
     f.loaded = true;
     const QString tag = QStringLiteral("frmTourL");
+    PlayersModel& players = c.players;
     guard(tag, [&] {
-        const OpenRecordFile::Opened opened =
-            f.playerFile.open(c.dataPath + QStringLiteral("Player.plr"));
-        const QString message = playerFileMessage(opened, f.playerFile);
+        const OpenRecordFile::Opened opened = players.playerFile.open(playerfile::path(c.dataPath));
+        const QString message = playerFileMessage(opened, players.playerFile);
         if (!message.isEmpty()) c.msgBox(message, Msg::OkOnly + Msg::Exclamation);
     });
     guard(tag, [&] {
-        f.card.cmdBank4Enabled = false;
+        players.setCmdBank4Enabled(false);
         LoadBook();
     });
     // The setup's own lists are the model's from its making, their first items selected.

@@ -12,34 +12,7 @@ QString twoDigits(int n) {
     return format::mask(n, u"00");
 }
 
-// A column of `width` characters; a longer text is shown whole.
-QString right(const QString& s, int width) {
-    return s.rightJustified(width, QLatin1Char(' '));
-}
-QString left(const QString& s, int width) {
-    return s.leftJustified(width, QLatin1Char(' '));
-}
-
 } // namespace
-
-bool ControlList::selectText(const QString& t) {
-    const qsizetype i = items.indexOf(t);
-    if (i < 0) return false;
-    index = int(i);
-    return true;
-}
-
-bool ControlList::select(int i) {
-    if (i < 0 || i >= items.size()) return false;
-    index = i;
-    return true;
-}
-
-void ControlList::clear() {
-    items.clear();
-    itemData.clear();
-    index = -1;
-}
 
 bool OptionState::select(int i) {
     if (i < 0 || i >= count) return false;
@@ -93,24 +66,13 @@ void SetupModel::reset() {
     txtAddedEnabled = txtPprizeEnabled = true;
     txtAdded.clear();
     txtPprize.clear();
-    txtpurse.clear();
-    lblTtlReg.clear();
-    txtDcent.fill(QString());
-    lblDCent.fill(QString());
-    payoutRowInUse.fill(true);
-    lblNoPrize = false;
+    txtpurse.reset();
+    lblTtlReg.reset();
+    payoutGrid = {};
+    payoutGrid.inUse.fill(true);
     picLockLines.clear();
     PicAdvise = false;
-    List2.clear();
-    frmRegist.clear();
-    txtBPot.clear();
-    lblCPot.clear();
-    lblPfee.clear();
-    lblTotalDue.clear();
-    txtED.clear();
-    chkSeedEnabled = Command1Enabled = cmdBank2Enabled = cmdUpdateEnabled = true;
-    lblTC = lblBD = 0;
-    lblTB = 0;
+    cmdUpdateEnabled = true;
     emit valuesChanged();
 }
 
@@ -156,38 +118,6 @@ void SetupModel::showAdvice() {
     PicAdvise = true;
     emit adviceShown();
     changed();
-}
-
-void SetupModel::UpList2(const TourRecord& tour, bool all) {
-    if (all) {
-        for (int i = 0; i < List2.items.size() && i < 64; ++i)
-            List2.items[i] = registrationLine(tour, i + 1);
-    } else if (List2.index >= 0 && List2.index < 64) {
-        List2.items[List2.index] = registrationLine(tour, List2.index + 1);
-    }
-    lblTC = lblBD = 0;
-    lblTB = 0;
-    double ticketMoney = 0;
-    for (int k = 1; k <= List2.items.size() && k <= 64; ++k) {
-        lblTC += tour.Wager(k);
-        lblTB += tour.Tickets(k);
-        ticketMoney += tour.Tickets(k) * tour.TicketCost;
-        if (tour.BalanceDue(k) > 0) lblBD += tour.BalanceDue(k);
-    }
-    lblCPot = format::mask(lblTC, u"####0.00");
-    // Without a break pool the cumulative pot keeps what the option put there ("N/A").
-    if (ticketMoney + tour.BreakPot == -1)
-        txtBPot.clear();
-    else if (tour.BreakOption != 2)
-        txtBPot = format::mask(ticketMoney + tour.BreakPot, u"####0.00");
-}
-
-QString SetupModel::registrationLine(const TourRecord& tour, int k) {
-    return twoDigits(k) + (tour.Seeded(k) == -1 ? QStringLiteral("=") : QStringLiteral(" ")) +
-           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"###0.00"), 6) +
-           QStringLiteral("   ") + right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
-           right(format::mask(tour.BalanceDue(k), u"###0.00"), 6) + QLatin1Char(' ') +
-           (tour.Sex(k) == 1 ? QLatin1Char('M') : QLatin1Char('F'));
 }
 
 void SetupModel::setWindowCaption(const QString& caption) {

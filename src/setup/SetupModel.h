@@ -2,33 +2,20 @@
 
 #include "platform/Arr.h"
 #include "platform/FixedText.h"
-#include "platform/OpenRecordFile.h"
 #include "records/PayoutTable.h"
+#include "setup/ControlList.h"
+#include "setup/PayoutGrid.h"
 #include "setup/SetupSummary.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <array>
+#include <optional>
 
 class HallModel;
 struct HallRecord;
 struct TourRecord;
-
-// A list or combo box: its items and the selected index (-1 = none).
-struct ControlList {
-    QStringList items;
-    QList<int> itemData;
-    int index = -1;
-
-    QString text() const { return index >= 0 && index < items.size() ? items[index] : QString(); }
-    // Selects the first item whose text equals `text`; false (selection kept) when none does.
-    bool selectText(const QString& text);
-    // Selects item i; an index outside the list keeps the selection.
-    bool select(int i);
-    void clear();
-};
 
 // A group of option buttons: the selected one, -1 = none.
 struct OptionState {
@@ -38,12 +25,12 @@ struct OptionState {
     bool select(int i);
 };
 
-// The tournament setup window's values that the rest of the program reads and writes: the
-// options, the lists and their selections, the lock, the registration lines, the totals, the
-// payout grid, the summary, the caption and the web-status options, and the player database
-// card's values that the window's own closing reads. The window shows these values and writes
-// the user's changes back; the procedures here are its public ones as the other subsystems
-// call them. Procedures that change values say so with changed().
+// The tournament setup window's own values that the rest of the program reads and writes: the
+// options, the lists and their selections, the lock, the money boxes, the purse and the payout
+// grid, the summary, the caption and the web-status options. (The registrations and the player
+// database are the players' model.) The window shows these values and writes the user's changes
+// back; the procedures here are its public ones as the other subsystems call them. Procedures
+// that change values say so with changed().
 class SetupModel : public QObject {
     Q_OBJECT
 public:
@@ -92,14 +79,12 @@ public:
     QList<summary::Line> picLockLines;
     int picLockPicture = summary::NoPicture;
     bool txtAddedEnabled = true, txtPprizeEnabled = true;
-    // Money.
-    QString txtAdded, txtPprize, txtpurse, lblTtlReg;
-    // The payout grid, rows 0..7 for paid places 1..8: amount per player and share of the
-    // purse, and whether the row is in use (white) or not (grey). Its place texts and the rows
-    // shown follow the elimination chosen.
-    Arr<QString, 7> txtDcent, lblDCent;
-    Arr<bool, 7> payoutRowInUse{};
-    bool lblNoPrize = false; // the range pays no place
+    // Money: the boxes as typed; the fees taken and the purse, blank until first computed.
+    QString txtAdded, txtPprize;
+    std::optional<double> lblTtlReg, txtpurse;
+    // The payout grid (txtDcent, lblDCent, lblNoPrize), rows 0..7 for paid places 1..8. Its
+    // place texts and the rows shown follow the elimination chosen.
+    purse::Grid payoutGrid;
     // The column offset of the elimination in the payout table: single while optSD(0) is
     // chosen, double otherwise.
     int ElimOffset() const {
@@ -114,36 +99,11 @@ public:
     bool PicAdvise = false;
     Arr<quint32, 1> lblCommentColour{};
     Arr<QString, 5> txtRule; // 1..5
-    // Registration.
-    ControlList List2;
-    QString frmRegist;
-    QString lblRando, lblBC, Text1;
-    QString txtBPot, lblCPot; // the cumulative break pot, the Calcutta total
-    // The entry card of the selected registration.
-    QString lblPfee, lblTotalDue, txtED;
-    // The player database card, as the rest of the window reads it; the player database half
-    // of the window fills it.
-    struct PlayerCard {
-        ControlList List1;                                     // the player database list
-        QString caption = QStringLiteral("Player database  "); // its frame
-        bool cmdBank4Enabled = false;                          // Save: the card holds unsaved edits
-        QString cmdBank0Caption = QStringLiteral("Add");       // "Cancel" while a player is added
-        bool Command2Enabled = true;                           // Refresh
-        FixedText<8> Alias; // the alias of the player on the card, as its record holds it
-        bool adding() const { return cmdBank0Caption == u"Cancel"; }
-    } card;
-    bool chkSeedEnabled = true, Command1Enabled = true, cmdBank2Enabled = true,
-         cmdUpdateEnabled = true;
-    double lblTC = 0; // Calcutta total of the listed registrations
-    int lblTB = 0;    // break-pool tickets
-    double lblBD = 0; // balances due
+    bool cmdUpdateEnabled = true; // "Reload current default table"
     // Publishing.
     QString lblWebLink = QStringLiteral("Link to published tournament");
     QString lblLocation;
 
-    // Player.plr, opened by the window's load and held open for the run: the player card,
-    // registration and the results history read and write its records through it.
-    OpenRecordFile playerFile{1741};
     bool loaded = false; // the window's load has run
 
     // The values of a freshly reset window.
@@ -155,9 +115,6 @@ public:
     void SetCaption(const HallModel& hall, const TourRecord& tour);
     // Draws the setup summary afresh from the records.
     void drawSummary(const HallRecord& hall, const TourRecord& tour);
-    // all: rewrite every line of List2 from the record; otherwise only the selected one. Then
-    // recompute the list's totals.
-    void UpList2(const TourRecord& tour, bool all);
 
     // The boxes and places a procedure may send the focus to (PicGuard: the focus parking
     // place, which makes the box being edited commit).
@@ -181,9 +138,6 @@ public:
     void requestSelectAll(Box box, int index = 0) { emit selectAllRequested(box, index); }
     // Shows the banner; the window hides it again after two seconds.
     void showAdvice();
-
-    // The line of registration slot k, as List2 shows it.
-    static QString registrationLine(const TourRecord& tour, int k);
 
 signals:
     void captionChanged();

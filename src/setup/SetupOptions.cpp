@@ -3,7 +3,7 @@
 #include "app/Sounds.h"
 #include "context/AppContext.h"
 #include "records/TourName.h"
-#include "setup/CardStandIn.h"
+#include "players/EntryCard.h"
 #include "setup/Purse.h"
 #include "setup/SetupShell.h"
 
@@ -49,7 +49,7 @@ void putBack(SetupOption o, int i) {
 }
 
 int registrations() {
-    return int(ctx().setup.List2.items.size());
+    return ctx().players.registrationCount();
 }
 
 } // namespace
@@ -132,22 +132,23 @@ namespace {
 void resetBreakPool() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
+    PlayersModel& players = c.players;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("OptBreakC");
     guard(tag, [&] {
         r.TicketCost = 0;
         r.BreakOption = 2;
-        f.txtED.clear();
+        players.setTxtED(QString());
         r.TicketsToDraw = -1;
         r.BreakDraws = 0;
-        f.lblBC = QStringLiteral("0");
-        f.Text1.clear();
+        players.setLblBC(0);
+        players.setText1(QString());
         f.txtBreakCost = QStringLiteral("0.00");
-        f.txtBPot = QStringLiteral("N/A");
+        players.setCumulativePot(CumulativePot::notAvailable());
         for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
     });
     guard(tag, [] { UpdateTotalDue(); });
-    guard(tag, [&] { f.UpList2(r, true); });
+    guard(tag, [&] { players.UpList2(r, true); });
 }
 } // namespace
 
@@ -160,11 +161,11 @@ void optBreak_Click(int i) {
     if (i == 0) {
         guard(tag, [&] {
             r.BreakOption = 1;
-            f.txtBPot.clear();
+            c.players.setCumulativePot({});
             if (f.isShown()) f.requestFocus(SetupModel::Box::txtBreakCost);
         });
         commonEnding();
-        guard(tag, [&] { f.UpList2(r, true); });
+        guard(tag, [&] { c.players.UpList2(r, true); });
         return;
     }
     bool sold = false;
@@ -205,7 +206,8 @@ void chkWho_Click(int i) {
     if ((i == 0 || i == 1) && !f.chkWho(i)) {
         const QChar sex = i == 0 ? u'M' : u'F';
         bool registered = false;
-        for (const QString& line : f.List2.items) registered = registered || line.endsWith(sex);
+        for (const QString& line : c.players.List2().items)
+            registered = registered || line.endsWith(sex);
         if (registered) {
             c.msgBox(i == 0 ? QStringLiteral("Please remove all registered men from the "
                                              "tournament before turning off this option.")
@@ -233,14 +235,14 @@ void chkWho_Click(int i) {
 
 void chkSeed_Click(bool ticked) {
     AppContext& c = ctx();
-    SetupModel& f = c.setup;
-    const int k = c.players.regSlot;
+    PlayersModel& players = c.players;
+    const int k = players.regSlot();
     if (k < 1 || k > 64) return;
     c.mytour.Seeded(k) = ticked ? -1 : 0;
     if (c.inCode) return; // the card is being filled
     if (!c.noClickSound) PlaySound(102);
-    if (k > f.List2.items.size()) return;
-    QString& line = f.List2.items[k - 1];
-    line = QString::number(k).rightJustified(2, u'0') + (ticked ? u'=' : u' ') + line.mid(3);
-    f.changed();
+    if (k > players.registrationCount()) return;
+    const QString& line = players.List2().items[k - 1];
+    players.setList2Line(k - 1, QString::number(k).rightJustified(2, u'0') +
+                                    (ticked ? u'=' : u' ') + line.mid(3));
 }

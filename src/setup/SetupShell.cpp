@@ -4,7 +4,8 @@
 #include "context/AppContext.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
-#include "setup/CardStandIn.h"
+#include "players/PlayerCard.h"
+#include "players/PlayerList.h"
 
 #include <QUrl>
 
@@ -27,7 +28,7 @@ void WarnSetupChange() {
                  Msg::OkOnly);
         break;
     default:
-        if (!c.setup.List2.items.isEmpty()) c.setup.showAdvice();
+        if (c.players.registrationCount() > 0) c.setup.showAdvice();
         break;
     }
 }
@@ -123,7 +124,8 @@ void DrawPicLock() {
 CloseAnswer Form_QueryUnload() {
     AppContext& c = ctx();
     if (c.closing) return CloseAnswer::Unload;
-    SetupModel::PlayerCard& card = c.setup.card;
+    PlayersModel& players = c.players;
+    const PlayersModel::PlayerCard& card = players.card();
     if (card.cmdBank4Enabled) {
         const QString question = card.adding()
                                      ? QStringLiteral("Save this new database entry?")
@@ -137,9 +139,8 @@ CloseAnswer Form_QueryUnload() {
     }
     if (card.adding()) {
         LoadAny();
-        card.cmdBank0Caption = QStringLiteral("Add");
-        card.Command2Enabled = true;
-        c.setup.changed();
+        players.setCmdBank0Caption(QStringLiteral("Add"));
+        players.setCommand2Enabled(true);
     }
     TourRecord& r = c.mytour;
     r.FileTitle = r.FileTitle.text();

@@ -125,10 +125,12 @@ void chkLock_Click() {
         r.SetupLocked = f.chkLock ? -1 : 0;
         showLockState();
         // After the draw nobody is removed or registered and the payout is not reloaded.
-        if (!f.chkLock)
-            f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = true;
-        else if (r.TourState > 0)
-            f.Command1Enabled = f.cmdBank2Enabled = f.cmdUpdateEnabled = false;
+        if (!f.chkLock || r.TourState > 0) {
+            const bool open = !f.chkLock;
+            c.players.setCommand1Enabled(open);
+            c.players.setCmdBank2Enabled(open);
+            f.cmdUpdateEnabled = open;
+        }
     });
     f.changed();
 }

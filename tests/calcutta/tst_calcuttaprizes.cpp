@@ -26,10 +26,10 @@ void registrations(AppContext& c, int elimination, int n, double total, double a
     TourRecord& r = c.mytour;
     r.Elimination = qint16(elimination);
     r.CalcPrizePct = allotment;
-    c.setup.List2.items.clear();
+    c.players.clearList2();
     for (int k = 1; k <= n; ++k) {
         r.Wager(k) = k == 1 ? total - (n - 1) * 5.0 : 5.0;
-        c.setup.List2.items.append(QStringLiteral("line %1").arg(k));
+        c.players.addList2Line(QStringLiteral("line %1").arg(k), 0);
     }
     r.Wager(n + 1) = 1000;
     for (auto* t : {&r.CalcD, &r.CalcS}) {
@@ -135,7 +135,7 @@ private slots:
         for (int k = 1; k <= 4; ++k) {
             r.Alias(k) = aliases[k - 1];
             r.CalcPrize(k) = -1;
-            c.setup.List2.items.append(QStringLiteral("line %1").arg(k));
+            c.players.addList2Line(QStringLiteral("line %1").arg(k), 0);
         }
         for (int i = 1; i <= 8; ++i) c.calcutta.CalcPlacePrize(i) = i <= 2 ? 100 * i : 300;
         QCOMPARE(SetPlacePrize(championOnly), 1);
@@ -149,7 +149,7 @@ private slots:
         f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
         f.win(125);
         f.c().mytour.Alias(1) = QStringLiteral("Someone");
-        f.c().setup.List2.items.append(QStringLiteral("line 1"));
+        f.c().players.addList2Line(QStringLiteral("line 1"), 0);
         QCOMPARE(SetPlacePrize(true), 0);
         QCOMPARE(calcuttaWinnerLine(f.c().mytour, 0, u"####0.0"), QString());
     }

@@ -205,7 +205,8 @@ private slots:
         const SetupModel& setup = play.t.app().setup;
         QVERIFY(!setup.optSD.enabled);
         QVERIFY(setup.chkLock);
-        QVERIFY(!setup.Command1Enabled && !setup.cmdBank2Enabled && !setup.cmdUpdateEnabled);
+        const PlayersModel& players = play.t.app().players;
+        QVERIFY(!players.Command1Enabled() && !players.cmdBank2Enabled() && !setup.cmdUpdateEnabled);
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }

@@ -25,7 +25,7 @@ struct Database {
             bytes += record::toBytes(r);
         }
         writeFile(path(), bytes);
-        c.setup.playerFile.open(path());
+        c.players.playerFile.open(path());
         c.mytour.Elimination = 2;
         c.setup.optSD.select(1);
         c.mytour.TourName = QStringLiteral("Spring Open");
@@ -35,9 +35,9 @@ struct Database {
             c.mytour.Alias(k) = QStringLiteral("P%1").arg(k);
             c.mytour.PlayerId(k) = qint16(k);
             c.mytour.Sex(k) = 1;
-            c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), k);
         }
-        for (int row = 0; row <= 7; ++row) c.setup.txtDcent(row) = QStringLiteral("N/A");
+        for (int row = 0; row <= 7; ++row) c.setup.payoutGrid.amount(row) = purse::Cell::notAvailable();
         SetPositionLabels(64);
     }
     AppContext& c() { return t.app(); }

@@ -244,10 +244,10 @@ private slots:
             c.mytour.Alias(k) = Field::player(k);
             c.mytour.PlayerId(k) = qint16(k);
             c.mytour.Sex(k) = 1;
-            c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), c.mytour.PlayerId(k));
         }
         writeFile(plr, bytes);
-        c.setup.playerFile.open(plr);
+        c.players.playerFile.open(plr);
         c.records.dbLinked = true;
         c.records.tourDateText = u"Dec 21/26"_qs;
         const QString file = f.t.dir() + u"/Friday.tor"_qs;
@@ -308,7 +308,7 @@ private slots:
         r.CalcPrizePct = 100;
         for (int k = 1; k <= 2; ++k) {
             r.Alias(k) = Field::player(k);
-            f.c().setup.List2.items.append(SetupModel::registrationLine(r, k));
+            f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
         }
         r.CalcOwner(1) = QStringLiteral("  Joe ");
         r.Wager(1) = wager;

@@ -14,34 +14,38 @@ namespace {
 const QString missing = u"Original database missing, cannot record player's history."_qs;
 } // namespace
 
+Q_DECLARE_METATYPE(purse::Cell)
+
 // The history is recorded with no screen, as closing a tournament does in any program.
 class TestFinalResults : public QObject {
     Q_OBJECT
 private slots:
     void historyEntryHoldsTheResult_data() {
         QTest::addColumn<QString>("tourName");
-        QTest::addColumn<QString>("amount"); // the first place's amount in the payout grid
+        QTest::addColumn<purse::Cell>("amount"); // the first place's amount in the payout grid
         QTest::addColumn<QString>("tour");
         QTest::addColumn<double>("prize");
-        QTest::newRow("paid") << u"Spring Open"_qs << u"  150.00"_qs << u"Spring Open"_qs << 150.0;
+        QTest::newRow("paid") << u"Spring Open"_qs << purse::Cell::of(150) << u"Spring Open"_qs
+                              << 150.0;
         QTest::newRow("12 characters whole")
-            << u"Twelve chars"_qs << u"80.50"_qs << u"Twelve chars"_qs << 80.5;
+            << u"Twelve chars"_qs << purse::Cell::of(80.5) << u"Twelve chars"_qs << 80.5;
         QTest::newRow("13 characters cut")
-            << u"Thirteen char"_qs << u"80.50"_qs << u"Thirteen ..."_qs << 80.5;
-        QTest::newRow("N/A pays nothing") << u"Open"_qs << u"N/A"_qs << u"Open"_qs << 0.0;
-        QTest::newRow("0.00 pays nothing") << u"Open"_qs << u"0.00"_qs << u"Open"_qs << 0.0;
+            << u"Thirteen char"_qs << purse::Cell::of(80.5) << u"Thirteen ..."_qs << 80.5;
+        QTest::newRow("N/A pays nothing")
+            << u"Open"_qs << purse::Cell::notAvailable() << u"Open"_qs << 0.0;
+        QTest::newRow("0.00 pays nothing") << u"Open"_qs << purse::Cell::of(0) << u"Open"_qs << 0.0;
     }
     void historyEntryHoldsTheResult() {
         QFETCH(QString, tourName);
-        QFETCH(QString, amount);
+        QFETCH(purse::Cell, amount);
         QFETCH(QString, tour);
         QFETCH(double, prize);
         Database db(3, [](PlayerRecord& r, int k) {
             for (int e = 1; e <= 3 && k == 2; ++e) r.History(e).Used = -1; // three results already
         });
         db.c().mytour.TourName = tourName;
-        db.c().setup.txtDcent(0) = amount;
-        db.c().setup.txtDcent(1) = u"40.00"_qs;
+        db.c().setup.payoutGrid.amount(0) = amount;
+        db.c().setup.payoutGrid.amount(1) = purse::Cell::of(40);
         db.at(255, u"P2"_qs);
         db.at(254, u"P1"_qs);
         db.at(1, u"P3"_qs);
@@ -133,7 +137,7 @@ private slots:
             QFile::setPermissions(db.path(), QFileDevice::ReadOwner);
             if (QFile(db.path()).open(QIODevice::ReadWrite))
                 QSKIP("this user writes read-only files");
-            db.c().setup.playerFile.open(db.path());
+            db.c().players.playerFile.open(db.path());
         } else {
             // Writes that start past the first record fail, as on a full disk.
             std::signal(SIGXFSZ, SIG_IGN);

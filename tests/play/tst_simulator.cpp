@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<int>("answer"); // 0: no question expected
         QTest::addColumn<bool>("entered");
         QTest::addColumn<int>("dialogs");
-        const auto registered = [](AppContext& c) { c.setup.List2.items.append(u"Tony"_qs); };
+        const auto registered = [](AppContext& c) { c.players.addList2Line(u"Tony"_qs, 0); };
         const auto started = [](AppContext& c) { c.mytour.TourState = 1; };
         const auto blank = [](AppContext&) {};
         const auto closed = [](AppContext& c) {
@@ -278,13 +278,13 @@ private slots:
                  answer ? QStringList{u"Save Untitled.tor?"_qs} : QStringList());
         QCOMPARE(s.c().simulation(), entered);
         QCOMPARE(s.t.fileDialog.shown().size(), dialogs);
-        if (!entered) QCOMPARE(s.c().setup.List2.items.size() + s.c().mytour.TourState, 1);
+        if (!entered) QCOMPARE(s.c().players.registrationCount() + s.c().mytour.TourState, 1);
     }
 
     // Yes saves the untitled tournament under the name chosen, then enters.
     void enteringSavesUntitled() {
         Sim s;
-        s.c().setup.List2.items.append(u"Tony"_qs);
+        s.c().players.addList2Line(u"Tony"_qs, 0);
         const QString path = s.t.dir() + u"/Data/Kept.tor"_qs;
         s.t.fileDialog.answerNext(path);
         mnuSim_Click();

@@ -11,7 +11,6 @@ struct Registered : Field {
     Registered()
         : Field(64, 2) {
         TourRecord& r = c().mytour;
-        ControlList& list = c().setup.List2;
         for (int k = 1; k <= 64; ++k) {
             r.Alias(k) = player(k);
             r.PlayerId(k) = qint16(100 + k);
@@ -25,8 +24,7 @@ struct Registered : Field {
             r.WagerPaid(k) = k == 1 ? -1 : 0;
             r.EmailReg(k) = k == 1 ? -1 : 0;
             r.CalcPrize(k) = 10.0 * k;
-            list.items << swapLine(r, k);
-            list.itemData << r.PlayerId(k);
+            c().players.addList2Line(swapLine(r, k), r.PlayerId(k));
         }
     }
     int pos(int slot) { return chart::drawOrder[size_t(slot)]; }
@@ -60,7 +58,7 @@ private slots:
         QCOMPARE(r.EmailReg(2), -1);
         QCOMPARE(r.EmailReg(1), 0);
         QCOMPARE(r.CalcPrize(1), 10.0); // the slot's prize stays
-        const ControlList& list = f.c().setup.List2;
+        const ControlList& list = f.c().players.List2();
         QCOMPARE(list.items[1], swapLine(r, 2));
         QVERIFY(list.items[1].startsWith(u"02=P1      1250.50"_qs)); // a long wager whole
         QCOMPARE(list.itemData[1], 101);
@@ -87,12 +85,12 @@ private slots:
             f.win(target % 2 ? target : target - 1);
             message = f.at(target) + message;
         }
-        const QStringList lines = f.c().setup.List2.items;
+        const QStringList lines = f.c().players.List2().items;
         f.t.messages.clear();
         PlayRoot_DragDrop(target, false);
         QCOMPARE(f.t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(f.at(from), u"P1"_qs);
-        QCOMPARE(f.c().setup.List2.items, lines);
+        QCOMPARE(f.c().players.List2().items, lines);
     }
 
     // The table labels follow the players, with a notice unless both sit at one table.

@@ -1,5 +1,4 @@
 #include "chart/ChartTables.h"
-#include "platform/Format.h"
 #include "play/FinalResults.h"
 #include "play/PlayFixture.h"
 #include "play/PlayerDatabase.h"
@@ -44,8 +43,8 @@ private slots:
     void standingGroupsTiesInScanOrder() {
         Database db(8);
         db.c().records.dbLinked = false;
-        db.c().setup.txtDcent(0) = u"100.00"_qs;
-        db.c().setup.txtDcent(4) = u"12.50"_qs;
+        db.c().setup.payoutGrid.amount(0) = purse::Cell::of(100);
+        db.c().setup.payoutGrid.amount(4) = purse::Cell::of(12.5);
         db.at(255, u"P1"_qs);
         db.at(127, u"P1"_qs); // ranked once, by the highest
         db.at(254, u"P2"_qs);
@@ -73,7 +72,7 @@ private slots:
         AppContext& c = f.c();
         for (int k = 1; k <= 64; ++k) {
             c.mytour.Alias(k) = Field::player(k);
-            c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), 0);
         }
         // The hall's default payouts, half the fees to the purse.
         SetDefaultPayouts(c.mytour.PayTable, 2);
@@ -97,8 +96,8 @@ private slots:
         QCOMPARE(out.places().size(), 12);
         QStringList amounts;
         for (int row = 0; row <= 7; ++row) {
-            QVERIFY(format::leadingNumber(c.setup.txtDcent(row)) > 0);
-            amounts << c.setup.txtDcent(row).trimmed();
+            QVERIFY(c.setup.payoutGrid.amount(row).value > 0);
+            amounts << c.setup.payoutGrid.amountText(row);
             QCOMPARE(out.places()[row], c.setup.optDP(row).leftJustified(13));
         }
         QCOMPARE(out.prizes(), amounts + QStringList(4, u"--------"_qs));

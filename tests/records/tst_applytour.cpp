@@ -1,5 +1,7 @@
 #include "platform/RecordFile.h"
 #include "records/ApplyTour.h"
+#include "records/PlayerFile.h"
+#include "records/PlayerRecord.h"
 #include "records/TourFile.h"
 #include "records/WindowsRecorder.h"
 #include "support/Bytes.h"
@@ -20,11 +22,12 @@ QString fixture(const char* name) {
 
 // Writes player `id` of Player.plr with this alias (record 1 also names the database).
 void writePlayer(const QString& dataPath, int id, const QString& alias) {
-    QByteArray bytes(playerfile::RecordLength, ' ');
-    if (id == 1) bytes.replace(0, 8, "HALLDB01");
-    const QByteArray a = alias.toLatin1().leftJustified(playerfile::AliasWidth, ' ');
-    bytes.replace(playerfile::AliasOffset, playerfile::AliasWidth, a);
-    QVERIFY(RecordFile(playerfile::path(dataPath), playerfile::RecordLength).write(id, bytes));
+    PlayerRecord p;
+    if (id == 1) p.DbId = QStringLiteral("HALLDB01");
+    p.Active = -1;
+    p.Alias = alias;
+    QVERIFY(RecordFile(playerfile::path(dataPath), PlayerRecord::length)
+                .write(id, record::toBytes(p)));
 }
 
 void writeDatabase(const QString& dataPath, const QStringList& aliases) {
@@ -134,7 +137,7 @@ private slots:
         }
         // A refused tournament shows nothing after the binding: no list, no chart.
         const bool refused = message == u"B";
-        QCOMPARE(c().setup.List2.items.size(), refused ? 0 : (registrations ? 3 : 0));
+        QCOMPARE(c().players.registrationCount(), refused ? 0 : (registrations ? 3 : 0));
         QCOMPARE(c().chart.model.caption(1), refused ? QString() : u"Ann"_qs);
         QVERIFY(m_t->errors.reports.isEmpty());
     }
@@ -142,30 +145,31 @@ private slots:
     void registrationLines() {
         load("registered.tor");
         QVERIFY(SetTour());
-        const SetupModel& f = c().setup;
-        QCOMPARE(f.List2.items, QStringList({registeredLine1, registeredLine2, registeredLine3}));
-        QCOMPARE(f.List2.itemData, QList<int>({2, 3, 4}));
-        QCOMPARE(f.List2.index, 0);
-        QCOMPARE(f.frmRegist, u"Registration : 3 players"_qs);
-        QCOMPARE(f.lblTB, 13);
-        QCOMPARE(f.lblTC, 1384.5);
+        const PlayersModel& p = c().players;
+        QCOMPARE(p.List2().items,
+                 QStringList({registeredLine1, registeredLine2, registeredLine3}));
+        QCOMPARE(p.List2().itemData, QList<int>({2, 3, 4}));
+        QCOMPARE(p.List2().index, 0);
+        QCOMPARE(p.frmRegist(), u"Registration : 3 players"_qs);
+        QCOMPARE(p.totals().lblTB, 13);
+        QCOMPARE(p.totals().lblTC, 1384.5);
         QVERIFY(m_t->messages.texts().isEmpty()); // aliases unchanged: no note
-        QCOMPARE(SetupModel::registrationLine(c().mytour, 1), registeredLine1);
+        QCOMPARE(PlayersModel::registrationLine(c().mytour, 1), registeredLine1);
     }
 
     void emptyListIsSingular() {
         load("registered.tor");
         for (int k = 1; k <= 64; ++k) c().mytour.Sex(k) = 0;
         QVERIFY(SetTour());
-        QCOMPARE(c().setup.frmRegist, u"Registration : 0 player"_qs);
-        QCOMPARE(c().setup.List2.index, -1);
+        QCOMPARE(c().players.frmRegist(), u"Registration : 0 player"_qs);
+        QCOMPARE(c().players.List2().index, -1);
     }
 
     void changedAliasReachesChart() {
         // Ann became Annie; Cy's record is gone (beyond the end of the database) and keeps Cy.
         writePlayer(c().dataPath, 2, QStringLiteral("Annie"));
         QFile plr(playerfile::path(c().dataPath));
-        QVERIFY(plr.resize(3 * playerfile::RecordLength));
+        QVERIFY(plr.resize(3 * PlayerRecord::length));
         load("registered.tor");
         QVERIFY(SetTour());
         QCOMPARE(m_t->messages.texts(),
@@ -177,7 +181,7 @@ private slots:
         QCOMPARE(c().chart.model.caption(3), u"Cy"_qs);
         QCOMPARE(c().mytour.Alias(1).text(), u"Annie"_qs);
         QCOMPARE(c().mytour.TableP1(0).text(), u"Annie"_qs);
-        QVERIFY(c().setup.List2.items[0].startsWith(u"01=Annie   150.00"_qs));
+        QVERIFY(c().players.List2().items[0].startsWith(u"01=Annie   150.00"_qs));
     }
 
     void aliasCaseCounts() {
@@ -195,7 +199,7 @@ private slots:
         QVERIFY(SetTour());
         QCOMPARE(m_t->messages.texts().size(), 1); // A + C only
         QCOMPARE(c().chart.model.caption(1), u"Ann"_qs);
-        QCOMPARE(c().setup.List2.items.size(), 3);
+        QCOMPARE(c().players.registrationCount(), 3);
     }
 
     void tableA_data() {
@@ -308,9 +312,9 @@ private slots:
         else if (control == u"cmbMin")
             shown = f.cmbMin.text();
         else if (control == u"lblRando")
-            shown = f.lblRando;
+            shown = c().players.lblRando();
         else if (control == u"Text1")
-            shown = f.Text1;
+            shown = c().players.Text1();
         else if (control == u"picLock")
             shown = f.picLockVisible && !f.frameVisible(0) && !f.txtAddedEnabled ? u"shown"_qs
                                                                                  : u"hidden"_qs;
@@ -333,7 +337,7 @@ private slots:
         QCOMPARE(c().records.tourDateText, u"Mar 05/27"_qs);
         QCOMPARE(m_windows.tableMinutes, 15);
         QCOMPARE(f.txtPprize, u"50.00"_qs); // TourStat writes it last, masked
-        QCOMPARE(f.txtpurse, u"30.00"_qs);  // 3 x 20 x 50%
+        QCOMPARE(f.txtpurse, std::optional(30.0)); // 3 x 20 x 50%
         QCOMPARE(f.txtOF(0), u"2"_qs);
         QCOMPARE(f.txtOF(5), u"7"_qs);
         QCOMPARE(f.optSD.selected, 1);
@@ -341,7 +345,8 @@ private slots:
         QCOMPARE(f.cmbMin.text(), u"04"_qs);
         // In progress: registering closed, the lock on, the ranking offered.
         QVERIFY(f.chkLock);
-        QVERIFY(!f.chkSeedEnabled && !f.Command1Enabled && !f.cmdBank2Enabled);
+        const PlayersModel& p = c().players;
+        QVERIFY(!p.chkSeedEnabled() && !p.Command1Enabled() && !p.cmdBank2Enabled());
         QCOMPARE(m_windows.enabled.value(u"mnuRank"_qs), true);
         QCOMPARE(m_windows.enabled.value(u"mnuSaveAs"_qs), false);
         QCOMPARE(c().mytour.FilePath.text(), c().dataPath + u"Friday Nine.tor"_qs);
@@ -470,11 +475,11 @@ private slots:
         QCOMPARE(r.TableRace(0), qint16(0));
         QCOMPARE(r.GameMinutes, qint16(15));
         QCOMPARE(f.txtFee, QString());
-        QCOMPARE(f.Text1, QString());
-        QCOMPARE(f.lblRando, u"Positions have not yet been randomized"_qs);
+        QCOMPARE(c().players.Text1(), QString());
+        QCOMPARE(c().players.lblRando(), u"Positions have not yet been randomized"_qs);
         // Players beyond the database or with a negative id keep their alias; a slot of an
         // unknown sex ends the list.
-        QCOMPARE(f.List2.items.size(), 2);
+        QCOMPARE(c().players.registrationCount(), 2);
         QCOMPARE(r.Alias(1).text(), u"Ann"_qs);
         QCOMPARE(r.Alias(2).text(), u"Bob"_qs);
         QCOMPARE(c().chart.model.state(1), PosState::PosReset);

@@ -366,20 +366,20 @@ private slots:
         c.chart.model.setRackShown(5, true);
         c.chart.EndPos = 127;
         c.chart.model.setHotRack(5);
-        c.players.regSlot = 3;
+        c.players.setRegSlot(3);
         c.players.numPlayers = 12;
         c.mytour.TourState = 2;
         c.setup.chkLock = true;
         c.setup.optSD.enabled = false;
-        c.setup.Command1Enabled = false;
-        c.setup.List2.items << u"Ann"_qs;
+        c.players.setCommand1Enabled(false);
+        c.players.addList2Line(u"Ann"_qs, 0);
         c.play.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
         c.play.tables.setPlayersShown(4, true);
         ResetOperatingVariable();
         QCOMPARE(c.app.frame.caption(MenuItem::mnuMess), u"Tournament in setup"_qs);
         const SetupModel& setup = c.setup;
-        QVERIFY(!setup.chkLock && setup.optSD.enabled && setup.Command1Enabled);
-        QVERIFY(setup.List2.items.isEmpty());
+        QVERIFY(!setup.chkLock && setup.optSD.enabled && c.players.Command1Enabled());
+        QCOMPARE(c.players.registrationCount(), 0);
         for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.play.tables.playersShown(tb));
         QVERIFY(c.play.tables.player1(4).isEmpty());
         QVERIFY(!c.inCode);
@@ -388,7 +388,7 @@ private slots:
         QVERIFY(!c.chart.model.rackShown(5));
         QCOMPARE(c.chart.EndPos, 0);
         QCOMPARE(c.chart.model.hotRack(), 0);
-        QCOMPARE(c.players.regSlot, 0);
+        QCOMPARE(c.players.regSlot(), 0);
         QCOMPARE(c.players.numPlayers, 0);
         QCOMPARE(c.mytour.TourState, qint16(0));
     }

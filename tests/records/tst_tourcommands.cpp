@@ -397,7 +397,7 @@ private slots:
         mnuOpen_Click();
         QCOMPARE(c().mytour.FileTitle.text(), u"damaged.tor"_qs);
         QCOMPARE(c().mytour.TourState, qint16(0)); // state 9 is no state: setup
-        QCOMPARE(c().setup.List2.items.size(), 2);
+        QCOMPARE(c().players.registrationCount(), 2);
         QVERIFY(m_t->errors.reports.isEmpty());
         QCOMPARE(m_windows.setupShown, 1);
     }

@@ -36,7 +36,7 @@ struct Setup {
             r.Sex(k) = 1;
             r.Alias(k) = QStringLiteral("P%1").arg(k);
             r.Tickets(k) = k <= ticketed ? 2 : 0;
-            f.List2.items << SetupModel::registrationLine(r, k);
+            c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
         }
     }
     void answer(const QList<int>& answers) {
@@ -50,6 +50,8 @@ struct Setup {
     QSignalSpy focus{&f, &SetupModel::focusRequested};
 };
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 class TestMoneyFields : public QObject {
     Q_OBJECT
@@ -112,16 +114,16 @@ private slots:
         Setup s(4);
         s.r.EntryFee = 10;
         s.r.Paid(1) = 10;
-        s.c.players.regSlot = 1;
+        s.c.players.setRegSlot(1);
         s.f.txtFee = u"15"_qs;
         s.answer({Msg::Yes});
         WrapFee();
-        QCOMPARE(s.f.lblPfee, u"15.00"_qs);
-        QCOMPARE(s.f.lblTotalDue, u"15.00"_qs);
-        QCOMPARE(s.f.List2.items.value(0), SetupModel::registrationLine(s.r, 1));
-        QVERIFY(s.f.List2.items.value(0).endsWith(u"   5.00 M"_qs));
-        QCOMPARE(s.f.lblTtlReg, u"60.00"_qs);
-        QCOMPARE(s.f.txtpurse, u"30.00"_qs);
+        QCOMPARE(s.c.players.entryCard().lblPfee, std::optional(15.0));
+        QCOMPARE(s.c.players.entryCard().lblTotalDue, std::optional(15.0));
+        QCOMPARE(s.c.players.List2().items.value(0), PlayersModel::registrationLine(s.r, 1));
+        QVERIFY(s.c.players.List2().items.value(0).endsWith(u"   5.00 M"_qs));
+        QCOMPARE(s.f.lblTtlReg, std::optional(60.0));
+        QCOMPARE(s.f.txtpurse, std::optional(30.0));
     }
 
     // The money added: the sound when it rises is the window test's; here the question, the
@@ -133,20 +135,21 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<double>("added");
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("purse");
+        QTest::addColumn<std::optional<double>>("purse"); // none: not computed
         QTest::addColumn<bool>("banner");
         const QList<int> none;
+        const std::optional<double> untouched;
         QTest::newRow("added") << 0.0 << 0 << u"500"_qs << none << 500.0 << u"500.00"_qs
-                               << u"500.00"_qs << false;
+                               << std::optional(500.0) << false;
         QTest::newRow("unchanged")
-            << 500.0 << 2 << u"500.00"_qs << none << 500.0 << u"500.00"_qs << QString() << false;
-        QTest::newRow("cleared") << 500.0 << 0 << u""_qs << none << 0.0 << u"0.00"_qs << u"0.00"_qs
-                                 << false;
+            << 500.0 << 2 << u"500.00"_qs << none << 500.0 << u"500.00"_qs << untouched << false;
+        QTest::newRow("cleared") << 500.0 << 0 << u""_qs << none << 0.0 << u"0.00"_qs
+                                 << std::optional(0.0) << false;
         QTest::newRow("registered, Yes: the banner")
-            << 0.0 << 2 << u"75.5"_qs << QList<int>{Msg::Yes} << 75.5 << u"75.50"_qs << u"75.50"_qs
-            << true;
+            << 0.0 << 2 << u"75.5"_qs << QList<int>{Msg::Yes} << 75.5 << u"75.50"_qs
+            << std::optional(75.5) << true;
         QTest::newRow("registered, No") << 10.0 << 2 << u"75"_qs << QList<int>{Msg::No} << 10.0
-                                        << u"10.00"_qs << QString() << false;
+                                        << u"10.00"_qs << untouched << false;
     }
     void added() {
         QFETCH(double, stored);
@@ -279,7 +282,7 @@ private slots:
         s.f.txtCurPot = u"20"_qs;
         s.answer({Msg::Yes});
         CheckBPot();
-        QCOMPARE(s.f.txtBPot, u"30.00"_qs); // 20 and 2 x 2 tickets at 2.50
+        QVERIFY(s.c.players.totals().txtBPot == CumulativePot::of(30)); // 20 and 2 x 2 at 2.50
     }
 
     void ticketCost_data() {
@@ -312,7 +315,7 @@ private slots:
         s.r.BreakOption = 1;
         s.r.BreakPot = 0;
         s.r.TicketCost = 2;
-        s.f.UpList2(s.r, true);
+        s.c.players.UpList2(s.r, true);
         s.f.txtBreakCost = typed;
         s.answer(answers);
         BreakCostWrap();
@@ -330,7 +333,7 @@ private slots:
             if (messages > 1) QCOMPARE(shown.value(1), recalculate);
         }
         // Every balance follows the cost stored.
-        QCOMPARE(s.f.List2.items.value(0), SetupModel::registrationLine(s.r, 1));
+        QCOMPARE(s.c.players.List2().items.value(0), PlayersModel::registrationLine(s.r, 1));
     }
 
     void race_data() {

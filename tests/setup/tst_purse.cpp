@@ -16,14 +16,22 @@ PayoutTable hallDefaults() {
     return t;
 }
 
-QStringList list(const Arr<QString, 7>& a) {
-    return QStringList(a.begin(), a.end());
+// The grid's amounts and shares as it shows them.
+QStringList amounts(const purse::Grid& g) {
+    QStringList shown;
+    for (int i = 0; i <= 7; ++i) shown << g.amountText(i);
+    return shown;
+}
+QStringList shares(const purse::Grid& g) {
+    QStringList shown;
+    for (int i = 0; i <= 7; ++i) shown << g.pctText(i);
+    return shown;
 }
 
 // A setup with `players` registrations, as TourStat counts them.
 void registrations(AppContext& c, int players) {
-    c.setup.List2.clear();
-    for (int k = 0; k < players; ++k) c.setup.List2.items << QString();
+    c.players.clearList2();
+    for (int k = 0; k < players; ++k) c.players.addList2Line(QString(), 0);
 }
 } // namespace
 
@@ -58,6 +66,35 @@ private slots:
         QFETCH(double, added);
         QTEST(purse::feesTotal(players, fee), "fees");
         QTEST(purse::purse(players, fee, pct, added), "purse");
+    }
+
+    // An amount held in cents is exactly the one its mask shows: the halves that a double
+    // holds a hair below or above, the ties, a sign, and a sweep of typed amounts.
+    void centsAreTheCentsShown_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("cents");
+        QTest::newRow("0.015 lies below its half") << 0.015 << 0.01;
+        QTest::newRow("1.005 lies below its half") << 1.005 << 1.0;
+        QTest::newRow("2.675 lies below its half") << 2.675 << 2.67;
+        QTest::newRow("0.035 lies above its half") << 0.035 << 0.04;
+        QTest::newRow("0.125 is a tie: away from zero") << 0.125 << 0.13;
+        QTest::newRow("negative tie") << -0.125 << -0.13;
+        QTest::newRow("a sum a hair off") << 0.1 + 0.2 << 0.3;
+        QTest::newRow("the largest money added") << 9000000.004999 << 9000000.0;
+    }
+    void centsAreTheCentsShown() {
+        QFETCH(double, value);
+        QTEST(purse::cents(value), "cents");
+        const QString shown = format::mask(value, u"###0.00");
+        QCOMPARE(purse::cents(value), format::leadingNumber(shown));
+    }
+    void centsOfTypedAmounts() {
+        for (int i = 0; i <= 200000; ++i) {
+            const double typed = i / 1000.0 + (i % 7) * 1e-9;
+            const double shown = format::leadingNumber(format::mask(typed, u"###0.00"));
+            if (purse::cents(typed) != shown)
+                QFAIL(qPrintable(QString::number(typed, 'g', 17)));
+        }
     }
 
     // Each paid place's amount by the hall's table, the first place absorbing the rounding.
@@ -137,8 +174,8 @@ private slots:
         const int offset = single ? payout::SingleOffset : payout::DoubleOffset;
         const std::optional<purse::Grid> g = purse::placePrizes(t, offset, single, players, purse);
         QVERIFY(g);
-        QTEST(list(g->amount), "amounts");
-        QTEST(list(g->pct), "shares");
+        QTEST(amounts(*g), "amounts");
+        QTEST(shares(*g), "shares");
         QTEST(g->noPrize, "noPrize");
         for (int i = 0; i <= 7; ++i) QCOMPARE(g->inUse(i), i < g->paid);
     }
@@ -162,7 +199,7 @@ private slots:
             QVERIFY(g->row == payout::FirstRange || payout::Bound(t, offset, g->row - 1) < players);
             double paid = 0;
             for (int i = 0; i < g->paid; ++i)
-                paid += format::leadingNumber(g->amount(i)) * payout::PlaceShare(offset, i + 1);
+                paid += g->amount(i).value * payout::PlaceShare(offset, i + 1);
             QVERIFY2(qAbs(paid - p) < 0.001, qPrintable(QString::number(players)));
         }
     }
@@ -186,12 +223,12 @@ private slots:
         registrations(c, 32);
         TourStat();
         const SetupModel& f = c.setup;
-        QCOMPARE(f.lblTtlReg, u"640.00"_qs);
+        QCOMPARE(f.lblTtlReg, std::optional(640.0));
         QCOMPARE(f.txtPprize, u"05.00"_qs);
-        QCOMPARE(f.txtpurse, u"332.00"_qs);
-        QCOMPARE(f.txtDcent(0), u"182.00"_qs); // 182.6 rounds to 183, less the rounding's 1
+        QCOMPARE(f.txtpurse, std::optional(332.0));
+        QVERIFY(f.payoutGrid.amount(0) == purse::Cell::of(182)); // 182.6 to 183, less the rounding's 1
         QCOMPARE(f.optDP(2), u"3rd place"_qs);
-        QVERIFY(!f.lblNoPrize);
+        QVERIFY(!f.payoutGrid.noPrize);
         QVERIFY(t.messages.texts().isEmpty());
     }
 
@@ -209,8 +246,8 @@ private slots:
         TourStat();
         const SetupModel& f = c.setup;
         QCOMPARE(f.ElimOffset(), payout::SingleOffset);
-        QCOMPARE(f.txtpurse, u"121.00"_qs);
-        QCOMPARE(list(f.txtDcent).mid(0, 3), (QStringList{u"79.00"_qs, u"30.00"_qs, u"6.00"_qs}));
+        QCOMPARE(f.txtpurse, std::optional(121.0));
+        QCOMPARE(amounts(f.payoutGrid).mid(0, 3), (QStringList{u"79.00"_qs, u"30.00"_qs, u"6.00"_qs}));
         QCOMPARE(f.optDP(2), u"3rd - 4th"_qs);
         QVERIFY(f.payoutRowShown(4) && !f.payoutRowShown(5));
     }
@@ -224,14 +261,14 @@ private slots:
         c.mytour.PrizePct = 50;
         registrations(c, 20);
         TourStat();
-        const Arr<QString, 7> before = c.setup.txtDcent;
+        const purse::Grid before = c.setup.payoutGrid;
         for (int row = 5; row <= 8; ++row) c.mytour.PayTable(1, row) = 16;
         TourStat();
         QCOMPARE(t.messages.texts(),
                  QStringList{u"Could not match a player range with the tournament payout "
                              "table.  Please make correction to the standard hall table."_qs});
-        QCOMPARE(c.setup.txtDcent, before);
-        QCOMPARE(c.setup.txtpurse, u"100.00"_qs); // the purse itself is shown
+        QVERIFY(c.setup.payoutGrid == before);
+        QCOMPARE(c.setup.txtpurse, std::optional(100.0)); // the purse itself is shown
     }
 
     // The reload: after a Yes the hall's table and percentage; the purse waits for TourStat.
@@ -254,7 +291,7 @@ private slots:
         c.mytour.PrizePct = 50;
         registrations(c, 10);
         TourStat();
-        QCOMPARE(c.setup.txtDcent(0), u"35.00"_qs);
+        QCOMPARE(c.setup.payoutGrid.amount(0).value, 35.0);
         t.messages.answerNext(answer);
         cmdUpdate_Click();
         QCOMPARE(t.messages.texts(),
@@ -263,10 +300,10 @@ private slots:
         const bool reloaded = answer == Msg::Yes;
         QCOMPARE(c.mytour.PayTable == c.myhall.dbltable, reloaded);
         QCOMPARE(c.setup.txtPprize, reloaded ? u"40.00"_qs : u"50.00"_qs);
-        QCOMPARE(c.setup.txtpurse, u"50.00"_qs); // the purse on display
-        QCOMPARE(c.setup.txtDcent(0), reloaded ? u"40.00"_qs : u"35.00"_qs);
+        QCOMPARE(c.setup.txtpurse, std::optional(50.0)); // the purse as last computed
+        QCOMPARE(c.setup.payoutGrid.amount(0).value, reloaded ? 40.0 : 35.0);
         TourStat();
-        QCOMPARE(c.setup.txtpurse, reloaded ? u"40.00"_qs : u"50.00"_qs);
+        QCOMPARE(c.setup.txtpurse, std::optional(reloaded ? 40.0 : 50.0));
     }
 };
 

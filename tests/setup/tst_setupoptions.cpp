@@ -25,7 +25,7 @@ void register2(AppContext& c) {
     for (int k = 1; k <= 2; ++k) {
         c.mytour.Sex(k) = qint16(k);
         c.mytour.Alias(k) = QStringLiteral("P%1").arg(k);
-        c.setup.List2.items << SetupModel::registrationLine(c.mytour, k);
+        c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), k);
     }
 }
 } // namespace
@@ -104,8 +104,8 @@ private slots:
             << QStringList() << Check([](auto& c) {
                    return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
                           c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
-                          c.setup.txtBreakCost == u"0.00" && c.setup.txtBPot == u"N/A" &&
-                          c.setup.lblBC == u"0";
+                          c.setup.txtBreakCost == u"0.00" &&
+                          c.players.totals().txtBPot.text() == u"N/A" && c.players.lblBC() == 0;
                })
             << true;
         const Act sold = [] {
@@ -185,20 +185,21 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         register2(c);
-        const QString before = c.setup.List2.items[1];
-        c.players.regSlot = 2;
+        const QStringList& lines = c.players.List2().items;
+        const QString before = lines[1];
+        c.players.setRegSlot(2);
         chkSeed_Click(true);
         QCOMPARE(c.mytour.Seeded(2), qint16(-1));
-        QCOMPARE(c.setup.List2.items[1], before.left(2) + u'=' + before.mid(3));
+        QCOMPARE(lines[1], before.left(2) + u'=' + before.mid(3));
         chkSeed_Click(false);
         QCOMPARE(c.mytour.Seeded(2), qint16(0));
-        QCOMPARE(c.setup.List2.items[1], before);
+        QCOMPARE(lines[1], before);
         {
             FlagScope quiet(c.inCode);
             chkSeed_Click(true);
         }
         QCOMPARE(c.mytour.Seeded(2), qint16(-1));
-        QCOMPARE(c.setup.List2.items[1], before);
+        QCOMPARE(lines[1], before);
     }
 
     // Selecting what is selected runs nothing; an index outside the group changes nothing.

@@ -83,7 +83,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         c.mytour.TourState = qint16(state);
-        for (int k = 0; k < players; ++k) c.setup.List2.items << QString();
+        for (int k = 0; k < players; ++k) c.players.addList2Line(QString(), 0);
         QSignalSpy shown(&c.setup, &SetupModel::adviceShown);
         c.loading = loading;
         WarnSetupChange();
@@ -239,7 +239,7 @@ private slots:
     void closingAtTheProgramsEnd() {
         TestContext t;
         t.app().closing = true;
-        t.app().setup.card.cmdBank4Enabled = true;
+        t.app().players.setCmdBank4Enabled(true);
         QCOMPARE(Form_QueryUnload(), CloseAnswer::Unload);
         QVERIFY(t.messages.texts().isEmpty());
     }
@@ -267,12 +267,13 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         c.mytour.FileTitle = u"Untitled"_qs;
-        SetupModel::PlayerCard& card = c.setup.card;
-        card.cmdBank4Enabled = true;
-        card.Alias = u"Ann"_qs;
+        PlayersModel& players = c.players;
+        const PlayersModel::PlayerCard& card = players.card();
+        players.setCmdBank4Enabled(true);
+        players.setCardAlias(u"Ann"_qs);
         if (adding) {
-            card.cmdBank0Caption = u"Cancel"_qs;
-            card.Command2Enabled = false;
+            players.setCmdBank0Caption(u"Cancel"_qs);
+            players.setCommand2Enabled(false);
         }
         for (int a : answers) t.messages.answerNext(a);
         QTEST(int(Form_QueryUnload()), "outcome");
@@ -292,7 +293,7 @@ private slots:
         const QString path = c.dataPath + u"Player.plr"_qs;
         QVERIFY(!QFileInfo::exists(path));
         LoadSetupWindow();
-        QVERIFY(c.setup.playerFile.isOpen());
+        QVERIFY(c.players.playerFile.isOpen());
         QCOMPARE(QFileInfo(path).size(), qint64(0));
         QVERIFY(t.messages.texts().isEmpty());
         QCOMPARE(c.play.tables.minuteEntries().size(), 24);
@@ -306,9 +307,9 @@ private slots:
         QCOMPARE(c.setup.cmbTime.items.size(), 97);
         QCOMPARE(c.setup.cmbTime.index, 0);
         // Loaded once: a second reference does not open the file again.
-        c.setup.playerFile.close();
+        c.players.playerFile.close();
         LoadSetupWindow();
-        QVERIFY(!c.setup.playerFile.isOpen());
+        QVERIFY(!c.players.playerFile.isOpen());
     }
 
     // A damaged or foreign player database gets a clear message and is never touched.
@@ -332,7 +333,7 @@ private slots:
             f.write(bytes);
         }
         LoadSetupWindow();
-        QVERIFY(!c.setup.playerFile.isOpen());
+        QVERIFY(!c.players.playerFile.isOpen());
         QCOMPARE(t.messages.texts().size(), 1);
         QFETCH(QString, says);
         QVERIFY2(t.messages.texts().value(0).contains(says),
@@ -348,7 +349,7 @@ private slots:
         NamedPipe pipe(c.dataPath + u"Player.plr"_qs);
         QVERIFY(pipe.made());
         LoadSetupWindow();
-        QVERIFY(!c.setup.playerFile.isOpen());
+        QVERIFY(!c.players.playerFile.isOpen());
         QCOMPARE(pipe.readers(), 0);
         QCOMPARE(t.messages.texts().size(), 1);
         QVERIFY(t.messages.texts().value(0).contains(u"is not a file."_qs));
@@ -363,7 +364,7 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         LoadSetupWindow();
-        QVERIFY(!c.setup.playerFile.isOpen());
+        QVERIFY(!c.players.playerFile.isOpen());
         QCOMPARE(t.messages.texts().size(), 1);
         QVERIFY(t.messages.texts().value(0).contains(u"cannot be opened"_qs));
     }

@@ -176,8 +176,10 @@ private slots:
             FlagScope quiet(c.inCode);
             setChkLock(from);
         }
-        c.setup.Command1Enabled = c.setup.cmdBank2Enabled = c.setup.cmdUpdateEnabled =
-            c.mytour.TourState == 0;
+        const bool open = c.mytour.TourState == 0;
+        c.players.setCommand1Enabled(open);
+        c.players.setCmdBank2Enabled(open);
+        c.setup.cmdUpdateEnabled = open;
         setChkLock(to);
         QFETCH(QString, message);
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -191,9 +193,9 @@ private slots:
             QCOMPARE(c.setup.txtAddedEnabled, !locked);
             QCOMPARE(!c.setup.picLockLines.isEmpty(), locked);
         }
-        QTEST(c.setup.cmdBank2Enabled, "registration");
-        QCOMPARE(c.setup.Command1Enabled, c.setup.cmdBank2Enabled);
-        QCOMPARE(c.setup.cmdUpdateEnabled, c.setup.cmdBank2Enabled);
+        QTEST(c.players.cmdBank2Enabled(), "registration");
+        QCOMPARE(c.players.Command1Enabled(), c.players.cmdBank2Enabled());
+        QCOMPARE(c.setup.cmdUpdateEnabled, c.players.cmdBank2Enabled());
     }
 
     // In simulation the box only changes.

@@ -8,6 +8,8 @@
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourcePictures.h"
+#include "players/ui/PlayerDatabasePanel.h"
+#include "players/ui/RegistrationPanel.h"
 #include "setup/MoneyFields.h"
 #include "setup/SetupCommands.h"
 #include "setup/SetupShell.h"
@@ -79,12 +81,8 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     m_picLock->hide();
     buildMiddleColumn();
     buildTextBlock();
-    m_playerDatabase =
-        frame(this, QStringLiteral("fraDatabase"), QStringLiteral("Player database  "),
-              twips::rect(7500, 330, 4410, 7635));
-    auto* help = new HelpIcon(2, m_playerDatabase);
-    help->move(twips::point(4095, 0));
-    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(2); });
+    m_playerDatabase = new PlayerDatabasePanel(ctx().players, this);
+    m_playerDatabase->setGeometry(twips::rect(7500, 330, 4410, 7635));
 
     // The focus parking place, almost wholly outside the window.
     m_picGuard = new QWidget(this);
@@ -176,11 +174,9 @@ void FrmTour::buildCaptionLine() {
 }
 
 void FrmTour::buildMiddleColumn() {
-    m_frmRegist = frame(this, QStringLiteral("frmRegist"), QStringLiteral("Registration list"),
-                        twips::rect(3570, 330, 3915, 5760));
-    m_command4 = new QPushButton(QStringLiteral("Print Player list"), m_frmRegist);
-    m_command4->setObjectName(QStringLiteral("Command4"));
-    m_command4->setGeometry(twips::rect(2160, 195, 1635, 285));
+    m_frmRegist = new RegistrationPanel(ctx().players, this);
+    m_frmRegist->setGeometry(twips::rect(3570, 330, 3915, 5760));
+    m_command4 = m_frmRegist->Command4();
     connect(m_command4, &QPushButton::clicked, this, [this] {
         commitEdit();
         frmtour::Command4_Click();
@@ -371,10 +367,7 @@ void FrmTour::showModel() {
     m_picLock->setVisible(f.picLockVisible);
     m_picLock->raise();
     m_picLock->update();
-    m_frmRegist->setTitle(f.frmRegist.isEmpty() ? QStringLiteral("Registration list")
-                                                : f.frmRegist);
     m_picAdvise->setVisible(f.PicAdvise);
-    m_playerDatabase->setTitle(f.card.caption);
     for (int i = 0; i <= 1; ++i) setTextColour(m_lblComment(i), f.lblCommentColour(i));
     for (int i = 1; i <= 5; ++i)
         if (m_txtRule(i)->text() != f.txtRule(i)) m_txtRule(i)->setText(f.txtRule(i));

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <memory>
 
-class QGroupBox;
+class PlayerDatabasePanel;
 class QLabel;
 class QPushButton;
+class RegistrationPanel;
 class ResourcePictures;
 class SetupSections;
 class SummaryPicture;
@@ -23,8 +24,8 @@ class TextBox;
 // The tournament setup window. Loaded once with the main window and only hidden when it is
 // closed, it shows the setup model and writes the user's changes through it: the caption
 // line, the link to the published tournament, the setup sections with the locked summary over
-// them, the payout table, the registration and player database columns, the highlights and
-// the manager's footnote.
+// them, the payout table, the highlights and the manager's footnote. It hosts the players'
+// panels: the registration column and the player database column.
 class FrmTour : public QDialog {
     Q_OBJECT
 public:
@@ -39,8 +40,8 @@ public:
     QLabel* lblWebLink() const;
     SetupSections* sections() const { return m_sections; }
     SummaryPicture* picLock() const { return m_picLock; }
-    QGroupBox* frmRegist() const { return m_frmRegist; }
-    QGroupBox* playerDatabase() const { return m_playerDatabase; }
+    RegistrationPanel* frmRegist() const { return m_frmRegist; }
+    PlayerDatabasePanel* playerDatabase() const { return m_playerDatabase; }
     QWidget* PicAdvise() const { return m_picAdvise; }
     QWidget* PicGuard() const { return m_picGuard; }
     QPushButton* Command4() const { return m_command4; }
@@ -79,8 +80,8 @@ private:
     setupui::ClickLabel* m_lblWebLink = nullptr;
     SetupSections* m_sections = nullptr;
     SummaryPicture* m_picLock = nullptr;
-    QGroupBox* m_frmRegist = nullptr;
-    QGroupBox* m_playerDatabase = nullptr;
+    RegistrationPanel* m_frmRegist = nullptr;
+    PlayerDatabasePanel* m_playerDatabase = nullptr;
     QWidget* m_picAdvise = nullptr;
     QWidget* m_picGuard = nullptr;
     QPushButton* m_command4 = nullptr;

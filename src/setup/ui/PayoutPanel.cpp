@@ -1,6 +1,7 @@
 #include "setup/ui/PayoutPanel.h"
 
 #include "context/AppContext.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/ui/NumberBox.h"
 #include "setup/MoneyFields.h"
@@ -16,6 +17,11 @@ namespace {
 const QString moneyKeys =
     QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
 constexpr quint32 InUse = 0x00FFFFFF, NotInUse = 0x00E0E0E0;
+
+// An amount as the section shows it; blank before the first computation.
+QString money(const std::optional<double>& v) {
+    return v ? format::mask(*v, u"####0.00") : QString();
+}
 
 void sunken(QLabel* l) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -95,20 +101,21 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
 
 void PayoutPanel::showModel() {
     const SetupModel& f = m_model;
-    m_lblTtlReg->setText(f.lblTtlReg);
-    m_txtPurse->setText(f.txtpurse);
+    m_lblTtlReg->setText(money(f.lblTtlReg));
+    m_txtPurse->setText(money(f.txtpurse));
     if (m_txtPprize->text() != f.txtPprize) m_txtPprize->setText(f.txtPprize);
     if (m_txtAdded->text() != f.txtAdded) m_txtAdded->setText(f.txtAdded);
     m_txtPprize->setEnabled(f.txtPprizeEnabled);
     m_txtAdded->setEnabled(f.txtAddedEnabled);
     m_cmdUpdate->setEnabled(f.cmdUpdateEnabled);
-    m_lblNoPrize->setVisible(f.lblNoPrize);
+    const purse::Grid& g = f.payoutGrid;
+    m_lblNoPrize->setVisible(g.noPrize);
     for (int i = 0; i <= 7; ++i) {
         const bool shown = f.payoutRowShown(i);
-        const quint32 back = f.payoutRowInUse(i) ? InUse : NotInUse;
+        const quint32 back = g.inUse(i) ? InUse : NotInUse;
         m_optDP(i)->setText(f.optDP(i));
-        m_txtDcent(i)->setText(f.txtDcent(i));
-        m_lblDCent(i)->setText(f.lblDCent(i));
+        m_txtDcent(i)->setText(g.amountText(i));
+        m_lblDCent(i)->setText(g.pctText(i));
         for (QLabel* l : {m_optDP(i), m_txtDcent(i), m_lblDCent(i)}) {
             setBackground(l, back);
             l->setVisible(shown);

@@ -6,6 +6,8 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/Resources.h"
+#include "players/ui/PlayerDatabasePanel.h"
+#include "players/ui/RegistrationPanel.h"
 #include "setup/Purse.h"
 #include "setup/SetupShell.h"
 #include "setup/ui/FrmTour.h"
@@ -55,9 +57,8 @@ struct Window {
         for (int k = 1; k <= n; ++k) {
             r.Sex(k) = 1;
             r.Alias(k) = QStringLiteral("P%1").arg(k);
-            f.List2.items << SetupModel::registrationLine(r, k);
+            c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
         }
-        f.changed();
     }
     // Types into `box` and leaves it.
     void type(QWidget* box, const QString& keys) {

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "platform/FixedText.h"
+#include "platform/OpenRecordFile.h"
+#include "records/PlayerRecord.h"
+#include "setup/ControlList.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+struct TourRecord;
+
+// The cumulative break pot txtBPot: blank while neither a starting pot nor ticket money is
+// there, "N/A" while the tournament has no break pool, else the pot with the tickets sold.
+struct CumulativePot {
+    enum class Shown { Blank, NotAvailable, Amount };
+    Shown shown = Shown::Blank;
+    double amount = 0;
+
+    static CumulativePot of(double amount) { return {Shown::Amount, amount}; }
+    static CumulativePot notAvailable() { return {Shown::NotAvailable, 0}; }
+    // As the box shows it.
+    QString text() const;
+    friend bool operator==(const CumulativePot&, const CumulativePot&) = default;
+};
+
+// What the registration list comes to, recomputed by UpList2.
+struct RegistrationTotals {
+    double lblTC = 0; // the Calcutta total (lblCPot of the Calcutta section shows it too)
+    int lblTB = 0;    // break-pool tickets
+    double lblBD = 0; // balances due
+    CumulativePot txtBPot;
+    friend bool operator==(const RegistrationTotals&, const RegistrationTotals&) = default;
+};
+
+// What the players' half of the setup window owns: the open player database, its list and
+// card, the registration list with its totals and entry card, and the registration buttons.
+// Each part says when it changed, so a panel repaints only that part.
+class PlayersModel : public QObject {
+    Q_OBJECT
+public:
+    // The entry card of the selected registration.
+    struct EntryCard {
+        std::optional<double> lblPfee;     // the entry fee; blank before a registration is shown
+        std::optional<double> lblTotalDue; // the tickets and the fee, before payment
+        QString txtED;                     // the tickets box, as typed
+        friend bool operator==(const EntryCard&, const EntryCard&) = default;
+    };
+
+    // The player database card, as the rest of the setup window reads it.
+    struct PlayerCard {
+        QString caption = QStringLiteral("Player database  "); // its frame
+        bool cmdBank4Enabled = false;                          // Save: the card holds unsaved edits
+        QString cmdBank0Caption = QStringLiteral("Add");       // "Cancel" while a player is added
+        bool Command2Enabled = true;                           // Refresh
+        FixedText<8> Alias; // the alias of the player on the card, as its record holds it
+        bool adding() const { return cmdBank0Caption == u"Cancel"; }
+        friend bool operator==(const PlayerCard&, const PlayerCard&) = default;
+    };
+
+    // Player.plr, opened by the setup window's load and held open for the run: the player
+    // card, registration and the results history read and write its records through it.
+    OpenRecordFile playerFile{PlayerRecord::length};
+
+    // The player database list List1 and the card.
+    const ControlList& List1() const { return m_list1; }
+    const PlayerCard& card() const { return m_card; }
+    void setCardCaption(const QString& caption);
+    void setCmdBank0Caption(const QString& caption);
+    void setCmdBank4Enabled(bool enabled);
+    void setCommand2Enabled(bool enabled);
+    void setCardAlias(const QString& alias);
+
+    // The registration list List2: line k - 1 is slot k, its item data the slot's player id.
+    const ControlList& List2() const { return m_list2; }
+    int registrationCount() const { return int(m_list2.items.size()); }
+    void clearList2();
+    void addList2Line(const QString& line, int playerId);
+    // Outside the list: nothing.
+    void setList2Line(int index, const QString& line);
+    void setList2PlayerId(int index, int playerId);
+    void setList2Index(int index);
+    // all: rewrite every line of List2 from the record; otherwise only the selected one. Then
+    // recompute the list's totals.
+    void UpList2(const TourRecord& tour, bool all);
+    // The line of registration slot k, as List2 shows it.
+    static QString registrationLine(const TourRecord& tour, int k);
+
+    const RegistrationTotals& totals() const { return m_totals; }
+    void setCumulativePot(const CumulativePot& pot);
+
+    // The caption of frmRegist (empty: its design caption), the shuffle count lblRando, the
+    // break-pool generation counter lblBC and the tickets to draw Text1.
+    const QString& frmRegist() const { return m_frmRegist; }
+    const QString& lblRando() const { return m_lblRando; }
+    int lblBC() const { return m_lblBC; }
+    const QString& Text1() const { return m_text1; }
+    void setFrmRegist(const QString& caption);
+    void setLblRando(const QString& text);
+    void setLblBC(int draws);
+    void setText1(const QString& text);
+
+    // The selected registration slot, 0 = none, and its entry card.
+    int regSlot() const { return m_regSlot; }
+    void setRegSlot(int slot);
+    const EntryCard& entryCard() const { return m_entry; }
+    void setLblPfee(double fee);
+    void setLblTotalDue(double due);
+    void setTxtED(const QString& text);
+
+    // The seeded mark of the entry card, "Remove player from tournament-->" and
+    // "<-- Register in Tournament".
+    bool chkSeedEnabled() const { return m_chkSeedEnabled; }
+    bool Command1Enabled() const { return m_command1Enabled; }
+    bool cmdBank2Enabled() const { return m_cmdBank2Enabled; }
+    void setChkSeedEnabled(bool enabled);
+    void setCommand1Enabled(bool enabled);
+    void setCmdBank2Enabled(bool enabled);
+
+    int numPlayers = 0; // players placed by the last draw
+
+    // The registration half of a freshly reset window: no line, no totals, an empty card,
+    // the buttons enabled.
+    void resetRegistrations();
+
+signals:
+    void List1Changed();
+    void cardChanged();
+    // List2 emptied; a line added, rewritten, or selected.
+    void List2Reset();
+    void List2LineAdded(int index);
+    void List2LineChanged(int index);
+    void List2IndexChanged(int index);
+    void totalsChanged();
+    void labelsChanged(); // frmRegist, lblRando, lblBC, Text1
+    void entryCardChanged();
+    void buttonsChanged();
+
+private:
+    template <class T, class Signal>
+    void set(T& field, const T& value, Signal signal) {
+        if (field == value) return;
+        field = value;
+        emit(this->*signal)();
+    }
+
+    ControlList m_list1;
+    PlayerCard m_card;
+    ControlList m_list2;
+    RegistrationTotals m_totals;
+    QString m_frmRegist, m_lblRando, m_text1;
+    int m_lblBC = 0;
+    int m_regSlot = 0;
+    EntryCard m_entry;
+    bool m_chkSeedEnabled = true, m_command1Enabled = true, m_cmdBank2Enabled = true;
+};

@@ -1,0 +1,204 @@
+#include "players/PlayersModel.h"
+#include "records/TourRecord.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Every change signal of the model, each with its spy; what fired since the last look.
+class Signals {
+public:
+    explicit Signals(PlayersModel& m) {
+        add(m, "List1Changed", &PlayersModel::List1Changed);
+        add(m, "cardChanged", &PlayersModel::cardChanged);
+        add(m, "List2Reset", &PlayersModel::List2Reset);
+        add(m, "List2LineAdded", &PlayersModel::List2LineAdded);
+        add(m, "List2LineChanged", &PlayersModel::List2LineChanged);
+        add(m, "List2IndexChanged", &PlayersModel::List2IndexChanged);
+        add(m, "totalsChanged", &PlayersModel::totalsChanged);
+        add(m, "labelsChanged", &PlayersModel::labelsChanged);
+        add(m, "entryCardChanged", &PlayersModel::entryCardChanged);
+        add(m, "buttonsChanged", &PlayersModel::buttonsChanged);
+    }
+    // "name" for a signal without arguments, "name(i)" with its index, in the order fired
+    // within each signal, signals in declaration order.
+    QStringList take() {
+        QStringList fired;
+        for (auto& [name, spy] : m_spies) {
+            for (const QList<QVariant>& args : *spy)
+                fired << (args.isEmpty() ? name
+                                         : name + QStringLiteral("(%1)").arg(args.at(0).toInt()));
+            spy->clear();
+        }
+        return fired;
+    }
+
+private:
+    template <class Signal>
+    void add(PlayersModel& m, const char* name, Signal s) {
+        m_spies.emplace_back(QString::fromLatin1(name), std::make_unique<QSignalSpy>(&m, s));
+    }
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+// A tournament of three registrations: Ann, Bob and Cy, with wagers, tickets and payments.
+struct Registrations {
+    Registrations() {
+        r.EntryFee = 20;
+        r.TicketCost = 2.5;
+        r.BreakOption = 1;
+        r.BreakPot = 10;
+        const char* const aliases[] = {"Ann", "Bob", "Cy"};
+        for (int k = 1; k <= 3; ++k) {
+            r.Alias(k) = QLatin1String(aliases[k - 1]);
+            r.Sex(k) = qint16(k == 1 ? 2 : 1);
+            r.PlayerId(k) = qint16(10 + k);
+            r.Wager(k) = 100.0 * k;
+            r.Tickets(k) = qint16(k);
+        }
+        r.Paid(1) = 22.5; // 20 + 1 x 2.50: nothing due
+        r.Paid(2) = 30;   // 25 due: overpaid by 5
+        for (int k = 1; k <= 3; ++k) m.addList2Line(PlayersModel::registrationLine(r, k), 10 + k);
+        m.UpList2(r, true);
+    }
+    TourRecord r;
+    PlayersModel m;
+};
+
+using Set = std::function<void(PlayersModel&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Set)
+
+class TestPlayersModel : public QObject {
+    Q_OBJECT
+private slots:
+    // A change of one registration rewrites its line alone: one line's signal and the totals,
+    // nothing else; with nothing changed nothing is said at all.
+    void oneLineChangedSaysOnlyThatLine() {
+        Registrations f;
+        Signals s(f.m);
+        f.m.UpList2(f.r, true);
+        QCOMPARE(s.take(), QStringList());
+        f.r.Tickets(2) = 4;
+        f.m.UpList2(f.r, true);
+        QCOMPARE(s.take(), (QStringList{u"List2LineChanged(1)"_qs, u"totalsChanged"_qs}));
+        QCOMPARE(f.m.List2().items[1], PlayersModel::registrationLine(f.r, 2));
+        // The selected line alone: a payment rewrites it and the balances due.
+        f.m.setList2Index(2);
+        QCOMPARE(s.take(), QStringList{u"List2IndexChanged(2)"_qs});
+        f.m.UpList2(f.r, false);
+        QCOMPARE(s.take(), QStringList());
+        f.r.Paid(3) = 27.5;
+        f.m.UpList2(f.r, false);
+        QCOMPARE(s.take(), (QStringList{u"List2LineChanged(2)"_qs, u"totalsChanged"_qs}));
+        QCOMPARE(f.m.totals().lblBD, 0.0);
+        // The seed mark of one line, a line outside the list, the same text again.
+        f.m.setList2Line(0, u"01=Ann"_qs);
+        f.m.setList2Line(0, u"01=Ann"_qs);
+        f.m.setList2Line(3, u"04 Dan"_qs);
+        f.m.setList2Line(-1, u"00 Nobody"_qs);
+        QCOMPARE(s.take(), QStringList{u"List2LineChanged(0)"_qs});
+        QCOMPARE(f.m.registrationCount(), 3);
+    }
+
+    // The totals are numbers: the Calcutta, the tickets, the balances still due, and the
+    // cumulative pot with the ticket money, shown in their masks only when asked.
+    void totalsAreNumbers_data() {
+        QTest::addColumn<double>("startingPot");
+        QTest::addColumn<double>("ticketCost");
+        QTest::addColumn<int>("breakOption");
+        QTest::addColumn<QString>("potBefore"); // "N/A": the option put it there
+        QTest::addColumn<QString>("pot");
+        QTest::newRow("pot and ticket money") << 10.0 << 2.5 << 1 << QString() << u"25.00"_qs;
+        QTest::newRow("not set and no ticket money: blank")
+            << -1.0 << 0.0 << 1 << u"N/A"_qs << QString();
+        QTest::newRow("no break pool: N/A stays") << 0.0 << 0.0 << 2 << u"N/A"_qs << u"N/A"_qs;
+        QTest::newRow("not chosen yet: the amount") << 0.0 << 1.0 << 0 << QString() << u"6.00"_qs;
+    }
+    void totalsAreNumbers() {
+        QFETCH(double, startingPot);
+        QFETCH(double, ticketCost);
+        QFETCH(int, breakOption);
+        QFETCH(QString, potBefore);
+        Registrations f;
+        const RegistrationTotals& t = f.m.totals();
+        QCOMPARE(t.lblTC, 600.0);
+        QCOMPARE(t.lblTB, 6);
+        QCOMPARE(t.lblBD, 27.5); // Cy's 20 + 3 x 2.50; Bob's credit does not count against it
+        f.r.BreakPot = startingPot;
+        f.r.TicketCost = ticketCost;
+        f.r.BreakOption = qint16(breakOption);
+        if (potBefore == u"N/A") f.m.setCumulativePot(CumulativePot::notAvailable());
+        f.m.UpList2(f.r, true);
+        QTEST(t.txtBPot.text(), "pot");
+        if (t.txtBPot.shown == CumulativePot::Shown::Amount)
+            QCOMPARE(t.txtBPot.amount, startingPot + 6 * ticketCost);
+    }
+
+    // The reset empties the registration half and says so part by part; the player card and
+    // the labels the tournament sets stay.
+    void resetRegistrations() {
+        Registrations f;
+        f.m.setFrmRegist(u"Registration : 3 players"_qs);
+        f.m.setLblRando(u"Positions have not yet been randomized"_qs);
+        f.m.setRegSlot(2);
+        f.m.setLblPfee(20);
+        f.m.setTxtED(u"2"_qs);
+        f.m.setCommand1Enabled(false);
+        f.m.setCardCaption(u"Player database Id#4"_qs);
+        Signals s(f.m);
+        f.m.resetRegistrations();
+        QCOMPARE(s.take(), (QStringList{u"List2Reset"_qs, u"totalsChanged"_qs, u"labelsChanged"_qs,
+                                        u"entryCardChanged"_qs, u"buttonsChanged"_qs}));
+        QCOMPARE(f.m.registrationCount(), 0);
+        QCOMPARE(f.m.List2().index, -1);
+        QVERIFY(f.m.totals() == RegistrationTotals{});
+        QCOMPARE(f.m.frmRegist(), QString());
+        QVERIFY(f.m.entryCard() == PlayersModel::EntryCard{});
+        QVERIFY(f.m.Command1Enabled());
+        QCOMPARE(f.m.lblRando(), u"Positions have not yet been randomized"_qs);
+        QCOMPARE(f.m.card().caption, u"Player database Id#4"_qs);
+        f.m.resetRegistrations();
+        QCOMPARE(s.take(), QStringList());
+    }
+
+    // Each setter says its own part changed, once, and only when it did.
+    void settersSayTheirPart_data() {
+        QTest::addColumn<Set>("set");
+        QTest::addColumn<QString>("fired");
+        QTest::newRow("card caption")
+            << Set([](PlayersModel& m) { m.setCardCaption(u"Player database (empty)"_qs); })
+            << u"cardChanged"_qs;
+        QTest::newRow("save") << Set([](PlayersModel& m) { m.setCmdBank4Enabled(true); })
+                              << u"cardChanged"_qs;
+        QTest::newRow("card alias") << Set([](PlayersModel& m) { m.setCardAlias(u"Ann"_qs); })
+                                    << u"cardChanged"_qs;
+        QTest::newRow("counter") << Set([](PlayersModel& m) { m.setLblBC(3); })
+                                 << u"labelsChanged"_qs;
+        QTest::newRow("total due") << Set([](PlayersModel& m) { m.setLblTotalDue(12.5); })
+                                   << u"entryCardChanged"_qs;
+        QTest::newRow("slot") << Set([](PlayersModel& m) { m.setRegSlot(1); })
+                              << u"entryCardChanged"_qs;
+        QTest::newRow("register") << Set([](PlayersModel& m) { m.setCmdBank2Enabled(false); })
+                                  << u"buttonsChanged"_qs;
+    }
+    void settersSayTheirPart() {
+        QFETCH(Set, set);
+        QFETCH(QString, fired);
+        PlayersModel m;
+        Signals s(m);
+        set(m);
+        QCOMPARE(s.take(), QStringList{fired});
+        set(m);
+        QCOMPARE(s.take(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayersModel)
+#include "tst_playersmodel.moc"

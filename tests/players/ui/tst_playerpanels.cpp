@@ -1,0 +1,44 @@
+#include "platform/Twips.h"
+#include "players/PlayersModel.h"
+#include "players/ui/PlayerDatabasePanel.h"
+#include "players/ui/RegistrationPanel.h"
+
+#include <QPushButton>
+#include <QTest>
+
+// Each panel shows its part of the players' model as that part changes, and nothing else moves
+// it.
+class TestPlayerPanels : public QObject {
+    Q_OBJECT
+private slots:
+    void registrationCaptionFollowsTheModel() {
+        PlayersModel m;
+        QWidget host;
+        RegistrationPanel panel(m, &host);
+        QCOMPARE(panel.objectName(), u"frmRegist"_qs);
+        QCOMPARE(panel.title(), u"Registration list"_qs); // the design caption while none is set
+        QCOMPARE(panel.Command4()->text(), u"Print Player list"_qs);
+        QCOMPARE(panel.Command4()->geometry(), twips::rect(2160, 195, 1635, 285));
+        m.setFrmRegist(u"Registration : 2 players"_qs);
+        QCOMPARE(panel.title(), u"Registration : 2 players"_qs);
+        m.setCardCaption(u"Player database Id#3"_qs); // the other panel's part
+        m.resetRegistrations();
+        QCOMPARE(panel.title(), u"Registration list"_qs);
+    }
+
+    void databaseCaptionFollowsTheCard() {
+        PlayersModel m;
+        QWidget host;
+        PlayerDatabasePanel panel(m, &host);
+        QCOMPARE(panel.objectName(), u"fraDatabase"_qs);
+        QCOMPARE(panel.title(), u"Player database  "_qs);
+        QVERIFY(panel.findChild<QWidget*>(u"imaHelp2"_qs));
+        m.setCardCaption(u"Player database (empty)"_qs);
+        QCOMPARE(panel.title(), u"Player database (empty)"_qs);
+        m.setFrmRegist(u"Registration : 1 player"_qs);
+        QCOMPARE(panel.title(), u"Player database (empty)"_qs);
+    }
+};
+
+QTEST_MAIN(TestPlayerPanels)
+#include "tst_playerpanels.moc"
