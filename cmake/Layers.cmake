@@ -15,6 +15,7 @@ set(MAROVEX_MODELS
     chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
     chart/PosState
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
+    players/PlayerCardValues players/PlayerList players/PlayerListModel players/PlayerSearch
     players/PlayersState printing/PrintingState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord
     records/RecordsState
