@@ -3,6 +3,7 @@
 #include "platform/InputFile.h"
 
 #include <QFileInfo>
+#include <limits>
 
 OpenRecordFile::Opened OpenRecordFile::open(const QString& path) {
     close();
@@ -32,12 +33,18 @@ int OpenRecordFile::count() const {
 }
 
 std::optional<QByteArray> OpenRecordFile::read(int n) {
-    if (n < 1 || !m_file.isOpen()) return std::nullopt;
-    QByteArray out(m_length, '\0');
-    const qint64 at = qint64(n - 1) * m_length;
-    if (at < m_file.size()) {
+    return readRun(n, 1);
+}
+
+std::optional<QByteArray> OpenRecordFile::readRun(int first, int n) {
+    if (first < 1 || n < 0 || !m_file.isOpen()) return std::nullopt;
+    const qint64 bytes = qint64(n) * m_length;
+    if (bytes > std::numeric_limits<int>::max()) return std::nullopt;
+    QByteArray out(qsizetype(bytes), '\0');
+    const qint64 at = qint64(first - 1) * m_length;
+    if (n > 0 && at < m_file.size()) {
         if (!m_file.seek(at)) return std::nullopt;
-        if (m_file.read(out.data(), m_length) < 0) return std::nullopt;
+        if (m_file.read(out.data(), bytes) < 0) return std::nullopt;
     }
     return out;
 }
@@ -45,6 +52,10 @@ std::optional<QByteArray> OpenRecordFile::read(int n) {
 bool OpenRecordFile::write(int n, const QByteArray& bytes) {
     if (n < 1 || bytes.size() != m_length || !isWritable()) return false;
     const qint64 at = qint64(n - 1) * m_length;
-    if (m_file.size() < at && !m_file.resize(at)) return false;
-    return m_file.seek(at) && m_file.write(bytes) == bytes.size() && m_file.flush();
+    const qint64 before = m_file.size();
+    if ((before >= at || m_file.resize(at)) && m_file.seek(at) &&
+        m_file.write(bytes) == bytes.size() && m_file.flush())
+        return true;
+    if (m_file.size() > before) m_file.resize(before);
+    return false;
 }

@@ -39,8 +39,12 @@ public:
     // Record n; the part of it beyond the end of the file reads as zero bytes. None when the
     // file is not open or the read fails.
     std::optional<QByteArray> read(int n);
+    // Records first..first + n - 1 in one read, as read() gives each: a scan reads a run at a
+    // time instead of one record per call. None when the file is not open or the read fails.
+    std::optional<QByteArray> readRun(int first, int n);
     // Writes record n in place; a gap before it reads as zero bytes. False when the file is not
-    // open for writing or the write fails.
+    // open for writing or the write fails; a failed write that would have made the file longer
+    // leaves it at its former length, so a full disk never leaves part of a record behind.
     bool write(int n, const QByteArray& bytes);
 
 private:

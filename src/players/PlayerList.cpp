@@ -1,19 +1,94 @@
 #include "players/PlayerList.h"
 
-#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "records/PlayerRecord.h"
 
-#include <QtDebug>
+#include <algorithm>
+#include <cmath>
 
-void LoadBook() {
-    qInfo("The player database list is not built yet.");
+namespace {
+
+// A field as stored, its width kept; a part never written (NULs) shows as blanks.
+template <int N>
+QString stored(const FixedText<N>& t) {
+    QString s = t.raw();
+    s.replace(QChar(0), QLatin1Char(' '));
+    return s;
 }
 
-void LoadBank() {
-    // The edits are dropped: nothing is left to save.
-    ctx().players.setCmdBank4Enabled(false);
-    qInfo("The player card is not built yet.");
+// "@@@": right-aligned in n columns; a longer text is kept whole.
+QString alignRight(const QString& s, int n) {
+    return s.rightJustified(n, u' ');
 }
 
-void LoadAny() {
-    LoadBank();
+} // namespace
+
+namespace playerlist {
+
+QString List1Header() {
+    return QStringLiteral("  Alias                Player ID                         Full name   ");
 }
+
+QString List3Title() {
+    return QStringLiteral("Selected player's last 25 tournament positions:");
+}
+
+QString List3Header() {
+    return QStringLiteral(
+        "      Date                             Prize                    Position            "
+        "Tournament");
+}
+
+QString List1Line(int id, const QString& alias, const QString& fullName) {
+    return alias.leftJustified(8, u' ') + QLatin1Char(' ') + format::mask(id, u"0000") +
+           QLatin1Char(' ') + fullName;
+}
+
+QString List1Line(int id, const PlayerRecord& r) {
+    return List1Line(id, r.Alias.text(), r.FullName.text());
+}
+
+QString List3Line(const HistoryEntry& e) {
+    const bool prize = std::isfinite(e.Prize) && e.Prize > 0;
+    return alignRight(stored(e.Date), 9) +
+           alignRight(prize ? format::mask(e.Prize, u"####0.00") : QStringLiteral("   -----"), 8) +
+           QLatin1Char(' ') + alignRight(e.Place.text().left(10), 10) + QLatin1Char(' ') +
+           alignRight(stored(e.Tour), 11);
+}
+
+QStringList historyLines(const PlayerRecord& r) {
+    QStringList lines;
+    for (int k = PlayerRecord::historySize; k >= 1; --k)
+        if (r.History(k).Used == -1) lines << List3Line(r.History(k));
+    return lines;
+}
+
+Line lineOf(int id, const QString& alias, const QString& fullName) {
+    Line l;
+    l.id = id;
+    l.text = List1Line(id, alias, fullName);
+    l.key = l.text.toCaseFolded();
+    return l;
+}
+
+int insertPosition(const QList<Line>& lines, const Line& line) {
+    // A binary search, as a sorted list box makes it; a line rewritten in place may have put
+    // the list out of order, which only moves where the new line lands.
+    qsizetype lo = 0, hi = lines.size();
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (before(line, lines[mid]))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return int(lo);
+}
+
+int lineOfPlayer(const QList<Line>& lines, int id) {
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].id == id) return i;
+    return -1;
+}
+
+} // namespace playerlist

@@ -2,7 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
-#include "players/PlayerList.h"
+#include "players/PlayerBook.h"
 #include "records/PlayerFile.h"
 
 #include <QDir>

@@ -4,8 +4,7 @@
 #include "context/AppContext.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
-#include "players/PlayerCard.h"
-#include "players/PlayerList.h"
+#include "players/PlayerBook.h"
 
 #include <QUrl>
 

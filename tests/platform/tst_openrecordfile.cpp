@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 } // namespace
@@ -42,6 +44,44 @@ private slots:
         f.close();
         QVERIFY(!f.read(1));
         QVERIFY(!f.write(1, "dddd"));
+    }
+
+    // A run reads as its records one by one would: what lies beyond the end as zeros.
+    void runsReadAsTheirRecords() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"p.dat"_qs);
+        writeFile(path, "aaaabbbbcccc");
+        OpenRecordFile f(4);
+        QCOMPARE(f.open(path), OpenRecordFile::Opened::Ok);
+        QCOMPARE(*f.readRun(2, 2), QByteArray("bbbbcccc"));
+        QCOMPARE(*f.readRun(3, 3), QByteArray("cccc") + QByteArray(8, '\0'));
+        QCOMPARE(*f.readRun(5, 2), QByteArray(8, '\0'));
+        QCOMPARE(*f.readRun(1, 0), QByteArray());
+        QVERIFY(!f.readRun(0, 1));
+        QVERIFY(!f.readRun(1, -1));
+    }
+
+    // A write that runs out of room part-way leaves no part of a record behind.
+    void aFailedWriteKeepsTheLength() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"p.dat"_qs);
+        OpenRecordFile f(4);
+        QCOMPARE(f.open(path), OpenRecordFile::Opened::Created);
+        QVERIFY(f.write(1, "aaaa"));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit lim = before;
+        lim.rlim_cur = 10; // record 2 fits, record 3 only in part
+        setrlimit(RLIMIT_FSIZE, &lim);
+        const bool second = f.write(2, "bbbb");
+        const bool third = f.write(3, "cccc");
+        const bool gap = f.write(5, "eeee");
+        setrlimit(RLIMIT_FSIZE, &before);
+        QVERIFY(second);
+        QVERIFY(!third);
+        QVERIFY(!gap);
+        QCOMPARE(readAll(path), QByteArray("aaaabbbb"));
     }
 
     // What is not a file of whole records is refused, and stays exactly as it was.

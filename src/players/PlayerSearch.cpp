@@ -1,0 +1,58 @@
+#include "players/PlayerSearch.h"
+
+#include "players/PlayerCardValues.h"
+
+QString PlayerSearch::buttonCaption(SearchField field) {
+    switch (field) {
+    case SearchField::Alias: return QStringLiteral("Search Alias...");
+    case SearchField::Name: return QStringLiteral("Search in full name...");
+    case SearchField::EvgPhone: return QStringLiteral("Search in Evg. phone...");
+    case SearchField::PlayerNumber: return QStringLiteral("Retrieve player #...");
+    case SearchField::None: break;
+    }
+    return QStringLiteral("Search database");
+}
+
+int PlayerSearch::foundBox(SearchField field) {
+    switch (field) {
+    case SearchField::Alias:
+    case SearchField::PlayerNumber: return cardbox::Alias;
+    case SearchField::Name: return cardbox::FullName;
+    case SearchField::EvgPhone: return cardbox::PhoneEvg;
+    case SearchField::None: break;
+    }
+    return -1;
+}
+
+bool PlayerSearch::matches(const QString& fieldText, const QString& key) {
+    return fieldText.trimmed().toUpper().contains(key);
+}
+
+void PlayerSearch::fieldChosen(SearchField field) {
+    if (field == SearchField::PlayerNumber) m_findNext = false;
+}
+
+QString PlayerSearch::noticeOver() {
+    m_findNext = false;
+    return m_searchText;
+}
+
+int PlayerSearch::highlightOver() {
+    const int box = m_highlight;
+    m_highlight = -1;
+    return box;
+}
+
+void PlayerSearch::hit(int id, int box, bool findNext) {
+    m_highlight = box;
+    m_findNext = findNext;
+    m_searchFrom = id + 1;
+}
+
+QString PlayerSearch::notFound(const QString& boxText) {
+    m_searchText = boxText;
+    const QString notice =
+        m_findNext ? QStringLiteral("No more found") : QStringLiteral("No record found");
+    m_findNext = false; // the notice replaces the box's text
+    return notice;
+}
