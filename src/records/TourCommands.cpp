@@ -91,7 +91,7 @@ bool keepOpenTournament(const QString& title) {
 // The blank tournament and the setup window, once the open one may go.
 void openBlankTournament(const QString& tag) {
     guard(tag, [&] { CloseSim(); });
-    guard(tag, [&] { LoadTour(-1); });
+    guard(tag, [&] { LoadTour(TourLoad::NewBlank); });
     guard(tag, [&] { ctx().windows->showModal(WindowService::Modal::TourSetup); });
 }
 
@@ -208,7 +208,7 @@ void mnuOpen_Click() {
     if (c.simulation()) {
         if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
         step([&] { CloseSim(); });
-        step([&] { LoadTour(-1); });
+        step([&] { LoadTour(TourLoad::NewBlank); });
     } else {
         bool keep = false;
         step([&] { keep = keepOpenTournament(QStringLiteral("Opening existing tournament")); });
@@ -259,7 +259,7 @@ void mnuNew_Click() {
     if (c.simulation()) {
         if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
         guard(tag, [&] { CloseSim(); });
-        guard(tag, [&] { LoadTour(-1); });
+        guard(tag, [&] { LoadTour(TourLoad::NewBlank); });
         return;
     }
     bool keep = false;

@@ -140,8 +140,7 @@ void PoolMenus::toolCommand(int index) {
 }
 
 void PoolMenus::closeInfoPanel() {
-    const QWidget* info = m_pool.findChild<QWidget*>(QStringLiteral("picInfo"));
-    if (info && info->isVisible()) m_pool.cmdCloseInfo_Click();
+    if (ctx().app.infoOpen) m_pool.cmdCloseInfo_Click();
 }
 
 void PoolMenus::mnuHall_Click() {

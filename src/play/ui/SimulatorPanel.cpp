@@ -111,6 +111,7 @@ void SimulatorPanel::build() {
         setColour(help, QPalette::Window, 0x00C08000);
         setColour(help, QPalette::WindowText, White);
         help->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+        m_imaHelp(i) = help;
     }
 
     struct Button {
