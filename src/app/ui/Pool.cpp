@@ -19,6 +19,7 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/ui/ChartActions.h"
 #include "play/ui/SimulatorPanel.h"
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
@@ -66,6 +67,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     QWidget* client = blackPanel(this, QStringLiteral("PoolClient"));
     setCentralWidget(client);
     m_chart = new ChartView(*m_pictures, client);
+    connectChartActions(*m_chart->PicMain());
     m_cap = blackPanel(client, QStringLiteral("Cap"));
     m_cap->setGeometry(twips::rect(11400, 0, 3840, 300 + 10695));
     m_tables = new TablesPanel(*m_pictures, m_cap);
