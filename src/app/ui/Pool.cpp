@@ -150,7 +150,7 @@ void Pool::buildFrame(QWidget* client) {
 void Pool::Form_Load() {
     const QString tag = QStringLiteral("PoolLoad");
     AppContext& c = ctx();
-    // Both end with the load; `loading` is SetTour's and clear already.
+    // Both clear when the load ends; `loading` is set only while SetTour runs.
     const FlagScope building(c.app.FormLoading);
     const FlagScope quiet(c.noClickSound);
     c.app.soundOff = true;
