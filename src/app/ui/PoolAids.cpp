@@ -76,8 +76,8 @@ PoolAids::PoolAids(Pool& pool)
     m_picTroph = blackBox(m_picWin, QStringLiteral("PicTroph"), twips::rect(345, 720, 855, 1110));
     buildChampionLines();
     // The panel is moved with the mouse; its trophy and labels leave the presses to it.
-    for (QLabel* l : m_picWin->findChildren<QLabel*>())
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picTroph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* l : m_lines) l->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picWin->installEventFilter(this);
 
     m_label6 = new QLabel(chart);
