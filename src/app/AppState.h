@@ -21,4 +21,10 @@ struct AppState {
     startup::StartupGlobals startup;
     FrameState frame;
     bool soundOff = true; // sound switched off ("Sound On" unchecked); off at start
+
+    // The main window's own variables.
+    bool FormLoading = false; // the main window is being built
+    bool debugArmed = false;  // the hidden publishing gesture is armed, until Timer11 ticks
+    bool tablesShown = true;  // the tables panel Cap shows (the compact layout hides it)
+    bool infoOpen = false;    // the player info panel picInfo is open
 };

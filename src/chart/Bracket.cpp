@@ -4,12 +4,12 @@
 #include "play/AnnWinner.h"
 
 namespace {
-void announce(int champion, int dryRun) {
-    if (dryRun == 0 && champion != chart::NoChampion) AnnWinner(champion);
+void announce(int champion, DryRun dryRun) {
+    if (dryRun == DryRun::No && champion != chart::NoChampion) AnnWinner(champion);
 }
 } // namespace
 
-int WinNext(int p, int dryRun) {
+int WinNext(int p, DryRun dryRun) {
     int next = chart::NoTarget;
     guard(QStringLiteral("WinNext"), [&] {
         next = chart::winnerTarget(p);
@@ -22,7 +22,7 @@ int WinNext(int p, int dryRun) {
     return next;
 }
 
-int LoserNext(int p, int dryRun) {
+int LoserNext(int p, DryRun dryRun) {
     announce(chart::championByLoss(p), dryRun);
     return chart::loserTarget(p);
 }

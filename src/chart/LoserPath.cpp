@@ -64,10 +64,10 @@ void DrillAllWay(int position) {
     if (blink) guard(tag, [&] { c.chart.blink.startList(); });
 }
 
-WaitHint waitHint(const ChartModel& chart, int p, int flag) {
+WaitHint waitHint(const ChartModel& chart, int p, Waiting flag) {
     const QString name = chart.caption(p);
     // The position whose arrival is explained; its kind words the whole hint.
-    int t = flag == 0 ? Opponent(p) : p;
+    int t = flag == Waiting::Player ? Opponent(p) : p;
     const bool dropIn = isDropIn(t);
     const QString between = dropIn ? QStringLiteral(" will challenge defeated of match between ")
                                    : QStringLiteral(" is waiting for winner of match between ");
@@ -115,7 +115,7 @@ WaitHint waitHint(const ChartModel& chart, int p, int flag) {
     return hint;
 }
 
-void WaitLog(int position, int flag) {
+void WaitLog(int position, Waiting flag) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("WaitLog");
     WaitHint hint;

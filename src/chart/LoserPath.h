@@ -16,16 +16,21 @@ QList<int> loserPath(int p);
 // Blinks the loser's path of p (Timer2); "At the Bar" for 128 and above.
 void DrillAllWay(int position);
 
+// Which position a waiting hint is asked for.
+enum class Waiting {
+    Player, // p holds a player waiting for the opponent on its partner position
+    Empty,  // p is the empty position itself
+};
+
 // The sentence about the match that will fill a waiting position, and that match's two
-// positions (0 and 0 when no match feeds it). flag 0: p holds a player waiting for the
-// opponent on its partner position; nonzero: p is the empty position itself.
+// positions (0 and 0 when no match feeds it).
 struct WaitHint {
     QString text;
     int contenderA = 0;
     int contenderB = 0;
     friend bool operator==(const WaitHint&, const WaitHint&) = default;
 };
-WaitHint waitHint(const ChartModel& chart, int p, int flag);
+WaitHint waitHint(const ChartModel& chart, int p, Waiting flag);
 
 // Writes the hint into the pop-up's state line and keeps its match in ContenderA/ContenderB.
-void WaitLog(int position, int flag);
+void WaitLog(int position, Waiting flag);

@@ -18,10 +18,10 @@ void DrillDown(int p) {
     // side (a losers'-side loser is out, so nothing drops from there).
     auto passOn = [&](int bye, int other) {
         if (dbl) {
-            const int drop = LoserNext(bye, 0);
+            const int drop = LoserNext(bye, DryRun::No);
             if (drop) chart.setCaption(drop, ChartModel::byeCaption());
         }
-        const int next = WinNext(other, 0);
+        const int next = WinNext(other, DryRun::No);
         if (next) chart.setCaption(next, chart.caption(other));
     };
     guard(tag, [&] {

@@ -170,17 +170,4 @@ void fromBytes(R& r, QByteArrayView bytes) {
     R::visitFields(r, rd);
 }
 
-// Reads a one-record file into `into`, replacing every field, only when the file holds exactly
-// one record of R; otherwise `into` stays as it was. The read tells why and the file's length.
-template <class R, class File>
-auto readWholeInto(const File& file, R& into) {
-    auto r = file.readWhole();
-    if (r.bytes.size() == R::length) {
-        R loaded;
-        fromBytes(loaded, r.bytes);
-        into = loaded;
-    }
-    return r;
-}
-
 } // namespace record

@@ -49,7 +49,7 @@ int completedWinner(const ChartModel& chart, int r, bool dbl) {
     if (dbl && (r == 127 || r == 253)) return chart.caption(128) == u"N/A" ? 127 : 253;
     if (dbl && (r == 128 || r == 254)) return chart.caption(128) == chart.caption(255) ? 128 : 254;
     if (!dbl && (r == 125 || r == 126)) return chart.caption(127) == chart.caption(125) ? 125 : 126;
-    return chart.caption(WinNext(r, -1)) == chart.caption(r) ? r : Opponent(r);
+    return chart.caption(WinNext(r, DryRun::Yes)) == chart.caption(r) ? r : Opponent(r);
 }
 
 void mnuRT_Click() {
@@ -60,13 +60,13 @@ void mnuRT_Click() {
     int w = 0, d = 0, loser = 0;
     bool refused = true;
     guard(tag, [&] {
-        w = WinNext(p, -1);
-        d = c.doubleElimination() ? LoserNext(p, -1) : 0;
+        w = WinNext(p, DryRun::Yes);
+        d = c.doubleElimination() ? LoserNext(p, DryRun::Yes) : 0;
         if (d > 0) {
             loser = d;
             for (int i = 0; i < WalkLimit && chart.caption(Opponent(loser)) == chart.byeCaption();
                  ++i)
-                loser = WinNext(loser, -1);
+                loser = WinNext(loser, DryRun::Yes);
         }
         if (loser > 0 && chart.state(loser) == S::PosDone) {
             refuse(c, QStringLiteral("Defeated "), loser);
@@ -86,7 +86,7 @@ void mnuRT_Click() {
     });
     if (loser > 0) {
         guard(tag, [&] {
-            for (int cell = d; cell != loser && cell > 0; cell = WinNext(cell, -1))
+            for (int cell = d; cell != loser && cell > 0; cell = WinNext(cell, DryRun::Yes))
                 chart.setCaption(cell, QString());
             loserName = chart.caption(loser);
             empty(chart, loser);
@@ -142,7 +142,7 @@ void UpdateScore() {
         m.lblMess = QStringLiteral("Update results and score... \r\n\r\n") + chart.caption(x) +
                     QStringLiteral(" is the WINNER of this match, and ") +
                     chart.caption(Opponent(x)) + QStringLiteral(" has LOST.");
-        PrepareWinConf(x, -1);
+        PrepareWinConf(x, true);
         ok = c.windows->confirmWin(x);
     });
     c.play.winConfOk = ok ? -1 : 0;

@@ -122,7 +122,7 @@ bool build(AppContext& c, int p, bool fromSimulation) {
     const S s = chart.state(p);
     if (s == S::PosReady) {
         item(M::mnuMess,
-             QStringLiteral("Race to ") + QString::number(TellGame(p, 1)) +
+             QStringLiteral("Race to ") + QString::number(TellGame(p, Tell::Race)) +
                  QStringLiteral(" moving ahead (info)"),
              true);
         item(M::mnuWin, name + QStringLiteral(" has WON"), true);
@@ -130,13 +130,13 @@ bool build(AppContext& c, int p, bool fromSimulation) {
         play.resultPosition = p;
     } else if (name.isEmpty() && (s == S::PosEmpty || s == S::PosPlaced)) {
         if (p == 128 || p == 254) return false;
-        WaitLog(p, -1);
+        WaitLog(p, Waiting::Empty);
         item(M::mnuMess, QStringLiteral("Flash contender match"), true);
         item(M::mnuWin, QStringLiteral("Register WIN"), false);
         item(M::mnuLose, QStringLiteral("Register LOST"), false);
         blink.ContenderBlink = true;
     } else if (s == S::PosWaiting) {
-        WaitLog(p, 0);
+        WaitLog(p, Waiting::Player);
         f.setEnabled(M::mnuMess, true);
         item(M::mnuWin, name + QStringLiteral(" has WON"), false);
         item(M::mnuLose, name + QStringLiteral(" has LOST"), false);
@@ -168,14 +168,14 @@ QString completedMatchText(const ChartModel& chart, int p, bool dbl, int EndPos)
         else if (p == 127 || p == 253)
             winner = chart.caption(253) + QStringLiteral(" has won. ");
         else
-            winner = chart.caption(WinNext(p, -1)) + QStringLiteral(" has won.");
+            winner = chart.caption(WinNext(p, DryRun::Yes)) + QStringLiteral(" has won.");
     } else {
         if ((p == 125 || p == 126) && EndPos > 0)
             winner = chart.caption(127) + QStringLiteral(" has won the Tournament.");
         else if (p == 125 || p == 126)
             winner = chart.caption(127) + QStringLiteral(" has won.");
         else
-            winner = chart.caption(WinNext(p, -1)) + QStringLiteral(" has won.");
+            winner = chart.caption(WinNext(p, DryRun::Yes)) + QStringLiteral(" has won.");
     }
     return QStringLiteral("Match completed.  ") + winner;
 }

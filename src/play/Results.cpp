@@ -33,7 +33,7 @@ bool confirmed(AppContext& c, int p, int q, const QString& heading, const char16
         m.lblMess = QString::fromUtf16(opening) + QStringLiteral("\r\n\r\n") + chart.caption(p) +
                     QStringLiteral(" is the WINNER of this match, and ") + chart.caption(q) +
                     QStringLiteral(" has LOST.");
-        PrepareWinConf(p, 0);
+        PrepareWinConf(p, false);
         ok = c.windows->confirmWin(p);
     });
     return ok;
@@ -53,25 +53,25 @@ QString correctionRefusal(const ChartModel& chart, int p, int q, bool dbl) {
         if (p == 127 && alreadyThere(255) && chart.caption(128) == u"N/A") return ofTournament;
         if (p == 253 && alreadyThere(254)) return ofMatch;
         if ((p == 128 || p == 254) && alreadyThere(255)) return ofTournament;
-        if (p != 127 && alreadyThere(WinNext(p, -1))) return ofMatch;
+        if (p != 127 && alreadyThere(WinNext(p, DryRun::Yes))) return ofMatch;
     } else {
         if ((p == 125 || p == 126) && alreadyThere(127)) return ofTournament;
-        if (p != 127 && alreadyThere(WinNext(p, -1))) return ofMatch;
+        if (p != 127 && alreadyThere(WinNext(p, DryRun::Yes))) return ofMatch;
     }
     const QString reset = QStringLiteral(
         "You must first reset any subsequent game completed by these players using 'Return "
         "match to In Progress status'.");
     if ((dbl && p != 127 && p != 128 && p != 254 && p != 255) || (!dbl && p < 125)) {
-        const int n = WinNext(p, -1);
+        const int n = WinNext(p, DryRun::Yes);
         if (chart.state(n) == S::PosDone)
             return chart.caption(n) +
                    QStringLiteral(" has already completed a subsequent game.  ") + reset;
     }
     if (dbl && p < 127) {
         // Where the loser would land, past the cells facing a bye, as the drop itself goes.
-        int d = LoserNext(q, -1);
+        int d = LoserNext(q, DryRun::Yes);
         for (int i = 0; i < WalkLimit && onMap(d) && chart.state(Opponent(d)) == S::PosBye; ++i)
-            d = WinNext(d, -1);
+            d = WinNext(d, DryRun::Yes);
         if (chart.state(d) == S::PosDone)
             return chart.caption(d) +
                    QStringLiteral(" has already completed a subsequent game.    ") + reset;
@@ -231,7 +231,7 @@ void mnuWin_Click() {
 
     int w = 0;
     guard(tag, [&] {
-        w = WinNext(p, 0);
+        w = WinNext(p, DryRun::No);
         chart.setCaption(w, name(p));
         c.chart.blink.AdvanceTo = w;
     });
@@ -254,12 +254,12 @@ void mnuWin_Click() {
             if (!sim) FlashMessage(name(q) + QStringLiteral(" is out."));
             return;
         }
-        int d = LoserNext(q, 0);
+        int d = LoserNext(q, DryRun::No);
         chart.setCaption(d, name(q));
         // A cell facing a bye only passes the player on.
         for (int i = 0; i < WalkLimit && chart.state(Opponent(d)) == S::PosBye; ++i) {
             chart.setState(d, S::PosPlaced);
-            const int e = WinNext(d, 0);
+            const int e = WinNext(d, DryRun::No);
             chart.setCaption(e, chart.caption(d));
             d = e;
         }

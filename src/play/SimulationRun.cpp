@@ -37,7 +37,7 @@ bool place(AppContext& c, int i) {
     c.play.DragRack = rack;
     picTable_DragDrop(t, Dragged::Rack);
     if (!c.play.tables.clockShown(t)) return false;
-    sim.SimTables(i, 2) = TellGame(rack, 0) - 1;
+    sim.SimTables(i, 2) = TellGame(rack, Tell::Games) - 1;
     return true;
 }
 
@@ -46,7 +46,7 @@ bool place(AppContext& c, int i) {
 void keepSeated(AppContext& c, int i) {
     SimulatorModel& sim = c.play.sim;
     const int p = readyPositionOf(c.chart.model, c.play.tables.player1(sim.SimTables(i, 1)));
-    sim.SimTables(i, 2) = p ? TellGame(p, 0) - 1 : 0;
+    sim.SimTables(i, 2) = p ? TellGame(p, Tell::Games) - 1 : 0;
 }
 
 // Whatever ends a run: the results confirmed again as before, no more steps.
@@ -110,10 +110,10 @@ void cmdFake_Click(int index) {
         for (int i = 0; i <= 5; ++i) board.setLine(i, words[i]);
     }
     sim.setListsEnabled(false);
-    FakeStart(index);
+    FakeStart(index == 0 ? SimRun::Auto : index == 1 ? SimRun::Result : SimRun::Step);
 }
 
-void FakeStart(int mode) {
+void FakeStart(SimRun mode) {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
@@ -143,7 +143,7 @@ void FakeStart(int mode) {
                 place(c, i);
         });
     }
-    if (mode == 2) tables.SimPlaying = false; // a Step run plays only inside its steps
+    if (mode == SimRun::Step) tables.SimPlaying = false; // a Step run plays only inside its steps
     guard(tag, [&] {
         sim.SimSavedConfirm = c.mytour.ConfirmResults;
         c.mytour.ConfirmResults = 0;
@@ -152,21 +152,21 @@ void FakeStart(int mode) {
         sim.setClockColour(SimulatorModel::ClockGrey);
     });
     switch (mode) {
-    case 0:
+    case SimRun::Auto:
         guard(tag, [&] {
             c.windows->setWaitCursor(true);
             wireTimers(sim);
             sim.Timer8.start();
         });
         break;
-    case 1:
+    case SimRun::Result:
         guard(tag, [&] { c.windows->setWaitCursor(true); });
         while (c.chart.EndPos == 0 && Compile()) {
         }
         tables.SimPlaying = false;
         guard(tag, [&] { c.windows->setWaitCursor(false); });
         break;
-    default:
+    case SimRun::Step:
         guard(tag, [&] { sim.setStpEnabled(true); });
         // The board counts the matches just seated, as it would have while they sat down.
         guard(tag, [&] { UpdateStatus(); });

@@ -10,7 +10,9 @@
 // The run buttons: 0 "Auto" (a step every 500 ms), 1 "Result" (to the end at once), 2 "Step"
 // (a step per "Stp").
 void cmdFake_Click(int index);
-void FakeStart(int mode);
+// How a run goes, as its button says.
+enum class SimRun { Auto, Result, Step };
+void FakeStart(SimRun mode);
 // One step. False when the run ended in it (a champion, or no way forward).
 bool Compile();
 void cmdSTP_Click();

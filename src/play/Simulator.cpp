@@ -58,25 +58,18 @@ void mnuSim_Click() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     FrameState& w = c.app.frame;
-    const QString tag = QStringLiteral("mnuSimC");
     bool go = false;
-    guard(tag, [&] { go = savedFirst(c); });
+    guard(QStringLiteral("mnuSimC"), [&] { go = savedFirst(c); });
     if (!go) return;
-    guard(tag, [&] { sim.setOpen(true); });
-    guard(tag, [&] {
-        for (int i = 0; i <= 5; ++i) sim.setRaceText(i, QString::number(c.myhall.Race(i + 1)));
-    });
+    sim.setOpen(true);
+    for (int i = 0; i <= 5; ++i) sim.setRaceText(i, QString::number(c.myhall.Race(i + 1)));
     sim.RacesChanged = false;
-    guard(tag, [&] { LoadTour(-1); });
-    guard(tag, [&] {
-        w.setText(FrameText::TourLabel, QStringLiteral("Tournament Simulation"));
-        c.setup.setWindowCaption(QStringLiteral("Marovex / Tournament: Set-up simulation"));
-        w.setText(FrameText::StatusLine, QStringLiteral("Simulation currently in setup"));
-    });
-    guard(tag, [&] {
-        lockMenus(w);
-        sim.setAssignEnabled(true);
-    });
+    LoadTour(TourLoad::NewBlank);
+    w.setText(FrameText::TourLabel, QStringLiteral("Tournament Simulation"));
+    c.setup.setWindowCaption(QStringLiteral("Marovex / Tournament: Set-up simulation"));
+    w.setText(FrameText::StatusLine, QStringLiteral("Simulation currently in setup"));
+    lockMenus(w);
+    sim.setAssignEnabled(true);
 }
 
 void OptSim_Click(int index) {
@@ -107,11 +100,8 @@ void SimLoadPlayer() {
     AppContext& c = ctx();
     ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("SimLoadPlayer");
-    int n = 0;
-    guard(tag, [&] {
-        n = c.play.sim.players();
-        c.players.numPlayers = n;
-    });
+    const int n = c.play.sim.players();
+    c.players.numPlayers = n;
     for (int k = 1; k <= chart::Slots; ++k) {
         guard(tag, [&] {
             const int p = chart::drawOrder[size_t(k)];
@@ -207,78 +197,61 @@ void Command3_Click() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     const QString tag = QStringLiteral("command3C");
-    guard(tag, [&] { c.windows->setWaitCursor(true); });
-    guard(tag, [&] {
-        sim.setCmbSimEnabled(true);
-        sim.setOptSim(-1);
-        c.setup.optSD.selected = -1;
-        c.setup.changed();
-    });
-    guard(tag, [&] { sim.setClock(QStringLiteral("00:00 hrs")); });
-    guard(tag, [&] {
-        sim.setDefEnabled(true);
-        sim.setAssignEnabled(true);
-        sim.setListsEnabled(true);
-    });
+    c.windows->setWaitCursor(true);
+    sim.setCmbSimEnabled(true);
+    sim.setOptSim(-1);
+    c.setup.optSD.selected = -1;
+    c.setup.changed();
+    sim.setClock(QStringLiteral("00:00 hrs"));
+    sim.setDefEnabled(true);
+    sim.setAssignEnabled(true);
+    sim.setListsEnabled(true);
     sim.runStarted = false;
-    guard(tag, [&] {
-        if (sim.tables() >= 1) runButtons(sim, true);
-    });
-    guard(tag, [&] {
-        sim.Timer8.stop();
-        c.play.tables.SimPlaying = false;
-        sim.setClockColour(SimulatorModel::ClockGrey);
-        c.windows->setWaitCursor(false);
-    });
+    if (sim.tables() >= 1) runButtons(sim, true);
+    sim.Timer8.stop();
+    c.play.tables.SimPlaying = false;
+    sim.setClockColour(SimulatorModel::ClockGrey);
+    c.windows->setWaitCursor(false);
     guard(tag, [&] { ResetOperatingVariable(); });
-    guard(tag, [&] { LoadTour(-1); });
+    LoadTour(TourLoad::NewBlank);
     // The new tournament's load offers saving as for any new one: not in simulation.
-    guard(tag, [&] { lockMenus(c.app.frame); });
+    lockMenus(c.app.frame);
     guard(tag, [&] {
         for (int i = 1; i <= 6; ++i)
             c.mytour.Race(i) =
                 qint16(format::roundHalfEven(format::leadingNumber(sim.raceText(i - 1))));
     });
-    guard(tag, [&] { c.windows->setWaitCursor(false); });
+    c.windows->setWaitCursor(false);
 }
 
 void Command4_Click() {
     AppContext& c = ctx();
     if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
     CloseSim();
-    guard(QStringLiteral("Command4C"), [&] { LoadTour(-1); });
+    LoadTour(TourLoad::NewBlank);
 }
 
 void CloseSim() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     FrameState& w = c.app.frame;
-    const QString tag = QStringLiteral("CloseSim");
     if (c.simulation()) {
-        guard(tag, [&] { emit sim.guardFocusRequested(); });
-        guard(tag, [&] {
-            if (sim.RacesChanged) SaveMatchDefinitions();
-        });
-        guard(tag, [&] { sim.setOpen(false); });
+        emit sim.guardFocusRequested();
+        if (sim.RacesChanged) SaveMatchDefinitions();
+        sim.setOpen(false);
     }
-    guard(tag, [&] {
-        if (sim.tables() >= 1) runButtons(sim, true);
-    });
-    guard(tag, [&] {
-        sim.setListsEnabled(true);
-        sim.setCmbSimEnabled(true);
-        sim.setDefEnabled(true);
-        sim.setAssignEnabled(true);
-        for (MenuItem m : lockedOut) w.setEnabled(m, true);
-        w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
-    });
-    guard(tag, [&] {
-        sim.Timer8.stop();
-        c.play.tables.SimPlaying = false;
-        sim.setClockColour(SimulatorModel::ClockGrey);
-        sim.setClock(QStringLiteral("00:00 hrs"));
-        c.windows->setWaitCursor(false);
-    });
+    if (sim.tables() >= 1) runButtons(sim, true);
+    sim.setListsEnabled(true);
+    sim.setCmbSimEnabled(true);
+    sim.setDefEnabled(true);
+    sim.setAssignEnabled(true);
+    for (MenuItem m : lockedOut) w.setEnabled(m, true);
+    w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
+    sim.Timer8.stop();
+    c.play.tables.SimPlaying = false;
+    sim.setClockColour(SimulatorModel::ClockGrey);
+    sim.setClock(QStringLiteral("00:00 hrs"));
+    c.windows->setWaitCursor(false);
 }
 
 void SaveMatchDefinitions() {

@@ -17,11 +17,11 @@ int RoundGroup(int position) {
     return chart::RoundGroup(position);
 }
 
-int TellGame(int position, int mode) {
+int TellGame(int position, Tell what) {
     int result = 0;
     guard(QStringLiteral("TellGame"), [&] {
         const int r = ctx().mytour.Race(RoundGroup(position));
-        result = mode != 0 ? r : TableModel::gamesForRace(r);
+        result = what == Tell::Race ? r : TableModel::gamesForRace(r);
     });
     return result;
 }
@@ -42,7 +42,7 @@ void TableTime(int t, bool start) {
     AppContext& c = ctx();
     guard(QStringLiteral("TableTime"), [&] {
         if (start)
-            c.play.tables.startMatch(t, TellGame(c.play.DragRack, -1), c.mytour.GameMinutes,
+            c.play.tables.startMatch(t, TellGame(c.play.DragRack, Tell::Race), c.mytour.GameMinutes,
                                      c.clock->seconds());
         else
             c.play.tables.idle(t);

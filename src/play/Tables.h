@@ -4,9 +4,11 @@
 // freeing its clock, the 10-second clock tick and the minutes per game, with the race of a
 // chart position that the clocks allow for. Tables are numbered 0..31 (shown as 1..32).
 
-// The race (mode nonzero) of a position's round group, or the games that race is expected to
-// take (mode 0): 2r - 1 for races 1 and 2, 2r - 2 above.
-int TellGame(int position, int mode);
+// What TellGame tells of a position's round group.
+enum class Tell { Race, Games };
+// The race of a position's round group, or the games that race is expected to take: 2r - 1 for
+// races 1 and 2, 2r - 2 above.
+int TellGame(int position, Tell what);
 // The round group 1..6 of a position; any value outside the chart is group 6.
 int RoundGroup(int position);
 

@@ -120,19 +120,18 @@ bool accept(AppContext& c, WinConfModel& m) {
 }
 } // namespace
 
-void PrepareWinConf(int position, int editMode) {
+void PrepareWinConf(int position, bool editMode) {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     const TourRecord& r = c.mytour;
     const ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("PrepareWinConf");
-    const bool edit = editMode != 0;
     int g = 0;
     guard(tag, [&] { g = gameOf(position); });
     guard(tag, [&] {
         m.championMode = false;
         m.frameShown = true;
-        m.lblMatch = QString::number(TellGame(position, -1));
+        m.lblMatch = QString::number(TellGame(position, Tell::Race));
     });
     guard(tag, [&] { m.checksShown = m.loserShown = true; });
     guard(tag, [&] { m.gamesShown = r.RecordGames == -1; });
@@ -142,17 +141,17 @@ void PrepareWinConf(int position, int editMode) {
         m.blinking = true;
     });
     guard(tag, [&] {
-        m.editMode = edit;
-        m.cmdTell(0) = edit ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
-        m.cmdTell(1) = edit ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
-        m.txtMatch = edit ? storedText(r.LoserGames(g)) : QString();
+        m.editMode = editMode;
+        m.cmdTell(0) = editMode ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
+        m.cmdTell(1) = editMode ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
+        m.txtMatch = editMode ? storedText(r.LoserGames(g)) : QString();
     });
     guard(tag, [&] {
         m.scoresShown = r.RecordScores == -1;
         // Hidden score boxes keep the stored scores, so "Correct" writes them back unchanged;
         // a correction that changes the winner keeps each player's own score.
-        const bool fromRecord = edit || !m.scoresShown;
-        const bool newWinner = !edit && c.play.CorrectionMode &&
+        const bool fromRecord = editMode || !m.scoresShown;
+        const bool newWinner = !editMode && c.play.CorrectionMode &&
                                chart.state(position) == PosState::PosDone &&
                                completedWinner(chart, position, c.doubleElimination()) != position;
         for (int i = 0; i <= 1; ++i)

@@ -10,8 +10,8 @@
 // written here and nowhere else.
 
 // Fills the window for the match of `position` (the winner's): names, race, boxes, buttons
-// (editMode nonzero: editing a completed match's result), and starts the winner's blink.
-void PrepareWinConf(int position, int editMode);
+// (editMode: editing a completed match's result), and starts the winner's blink.
+void PrepareWinConf(int position, bool editMode);
 
 // Each time the window shows: the check boxes take the tournament's flags, and one that
 // changes acts as if clicked.

@@ -250,14 +250,16 @@ void sanitizeTour(TourRecord& r, const HallRecord& hall) {
     keepCalcutta(r.CalcS, 5); // columns 6 and 7 are not used
 }
 
-bool SetTour() {
-    AppContext& c = ctx();
+namespace {
+// The record into the models, with every sound muted and the handlers' warnings off until it is
+// in. `refused`: the tournament cannot be used here; `awaiting`: it waits for its champion's
+// confirmation.
+bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
     PlayersModel& players = c.players;
-    c.muteSounds = true;
-    c.loading = true;
-    bool awaiting = false;
+    const FlagScope mute(c.muteSounds);
+    const FlagScope load(c.loading);
     bool result = false;
 
     // The setup controls start from their reset values, as the reset of the windows leaves
@@ -296,13 +298,8 @@ bool SetTour() {
         for (int k = 1; k <= 64; ++k)
             if (r.Sex(k) >= 1) ++registrations;
     });
-    bool refused = false;
     step([&] { result = bind(c, registrations, refused); });
-    if (refused) {
-        c.muteSounds = false;
-        c.loading = false;
-        return false;
-    }
+    if (refused) return false;
 
     buildList(c);
     step([&] {
@@ -362,10 +359,17 @@ bool SetTour() {
         players.setLblBC(r.BreakDraws);
         players.setText1(r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw));
     });
+    return result;
+}
+} // namespace
 
-    c.muteSounds = false;
-    c.loading = false;
-    f.changed();
+bool SetTour() {
+    AppContext& c = ctx();
+    bool awaiting = false;
+    bool refused = false;
+    const bool result = showRecord(c, awaiting, refused);
+    if (refused) return false;
+    c.setup.changed();
     if (awaiting)
         c.msgBox(QStringLiteral("This tournament is currently awaiting final results "
                                 "confirmation.  Please right click the current champion as "

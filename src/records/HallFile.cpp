@@ -1,15 +1,17 @@
 #include "records/HallFile.h"
 
+#include "platform/OneRecordFile.h"
+
 #include <QDir>
 
 namespace hallfile {
 
 RecordFile::Save write(const QString& path, const HallRecord& record) {
-    return RecordFile(path, HallRecLen).saveWhole(record::toBytes(record));
+    return OneRecordFile<HallRecord>(path).save(record);
 }
 
 Read read(const QString& path, HallRecord& into, QString* message) {
-    const RecordFile::WholeRead r = record::readWholeInto(RecordFile(path, HallRecLen), into);
+    const RecordFile::WholeRead r = OneRecordFile<HallRecord>(path).load(into);
     const QString shown = QDir::toNativeSeparators(path);
     QString why;
     switch (r.status) {

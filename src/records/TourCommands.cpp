@@ -86,7 +86,7 @@ bool keepOpenTournament(const QString& title) {
 // The blank tournament and the setup window, once the open one may go.
 void openBlankTournament(const QString& tag) {
     guard(tag, [&] { CloseSim(); });
-    guard(tag, [&] { LoadTour(-1); });
+    guard(tag, [&] { LoadTour(TourLoad::NewBlank); });
     guard(tag, [&] { ctx().windows->showTourSetup(); });
 }
 
@@ -203,7 +203,7 @@ void mnuOpen_Click() {
     if (c.simulation()) {
         if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
         step([&] { CloseSim(); });
-        step([&] { LoadTour(-1); });
+        step([&] { LoadTour(TourLoad::NewBlank); });
     } else {
         bool keep = false;
         step([&] { keep = keepOpenTournament(QStringLiteral("Opening existing tournament")); });
@@ -254,7 +254,7 @@ void mnuNew_Click() {
     if (c.simulation()) {
         if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
         guard(tag, [&] { CloseSim(); });
-        guard(tag, [&] { LoadTour(-1); });
+        guard(tag, [&] { LoadTour(TourLoad::NewBlank); });
         return;
     }
     bool keep = false;

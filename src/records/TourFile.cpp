@@ -1,15 +1,17 @@
 #include "records/TourFile.h"
 
+#include "platform/OneRecordFile.h"
+
 #include <QDir>
 
 namespace tourfile {
 
 RecordFile::Save write(const QString& path, const TourRecord& record) {
-    return RecordFile(path, TourRecLen).saveWhole(record::toBytes(record));
+    return OneRecordFile<TourRecord>(path).save(record);
 }
 
 bool read(const QString& path, TourRecord& into, QString* message) {
-    const RecordFile::WholeRead r = record::readWholeInto(RecordFile(path, TourRecLen), into);
+    const RecordFile::WholeRead r = OneRecordFile<TourRecord>(path).load(into);
     const QString shown = QDir::toNativeSeparators(path);
     QString why;
     switch (r.status) {

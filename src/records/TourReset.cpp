@@ -29,15 +29,15 @@ void ResetOperatingVariable() {
     for (int t = 0; t < TableModel::Count; ++t) guard(tag, [&] { c.play.tables.idle(t); });
 }
 
-void LoadTour(int blank) {
+void LoadTour(TourLoad what) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("LoadTour");
     guard(tag, [&] { ResetOperatingVariable(); });
-    if (blank == 0) {
+    if (what == TourLoad::ShowAgain) {
         guard(tag, [&] { SetTour(); });
         return;
     }
-    if (blank != -1) return;
+    if (what != TourLoad::NewBlank) return;
     guard(tag, [&] { c.setup.setCalcuttaManagerVisible(false); });
     guard(tag, [&] {
         setNewTourValues(c.mytour, c.myhall, c.dataPath, c.simulation(),

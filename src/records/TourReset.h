@@ -4,6 +4,10 @@
 // registration list and setup options.
 void ResetOperatingVariable();
 
-// blank -1: a new blank tournament from the hall's defaults; 0: the windows reset and the
-// record shown again unchanged; anything else: the windows reset only.
-void LoadTour(int blank);
+// What LoadTour does once the windows are reset.
+enum class TourLoad {
+    NewBlank,  // a new blank tournament from the hall's defaults
+    ShowAgain, // the record shown again unchanged
+    ResetOnly, // nothing more
+};
+void LoadTour(TourLoad what);

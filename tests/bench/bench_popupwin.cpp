@@ -152,7 +152,7 @@ bool run(int repetitions, bool windows) {
             return fail("the win was not registered");
         if (save && (!tourfile::read(tor, onDisk, nullptr) ||
                      onDisk.ChartState(s.p) != qint16(PosState::PosDone) ||
-                     onDisk.ChartName(WinNext(s.p, -1)).text() != winner))
+                     onDisk.ChartName(WinNext(s.p, DryRun::Yes)).text() != winner))
             return fail("the file does not hold the win");
         return true;
     };

@@ -26,7 +26,7 @@ private slots:
         c.fileDialog = &dialog;
         HallRecord& h = c.myhall;
         fillHallIdentity(h);
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         dialog.answerNext(c.dataPath + QStringLiteral("Full"));
         QVERIFY(SaveAsTour());
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     t.completeHall();
     for (int i = 1; i <= 7; ++i) c.myhall.Race(i) = 3;
     startup::fillSimNames(c.app.startup.simNames);
-    LoadTour(-1);
+    LoadTour(TourLoad::NewBlank);
     mnuSim_Click();
     c.play.sim.setPlayersIndex(62); // 64 players
     cmbTable_Click(32);

@@ -184,8 +184,8 @@ private slots:
         for (int elimination : {1, 2}) {
             t.app().mytour.Elimination = qint16(elimination);
             for (int p = 1; p <= 254; ++p) {
-                QCOMPARE(WinNext(p, -1), winnerTarget(p));
-                QCOMPARE(LoserNext(p, -1), loserTarget(p));
+                QCOMPARE(WinNext(p, DryRun::Yes), winnerTarget(p));
+                QCOMPARE(LoserNext(p, DryRun::Yes), loserTarget(p));
             }
         }
         QVERIFY(t.messages.shown().isEmpty());
@@ -220,14 +220,13 @@ private slots:
         t.app().mytour.Elimination = qint16(elimination);
         // The operator declines the champion, which leaves the tournament open.
         t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
-        auto ask = [&](int dry) {
+        auto ask = [&](DryRun dry) {
             return winner ? WinNext(position, dry) : LoserNext(position, dry);
         };
 
-        QCOMPARE(ask(-1), next);
-        QCOMPARE(ask(1), next);
+        QCOMPARE(ask(DryRun::Yes), next);
         QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
-        QCOMPARE(ask(0), next);
+        QCOMPARE(ask(DryRun::No), next);
         QCOMPARE(t.app().chart.EndPos, announced);
         QCOMPARE(t.windows.confirmsShown, announced ? QList<int>{announced} : QList<int>{});
         QCOMPARE(t.messages.texts(), announced ? QStringList{QString::fromUtf16(ChampionDeclinedText)}
@@ -238,13 +237,13 @@ private slots:
         TestContext t;
         for (int p : {255, 256, 0}) {
             t.messages.clear();
-            QCOMPARE(WinNext(p, 0), 0);
+            QCOMPARE(WinNext(p, DryRun::No), 0);
             QCOMPARE(t.messages.texts(), QStringList{u"No catch."_qs});
             QCOMPARE(t.messages.shown().first().style, int(Msg::OkOnly));
         }
-        QCOMPARE(WinNext(255, -1), 0); // a dry run is no excuse
+        QCOMPARE(WinNext(255, DryRun::Yes), 0); // a dry run is no excuse
         QCOMPARE(t.messages.shown().size(), 2);
-        QCOMPARE(LoserNext(255, 0), 0);
+        QCOMPARE(LoserNext(255, DryRun::No), 0);
         QCOMPARE(t.messages.shown().size(), 2);
         QCOMPARE(t.app().chart.EndPos, 0); // no champion declared
     }
@@ -256,7 +255,7 @@ private slots:
         c.chart.model.setCaption(127, u"Ann"_qs);
         c.chart.model.setCaption(253, u"Bob"_qs);
         t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
-        QCOMPARE(LoserNext(253, 0), 0); // Bob lost the first final
+        QCOMPARE(LoserNext(253, DryRun::No), 0); // Bob lost the first final
         QCOMPARE(c.chart.EndPos, 127);
         QCOMPARE(c.chart.model.caption(255), u"Ann"_qs);
         QCOMPARE(c.chart.model.state(255), PosState::PosDone);
@@ -265,7 +264,7 @@ private slots:
         QCOMPARE(c.mytour.TourState, qint16(2));
         QCOMPARE(c.mytour.Closed, qint16(0)); // declined: open for corrections
         c.chart.model.setCaption(253, u"Cy"_qs);
-        WinNext(254, 0);
+        WinNext(254, DryRun::No);
         QCOMPARE(c.chart.model.caption(255), u"Ann"_qs); // once per tournament
         QCOMPARE(t.windows.confirmsShown.size(), 1);
     }

@@ -37,7 +37,7 @@ struct Chart {
         return *this;
     }
     Chart& empty(int p, S state = S::PosEmpty) { return at(p, QString(), state); }
-    WaitHint hint(int p, int flag) { return waitHint(t.app().chart.model, p, flag); }
+    WaitHint hint(int p, Waiting flag) { return waitHint(t.app().chart.model, p, flag); }
 };
 
 // A real start of play: n players drawn, byes resolved.
@@ -126,45 +126,45 @@ private slots:
     void hints_data() {
         QTest::addColumn<int>("caseNo");
         QTest::addColumn<int>("p");
-        QTest::addColumn<int>("flag");
+        QTest::addColumn<Waiting>("flag");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         QTest::newRow("ready feeder")
-            << 0 << 65 << 0 << u"Anna"_qs + waits + u"Bob and Carl"_qs << 3 << 4;
+            << 0 << 65 << Waiting::Player << u"Anna"_qs + waits + u"Bob and Carl"_qs << 3 << 4;
         QTest::newRow("ready feeder, empty position")
-            << 0 << 66 << -1 << waits + u"Bob and Carl"_qs << 3 << 4;
+            << 0 << 66 << Waiting::Empty << waits + u"Bob and Carl"_qs << 3 << 4;
         QTest::newRow("winners' final")
-            << 1 << 125 << 0 << u"Ed"_qs + waits + u"Fay and Gus"_qs << 123 << 124;
+            << 1 << 125 << Waiting::Player << u"Ed"_qs + waits + u"Fay and Gus"_qs << 123 << 124;
         QTest::newRow("losers' champion")
-            << 2 << 253 << 0 << u"Lou"_qs + waits + u"Ed and Hal"_qs << 125 << 126;
+            << 2 << 253 << Waiting::Player << u"Lou"_qs + waits + u"Ed and Hal"_qs << 125 << 126;
         QTest::newRow("drop-in ready")
-            << 3 << 162 << 0 << u"Ida"_qs + challenges + u"Jo and Kim"_qs << 95 << 96;
+            << 3 << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Jo and Kim"_qs << 95 << 96;
         QTest::newRow("half known, a waits")
-            << 4 << 97 << 0 << u"Anna"_qs + waits + u"Bob and still undertermined."_qs << 67 << 68;
+            << 4 << 97 << Waiting::Player << u"Anna"_qs + waits + u"Bob and still undertermined."_qs << 67 << 68;
         QTest::newRow("half known, b waits")
-            << 5 << 97 << 0 << u"Anna"_qs + waits + u"Bob and still undertermined."_qs << 67 << 68;
+            << 5 << 97 << Waiting::Player << u"Anna"_qs + waits + u"Bob and still undertermined."_qs << 67 << 68;
         QTest::newRow("drop-in half known")
-            << 6 << 162 << 0 << u"Ida"_qs + challenges + u"Jo and still undertermined opponent."_qs
+            << 6 << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Jo and still undertermined opponent."_qs
             << 95 << 96;
         QTest::newRow("not started")
-            << 7 << 97 << 0 << u"Anna is waiting for winner of match not started yet."_qs << 68
+            << 7 << 97 << Waiting::Player << u"Anna is waiting for winner of match not started yet."_qs << 68
             << 67;
         QTest::newRow("drop-in not started")
-            << 8 << 162 << 0 << u"Ida will challenge defeated of match not started yet."_qs << 96
+            << 8 << 162 << Waiting::Player << u"Ida will challenge defeated of match not started yet."_qs << 96
             << 95;
         QTest::newRow("bye looked through, drop-in wording kept")
-            << 9 << 162 << 0 << u"Ida"_qs + challenges + u"Mo and Ned"_qs << 63 << 64;
+            << 9 << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Mo and Ned"_qs << 63 << 64;
         QTest::newRow("bye on the first round: nowhere further")
-            << 10 << 66 << -1 << u" is waiting for winner of match not started yet."_qs << 3 << 4;
+            << 10 << 66 << Waiting::Empty << u" is waiting for winner of match not started yet."_qs << 3 << 4;
         QTest::newRow("second final: nothing feeds 128")
-            << 11 << 254 << 0 << u"Ola is waiting for winner of match not started yet."_qs << 0
+            << 11 << 254 << Waiting::Player << u"Ola is waiting for winner of match not started yet."_qs << 0
             << 0;
     }
     void hints() {
         QFETCH(int, caseNo);
         QFETCH(int, p);
-        QFETCH(int, flag);
+        QFETCH(Waiting, flag);
         QFETCH(QString, text);
         QFETCH(int, a);
         QFETCH(int, b);
@@ -227,7 +227,7 @@ private slots:
         Chart c(1);
         c.at(125, u"Ed"_qs, S::PosWaiting).empty(126);
         c.at(123, u"Fay"_qs, S::PosReady).at(124, u"Gus"_qs, S::PosReady);
-        QCOMPARE(c.hint(125, 0).text, u"Ed"_qs + waits + u"Fay and Gus"_qs);
+        QCOMPARE(c.hint(125, Waiting::Player).text, u"Ed"_qs + waits + u"Fay and Gus"_qs);
         QVERIFY(c.t.messages.shown().isEmpty());
     }
 
@@ -237,13 +237,13 @@ private slots:
         drawAndStart(t.app(), 63);
         const ChartModel& m = t.app().chart.model;
         QCOMPARE(m.state(67), S::PosWaiting);
-        QCOMPARE(waitHint(m, 67, 0), (WaitHint{u"P16"_qs + waits + u"P17 and P48"_qs, 7, 8}));
+        QCOMPARE(waitHint(m, 67, Waiting::Player), (WaitHint{u"P16"_qs + waits + u"P17 and P48"_qs, 7, 8}));
         // 164 takes the winner of 131 (the bye dropped from 5/6) and 132, still empty: the
         // hint goes on to the match whose loser comes to 132, and keeps its winner's wording.
         QCOMPARE(m.state(131), S::PosBye);
         QCOMPARE(m.state(132), S::PosPlaced);
         QCOMPARE(m.state(164), S::PosEmpty);
-        QCOMPARE(waitHint(m, 164, -1), (WaitHint{waits + u"P17 and P48"_qs, 7, 8}));
+        QCOMPARE(waitHint(m, 164, Waiting::Empty), (WaitHint{waits + u"P17 and P48"_qs, 7, 8}));
         QVERIFY(t.errors.reports.isEmpty());
     }
 
@@ -253,14 +253,14 @@ private slots:
         c.at(65, u"Anna"_qs, S::PosWaiting).empty(66);
         c.at(3, u"Bob"_qs, S::PosReady).at(4, u"Carl"_qs, S::PosReady);
         int p = 65;
-        WaitLog(p, 0);
+        WaitLog(p, Waiting::Player);
         QCOMPARE(popup.lines, QStringList{u"Anna"_qs + waits + u"Bob and Carl"_qs});
         QCOMPARE(c.t.app().chart.blink.ContenderA, 3);
         QCOMPARE(c.t.app().chart.blink.ContenderB, 4);
         QCOMPARE(p, 65);
 
         // A position off the chart is reported; the contenders are cleared and the line kept.
-        WaitLog(0, -1);
+        WaitLog(0, Waiting::Empty);
         QCOMPARE(c.t.errors.reports.size(), 1);
         QCOMPARE(c.t.errors.reports[0].tag, u"WaitLog"_qs);
         QCOMPARE(c.t.app().chart.blink.ContenderA, 0);

@@ -25,7 +25,7 @@ void loadUseSave(const QByteArray& input) {
     fuzz::noReports(t, "loading");
 
     // A new tournament takes the hall's defaults as they are: each within its range.
-    LoadTour(-1);
+    LoadTour(TourLoad::NewBlank);
     fuzz::noReports(t, "a new tournament");
     const TourRecord& r = c.mytour;
     const HallRecord& h = c.myhall;

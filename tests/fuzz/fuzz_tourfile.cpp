@@ -23,7 +23,7 @@ void openApplySave(const QByteArray& input) {
     SetDefaultCalcutta();
     InitHall();
     fillHallIdentity(c.myhall);
-    LoadTour(-1);
+    LoadTour(TourLoad::NewBlank);
 
     const QString path = c.dataPath + QStringLiteral("fuzz.tor");
     fuzz::writeFile(path, input);

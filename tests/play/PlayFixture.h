@@ -26,7 +26,7 @@ struct Field {
         AppContext& c = t.app();
         t.completeHall();
         if (makeWindows) windows = makeWindows();
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         c.mytour.Elimination = qint16(elimination);
         c.setup.optSD.select(elimination - 1);
         c.mytour.ConfirmResults = confirm ? -1 : 0;

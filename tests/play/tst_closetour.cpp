@@ -163,7 +163,7 @@ private slots:
         QVERIFY(shown.placed);
         QCOMPARE(shown.place, QPoint(3855, 2565));
         QVERIFY(!m.blinking);
-        PrepareWinConf(125, 1);
+        PrepareWinConf(125, true);
         QVERIFY(!m.championMode);
         QVERIFY(m.frameShown && m.checksShown && m.loserShown);
         QCOMPARE(QPoint(m.left, m.top), QPoint(3855, 2565)); // it keeps its place

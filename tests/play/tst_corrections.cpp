@@ -57,7 +57,7 @@ private slots:
                 QTest::addRow("losers' side returned") << e << Steps([](Field& f) {
                     f.win(1);
                     f.win(3);
-                    const int drop = LoserNext(1, -1);
+                    const int drop = LoserNext(1, DryRun::Yes);
                     QCOMPARE(f.state(drop), S::PosReady);
                     f.win(drop);
                     choose(f, drop, mnuRT_Click);
@@ -92,12 +92,12 @@ private slots:
         QTest::newRow("winner, single") << 1 << Steps([](Field& f) {
             f.win(1);
             f.win(3);
-            f.win(WinNext(1, -1));
+            f.win(WinNext(1, DryRun::Yes));
         }) << u"Winner "_qs << false;
         QTest::newRow("defeated, double") << 2 << Steps([](Field& f) {
             f.win(1);
             f.win(3);
-            f.win(LoserNext(1, -1));
+            f.win(LoserNext(1, DryRun::Yes));
         }) << u"Defeated "_qs << true;
     }
     void refusals() {
@@ -108,7 +108,7 @@ private slots:
         Field f(64, elimination);
         play(f);
         const QStringList before = chartOf(f);
-        const int blocking = loserSide ? LoserNext(1, -1) : WinNext(1, -1);
+        const int blocking = loserSide ? LoserNext(1, DryRun::Yes) : WinNext(1, DryRun::Yes);
         const QString name = f.at(blocking);
         choose(f, 1, mnuRT_Click);
         QCOMPARE(chartOf(f), before);
@@ -125,7 +125,7 @@ private slots:
         Field f(64, 2);
         f.win(1);
         f.win(3);
-        const int next = WinNext(1, -1);
+        const int next = WinNext(1, DryRun::Yes);
         seat(next, 4);
         QCOMPARE(f.c().play.tables.player1(4), f.at(next));
         const QString p1 = f.at(next), p2 = f.at(Opponent(next));
@@ -188,7 +188,7 @@ private slots:
         f.c().mytour.RecordGames = 0;
         const QString second = f.at(2);
         f.lose(1);
-        QCOMPARE(f.at(WinNext(1, -1)), second);
+        QCOMPARE(f.at(WinNext(1, DryRun::Yes)), second);
         QCOMPARE(f.c().mytour.Score(g, 1), 2);
         QCOMPARE(f.c().mytour.Score(g, 2), 5);
     }

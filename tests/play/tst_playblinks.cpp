@@ -52,13 +52,13 @@ private slots:
         const Open winnerPlayedOn = [](Field& f) {
             f.win(1);
             f.win(3);
-            f.win(WinNext(1, -1));
+            f.win(WinNext(1, DryRun::Yes));
             return 1;
         };
         const Open loserPlayedOn = [](Field& f) {
             f.win(1);
             f.win(3);
-            f.win(LoserNext(1, -1));
+            f.win(LoserNext(1, DryRun::Yes));
             return 1;
         };
         const Item win = mnuWin_Click, lose = mnuLose_Click, returnMatch = mnuRT_Click;

@@ -28,7 +28,7 @@ int donePos(Field& f) {
 }
 // Where the winner of the first ready match waits for an opponent.
 int waitingPos(Field& f) {
-    return WinNext(donePos(f), -1);
+    return WinNext(donePos(f), DryRun::Yes);
 }
 int byePos(Field& f) {
     return firstWith(f, [&](int p) { return f.state(p) == S::PosPlaced && f.chart().hasName(p); });
@@ -36,7 +36,7 @@ int byePos(Field& f) {
 
 // What a pressed position's menu shows: %1 is the position's caption, %r its race.
 QString expand(Field& f, int p, QString text) {
-    return text.replace(u"%1"_qs, f.at(p)).replace(u"%r"_qs, QString::number(TellGame(p, 1)));
+    return text.replace(u"%1"_qs, f.at(p)).replace(u"%r"_qs, QString::number(TellGame(p, Tell::Race)));
 }
 } // namespace
 
@@ -110,7 +110,7 @@ private slots:
         f.t.windows.chooseNext(mnuMess_Click);
         PlayRoot_MouseDown(p, PopButton::Right);
         const FrameState& frame = f.c().app.frame;
-        QCOMPARE(frame.caption(M::mnuMess), waitHint(f.chart(), p, 0).text);
+        QCOMPARE(frame.caption(M::mnuMess), waitHint(f.chart(), p, Waiting::Player).text);
         QCOMPARE(frame.caption(M::mnuWin), f.at(p) + u" has WON"_qs);
         QVERIFY(!frame.enabled(M::mnuWin));
         QVERIFY(f.c().chart.blink.ContenderBlink);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!PlayRoot_MouseDown(p, PopButton::Left));
         QCOMPARE(f.t.messages.texts().last(),
                  f.at(p) + u" has already completed a match, cannot be switched."_qs);
-        QVERIFY(!PlayRoot_MouseDown(WinNext(p, -1), PopButton::Left));
+        QVERIFY(!PlayRoot_MouseDown(WinNext(p, DryRun::Yes), PopButton::Left));
         QVERIFY(f.t.messages.texts().last().startsWith(u"To declare winner/defeated"_qs));
         QVERIFY(f.t.windows.popups.isEmpty());
     }

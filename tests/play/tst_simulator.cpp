@@ -26,7 +26,7 @@ struct Sim {
         t.completeHall();
         for (int i = 1; i <= 7; ++i) c.myhall.Race(i) = 3;
         startup::fillSimNames(c.app.startup.simNames);
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         t.messages.clear();
     }
     AppContext& c() { return t.app(); }

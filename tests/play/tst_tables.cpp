@@ -56,9 +56,8 @@ private slots:
         const int race = group + 1; // 2 .. 7
         for (int p : positions) {
             QCOMPARE(RoundGroup(p), group);
-            QCOMPARE(TellGame(p, -1), race);
-            QCOMPARE(TellGame(p, 1), race);
-            QCOMPARE(TellGame(p, 0), race <= 2 ? 2 * race - 1 : 2 * race - 2);
+            QCOMPARE(TellGame(p, Tell::Race), race);
+            QCOMPARE(TellGame(p, Tell::Games), race <= 2 ? 2 * race - 1 : 2 * race - 2);
         }
     }
 

@@ -18,7 +18,7 @@ struct Window : Field {
         c().play.resultPosition = 1;
     }
     WinConfModel& m() { return c().play.winConf; }
-    void show(int editMode = 0) {
+    void show(bool editMode = false) {
         PrepareWinConf(1, editMode);
         WinConf_Activate();
     }
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(w.m().txtMatch.isEmpty() && w.m().txtScore(0).isEmpty());
         QVERIFY(w.m().gamesShown && w.m().scoresShown && w.m().frameShown && w.m().blinking);
 
-        w.show(-1); // editing: the stored result
+        w.show(true); // editing: the stored result
         QCOMPARE(w.m().cmdTell(0), u"Save and Exit"_qs);
         QCOMPARE(w.m().cmdTell(1), u"Cancel"_qs);
         QCOMPARE(w.m().txtMatch, u"3"_qs);
@@ -176,7 +176,7 @@ private slots:
         w.c().mytour.Score(1, 1) = 11;
         w.c().mytour.Score(1, 2) = 4;
         w.c().mytour.RecordGames = 0;
-        w.show(-1);
+        w.show(true);
         QVERIFY(!w.m().gamesShown);
         QVERIFY(cmdTell_Click(0));
         QCOMPARE(w.stored(), (QList<int>{2, 11, 4}));

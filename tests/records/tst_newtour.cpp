@@ -75,7 +75,7 @@ private slots:
         c.app.frame.setEnabled(MenuItem::mnuRank, true);
         firstRunHall(c);
         fillWithOldTournament(c);
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         const TourRecord& r = c.mytour;
 
         QCOMPARE(r.DbId.text(), u"DBNOTSET"_qs); // bound to this computer's (missing) database
@@ -400,7 +400,7 @@ private slots:
         c.play.sim.setOpen(true);
         c.play.sim.setMinutesIndex(6); // 35 minutes
         c.mytour.TableOpen(3) = -1;
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         QCOMPARE(c.mytour.TableOpen(3), qint16(-1));
         QVERIFY(c.play.tables.isOn(3));
         QCOMPARE(c.mytour.GameMinutes, qint16(35));
@@ -411,17 +411,17 @@ private slots:
         AppContext& c = t.app();
         firstRunHall(c);
         c.dataPath = u"/"_qs + QString(88, u'd') + u"/Data/"_qs; // 95 characters
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         QCOMPARE(c.mytour.FilePath.raw(), c.dataPath + u"Untit"_qs);
     }
 
     void otherArgumentsOnlyReset_data() {
-        QTest::addColumn<int>("blank");
-        QTest::newRow("0 shows the record again") << 0;
-        QTest::newRow("5 only resets") << 5;
+        QTest::addColumn<TourLoad>("what");
+        QTest::newRow("the record shown again") << TourLoad::ShowAgain;
+        QTest::newRow("only reset") << TourLoad::ResetOnly;
     }
     void otherArgumentsOnlyReset() {
-        QFETCH(int, blank);
+        QFETCH(TourLoad, what);
         TestContext t;
         AppContext& c = t.app();
         firstRunHall(c);
@@ -431,8 +431,8 @@ private slots:
         c.mytour.ChartName(9) = u"Ann"_qs;
         c.mytour.FilePath = u"/elsewhere/Friday.tor"_qs;
         const QByteArray before = record::toBytes(c.mytour);
-        LoadTour(blank);
-        if (blank == 5) {
+        LoadTour(what);
+        if (what == TourLoad::ResetOnly) {
             QCOMPARE(record::toBytes(c.mytour), before);
             QVERIFY(c.chart.model.isBlank(9));
         } else {

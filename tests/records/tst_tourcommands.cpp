@@ -84,7 +84,7 @@ private slots:
         c().records.localDbId = QStringLiteral("HALLDB01");
         HallRecord& h = c().myhall;
         fillHallIdentity(h);
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         m_windows.setupShown = 0;
         m_t->messages.clear();
     }
@@ -190,7 +190,7 @@ private slots:
         // New binds the tournament to the database of the moment (none yet); the player
         // database made afterwards is the one the first save binds it to.
         c().records.localDbId = QStringLiteral("DBNOTSET");
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         QCOMPARE(c().mytour.DbId.text(), u"DBNOTSET"_qs);
         c().records.localDbId = QStringLiteral("PLAYDB02");
         m_dialog.answerNext(data(u"Spring"_qs));

@@ -335,7 +335,7 @@ private:
     // The simulator's Assign, outside simulation mode: a new tournament, the simulated players
     // on their starting positions, byes on the rest, and play started.
     void field(int elimination, int n) {
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         m_c.mytour.Elimination = qint16(elimination);
         m_c.setup.optSD.select(elimination - 1);
         ChartModel& chart = m_c.chart.model;
@@ -540,7 +540,7 @@ int main(int argc, char** argv) {
     LoadSetupWindow();
     c.mytour.GameMinutes = 15;
     UpdateStatus();
-    LoadTour(-1);
+    LoadTour(TourLoad::NewBlank);
     shown.texts.clear();
 
     Tour tour(c, shown, messages, dialogs, windows);

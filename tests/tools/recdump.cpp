@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
         c.setAppPath(QDir::currentPath());
         c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
                                    calcutta::builtinSingle());
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         const int rc = saveTor(args[1], c.mytour);
         AppContext::install(nullptr);
         return rc;

@@ -1,6 +1,7 @@
 #include "app/ui/Piccalc.h"
 
 #include "app/ui/FitLabel.h"
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/KeyPreview.h"
@@ -95,6 +96,11 @@ int Piccalc::characterCode(const QKeyEvent& event) {
 
 void Piccalc::keyPress(const QKeyEvent& event) {
     if (const int code = characterCode(event)) Form_KeyPress(code);
+}
+
+bool Piccalc::panelOpen() {
+    const AppContext& c = ctx();
+    return c.simulation() || c.app.infoOpen;
 }
 
 void Piccalc::Form_KeyPress(int keyAscii) {

@@ -3,7 +3,6 @@
 #include "app/AddingMachine.h"
 
 #include <QWidget>
-#include <functional>
 
 class QKeyEvent;
 class QLabel;
@@ -18,10 +17,6 @@ class Piccalc : public QWidget {
 public:
     // Placed at its spot on `parent`, the chart picture; reset.
     explicit Piccalc(QWidget* parent = nullptr);
-
-    // While this answers true (the simulator or the player info panel is shown), keys and "C"
-    // are left alone.
-    void setPanelOpen(std::function<bool()> panelOpen) { m_panelOpen = std::move(panelOpen); }
 
     // A key the main window saw, by its event or by its character code; never consumed.
     void keyPress(const QKeyEvent& event);
@@ -49,10 +44,10 @@ protected:
 
 private:
     void refresh(); // the machine's captions into the labels
-    bool panelOpen() const { return m_panelOpen && m_panelOpen(); }
+    // While the simulator or the player info panel is open, keys and "C" are left alone.
+    static bool panelOpen();
 
     AddingMachine m_machine;
-    std::function<bool()> m_panelOpen;
     QLabel* m_lblOutput = nullptr;
     QLabel* m_lblinput = nullptr;
     QLabel* m_lblSign = nullptr;

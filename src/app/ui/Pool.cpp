@@ -19,6 +19,7 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/ui/ChartActions.h"
 #include "play/ui/SimulatorPanel.h"
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
@@ -66,6 +67,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     QWidget* client = blackPanel(this, QStringLiteral("PoolClient"));
     setCentralWidget(client);
     m_chart = new ChartView(*m_pictures, client);
+    connectChartActions(*m_chart->PicMain());
     m_cap = blackPanel(client, QStringLiteral("Cap"));
     m_cap->setGeometry(twips::rect(11400, 0, 3840, 300 + 10695));
     m_tables = new TablesPanel(*m_pictures, m_cap);
@@ -80,7 +82,6 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
                                 QRect(9600, 540, 1740, 1800));
     m_links = new PoolLinkPictures(m_chart->PicMain(), m_image4, m_tour);
     m_calc = new Piccalc(m_chart->PicMain());
-    m_calc->setPanelOpen([this] { return m_sim->isVisible(); });
     buildFrame(client);
     // "C" of the adding machine parks the focus on a small picture of the window.
     m_picGuard = new QWidget(client);
@@ -107,7 +108,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
         QCoreApplication::processEvents();
     });
     connect(m_tables, &TablesPanel::minutesChanged, this, [this](int index) {
-        if (ctx().simulation() && !FormLoading) ctx().play.sim.setMinutesIndex(index);
+        if (ctx().simulation() && !ctx().app.FormLoading) ctx().play.sim.setMinutesIndex(index);
     });
     connect(&frame, &FrameState::textChanged, this, &Pool::showText);
     connect(&frame, &FrameState::championChanged, this, &Pool::showChampion);
@@ -122,8 +123,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAids::flashMessage);
     m_identity = new HallIdentityPanel(m_cap, m_tables);
     connect(&frame, &FrameState::infoPanelClosing, this, [this] {
-        const QWidget* info = findChild<QWidget*>(QStringLiteral("picInfo"));
-        if (info && info->isVisible()) cmdCloseInfo_Click();
+        if (ctx().app.infoOpen) cmdCloseInfo_Click();
     });
     qApp->installEventFilter(this);
 }
@@ -131,14 +131,13 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
 void Pool::load() {
     {
         // The last step of the window's load, which also loads the setup window.
-        FormLoading = true;
+        const FlagScope building(ctx().app.FormLoading);
         const FlagScope quiet(ctx().noClickSound);
         guard(QStringLiteral("PoolLoad"), [] { UpdateStatus(); });
-        FormLoading = false;
     }
     const QString tag = QStringLiteral("PoolFrmInit");
     guard(tag, [] { LoadSetupWindow(); });
-    guard(tag, [] { LoadTour(-1); });
+    guard(tag, [] { LoadTour(TourLoad::NewBlank); });
 }
 
 Pool::~Pool() {
@@ -165,13 +164,15 @@ void Pool::buildFrame(QWidget* client) {
 
 void Pool::Form_Load() {
     const QString tag = QStringLiteral("PoolLoad");
-    FormLoading = true;
-    ctx().app.soundOff = true;
-    ctx().noClickSound = true;
-    KeyPreview = true;
+    AppContext& c = ctx();
+    // Both clear when the load ends; `loading` is set only while SetTour runs.
+    const FlagScope building(c.app.FormLoading);
+    const FlagScope quiet(c.noClickSound);
+    c.app.soundOff = true;
+    m_keyPreview = true;
     m_calc->reset();
-    debugArmed = false;
-    const HallRecord& hall = ctx().myhall;
+    c.app.debugArmed = false;
+    const HallRecord& hall = c.myhall;
     if (hall.Published == -1) {
         m_image4->setToolTip(hall.Hall.text() + QStringLiteral(" on the Web"));
         m_image4->show();
@@ -184,9 +185,6 @@ void Pool::Form_Load() {
     guard(tag, [&] { m_chart->createRacks(); });
     guard(tag, [&] { m_sim->fillLists(); });
     move(0, 0);
-    FormLoading = false;
-    ctx().loading = false;
-    ctx().noClickSound = false;
 }
 
 void Pool::Form_Initialize() {
@@ -203,7 +201,7 @@ void Pool::Form_Initialize() {
 }
 
 bool Pool::eventFilter(QObject* watched, QEvent* event) {
-    if (KeyPreview && keypreview::firstDelivery(watched, event, this))
+    if (m_keyPreview && keypreview::firstDelivery(watched, event, this))
         m_calc->keyPress(*static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
@@ -238,22 +236,19 @@ void Pool::closeEvent(QCloseEvent* event) {
 }
 
 void Pool::ShowTable() {
-    const QString tag = QStringLiteral("ShowTable");
     ChartView* picSc = m_chart;
     QScrollBar* v = picSc->VScroll1();
     QScrollBar* h = m_hScroll;
-    const bool show = m_cap->isHidden();
-    guard(tag, [&] {
+    bool& shown = ctx().app.tablesShown;
+    guard(QStringLiteral("ShowTable"), [&] {
+        const bool show = !shown;
         if (!show) picSc->PicMain()->move(0, picSc->PicMain()->y());
-    });
-    guard(tag, [&] { m_cap->setVisible(show); });
-    guard(tag, [&] { picSc->resize(twips::size(show ? 8175 : 12000, show ? 7200 : 7400)); });
-    guard(tag, [&] {
+        shown = show;
+        m_cap->setVisible(show);
+        picSc->resize(twips::size(show ? 8175 : 12000, show ? 7200 : 7400));
         v->resize(v->width(), picSc->height());
         v->move(picSc->width() - twips::toPx(300), v->y());
         v->raise();
-    });
-    guard(tag, [&] {
         if (show) {
             h->resize(v->x() - twips::toPx(90), h->height());
             h->show();
@@ -265,7 +260,7 @@ void Pool::ShowTable() {
 }
 
 void Pool::cmdCloseInfo_Click() {
-    if (QWidget* info = findChild<QWidget*>(QStringLiteral("picInfo"))) info->hide();
+    ctx().app.infoOpen = false;
 }
 
 void Pool::chkEmail_Click() {

@@ -81,10 +81,6 @@ public:
     void chkEmail_Click();
     void optSex_Click(int index);
 
-    bool FormLoading = false; // set while the window is being built and while its status loads
-    bool debugArmed = false;
-    bool KeyPreview = false; // the window sees key presses before its controls
-
 protected:
     // Key preview: the window sees every key typed in it before the control that has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,4 +119,5 @@ private:
     ExitDialog* m_exit = nullptr;
     QScrollBar* m_hScroll = nullptr;
     QSize m_outerSize;
+    bool m_keyPreview = false; // KeyPreview: the window sees key presses before its controls
 };

@@ -10,6 +10,8 @@
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/AnnWinner.h"
+#include "play/ui/SimulatorPanel.h"
+#include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
 
 #include <QEvent>
@@ -74,8 +76,8 @@ PoolAids::PoolAids(Pool& pool)
     m_picTroph = blackBox(m_picWin, QStringLiteral("PicTroph"), twips::rect(345, 720, 855, 1110));
     buildChampionLines();
     // The panel is moved with the mouse; its trophy and labels leave the presses to it.
-    for (QLabel* l : m_picWin->findChildren<QLabel*>())
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picTroph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel* l : m_lines) l->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picWin->installEventFilter(this);
 
     m_label6 = new QLabel(chart);
@@ -208,51 +210,37 @@ void PoolAids::Timer13_Timer() {
 
 void PoolAids::Label6_DblClick() {
     m_gesture.arm();
-    m_pool.debugArmed = true;
+    ctx().app.debugArmed = m_gesture.armed();
     m_timer11.start();
 }
 
 void PoolAids::Timer11_Timer() {
     m_gesture.tick();
     m_timer11.stop();
-    m_pool.debugArmed = false;
+    ctx().app.debugArmed = m_gesture.armed();
 }
 
-void PoolAids::addInfoBox(QWidget* control) {
-    if (!control || control->property("infoBox").toBool()) return;
-    control->setProperty("infoBox", true);
+void PoolAids::addInfoBox(QWidget* control, std::function<QString()> text) {
+    if (!control || m_infoBoxes.contains(control)) return;
+    m_infoBoxes.insert(control, std::move(text));
     control->installEventFilter(this);
 }
 
 void PoolAids::wireInfoBoxes() {
-    addInfoBox(m_picSprite);
-    const auto named = [this](const QString& name) { return m_pool.findChild<QWidget*>(name); };
-    if (TournamentPanel* panel = m_pool.tournamentPanel()) addInfoBox(panel->lblMess());
-    addInfoBox(m_pool.Picture2());
-    addInfoBox(m_pool.Picture1());
-    for (int i = 0; i <= 5; ++i) addInfoBox(named(QStringLiteral("lblStatus%1").arg(i)));
-    for (int i = 0; i <= 3; ++i) addInfoBox(named(QStringLiteral("imaHelp%1").arg(i)));
+    namespace info = aids::info;
+    addInfoBox(m_picSprite, [] { return info::PicSprite(ctx().mytour.Closed == -1); });
+    if (TournamentPanel* panel = m_pool.tournamentPanel()) addInfoBox(panel->lblMess(), info::lblMess);
+    addInfoBox(m_pool.Picture2(), info::Picture2);
+    addInfoBox(m_pool.Picture1(), info::Picture1);
+    if (StatusBoardPanel* board = m_pool.statusBoard())
+        for (int i = 0; i <= 5; ++i) addInfoBox(board->lblStatus(i), info::lblStatus);
+    if (SimulatorPanel* sim = m_pool.PicSim())
+        for (int i : {2, 3}) addInfoBox(sim->imaHelp(i), [i] { return info::imaHelp(i); });
     if (TablesPanel* tables = m_pool.tablesPanel())
         for (int t = 0; t <= 31; ++t) {
-            addInfoBox(tables->lblOF(t));
-            addInfoBox(tables->lblTimer(t));
+            addInfoBox(tables->lblOF(t), [t] { return info::lblOF(ctx().play.tables.raceText(t)); });
+            addInfoBox(tables->lblTimer(t), info::lblTimer);
         }
-}
-
-QString PoolAids::infoText(QObject* control) const {
-    const QString name = control->objectName();
-    if (control == m_picSprite) return aids::info::PicSprite(ctx().mytour.Closed == -1);
-    if (name == u"lblMess"_qs) return aids::info::lblMess();
-    if (name == u"Picture2"_qs) return aids::info::Picture2();
-    if (name == u"Picture1"_qs) return aids::info::Picture1();
-    if (name.startsWith(u"lblStatus"_qs)) return aids::info::lblStatus();
-    if (name.startsWith(u"imaHelp"_qs)) return aids::info::imaHelp(name.mid(7).toInt());
-    if (TablesPanel* tables = m_pool.tablesPanel())
-        for (int t = 0; t <= 31; ++t) {
-            if (control == tables->lblOF(t)) return aids::info::lblOF(tables->lblOF(t)->text());
-            if (control == tables->lblTimer(t)) return aids::info::lblTimer();
-        }
-    return QString();
 }
 
 bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
@@ -272,12 +260,15 @@ bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
         Label6_DblClick();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched->property("infoBox").toBool()) {
-        const QString text = infoText(watched);
-        if (!text.isEmpty()) aids::info::show(text);
-        // One click, one box: the board a label lies on does not explain itself as well.
-        for (QObject* p = watched->parent(); p; p = p->parent())
-            if (p->property("infoBox").toBool()) return !text.isEmpty();
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto box = m_infoBoxes.constFind(watched);
+        if (box != m_infoBoxes.cend()) {
+            const QString text = (*box)();
+            if (!text.isEmpty()) aids::info::show(text);
+            // One click, one box: the board a label lies on does not explain itself as well.
+            for (QObject* p = watched->parent(); p; p = p->parent())
+                if (m_infoBoxes.contains(p)) return !text.isEmpty();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,10 +3,12 @@
 #include "app/Aids.h"
 #include "app/FrameState.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 class Pool;
 class QLabel;
@@ -65,8 +67,7 @@ private:
     void showSprite(int x);
     void showTrophy(int x);
     void buildChampionLines();
-    void addInfoBox(QWidget* control);
-    QString infoText(QObject* control) const;
+    void addInfoBox(QWidget* control, std::function<QString()> text);
 
     Pool& m_pool;
     aids::BusySprite m_sprite;
@@ -87,4 +88,6 @@ private:
     QTimer m_timer11;
     int m_spriteShown = aids::BusySprite::restX;
     int m_trophyShown = 1;
+    // The controls that explain themselves on a click, each with its text.
+    QHash<const QObject*, std::function<QString()>> m_infoBoxes;
 };

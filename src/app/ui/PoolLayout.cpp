@@ -1,12 +1,15 @@
 #include "app/ui/PoolLayout.h"
 
+#include "context/AppContext.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
+#include "app/ui/PoolToolbar.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
 #include "play/ui/TablesPanel.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -24,7 +27,8 @@ void setHeight(QWidget* w, int height) {
 }
 } // namespace
 
-void applyPoolLayout(Pool& pool, startup::Layout layout, QWidget* imaTool8) {
+void applyPoolLayout(Pool& pool, startup::Layout layout) {
+    QWidget* imaTool8 = pool.toolbar() ? pool.toolbar()->imaTool(8) : nullptr;
     ChartView* picSc = pool.chartView();
     QWidget* picMain = picSc ? picSc->PicMain() : nullptr;
     QScrollBar* vScroll = picSc ? picSc->VScroll1() : nullptr;
@@ -37,6 +41,7 @@ void applyPoolLayout(Pool& pool, startup::Layout layout, QWidget* imaTool8) {
         pool.setOuterSize(twips::size(15360, 11010));
         setHeight(picSc, 10695);
         setLeft(cap, 11400);
+        ctx().app.tablesShown = true;
         if (cap) cap->show();
         setTop(capTable, 1065);
         if (HallIdentityPanel* identity = pool.identity()) identity->layOut();
@@ -60,6 +65,7 @@ void applyPoolLayout(Pool& pool, startup::Layout layout, QWidget* imaTool8) {
         vScroll->setPageStep(2800);
     }
     setLeft(picMain, 0);
+    ctx().app.tablesShown = false;
     if (cap) cap->hide();
     setHeight(picSc, 7400);
     setWidth(picSc, 12000);

@@ -75,7 +75,7 @@ void PoolToolbar::imaTool_MouseDown(int index) {
 }
 
 void PoolToolbar::imaTool_MouseUp(int index) {
-    guard(QStringLiteral("ImaToolMU"), [&] { setPressed(index, false); });
+    setPressed(index, false);
     guard(QStringLiteral("ImaToolMU"), [&] {
         if (m_command) m_command(index);
     });

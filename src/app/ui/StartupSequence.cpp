@@ -116,7 +116,7 @@ bool StartupSequence::run() {
         c.programEnd->endNow();
         return false;
     }
-    applyPoolLayout(main, layout, main.findChild<QWidget*>(u"imaTool8"_qs));
+    applyPoolLayout(main, layout);
 
     // 20-22: the name lists and today's date.
     startup::fillMonthNames(m_globals.monthNames);

@@ -176,19 +176,29 @@ bool ChartPicture::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void ChartPicture::allowRackDrag(int k) {
+    if (k != 0 && k == m_pressingRack) m_pressedRack = k;
+}
+
+void ChartPicture::allowPlayerDrag(int p) {
+    if (p != 0 && p == m_pressingPosition) m_pressedPlayer = p;
+}
+
 void ChartPicture::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    // Any button takes hold of a rack; it is dragged once the mouse moves far enough.
-    m_pressedRack = rackAt(at);
     m_pressedAt = at;
-    if (m_pressedRack) {
-        if (m_rackPress && !m_rackPress(m_pressedRack)) m_pressedRack = 0;
-        return;
-    }
+    m_pressedRack = 0;
     m_pressedPlayer = 0;
-    if (const int p = positionAt(at)) {
+    // Any button takes hold of a rack; it is dragged once the mouse moves far enough, when
+    // match play lets it go.
+    if (const int k = rackAt(at)) {
+        m_pressingRack = k;
+        emit rackPressed(k);
+        m_pressingRack = 0;
+    } else if (const int p = positionAt(at)) {
+        m_pressingPosition = p;
         emit positionPressed(p, event->button());
-        if (m_positionPress && m_positionPress(p, event->button())) m_pressedPlayer = p;
+        m_pressingPosition = 0;
     }
 }
 

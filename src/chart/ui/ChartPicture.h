@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 
 class QMouseEvent;
 
@@ -53,23 +52,19 @@ public:
     const QPixmap& image() const { return m_image; }
     static QString rackToolTip();
 
-    // Asked when a button goes down on rack k: true lets the rack be dragged. Without it every
-    // rack may be.
-    void setRackPressHandler(std::function<bool(int k)> handler) {
-        m_rackPress = std::move(handler);
-    }
-
-    // Asked when a button goes down on position p, after positionPressed: true lets the
-    // position's player be dragged onto another position.
-    void setPositionPressHandler(std::function<bool(int p, Qt::MouseButton button)> handler) {
-        m_positionPress = std::move(handler);
-    }
+    // Match play's answer to a press, given while its signal runs: rack k pressed may be
+    // dragged to a table, the player of position p pressed onto another position, once the
+    // mouse moves past the start-drag distance with the button held.
+    void allowRackDrag(int k);
+    void allowPlayerDrag(int p);
 
 signals:
     // A player dragged from the chart (or, with `rack`, a rack) was dropped on position p.
     void positionDropped(int p, bool rack);
     // Position p's label was pressed with `button`.
     void positionPressed(int p, Qt::MouseButton button);
+    // A button went down on rack k.
+    void rackPressed(int k);
     // Rack k was pressed and moved past the start-drag distance: it is being dragged, as a
     // QDrag carrying rackdrag's data.
     void rackDragStarted(int k);
@@ -94,9 +89,11 @@ private:
     QFont m_numberFont;
     Arr<Cell, 255> m_positions;
     Arr<Cell, 251> m_racks;
-    int m_pressedRack = 0; // the rack a button went down on, until it is dragged or let go
-    std::function<bool(int)> m_rackPress;
+    // The rack or position a press's signal is about, while it runs; then what may be dragged,
+    // until it is dragged or let go.
+    int m_pressingRack = 0;
+    int m_pressingPosition = 0;
     QPoint m_pressedAt;
-    int m_pressedPlayer = 0; // the position whose player may be dragged, until let go
-    std::function<bool(int, Qt::MouseButton)> m_positionPress;
+    int m_pressedRack = 0;
+    int m_pressedPlayer = 0;
 };

@@ -5,9 +5,6 @@
 #include "chart/ui/ChartPicture.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
-#include "play/PopMenu.h"
-#include "play/Racks.h"
-#include "play/Swap.h"
 
 #include <QScrollBar>
 
@@ -47,19 +44,8 @@ ChartView::ChartView(ResourcePictures& pictures, QWidget* parent)
     connect(m_vScroll, &QScrollBar::valueChanged, this,
             [this](int v) { m_picMain->move(m_picMain->x(), -twips::toPx(v)); });
 
-    // A rack pressed is match play's to let go to a table.
-    m_picMain->setRackPressHandler([](int k) { return imaRack_MouseDown(k); });
     connect(&ctx().chart.model, &ChartModel::positionChanged, this, &ChartView::showPosition);
     connect(&ctx().chart.model, &ChartModel::rackChanged, this, &ChartView::showRack);
-    // Match play's pop-up opens on a press of a position.
-    // Match play's pop-up opens on a press of a position; a left press on a starting player
-    // may drag the player onto another.
-    m_picMain->setPositionPressHandler([](int p, Qt::MouseButton b) {
-        if (b != Qt::LeftButton && b != Qt::RightButton) return false;
-        return PlayRoot_MouseDown(p, b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
-    });
-    connect(m_picMain, &ChartPicture::positionDropped, this,
-            [](int p, bool rack) { PlayRoot_DragDrop(p, rack); });
 }
 
 int ChartView::rackPicture(int k) const {

@@ -111,6 +111,7 @@ void SimulatorPanel::build() {
         setColour(help, QPalette::Window, 0x00C08000);
         setColour(help, QPalette::WindowText, White);
         help->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+        m_imaHelp(i) = help;
     }
 
     struct Button {
@@ -165,29 +166,20 @@ void SimulatorPanel::build() {
 }
 
 void SimulatorPanel::fillLists() {
-    const QString tag = QStringLiteral("PoolLoad");
     SimulatorModel& model = ctx().play.sim;
     m_showing = true;
-    guard(tag, [&] {
-        m_cmbSim->clear();
-        for (const QString& e : SimulatorModel::playerEntries()) m_cmbSim->addEntry(e);
-        model.setPlayersIndex(14); // 16 players
-    });
-    guard(tag, [&] {
-        m_cmbTimeB->clear();
-        for (const QString& e : SimulatorModel::minuteEntries()) m_cmbTimeB->addEntry(e);
-        model.setMinutesIndex(2);
-    });
-    guard(tag, [&] { ctx().mytour.GameMinutes = 15; });
-    guard(tag, [&] {
-        m_cmbTable->clear();
-        for (const QString& e : SimulatorModel::tableEntries()) m_cmbTable->addEntry(e);
-        model.setTablesIndex(0);
-    });
-    guard(tag, [&] {
-        for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, false);
-        model.setStpEnabled(false);
-    });
+    m_cmbSim->clear();
+    for (const QString& e : SimulatorModel::playerEntries()) m_cmbSim->addEntry(e);
+    model.setPlayersIndex(14); // 16 players
+    m_cmbTimeB->clear();
+    for (const QString& e : SimulatorModel::minuteEntries()) m_cmbTimeB->addEntry(e);
+    model.setMinutesIndex(2);
+    ctx().mytour.GameMinutes = 15;
+    m_cmbTable->clear();
+    for (const QString& e : SimulatorModel::tableEntries()) m_cmbTable->addEntry(e);
+    model.setTablesIndex(0);
+    for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, false);
+    model.setStpEnabled(false);
     m_showing = false;
     showLists();
     showButtons();

@@ -31,6 +31,8 @@ public:
     QPushButton* cmdSTP() const { return m_cmdSTP; }
     QPushButton* cmdDef() const { return m_cmdDef; }
     QLabel* Label2() const { return m_label2; }
+    // The help icons imaHelp(2) (the minutes) and imaHelp(3) (the tables); 0 and 1 are not here.
+    QLabel* imaHelp(int i) const { return m_imaHelp(i); }
     QLineEdit* txtOF(int i) const { return m_txtOF(i); }
     // The legend of the six round groups.
     QLabel* lblDef(int i) const { return m_lblDef(i); }
@@ -62,6 +64,7 @@ private:
     QPushButton* m_cmdSTP = nullptr;
     QPushButton* m_cmdDef = nullptr;
     QLabel* m_label2 = nullptr;
+    Arr<QLabel*, 3> m_imaHelp;
     Arr<QLineEdit*, 5> m_txtOF;
     Arr<QLabel*, 5> m_lblDef;
     bool m_showing = false; // the panel is showing the model: no handler runs

@@ -325,12 +325,11 @@ void FrmTour::hideEvent(QHideEvent* event) {
 }
 
 void FrmTour::Label9_Click() {
-    CheckBox* lock = m_sections->chkLock();
-    if (lock->isChecked()) {
-        lock->setChecked(false);
+    if (m_model.chkLock) {
+        setChkLock(false);
         return;
     }
-    lock->setChecked(true);
+    setChkLock(true);
     commitEdit();
 }
 

@@ -303,15 +303,16 @@ private slots:
     // The player info panel closes through its own button before the hall or setup window.
     void setupWindowsCloseTheInfoPanel() {
         Window w;
-        w.t.app().records.dbLinked = true;
-        auto* info = new QWidget(w.pool);
-        info->setObjectName(u"picInfo"_qs);
+        AppContext& c = w.t.app();
+        c.records.dbLinked = true;
         w.pool->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.pool));
-        info->show();
+        c.app.infoOpen = true;
         w.item(MenuItem::mnuHall)->trigger();
-        info->show();
+        QVERIFY(!c.app.infoOpen);
+        c.app.infoOpen = true;
         w.item(MenuItem::mnuTourSet)->trigger();
+        QVERIFY(!c.app.infoOpen);
         w.item(MenuItem::mnuTourSet)->trigger(); // closed already: straight to the window
         QCOMPARE(w.opened, (QStringList{u"frmHall"_qs, u"frmTour"_qs, u"frmTour"_qs}));
     }
@@ -542,7 +543,7 @@ private slots:
     void showTables() {
         Window w;
         QLabel* tool8 = w.icon(8);
-        applyPoolLayout(*w.pool, startup::Layout::Compact, tool8);
+        applyPoolLayout(*w.pool, startup::Layout::Compact);
         w.pool->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.pool));
         QVERIFY(tool8->isVisible());

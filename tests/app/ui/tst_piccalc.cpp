@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +53,8 @@ struct Chart {
     Piccalc* calc = nullptr;
     std::unique_ptr<KeyPreview> preview;
 };
+
+using SetOpen = std::function<void(AppContext&, bool)>;
 } // namespace
 
 class TestPiccalc : public QObject {
@@ -111,16 +114,24 @@ private slots:
         QCOMPARE(guard.count(), 1);
     }
 
+    // The simulator's panel or the player info panel open: the keys go by the machine.
+    void anOpenPanelLeavesItAlone_data() {
+        QTest::addColumn<SetOpen>("setOpen");
+        QTest::newRow("simulator") << SetOpen(
+            [](AppContext& c, bool open) { c.play.sim.setOpen(open); });
+        QTest::newRow("player info") << SetOpen(
+            [](AppContext& c, bool open) { c.app.infoOpen = open; });
+    }
     void anOpenPanelLeavesItAlone() {
+        QFETCH(SetOpen, setOpen);
         Chart c;
-        bool infoShown = true;
-        c.calc->setPanelOpen([&] { return infoShown; });
+        setOpen(c.t.app(), true);
         QTRY_VERIFY(c.search->hasFocus());
         QTest::keyClicks(c.search, u"55+"_qs);
         QTest::mouseClick(c.calc->cmdCancel(), Qt::LeftButton);
         QCOMPARE(c.shown(), u"0.00 |+|"_qs);
         QCOMPARE(c.search->text(), u"55+"_qs);
-        infoShown = false;
+        setOpen(c.t.app(), false);
         QTest::keyClicks(c.search, u"55+"_qs);
         QCOMPARE(c.shown(), u"55.00 |+|"_qs);
     }

@@ -375,7 +375,7 @@ private slots:
         QCOMPARE(aids->trophy().trophyX(), 1);
 
         QTest::mouseDClick(aids->Label6(), Qt::LeftButton);
-        QVERIFY(pool.debugArmed);
+        QVERIFY(t.app().app.debugArmed);
         QVERIFY(aids->Timer11()->isActive());
         QCOMPARE(aids->Timer11()->interval(), 5000);
 

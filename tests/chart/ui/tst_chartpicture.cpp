@@ -105,8 +105,9 @@ private slots:
         QVERIFY(dragged.isEmpty()); // a press alone drags nothing
     }
 
-    // A shown rack pressed with either button is dragged once the mouse moves past the
-    // start-drag distance, carrying its number; a hidden one is not.
+    // A shown rack pressed with either button, and let go by match play, is dragged once the
+    // mouse moves past the start-drag distance, carrying its number; a hidden one is not, nor
+    // one match play keeps.
     void aRackIsDraggedPastTheStartDistance_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::newRow("left") << Qt::LeftButton;
@@ -117,6 +118,8 @@ private slots:
         Chart chart;
         ChartPicture& picture = chart.picture();
         chart.tc.app().chart.model.setRackShown(97, true);
+        const QMetaObject::Connection letGo = connect(
+            &picture, &ChartPicture::rackPressed, this, [&](int k) { picture.allowRackDrag(k); });
         QSignalSpy dragged(&picture, &ChartPicture::rackDragStarted);
         QSignalSpy pressed(&picture, &ChartPicture::positionPressed);
         int carried = 0;
@@ -150,6 +153,13 @@ private slots:
         QCOMPARE(dragged.size(), 1);
         QCOMPARE(pressed.size(), 1);
         QCOMPARE(pressed.at(0).at(0).toInt(), 113);
+
+        chart.tc.app().chart.model.setRackShown(97, true);
+        disconnect(letGo);
+        QTest::mousePress(&picture, button, {}, at);
+        moveHeld(&picture, at + QPoint(2 * distance, 0), button);
+        QTest::mouseRelease(&picture, button, {}, at);
+        QCOMPARE(dragged.size(), 1);
     }
 
     void rackDataCarriesOnlyRacks_data() {

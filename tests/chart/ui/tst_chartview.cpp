@@ -114,7 +114,7 @@ private slots:
         for (int k : {0, 2, 253}) QVERIFY_THROWS_EXCEPTION(RunError, v->imaRack(k));
         QVERIFY_THROWS_EXCEPTION(RunError, v->PlayRoot(256));
         QVERIFY(pool.Image4()->isHidden()); // a hall never published
-        QVERIFY(!pool.FormLoading);
+        QVERIFY(!tc.app().app.FormLoading);
         QVERIFY(!tc.app().noClickSound);
         QVERIFY(tc.app().app.soundOff);
         QCOMPARE(tc.errors.reports.size(), 0);
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(pool.tablesPanel()->tableImage(0).isNull(), missing == 101);
         QCOMPARE(pool.PicSim()->cmbTable()->count(), 33);
         QCOMPARE(pool.tablesPanel()->cmbTimeA()->currentIndex(), 2);
-        QVERIFY(!pool.FormLoading);
+        QVERIFY(!tc.app().app.FormLoading);
         QVERIFY(!tc.app().noClickSound);
     }
 

@@ -171,7 +171,7 @@ private slots:
         p.clickTable(3);
         p.t.fileDialog.answerNext(p.t.dir() + u"/Data/Friday.tor"_qs);
         QVERIFY(SaveAsTour());
-        LoadTour(-1);
+        LoadTour(TourLoad::NewBlank);
         QCOMPARE(p.tables().tablePicture(3), 101);
         QCOMPARE(p.tables().numberColour(3), vbcolour::toQColor(0x00808080));
         p.t.fileDialog.answerNext(p.t.dir() + u"/Data/Friday.tor"_qs);
