@@ -188,15 +188,16 @@ private slots:
             QVERIFY(!f.chart().rackShown(127));
         }
         {
-            // Single elimination: the final's winner is champion before the board is
-            // recounted.
+            // Single elimination: once the final's winner is champion the board counts the
+            // final and the champion's cell terminated.
             Field f(2, 1);
             QCOMPARE(f.c().play.status.waitingTable, 1);
             f.lose(125);
             QCOMPARE(f.c().chart.EndPos, 126);
             QCOMPARE(f.at(127), u"P2"_qs);
             QCOMPARE(f.state(127), S::PosDone);
-            QCOMPARE(f.c().play.status.waitingTable, 1);
+            QCOMPARE(f.c().play.status.waitingTable, 0);
+            QCOMPARE(f.c().play.status.terminated, 2);
         }
     }
 
