@@ -179,7 +179,9 @@ private slots:
     void unusableDatabaseRecordsNothing_data() {
         QTest::addColumn<std::function<void(Database&)>>("damage"); // Player.plr
         QTest::addColumn<QString>("why");
-        const auto shorten = [](Database& db) { writeFile(db.path(), readAll(db.path()).chopped(100)); };
+        const auto shorten = [](Database& db) {
+            writeFile(db.path(), readAll(db.path()).chopped(100));
+        };
         const QString shortWhy = u"is damaged (its 5123 bytes are not a whole number of player "
                                  "records of 1741 bytes)"_qs;
         QTest::newRow("short, as start-up found it")
@@ -188,8 +190,8 @@ private slots:
                    db.c().setup.playerFile.open(db.path());
                })
             << shortWhy;
-        QTest::newRow("cut short since start-up") << std::function<void(Database&)>(shorten)
-                                                  << shortWhy;
+        QTest::newRow("cut short since start-up")
+            << std::function<void(Database&)>(shorten) << shortWhy;
         QTest::newRow("a folder") << std::function<void(Database&)>([](Database& db) {
             QFile::remove(db.path());
             QDir().mkpath(db.path());
@@ -229,8 +231,8 @@ private slots:
         db.at(254, u"P2"_qs);
         db.record();
         QCOMPARE(db.t.messages.texts().size(), 1);
-        QVERIFY(db.t.messages.texts().constFirst().contains(
-            QDir::toNativeSeparators(db.path()) + u" is not a file."_qs));
+        QVERIFY(db.t.messages.texts().constFirst().contains(QDir::toNativeSeparators(db.path()) +
+                                                            u" is not a file."_qs));
         QVERIFY(db.t.errors.reports.isEmpty());
         QCOMPARE(pipe.readers(), 0);
     }

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(out.prizes(), amounts + QStringList(places - paid, u"--------"_qs));
         for (int g = paid + 1; g <= places; ++g)
             QCOMPARE(out.places()[g - 1], elimination == 1 ? chart::PlaceLabelS()[size_t(g)]
-                                                            : chart::PlaceLabelD()[size_t(g)]);
+                                                           : chart::PlaceLabelD()[size_t(g)]);
         QCOMPARE(out.names().first(), f.at(elimination == 1 ? 127 : 255) + u" (alias)"_qs);
     }
 

@@ -85,28 +85,27 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // lines of its dump
         QTest::addColumn<QString>("told");      // on standard error
         const QString fixtures = QStringLiteral(MAROVEX_FIXTURES "/");
-        const QStringList newTor{u"DbId=DBNOTSET"_qs,       u"FileTitle=Untitled.tor"_qs,
-                                 u"Tid=XXXXXXXX"_qs,        u"EntryFee=-1.000000"_qs,
-                                 u"LoserGames(1)=-1"_qs,    u"Score(127,2)=-1"_qs,
-                                 u"ChartState(255)=1"_qs,   u"WebStatus=-1"_qs};
+        const QStringList newTor{u"DbId=DBNOTSET"_qs,     u"FileTitle=Untitled.tor"_qs,
+                                 u"Tid=XXXXXXXX"_qs,      u"EntryFee=-1.000000"_qs,
+                                 u"LoserGames(1)=-1"_qs,  u"Score(127,2)=-1"_qs,
+                                 u"ChartState(255)=1"_qs, u"WebStatus=-1"_qs};
         QTest::newRow("round trip, tournament")
-            << QStringList{u"--roundtrip"_qs, fixture, u"OUT.tor"_qs} << true << fixture
-            << 25423 << QStringList{u"DbId=DB123456"_qs} << QString();
+            << QStringList{u"--roundtrip"_qs, fixture, u"OUT.tor"_qs} << true << fixture << 25423
+            << QStringList{u"DbId=DB123456"_qs} << QString();
         QTest::newRow("round trip, hall")
-            << QStringList{u"--roundtrip"_qs, fixtures + u"distinct.hal"_qs, u"OUT.hal"_qs}
-            << true << fixtures + u"distinct.hal"_qs << 3157
+            << QStringList{u"--roundtrip"_qs, fixtures + u"distinct.hal"_qs, u"OUT.hal"_qs} << true
+            << fixtures + u"distinct.hal"_qs << 3157
             << QStringList{u"Marker=9"_qs, u"Hall=T1-Hall"_qs} << QString();
-        QTest::newRow("new tournament")
-            << QStringList{u"--new-tor"_qs, u"OUT.tor"_qs} << true << QString() << 25423 << newTor
-            << QString();
+        QTest::newRow("new tournament") << QStringList{u"--new-tor"_qs, u"OUT.tor"_qs} << true
+                                        << QString() << 25423 << newTor << QString();
         // The program would say the player database cannot be opened; recdump says it on
         // standard error and still writes the tournament.
         QTest::newRow("new tournament, no data folder")
-            << QStringList{u"--new-tor"_qs, u"OUT.tor"_qs} << false << QString() << 25423
-            << newTor << u"Player.plr cannot be opened"_qs;
+            << QStringList{u"--new-tor"_qs, u"OUT.tor"_qs} << false << QString() << 25423 << newTor
+            << u"Player.plr cannot be opened"_qs;
         QTest::newRow("new hall") << QStringList{u"--new-hal"_qs, u"OUT.hal"_qs} << true
-                                  << QString() << 3157
-                                  << QStringList{u"Marker=99"_qs, u"Hall="_qs} << QString();
+                                  << QString() << 3157 << QStringList{u"Marker=99"_qs, u"Hall="_qs}
+                                  << QString();
     }
     void writesRecords() {
         QFETCH(QStringList, args);

@@ -440,8 +440,7 @@ private slots:
         const int blank = int(PosState::PosReset);
         QTest::newRow("setup, this database") << 0 << "HALLDB01" << blank << false << 1 << 0;
         QTest::newRow("in progress") << 1 << "HALLDB01" << drawn << false << 0 << 1;
-        QTest::newRow("in progress, other database")
-            << 1 << "OTHERDB1" << drawn << false << 0 << 1;
+        QTest::newRow("in progress, other database") << 1 << "OTHERDB1" << drawn << false << 0 << 1;
         QTest::newRow("drawn chart, setup state") << 0 << "HALLDB01" << drawn << false << 0 << 1;
         QTest::newRow("drawn chart, setup state, other database")
             << 0 << "OTHERDB1" << drawn << false << 0 << 1;

@@ -9,15 +9,15 @@
 //   recdump --new-hal OUT            a first-run hall record
 //   recdump --roundtrip IN OUT       reads IN and writes it again as OUT (same kind)
 #include "BuildSettings.h"
-#include "platform/RecordCodec.h"
+#include "context/AppContext.h"
 #include "platform/InputFile.h"
 #include "platform/MessageService.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
-#include "records/PlayerRecord.h"
 #include "records/HallFile.h"
-#include "context/AppContext.h"
-#include "records/TourReset.h"
+#include "records/PlayerRecord.h"
 #include "records/TourFile.h"
+#include "records/TourReset.h"
 
 #include <cstdio>
 #include <utility>
