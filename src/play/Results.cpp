@@ -28,7 +28,8 @@ bool onMap(int p) {
 // steps below index and walk the chart by them, so such a match is refused before anything
 // changes.
 bool fitsTogether(const ChartModel& chart, int p, bool dbl, bool correction) {
-    if (p < 1 || p > (dbl ? 254 : 126)) return false; // 255 (and 127 in single) crowns
+    // The champion's cell (127 in single elimination) is no match.
+    if (p < 1 || p > (dbl ? 254 : 126)) return false;
     const int q = Opponent(p);
     const auto player = [&](int r) { return chart.hasName(r) && chart.caption(r) != u"N/A"; };
     if (!player(p) || !player(q)) return false;
