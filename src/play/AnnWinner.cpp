@@ -5,6 +5,7 @@
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
 #include "play/FinalResults.h"
+#include "play/Status.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 
@@ -70,6 +71,9 @@ void AnnWinner(int position) {
         chart.setCaption(255, chart.caption(position));
         chart.setState(255, S::PosDone);
     });
+    // The board counts the deciding final terminated before the closing asks and saves, as
+    // the tournament opened again does. (Its table was freed when the result was registered.)
+    guard(QStringLiteral("AnnWinner"), [] { UpdateStatus(); });
     CloseTour();
 }
 

@@ -2,12 +2,19 @@
 
 #include "chart/ChartTables.h"
 #include "context/AppContext.h"
+#include "platform/Format.h"
+#include "platform/InputFile.h"
+#include "platform/OpenRecordFile.h"
 #include "play/PlaceTexts.h"
 #include "play/PlayerNames.h"
 #include "printing/ResultsPage.h"
+#include "records/ApplyTour.h"
 #include "records/PlayerFile.h"
+#include "records/PlayerRecord.h"
 #include "records/TourCommands.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <array>
 
 namespace {
@@ -64,6 +71,44 @@ void appendResult(AppContext& c, int id, const QString& place, double prize) {
                  Msg::OkOnly);
 }
 
+// Why the player database cannot take the history, or an empty text when it can: it must be
+// open (start-up leaves a damaged file, a folder or a pipe closed), still a whole number of
+// records, and readable.
+QString unusableDatabase(AppContext& c) {
+    OpenRecordFile& file = c.players.playerFile;
+    const QString path = playerfile::path(c.dataPath);
+    const qint64 size = QFileInfo(path).size();
+    const auto damaged = [&] {
+        return QStringLiteral("is damaged (its %1 bytes are not a whole number of player "
+                              "records of %2 bytes)")
+            .arg(size)
+            .arg(PlayerRecLen);
+    };
+    if (!file.isOpen()) {
+        switch (inputfile::kindOf(path)) {
+        case inputfile::Kind::Missing: return QStringLiteral("is missing");
+        case inputfile::Kind::Other: return QStringLiteral("is not a file");
+        case inputfile::Kind::Regular: break;
+        }
+        if (size % PlayerRecLen != 0) return damaged();
+        return QStringLiteral("cannot be opened");
+    }
+    if (inputfile::kindOf(path) == inputfile::Kind::Regular && size % PlayerRecLen != 0)
+        return damaged();
+    if (file.length() != PlayerRecLen || !file.read(1)) return QStringLiteral("cannot be read");
+    return {};
+}
+
+QString notRecordedText(const QString& path, const QString& why) {
+    return QStringLiteral("The final results of this tournament were not recorded in the "
+                          "players' history: the player database ") +
+           QDir::toNativeSeparators(path) + QLatin1Char(' ') + why +
+           QStringLiteral(".  Nothing was recorded.  Put a good copy of Player.plr (from a "
+                          "backup) in the data folder and start Marovex again before the next "
+                          "tournament is closed; the results of this one stay in its file and "
+                          "can still be printed.");
+}
+
 } // namespace
 
 int GetResult(int& y, bool record) {
@@ -71,6 +116,18 @@ int GetResult(int& y, bool record) {
     const QString tag = QStringLiteral("GetResult");
     QList<Standing> standing;
     guard(tag, [&] { standing = standingScan(); });
+    // The database is looked at once: when it cannot take the history, one message says so
+    // and no player is looked up or written.
+    if (record && c.records.dbLinked) {
+        QString why;
+        guard(tag, [&] { why = unusableDatabase(c); });
+        if (!why.isEmpty()) {
+            c.msgBox(notRecordedText(playerfile::path(c.dataPath), why),
+                     Msg::OkOnly | Msg::Exclamation);
+            record = false;
+            if (y == 0) return 0;
+        }
+    }
     const bool single = c.mytour.Elimination == 1;
     const int groups = single ? 7 : 12;
     const int paid = single ? 5 : 8;

@@ -161,6 +161,8 @@ bool build(AppContext& c, int p, bool fromSimulation) {
 } // namespace
 
 QString completedMatchText(const ChartModel& chart, int p, bool dbl, int EndPos) {
+    // The champion's cell leads nowhere; a chart read from a file may show it completed.
+    const auto WinNext = [](int at, DryRun dryRun) { return at == 255 ? at : ::WinNext(at, dryRun); };
     QString winner;
     if (dbl) {
         if ((p == 127 || p == 253) && EndPos > 0)

@@ -3,6 +3,7 @@
 #include "chart/ChartTables.h"
 #include "context/AppContext.h"
 #include "platform/SoundService.h"
+#include "play/Results.h"
 #include "play/Status.h"
 #include "play/Tables.h"
 #include "records/TourCommands.h"
@@ -46,15 +47,16 @@ void picTable_DragDrop(int t, Dragged what) {
             return;
         }
         rack = c.play.DragRack;
-        // Only a match waiting for a table has its rack out; a chart read from a file may
-        // still show a rack beside a pair that holds nobody.
+        // Only a match waiting for a table has its rack out.
         if (!chart.rackShown(rack))
             throw RunError(5, QStringLiteral("Rack %1 is not waiting for a table").arg(rack));
-        const QString p1 = chart.caption(rack);
-        const QString p2 = chart.caption(rack == 127 ? 253 : rack + 1);
-        if (!chart.hasName(rack) || !chart.hasName(rack == 127 ? 253 : rack + 1))
-            throw RunError(5, QStringLiteral("The match of rack %1 has no two players").arg(rack));
-        tables.setPlayers(t, p1, p2);
+        const int partner = rack == 127 ? 253 : rack + 1;
+        if (!chart.hasName(rack) || !chart.hasName(partner)) {
+            // A chart read from a file may show a rack beside a pair that holds nobody.
+            c.msgBox(inconsistentChartText(ChartUse::Table, rack), Msg::OkOnly | Msg::Exclamation);
+            return;
+        }
+        tables.setPlayers(t, chart.caption(rack), chart.caption(partner));
         placed = true;
     });
     if (!placed) return;

@@ -23,6 +23,30 @@ bool onMap(int p) {
     return p >= 1 && p <= 254;
 }
 
+// Whether p's match can take p as its winner. A chart read from a file may hold states that do
+// not fit together (a state the loader clamped, or one impossible beside its neighbours); the
+// steps below index and walk the chart by them, so such a match is refused before anything
+// changes.
+bool fitsTogether(const ChartModel& chart, int p, bool dbl, bool correction) {
+    // The champion's cell (127 in single elimination) is no match.
+    if (p < 1 || p > (dbl ? 254 : 126)) return false;
+    const int q = Opponent(p);
+    const auto player = [&](int r) { return chart.hasName(r) && chart.caption(r) != u"N/A"; };
+    if (!player(p) || !player(q)) return false;
+    const S played = correction ? S::PosDone : S::PosReady;
+    if (chart.state(p) != played || chart.state(q) != played) return false;
+    if (!dbl || q > 128 || chart::championByWin(p, 2) != chart::NoChampion || p == 253)
+        return true; // the loser is out, or the final ends or continues the tournament
+    // The loser's drop, past the cells facing a bye, as step 12 walks it: in a sound chart it
+    // stops on the losers' side or at the losers' side champion's cell.
+    int d = chart::loserTarget(q);
+    for (int i = 0; chart.state(Opponent(d)) == S::PosBye; ++i) {
+        if (i == WalkLimit || d < 129 || d > 252) return false;
+        d = chart::winnerTarget(d);
+    }
+    return true;
+}
+
 // Shows the confirmation window for p beating q; true when it was confirmed.
 bool confirmed(AppContext& c, int p, int q, const QString& heading, const char16_t* opening) {
     bool ok = false;
@@ -150,29 +174,22 @@ void reseat(AppContext& c, const QString& w, const QString& l) {
         });
     }
 }
-} // namespace
 
-void mnuWin_Click() {
+// Register WIN for p; `pressed` is the position the operator chose the item on.
+void registerWin(int p, int pressed) {
     AppContext& c = ctx();
     PlayState& play = c.play;
     ChartModel& chart = c.chart.model;
-    const int p = play.resultPosition;
-    if (!onMap(p)) {
-        // Nothing of a result can be registered without its match.
-        guard(tag, [&] { RunError::subscript(p); });
+    const bool correction = play.CorrectionMode;
+    const bool dbl = c.doubleElimination();
+    bool fits = false;
+    guard(tag, [&] { fits = fitsTogether(chart, p, dbl, correction); });
+    if (!fits) {
+        c.msgBox(inconsistentChartText(ChartUse::Result, pressed), Msg::OkOnly | Msg::Exclamation);
         return;
     }
     const int q = Opponent(p);
-    if (!chart.hasName(p) || !chart.hasName(q)) {
-        // A chart read from a damaged file may hold a ready pair without its two players.
-        guard(tag, [&] {
-            throw RunError(5, QStringLiteral("The match of position %1 has no two players").arg(p));
-        });
-        return;
-    }
-    const bool correction = play.CorrectionMode;
     const bool sim = play.tables.SimPlaying;
-    const bool dbl = c.doubleElimination();
     const auto name = [&](int r) { return chart.caption(r); };
 
     if (!correction && c.mytour.ConfirmResults == -1 && !sim &&
@@ -275,9 +292,27 @@ void mnuWin_Click() {
     });
     guard(tag, [&] { UpdateStatus(); });
 }
+} // namespace
+
+void mnuWin_Click() {
+    const PlayState& play = ctx().play;
+    const int p = play.resultPosition;
+    // 0: the menu was built on a position that holds no match.
+    registerWin(p, p != 0 ? p : play.popPosition);
+}
 
 void mnuLose_Click() {
     PlayState& play = ctx().play;
-    play.resultPosition = Opponent(play.resultPosition);
-    mnuWin_Click();
+    const int pressed = play.resultPosition;
+    if (onMap(pressed)) play.resultPosition = Opponent(pressed);
+    registerWin(play.resultPosition, pressed != 0 ? pressed : play.popPosition);
+}
+
+QString inconsistentChartText(ChartUse use, int position) {
+    return (use == ChartUse::Result
+                ? QStringLiteral("No result can be registered at position %1")
+                : QStringLiteral("The rack of position %1 cannot go to a table"))
+               .arg(position) +
+           QStringLiteral(": this tournament file holds an inconsistent chart there (the players "
+                          "and states of the match do not fit together).  Nothing was changed.");
 }

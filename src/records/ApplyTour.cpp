@@ -194,6 +194,28 @@ bool showState(AppContext& c) {
     }
 }
 
+// Whether play began is read off the chart, which the draw fills and every result changes,
+// rather than off the one state field beside it: a drawn chart is in progress at least (the
+// setup stays locked and no new draw can overwrite its results), a chart never drawn is in
+// setup (a draw can be made). A rack shows only beside a match waiting for a table, both its
+// cells ready; rack 127 also serves the second final, 128 against 254.
+void keepPlayState(TourRecord& r) {
+    using S = PosState;
+    const auto is = [&](int p, S s) { return r.ChartState(p) == qint16(s); };
+    bool drawn = false;
+    for (int p = 1; p <= 255 && !drawn; ++p) drawn = !is(p, S::PosReset);
+    if (drawn && r.TourState == 0) r.TourState = 1;
+    if (!drawn && r.TourState != 0) {
+        r.TourState = 0;
+        r.Closed = 0;
+    }
+    const auto ready = [&](int a, int b) { return is(a, S::PosReady) && is(b, S::PosReady); };
+    for (int k = 1; k <= 251; k += 2) {
+        const bool waits = ready(k, k == 127 ? 253 : k + 1) || (k == 127 && ready(128, 254));
+        r.RackShown(k) = r.RackShown(k) != 0 && waits ? qint16(valuerange::FlagTrue) : 0;
+    }
+}
+
 } // namespace
 
 void sanitizeTour(TourRecord& r, const HallRecord& hall) {
@@ -211,11 +233,19 @@ void sanitizeTour(TourRecord& r, const HallRecord& hall) {
     keepIn(r.MixCount, 0, 32767, 0);
     keepIn(r.BreakDraws, 0, 32767, 0);
     if (r.TicketsToDraw != -1) keepIn(r.TicketsToDraw, 1, 99, -1);
-    for (int k = 1; k <= 64; ++k) keepIn(r.Sex(k), 0, 2, 0);
+    for (int k = 1; k <= 64; ++k) {
+        keepIn(r.Sex(k), 0, 2, 0);
+        keepIn(r.RegOrder(k), 0, MaxPlayers, 0);
+        keepIn(r.Seeded(k), FlagTrue, 0, 0); // only -1 counts as seeded
+    }
     for (int p = 1; p <= 255; ++p) keepIn(r.ChartState(p), 1, 7, 1);
+    keepPlayState(r);
     for (int t = 0; t <= 31; ++t) {
         keepIn(r.TableRace(t), 0, RaceMax, 0);
-        if (r.TableElapsed(t) < 0) r.TableElapsed(t) = 0;
+        keepIn(r.TableNo(t), 0, TableNoMax, t);
+        // A table without players has no match running.
+        if (r.TableP1(t).isEmpty() && r.TableP2(t).isEmpty()) r.TableElapsed(t) = 0;
+        keepIn(r.TableElapsed(t), 0, ElapsedMax, 0);
     }
     // A race or share outside its range takes what a new tournament would: the hall's.
     for (int i = 1; i <= 6; ++i) {

@@ -24,6 +24,9 @@ inline constexpr double CalcPrizeMax = MaxPlayers * WagerMax; // at most the who
 inline constexpr int TicketsMax = 10;                         // break-pool tickets per registration
 inline constexpr int ScoreMax = 9999;                         // a score box of four digits
 inline constexpr int LoserGamesMax = RaceMax - 1;
+inline constexpr int TableNoMax = 32;               // a table's reserved number: its index
+inline constexpr int ElapsedMax = 24 * 60 * 60 - 1; // a match at a table runs less than a day
+inline constexpr int FlagTrue = -1;                 // a flag holds -1 (true) or 0
 
 template <std::integral T>
 void keepIn(T& v, int lo, int hi, int notSet) {

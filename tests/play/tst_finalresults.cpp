@@ -3,6 +3,7 @@
 #include "play/PlayerDatabase.h"
 #include "play/PlayerNames.h"
 #include "records/PlayerFile.h"
+#include "support/NamedPipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,6 +176,69 @@ private slots:
         QCOMPARE(tags, (QStringList{u"GetMainID"_qs, u"GetResult"_qs}));
         QVERIFY(db.t.messages.texts().isEmpty()); // no write was tried
         QCOMPARE(readAll(db.path()).size(), 3 * PlayerRecLen);
+    }
+
+    // A player database that cannot be used is looked at once before the history is written:
+    // one message says why, and nothing is recorded, looked up or reported per player.
+    void unusableDatabaseRecordsNothing_data() {
+        QTest::addColumn<std::function<void(Database&)>>("damage"); // Player.plr
+        QTest::addColumn<QString>("why");
+        const auto shorten = [](Database& db) {
+            writeFile(db.path(), readAll(db.path()).chopped(100));
+        };
+        const QString shortWhy = u"is damaged (its 5123 bytes are not a whole number of player "
+                                 "records of 1741 bytes)"_qs;
+        QTest::newRow("short, as start-up found it")
+            << std::function<void(Database&)>([=](Database& db) {
+                   shorten(db);
+                   db.c().players.playerFile.open(db.path());
+               })
+            << shortWhy;
+        QTest::newRow("cut short since start-up")
+            << std::function<void(Database&)>(shorten) << shortWhy;
+        QTest::newRow("a folder") << std::function<void(Database&)>([](Database& db) {
+            QFile::remove(db.path());
+            QDir().mkpath(db.path());
+            db.c().players.playerFile.open(db.path());
+        }) << u"is not a file"_qs;
+    }
+    void unusableDatabaseRecordsNothing() {
+        QFETCH(std::function<void(Database&)>, damage);
+        QFETCH(QString, why);
+        Database db(3);
+        damage(db);
+        db.at(255, u"P1"_qs);
+        db.at(254, u"P2"_qs);
+        db.at(1, u"P3"_qs);
+        const QByteArray before = readAll(db.path());
+        db.record();
+        QCOMPARE(db.t.messages.texts(),
+                 QStringList{u"The final results of this tournament were not recorded in the "
+                             "players' history: the player database "_qs +
+                             QDir::toNativeSeparators(db.path()) + u' ' + why +
+                             u".  Nothing was recorded.  Put a good copy of Player.plr (from a "
+                             "backup) in the data folder and start Marovex again before the "
+                             "next tournament is closed; the results of this one stay in its "
+                             "file and can still be printed."_qs});
+        QVERIFY(db.t.errors.reports.isEmpty());
+        QCOMPARE(readAll(db.path()), before);
+    }
+
+    // A named pipe in its place is refused at start-up and never opened at closing.
+    void pipeDatabaseRecordsNothing() {
+        Database db(3);
+        QFile::remove(db.path());
+        NamedPipe pipe(db.path());
+        QVERIFY(pipe.made());
+        db.c().players.playerFile.open(db.path());
+        db.at(255, u"P1"_qs);
+        db.at(254, u"P2"_qs);
+        db.record();
+        QCOMPARE(db.t.messages.texts().size(), 1);
+        QVERIFY(db.t.messages.texts().constFirst().contains(QDir::toNativeSeparators(db.path()) +
+                                                            u" is not a file."_qs));
+        QVERIFY(db.t.errors.reports.isEmpty());
+        QCOMPARE(pipe.readers(), 0);
     }
 
     void mainIdByCase_data() {

@@ -129,6 +129,34 @@ private slots:
         QCOMPARE(c.play.TopAlias(2), u"Bea     "_qs);
         QCOMPARE(c.play.TopAlias(3), u"Cy      "_qs);
     }
+
+    // The top places take the players of the place groups that pay Calcutta places: 1 to 6 in
+    // double elimination, 1 to 4 in single, in the standing's order; the rest stay unset.
+    void topPlacesByPlaceGroup_data() {
+        QTest::addColumn<int>("elimination");
+        QTest::addColumn<QList<int>>("positions"); // of players A, B, C, .. in turn
+        QTest::addColumn<QString>("top");          // the eight top places' first letters
+        QTest::newRow("double") << 2 << QList<int>{255, 254, 252, 250, 248, 124, 244, 243, 240}
+                                << u"ABCDEFGH"_qs;
+        QTest::newRow("single") << 1 << QList<int>{127, 126, 124, 121, 120, 113, 112}
+                                << u"ABCDEF--"_qs;
+    }
+    void topPlacesByPlaceGroup() {
+        QFETCH(int, elimination);
+        QFETCH(QList<int>, positions);
+        QFETCH(QString, top);
+        TestContext t;
+        AppContext& c = t.app();
+        c.mytour.Elimination = qint16(elimination);
+        SetPositionLabels(64);
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            c.chart.model.setCaption(positions[i], QString(QChar(u'A' + int(i))));
+        TopPlaces();
+        QString shown;
+        for (int i = 1; i <= 8; ++i)
+            shown += c.play.TopAlias(i) == u"Not set "_qs ? u'-' : c.play.TopAlias(i)[0];
+        QCOMPARE(shown, top);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlaceTexts)

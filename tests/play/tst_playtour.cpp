@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -55,7 +56,7 @@ class TestPlaytour : public QObject {
 private slots:
     // Each script with the output written for it: the board, the chart, the tables and the
     // messages as match play leaves them. Scripts named hall-* run where the hall has its
-    // identity.
+    // identity, started from another folder: the files they name are in the data folder.
     void everyScript_data() {
         QTest::addColumn<QString>("name");
         const QStringList all =
@@ -71,10 +72,14 @@ private slots:
         QStringList args;
         if (hall) args << u"--dir"_qs << t.dir();
         args << scriptFolder + name + u".txt"_qs;
-        const Run r = run(t.dir(), args);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const Run r = run(hall ? elsewhere.path() : t.dir(), args);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out.split(u'\n'), readText(scriptFolder + name + u".out"_qs).split(u'\n'));
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        if (name == u"hall-saveopen") QVERIFY(QFile::exists(t.dir() + u"/Data/tour.tor"_qs));
     }
 
     // The same script read from standard input, in a fresh folder each time.

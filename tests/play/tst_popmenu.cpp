@@ -30,6 +30,25 @@ int donePos(Field& f) {
 int waitingPos(Field& f) {
     return WinNext(donePos(f), DryRun::Yes);
 }
+// Every match played by its lowest ready position's win until the first final is ready.
+int firstFinal(Field& f) {
+    while (f.state(127) != S::PosReady) {
+        int p = 1;
+        while (p < 253 && !(f.state(p) == S::PosReady && f.state(Opponent(p)) == S::PosReady))
+            p += 2;
+        if (p >= 253) return 0;
+        f.win(p);
+    }
+    return 127;
+}
+// The second final won at 128, its champion not yet confirmed.
+int secondFinalDone(Field& f) {
+    if (!firstFinal(f)) return 0;
+    f.lose(127);
+    f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
+    f.win(128);
+    return f.state(128) == S::PosDone ? 128 : 0;
+}
 int byePos(Field& f) {
     return firstWith(f, [&](int p) { return f.state(p) == S::PosPlaced && f.chart().hasName(p); });
 }
@@ -69,6 +88,14 @@ private slots:
         QTest::newRow("completed, single")
             << 1 << done << u"Match completed.  %1 has won."_qs
             << u"Correction...  %1 has WON"_qs << true << true << false << true << true;
+        // The first final is the last match whose loser has a path to show.
+        QTest::newRow("first final ready, double")
+            << 2 << Pick(firstFinal) << u"Race to %r moving ahead (info)"_qs << u"%1 has WON"_qs
+            << true << false << true << false << true;
+        // A completed final cannot be returned to play.
+        QTest::newRow("second final completed, double")
+            << 2 << Pick(secondFinalDone) << u"Match completed.  %1 has won."_qs
+            << u"Correction...  %1 has WON"_qs << true << false << false << true << true;
         QTest::newRow("bye, double") << 2 << bye << u"%1 had a BYE at this position"_qs
                                      << u"Register WIN"_qs << false << false << false << false
                                      << false;
@@ -217,6 +244,9 @@ private slots:
         QVERIFY(PlayRoot_MouseDown(p, PopButton::Left));
         QCOMPARE(f.c().play.SwapFromName, f.at(p));
         QCOMPARE(f.c().play.SwapFromPos, p);
+        // The last starting position is a starting position too.
+        QVERIFY(PlayRoot_MouseDown(64, PopButton::Left));
+        QCOMPARE(f.c().play.SwapFromPos, 64);
         f.win(p);
         QVERIFY(!PlayRoot_MouseDown(p, PopButton::Left));
         QCOMPARE(f.t.messages.texts().last(),

@@ -1,6 +1,7 @@
 #include "PlayFixture.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
+#include "play/Results.h"
 #include "play/Tables.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
@@ -174,23 +175,25 @@ private slots:
                 f.t.messages.texts() == QStringList{u"This table is already taken."_qs});
     }
 
-    // A chart read from a damaged file may show a rack beside nobody: the drop is reported
-    // and the table stays free.
-    void rackWithoutPlayersIsReported() {
+    // A chart read from a damaged file may show a rack beside nobody: the drop is refused with
+    // the position named, and the table stays free.
+    void rackWithoutPlayersIsRefused() {
         Field f(64, 2);
-        f.chart().setCaption(7, QString());
+        f.chart().setCaption(8, QString());
         TableOn(4, true);
         QVERIFY(drop(7, 4));
         QVERIFY(!f.c().play.tables.clockShown(4));
+        QVERIFY(f.c().play.tables.player1(4).isEmpty());
         QVERIFY(f.chart().rackShown(7));
-        QCOMPARE(f.t.errors.reports.size(), 1);
-        QCOMPARE(f.t.errors.reports[0].tag, u"PicTableDG"_qs);
+        QCOMPARE(f.t.messages.texts(), QStringList{inconsistentChartText(ChartUse::Table, 7)});
+        QVERIFY(f.t.errors.reports.isEmpty());
         // A rack that is not out is no drop either.
         f.c().play.DragRack = 9;
         f.chart().setRackShown(9, false);
         picTable_DragDrop(4, Dragged::Rack);
         QVERIFY(!f.c().play.tables.clockShown(4));
-        QCOMPARE(f.t.errors.reports.size(), 2);
+        QCOMPARE(f.t.errors.reports.size(), 1);
+        QCOMPARE(f.t.errors.reports[0].tag, u"PicTableDG"_qs);
     }
 };
 

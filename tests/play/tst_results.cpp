@@ -1,9 +1,13 @@
 #include "PlayFixture.h"
 #include "platform/RecordCodec.h"
 #include "play/AnnWinner.h"
+#include "play/PopMenu.h"
 #include "play/Racks.h"
 #include "play/Tables.h"
 #include "play/WinConf.h"
+#include "records/Snapshot.h"
+#include "records/TourCommands.h"
+#include "support/Bytes.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -15,6 +19,7 @@
 namespace {
 using S = PosState;
 using Steps = std::function<void(Field&)>;
+using Bytes = std::function<void(QByteArray&)>;
 
 const QString reset =
     u"You must first reset any subsequent game completed by these players using 'Return match "
@@ -183,15 +188,16 @@ private slots:
             QVERIFY(!f.chart().rackShown(127));
         }
         {
-            // Single elimination: the final's winner is champion before the board is
-            // recounted.
+            // Single elimination: once the final's winner is champion the board counts the
+            // final and the champion's cell terminated.
             Field f(2, 1);
             QCOMPARE(f.c().play.status.waitingTable, 1);
             f.lose(125);
             QCOMPARE(f.c().chart.EndPos, 126);
             QCOMPARE(f.at(127), u"P2"_qs);
             QCOMPARE(f.state(127), S::PosDone);
-            QCOMPARE(f.c().play.status.waitingTable, 1);
+            QCOMPARE(f.c().play.status.waitingTable, 0);
+            QCOMPARE(f.c().play.status.terminated, 2);
         }
     }
 
@@ -446,35 +452,69 @@ private slots:
         QCOMPARE(f.at(67), f.at(5));
     }
 
-    // Nothing of a result is registered without its match: a position off the match map, or
-    // a pair without players, is reported under the handler's tag and changes nothing.
-    void brokenMatchesAreReported_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<Steps>("damage");
-        QTest::newRow("no position") << 0 << Steps([](Field&) {});
-        QTest::newRow("the champion's cell") << 255 << Steps([](Field&) {});
-        QTest::newRow("a ready pair without players") << 7 << Steps([](Field& f) {
-            f.chart().setCaption(7, QString());
-            f.chart().setCaption(8, QString());
-        });
-        QTest::newRow("a ready pair against a bye")
-            << 9 << Steps([](Field& f) { f.chart().setCaption(10, ChartModel::byeCaption()); });
+    // A tournament file whose chart does not fit together opens; Register WIN or LOST on such a
+    // match is refused with the position named, and nothing changes. The file is the saved
+    // tournament with chart cells patched byte by byte.
+    void inconsistentChartIsRefused_data() {
+        QTest::addColumn<int>("players"); // double elimination
+        QTest::addColumn<Bytes>("damage");
+        QTest::addColumn<int>("ready"); // a ready match pressed first and dismissed, or 0
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<bool>("win"); // else Register LOST
+        const auto cells = [](QList<std::pair<int, int>> states,
+                              QList<std::pair<int, QByteArray>> names = {}) {
+            return Bytes([=](QByteArray& b) {
+                for (const auto& [p, code] : states) b.replace(6081 + 2 * p, 2, i16(qint16(code)));
+                for (const auto& [p, name] : names)
+                    b.replace(6593 + 8 * p, 8, name.leftJustified(8, ' '));
+            });
+        };
+        // The loader clamps an unknown code to PosReset: the named cell is no match, and the
+        // menu keeps the items of the one pressed before.
+        QTest::newRow("a state the loader clamped, LOST")
+            << 64 << cells({{5, 99}}) << 1 << 5 << false;
+        QTest::newRow("a state the loader clamped, WIN")
+            << 64 << cells({{6, -3}}) << 1 << 6 << true;
+        QTest::newRow("the champion's cell ready")
+            << 64 << cells({{255, 4}}, {{255, "P1"}}) << 0 << 255 << true;
+        QTest::newRow("the champion's cell completed, no champion known")
+            << 64 << cells({{255, 6}}, {{255, "P1"}}) << 0 << 255 << false;
+        QTest::newRow("a ready player facing nobody")
+            << 64 << cells({}, {{8, ""}}) << 0 << 7 << true;
+        QTest::newRow("a ready player facing a bye")
+            << 64 << cells({}, {{10, "Bye"}}) << 0 << 9 << false;
+        QTest::newRow("a ready pair beside a completed one")
+            << 64 << cells({{12, 6}}) << 0 << 11 << true;
+        // Two players meet in the winners' final; the loser's drop would be carried past
+        // "byes" at 127 and 128 into the finals and the champion's cell.
+        QTest::newRow("a loser carried into the finals")
+            << 2 << cells({{127, 7}, {253, 7}, {128, 7}}) << 0 << 126 << true;
     }
-    void brokenMatchesAreReported() {
-        QFETCH(int, position);
-        QFETCH(Steps, damage);
-        Field f(64, 2);
-        damage(f);
-        QStringList chart;
-        for (int p = 1; p <= 255; ++p) chart << f.at(p) + QString::number(int(f.state(p)));
-        f.c().play.resultPosition = position;
-        f.c().play.CorrectionMode = false;
-        mnuWin_Click();
-        QStringList after;
-        for (int p = 1; p <= 255; ++p) after << f.at(p) + QString::number(int(f.state(p)));
-        QCOMPARE(after, chart);
-        QCOMPARE(f.t.errors.reports.size(), 1);
-        QCOMPARE(f.t.errors.reports[0].tag, u"mnuWin"_qs);
+    void inconsistentChartIsRefused() {
+        QFETCH(int, players);
+        QFETCH(Bytes, damage);
+        QFETCH(int, ready);
+        QFETCH(int, pressed);
+        QFETCH(bool, win);
+        Field f(players, 2);
+        SaveData();
+        QByteArray bytes = record::toBytes(f.c().mytour);
+        damage(bytes);
+        const QString path = f.c().dataPath + u"Damaged.tor"_qs;
+        writeFile(path, bytes);
+        f.t.fileDialog.answerNext(path);
+        mnuOpen_Click();
+        QCOMPARE(f.c().mytour.FileTitle.text(), u"Damaged.tor"_qs);
+        f.t.messages.clear();
+        const QStringList before = chartOf(f);
+        if (ready) PlayRoot_MouseDown(ready, PopButton::Right); // dismissed
+        f.t.windows.chooseNext(win ? mnuWin_Click : mnuLose_Click);
+        PlayRoot_MouseDown(pressed, PopButton::Right);
+        QCOMPARE(f.t.messages.texts(),
+                 QStringList{inconsistentChartText(ChartUse::Result, pressed)});
+        QCOMPARE(chartOf(f), before);
+        QCOMPARE(f.c().chart.EndPos, 0);
+        QVERIFY(f.t.errors.reports.isEmpty());
     }
 };
 

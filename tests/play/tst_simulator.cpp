@@ -407,6 +407,7 @@ private slots:
         QTest::addColumn<bool>("limit"); // the maximum's message
         QTest::newRow("emptied") << "" << "1" << 1 << false;
         QTest::newRow("30") << "30" << "25" << 25 << true;
+        QTest::newRow("25, the limit") << "25" << "25" << 25 << false;
         QTest::newRow("07") << "07" << "7" << 7 << false;
         QTest::newRow("trailing letters") << "9x" << "9" << 9 << false;
         QTest::newRow("a half goes even") << "2.5" << "2.5" << 2 << false;

@@ -1,6 +1,8 @@
 #include "PlayFixture.h"
+#include "play/Racks.h"
 #include "play/Status.h"
 #include "play/Tables.h"
+#include "records/TourCommands.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -10,6 +12,7 @@
 namespace {
 using S = PosState;
 using Setup = std::function<void(ChartModel&)>;
+using Steps = std::function<void(Field&)>;
 
 void ready(ChartModel& chart, int p, bool waiting) {
     chart.setState(p, S::PosReady);
@@ -104,6 +107,55 @@ private slots:
                                             u"0 terminated"_qs, u"95 not started"_qs,
                                             u"Total matchs: 127 +"_qs, u"0 awaiting rival"_qs}));
         QCOMPARE(f.chart().hotRack(), 1);
+    }
+
+    // Once the champion is known the board counts the deciding final terminated and no table
+    // seats its players, in the live tournament as in the same tournament opened again.
+    void boardAfterTheDecidingFinal_data() {
+        QTest::addColumn<int>("elimination");
+        QTest::addColumn<Steps>("before"); // up to the deciding final, ready
+        QTest::addColumn<int>("rack");     // the deciding final's rack, sent to table 1
+        QTest::addColumn<int>("winner");
+        QTest::addColumn<int>("terminated");
+        QTest::newRow("single, the final") << 1 << Steps([](Field&) {}) << 125 << 126 << 2;
+        QTest::newRow("double, the first final won by 127")
+            << 2 << Steps([](Field& f) { f.win(125); }) << 127 << 127 << 2;
+        QTest::newRow("double, the second final won at 254") << 2 << Steps([](Field& f) {
+            f.win(125);
+            f.lose(127);
+        }) << 127 << 254 << 3;
+    }
+    void boardAfterTheDecidingFinal() {
+        QFETCH(int, elimination);
+        QFETCH(Steps, before);
+        QFETCH(int, rack);
+        QFETCH(int, winner);
+        QFETCH(int, terminated);
+        Field f(2, elimination);
+        AppContext& c = f.c();
+        before(f);
+        TableOn(0, true);
+        QVERIFY(imaRack_MouseDown(rack));
+        picTable_DragDrop(0, Dragged::Rack);
+        QVERIFY(c.play.tables.clockShown(0));
+        QCOMPARE(board(c)[0], u"1 in progress"_qs);
+        const QString file = f.t.dir() + u"/Data/Final.tor"_qs;
+        f.t.fileDialog.answerNext(file); // the closing's save names the tournament
+        f.win(winner);
+        QCOMPARE(c.mytour.Closed, qint16(-1));
+        const QStringList live = board(c);
+        QCOMPARE(live.mid(0, 3), (QStringList{u"0 in progress"_qs, u"0 waiting table"_qs,
+                                              QStringLiteral("%1 terminated").arg(terminated)}));
+        QCOMPARE(c.chart.model.hotRack(), 0);
+        QVERIFY(c.play.tables.player1(0).isEmpty() && c.play.tables.player2(0).isEmpty());
+        QVERIFY(!c.play.tables.clockShown(0));
+
+        f.t.fileDialog.answerNext(file);
+        mnuOpen_Click();
+        QCOMPARE(c.mytour.FileTitle.text(), u"Final.tor"_qs);
+        QCOMPARE(board(c), live);
+        QVERIFY(c.play.tables.player1(0).isEmpty() && !c.play.tables.clockShown(0));
+        QVERIFY(f.t.errors.reports.isEmpty());
     }
 
     // Each bucket goes before every later one, whichever positions they hold.

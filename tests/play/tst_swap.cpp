@@ -64,6 +64,15 @@ private slots:
         QCOMPARE(list.itemData[1], 101);
         QCOMPARE(list.items[2], swapLine(r, 3)); // others untouched
         QCOMPARE(f.state(f.pos(1)), PosState::PosReady);
+
+        // The last starting position takes a drop like any other.
+        int last = 1;
+        while (f.pos(last) != 64) ++last;
+        QVERIFY(last > 3);
+        f.swap(3, last);
+        QCOMPARE(f.at(64), u"P3"_qs);
+        QCOMPARE(f.at(f.pos(3)), Field::player(last));
+        QCOMPARE(r.Alias(last).text().trimmed(), u"P3"_qs);
     }
 
     void refusals_data() {

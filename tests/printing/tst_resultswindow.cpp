@@ -67,8 +67,20 @@ private slots:
         QCOMPARE(out.y, 800 + 12 * 300);
     }
 
-    void finishedDoubleEliminationPrintsTwelvePlaces() {
-        Field f(64, 2);
+    // A finished 64-player field: every place group printed, the paid ones with the payout
+    // grid's place and amount, the others with their own place text and no prize.
+    void finishedTournamentPrintsEveryPlace_data() {
+        QTest::addColumn<int>("elimination");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("paid");
+        QTest::newRow("double elimination") << 2 << 12 << 8;
+        QTest::newRow("single elimination") << 1 << 7 << 5;
+    }
+    void finishedTournamentPrintsEveryPlace() {
+        QFETCH(int, elimination);
+        QFETCH(int, places);
+        QFETCH(int, paid);
+        Field f(64, elimination);
         AppContext& c = f.c();
         for (int k = 1; k <= 64; ++k) {
             c.mytour.Alias(k) = Field::player(k);
@@ -93,17 +105,18 @@ private slots:
         }
         f.t.messages.clear();
         const Printed out;
-        QCOMPARE(out.places().size(), 12);
+        QCOMPARE(out.places().size(), places);
         QStringList amounts;
-        for (int row = 0; row <= 7; ++row) {
+        for (int row = 0; row < paid; ++row) {
             QVERIFY(c.setup.payoutGrid.amount(row).value > 0);
             amounts << c.setup.payoutGrid.amountText(row);
             QCOMPARE(out.places()[row], c.setup.optDP(row).leftJustified(13));
         }
-        QCOMPARE(out.prizes(), amounts + QStringList(4, u"--------"_qs));
-        for (int g = 9; g <= 12; ++g)
-            QCOMPARE(out.places()[g - 1], chart::PlaceLabelD()[size_t(g)]);
-        QCOMPARE(out.names().first(), f.at(255) + u" (alias)"_qs);
+        QCOMPARE(out.prizes(), amounts + QStringList(places - paid, u"--------"_qs));
+        for (int g = paid + 1; g <= places; ++g)
+            QCOMPARE(out.places()[g - 1], elimination == 1 ? chart::PlaceLabelS()[size_t(g)]
+                                                           : chart::PlaceLabelD()[size_t(g)]);
+        QCOMPARE(out.names().first(), f.at(elimination == 1 ? 127 : 255) + u" (alias)"_qs);
     }
 
     void namesWrapAndAtMostTwelveLinesPrint() {
@@ -126,14 +139,27 @@ private slots:
         QCOMPARE(out.y, 800 + 11 * 300 + 12 * 200 + 100);
     }
 
+    // The window's title and footing: a tournament in progress is noted as the current
+    // standing, a completed one not.
+    void resultsWindowLines_data() {
+        QTest::addColumn<int>("tourState");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("in progress") << 1
+                                     << u"Spring Open tournament / Current ranking / Draw : 05 "
+                                        "March 2008 / 7:00 PM "_qs;
+        QTest::newRow("completed") << 2
+                                   << u"Spring Open tournament / Final results / Draw : 05 "
+                                      "March 2008 / 7:00 PM "_qs;
+    }
     void resultsWindowLines() {
+        QFETCH(int, tourState);
         Database db(2);
         AppContext& c = db.c();
         c.records.dbLinked = false;
         fillHallIdentity(c.myhall);
         c.myhall.Inquiry = u"Bob"_qs;
         c.myhall.Web = u"www.corner.example"_qs;
-        c.mytour.TourState = 1;
+        c.mytour.TourState = qint16(tourState);
         c.mytour.DrawDay = u"05"_qs;
         c.mytour.DrawMonth = u"March"_qs;
         c.mytour.DrawYear = u"2008"_qs;
@@ -147,15 +173,17 @@ private slots:
         QVERIFY(!c.printing.frmWinner);
         QStringList texts;
         for (const auto& t : d.texts) texts << t.text;
-        QCOMPARE(texts.first(), u"Spring Open tournament / Current ranking / Draw : 05 March "
-                                "2008 / 7:00 PM "_qs); // the time as the record holds it
+        QTEST(texts.first(), "title"); // the time as the record holds it
         QCOMPARE(texts[1], QString(200, u'-'));
         QVERIFY(texts.contains(u"P1 (alias)"_qs));
-        const QStringList footer = texts.mid(texts.size() - 4);
-        QCOMPARE(footer[0].left(5), u"Note:"_qs);
-        QCOMPARE(footer[1], c.myhall.Hall.text());
-        QCOMPARE(footer[2], u"Inquiry: Bob "_qs + c.myhall.Phone.raw());
-        QCOMPARE(footer[3], u"Website: www.corner.example"_qs); // no e-mail line before it
+        const QString note = u"Note: Above listing represents the CURRENT position of each "
+                             "player registered to the tournament currently in progress"_qs;
+        QCOMPARE(texts.contains(note), tourState == 1);
+        const QStringList footer = texts.mid(texts.size() - 3);
+        QCOMPARE(footer[0], c.myhall.Hall.text());
+        QCOMPARE(footer[1], u"Inquiry: Bob "_qs + c.myhall.Phone.raw());
+        QCOMPARE(footer[2], u"Website: www.corner.example"_qs); // no e-mail line before it
+        if (tourState == 1) QCOMPARE(texts[texts.size() - 4], note);
         // Centred lines stand in the middle of the window's width.
         const RecordingPaintDevice::Text& title = d.texts.first();
         const double w = QFontMetricsF(title.font, &d).horizontalAdvance(title.text);

@@ -39,6 +39,11 @@ const QString registeredLine1 = QStringLiteral("01=Ann     150.00   03   17.50 F
 const QString registeredLine2 = QStringLiteral("02 Maximili1234.50   10    0.00 M");
 const QString registeredLine3 = QStringLiteral("03 Cy        0.00   00  -10.00 M");
 
+// A tournament in setup has not been drawn: every chart position not in use (its names stay).
+void undraw(TourRecord& r) {
+    for (int p = 1; p <= 255; ++p) r.ChartState(p) = qint16(PosState::PosReset);
+}
+
 } // namespace
 
 class TstApplyTour : public QObject {
@@ -112,6 +117,7 @@ private slots:
         c().records.localDbId = localDb;
         r.DbId = dbId;
         r.TourState = qint16(tourState);
+        if (tourState == 0) undraw(r);
         if (!registrations)
             for (int k = 1; k <= 64; ++k) r.Sex(k) = 0;
 
@@ -387,6 +393,7 @@ private slots:
         load("registered.tor");
         c().mytour.Closed = qint16(closed);
         c().mytour.TourState = qint16(tourState);
+        if (tourState == 0) undraw(c().mytour);
         c().mytour.ChartName(255) = QStringLiteral("Cy");
         c().play.sim.setOpen(simulation);
         c().records.autoSave = autoSave;
@@ -537,6 +544,22 @@ private slots:
         row("PayTable(16,6) 250", 220 + (6 * 17 + 16) * 8, f64(250), f64(0));
         row("CalcD(1,2) -3", 12705 + (2 * 8 + 1) * 8, f64(-3), f64(0));
         row("CalcS(2,3) 250", 13153 + (3 * 8 + 2) * 8, f64(250), f64(0));
+        row("RegOrder(2) 65", 3004 + 2 * 2, i16(65), i16(0));
+        row("RegOrder(2) -1", 3004 + 2 * 2, i16(-1), i16(0));
+        row("RegOrder(2) 64 kept", 3004 + 2 * 2, i16(64), i16(64));
+        row("Seeded(2) 5", 5929 + 2 * 2, i16(5), i16(0));
+        row("Seeded(2) -1 kept", 5929 + 2 * 2, i16(-1), i16(-1));
+        // Positions 1 and 2 hold players placed by the draw, not a match waiting for a table.
+        row("RackShown(1) 999", 9665 + 1 * 2, i16(999), i16(0));
+        row("RackShown(1) -1 beside no ready pair", 9665 + 1 * 2, i16(-1), i16(0));
+        row("TableNo(3) 300", 10235 + 3 * 2, i16(300), i16(3));
+        row("TableNo(0) -2", 10235, i16(-2), i16(0));
+        row("TableNo(31) 32 kept", 10235 + 31 * 2, i16(32), i16(32));
+        // Ann and Cy sit at table 0.
+        row("TableElapsed(0) 2^31 - 1", 10829, i32(2147483647), i32(0));
+        row("TableElapsed(0) a day", 10829, i32(86400), i32(0));
+        row("TableElapsed(0) a day less a second kept", 10829, i32(86399), i32(86399));
+        row("TableElapsed(4) without players", 10829 + 4 * 4, i32(600), i32(0));
     }
     void outOfRangeValuesAreNotTaken() {
         QFETCH(int, offset);

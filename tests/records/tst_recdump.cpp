@@ -3,8 +3,10 @@
 #include "support/TestContext.h"
 #include "records/PlayerRecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,21 +53,81 @@ private slots:
         QVERIFY(lines.indexOf(u"Score(127,0)=0"_qs) < lines.indexOf(u"Score(0,1)=0"_qs));
     }
 
-    void roundTripAndNewRecord() {
-        TestContext t;
-        const QString copy = t.dir() + QStringLiteral("/copy.tor");
-        QCOMPARE(run({QStringLiteral("--roundtrip"), fixture, copy}).exitCode, 0);
-        QCOMPARE(readAll(copy), readAll(fixture));
+    // Every field of a hall record, in file order, with the value listed beside the fixture
+    // (numbers compared as numbers: the listing writes them shortest).
+    void printsEveryFieldOfAHall() {
+        const Run r = run({QStringLiteral(MAROVEX_FIXTURES "/distinct.hal")});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        QFile f(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList listed = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), listed.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString name = lines[i].section(u'=', 0, 0);
+            QCOMPARE(name, listed[i].section(u'=', 0, 0));
+            const QString got = lines[i].section(u'=', 1), want = listed[i].section(u'=', 1);
+            bool a = false, b = false;
+            const double x = got.toDouble(&a), y = want.toDouble(&b);
+            if (a && b)
+                QVERIFY2(x == y, qPrintable(lines[i] + u" / "_qs + listed[i]));
+            else
+                QCOMPARE(got, want);
+        }
+    }
 
-        const QString fresh = t.dir() + QStringLiteral("/new.tor");
-        QCOMPARE(run({QStringLiteral("--new-tor"), fresh}, t.dir()).exitCode, 0);
-        QCOMPARE(readAll(fresh).size(), 25423);
-        const QStringList lines = run({fresh}).out.split(u'\n');
-        for (const QString& expected :
-             {u"DbId=DBNOTSET"_qs, u"FileTitle=Untitled.tor"_qs, u"Tid=XXXXXXXX"_qs,
-              u"EntryFee=-1.000000"_qs, u"LoserGames(1)=-1"_qs, u"Score(127,2)=-1"_qs,
-              u"ChartState(255)=1"_qs, u"WebStatus=-1"_qs})
-            QVERIFY2(lines.contains(expected), qPrintable(expected));
+    // The forms that write a record: each in a folder of its own, its file then dumped.
+    void writesRecords_data() {
+        QTest::addColumn<QStringList>("args"); // OUT stands for the file written
+        QTest::addColumn<bool>("dataFolder");  // the folder holds a Data folder
+        QTest::addColumn<QString>("sameAs");   // a fixture the output equals byte for byte
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("lines"); // lines of its dump
+        QTest::addColumn<QString>("told");      // on standard error
+        const QString fixtures = QStringLiteral(MAROVEX_FIXTURES "/");
+        const QStringList newTor{u"DbId=DBNOTSET"_qs,     u"FileTitle=Untitled.tor"_qs,
+                                 u"Tid=XXXXXXXX"_qs,      u"EntryFee=-1.000000"_qs,
+                                 u"LoserGames(1)=-1"_qs,  u"Score(127,2)=-1"_qs,
+                                 u"ChartState(255)=1"_qs, u"WebStatus=-1"_qs};
+        QTest::newRow("round trip, tournament")
+            << QStringList{u"--roundtrip"_qs, fixture, u"OUT.tor"_qs} << true << fixture << 25423
+            << QStringList{u"DbId=DB123456"_qs} << QString();
+        QTest::newRow("round trip, hall")
+            << QStringList{u"--roundtrip"_qs, fixtures + u"distinct.hal"_qs, u"OUT.hal"_qs} << true
+            << fixtures + u"distinct.hal"_qs << 3157
+            << QStringList{u"Marker=9"_qs, u"Hall=T1-Hall"_qs} << QString();
+        QTest::newRow("new tournament") << QStringList{u"--new-tor"_qs, u"OUT.tor"_qs} << true
+                                        << QString() << 25423 << newTor << QString();
+        // The program would say the player database cannot be opened; recdump says it on
+        // standard error and still writes the tournament.
+        QTest::newRow("new tournament, no data folder")
+            << QStringList{u"--new-tor"_qs, u"OUT.tor"_qs} << false << QString() << 25423 << newTor
+            << u"Player.plr cannot be opened"_qs;
+        QTest::newRow("new hall") << QStringList{u"--new-hal"_qs, u"OUT.hal"_qs} << true
+                                  << QString() << 3157 << QStringList{u"Marker=99"_qs, u"Hall="_qs}
+                                  << QString();
+    }
+    void writesRecords() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, dataFolder);
+        QFETCH(QString, sameAs);
+        QFETCH(int, length);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (dataFolder) QVERIFY(QDir(folder.path()).mkpath(u"Data"_qs));
+        const QString out = folder.path() + u'/' + args.last();
+        args.last() = out;
+        const Run r = run(args, folder.path());
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.isEmpty());
+        if (!told.isEmpty()) QVERIFY2(r.err.contains(told), qPrintable(r.err));
+        QCOMPARE(readAll(out).size(), length);
+        if (!sameAs.isEmpty()) QCOMPARE(readAll(out), readAll(sameAs));
+        const QStringList dumped = run({out}).out.split(u'\n');
+        for (const QString& expected : lines)
+            QVERIFY2(dumped.contains(expected), qPrintable(expected));
     }
 
     void playerDatabaseRecordByRecord() {

@@ -64,6 +64,8 @@ class TstTourCommands : public QObject {
         r.DbId = dbId;
         r.Tid = tid;
         r.TourState = qint16(tourState);
+        // Play began with the draw, which fills the chart.
+        r.ChartState(1) = qint16(tourState > 0 ? PosState::PosPlaced : PosState::PosReset);
         r.FileTitle = QStringLiteral("Friday Nine.tor");
         r.TourName = QStringLiteral("Friday Nine");
         r.Sex(1) = 1;
@@ -424,24 +426,50 @@ private slots:
         QVERIFY(m_t->messages.texts().isEmpty()); // its own file: nothing to ask
     }
 
+    // The setup window opens for a tournament in setup. Whether play began is the chart's
+    // word: a drawn chart beside a setup state is in progress, a chart never drawn beside a
+    // state of play (even closed) is in setup.
     void openShowsSetup_data() {
         QTest::addColumn<int>("tourState");
         QTest::addColumn<QString>("dbId");
+        QTest::addColumn<int>("chartState"); // of position 1; the others not in use
+        QTest::addColumn<bool>("closed");
         QTest::addColumn<int>("setupShown");
-        QTest::newRow("setup, this database") << 0 << "HALLDB01" << 1;
-        QTest::newRow("in progress") << 1 << "HALLDB01" << 0;
-        QTest::newRow("in progress, other database") << 1 << "OTHERDB1" << 0;
+        QTest::addColumn<int>("stateAfter");
+        const int drawn = int(PosState::PosPlaced);
+        const int blank = int(PosState::PosReset);
+        QTest::newRow("setup, this database") << 0 << "HALLDB01" << blank << false << 1 << 0;
+        QTest::newRow("in progress") << 1 << "HALLDB01" << drawn << false << 0 << 1;
+        QTest::newRow("in progress, other database") << 1 << "OTHERDB1" << drawn << false << 0 << 1;
+        QTest::newRow("drawn chart, setup state") << 0 << "HALLDB01" << drawn << false << 0 << 1;
+        QTest::newRow("drawn chart, setup state, other database")
+            << 0 << "OTHERDB1" << drawn << false << 0 << 1;
+        QTest::newRow("chart never drawn, in progress")
+            << 1 << "HALLDB01" << blank << false << 1 << 0;
+        QTest::newRow("chart never drawn, closed") << 2 << "HALLDB01" << blank << true << 1 << 0;
     }
     void openShowsSetup() {
         QFETCH(int, tourState);
         QFETCH(QString, dbId);
+        QFETCH(int, chartState);
+        QFETCH(bool, closed);
         const QString file =
             tournamentFile(data(u"Friday Nine.tor"_qs), tourState, dbId, u"FRI00001"_qs);
+        TourRecord r;
+        QVERIFY(tourfile::read(file, r, nullptr));
+        r.ChartState(1) = qint16(chartState);
+        r.Closed = closed ? -1 : 0;
+        QCOMPARE(tourfile::write(file, r), RecordFile::Save::Ok);
         m_dialog.answerNext(file);
         mnuOpen_Click();
         QCOMPARE(c().mytour.FileTitle.text(), u"Friday Nine.tor"_qs);
         QCOMPARE(c().mytour.TourName.text(), u"Friday Nine"_qs);
         QTEST(m_windows.setupShown, "setupShown");
+        QTEST(int(c().mytour.TourState), "stateAfter");
+        QCOMPARE(c().mytour.Closed, qint16(0));
+        QCOMPARE(c().setup.chkLock, c().mytour.TourState > 0); // play locks the setup
+        QCOMPARE(m_windows.status, c().mytour.TourState > 0 ? u"Tournament in progress"_qs
+                                                            : u"Tournament currently in setup"_qs);
         QVERIFY(!m_windows.waitCursor);
         QCOMPARE(c().chart.model.caption(1), QString());
     }

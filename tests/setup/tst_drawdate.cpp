@@ -132,6 +132,7 @@ private slots:
                "Please adjust 'Minimum' entry first."_qs
             << 16;
         QTest::newRow("equal to the minimum") << 12 << 12 << QString() << 12;
+        QTest::newRow("equal to the registrations") << 2 << 10 << QString() << 10;
         QTest::newRow("placeholder") << 12 << 1 << QString() << 1;
     }
     void entries() {

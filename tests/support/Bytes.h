@@ -13,6 +13,12 @@ inline QByteArray i16(qint16 v) {
     return b;
 }
 
+inline QByteArray i32(qint32 v) {
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
 inline QByteArray f64(double v) {
     quint64 bits;
     std::memcpy(&bits, &v, 8);

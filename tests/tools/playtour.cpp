@@ -32,7 +32,8 @@
 //   swap P Q                  starting player P dragged and dropped on starting player Q
 //   rank P                    the place text of position P
 //   answer N                  the next message box answers N (1 OK, 2 Cancel, 6 Yes, 7 No)
-//   save FILE | open FILE     the file commands, their dialog answered with FILE
+//   save FILE | open FILE     the file commands, their dialog answered with FILE (a relative
+//                             name is in the data folder, where the dialog starts)
 //   board                     lblStatus(0..5), then HotRack=n
 //   chart                     p|code|caption of every position in use
 //   seats                     t|player 1|player 2|race of every table that is on
@@ -448,7 +449,8 @@ private:
     }
 
     void file(bool save, const QString& name) {
-        const QString path = QFileInfo(name).absoluteFilePath();
+        // A relative name is in the data folder, where the program's file dialog starts.
+        const QString path = QDir(m_c.dataPath).absoluteFilePath(name);
         m_dialogs.next = path;
         if (save) {
             // A tournament with a file of its own is saved there, as Save does.

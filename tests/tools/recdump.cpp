@@ -3,18 +3,21 @@
 //                                    "Field(i,j)=value"
 //   recdump FILE.plr                 every record: "Record=n", then its fields, the parts of
 //                                    an entry as "Field(i).Part=value"
-//   recdump --new-tor OUT            a new tournament of a first-run hall (data folder ./Data/)
+//   recdump --new-tor OUT            a new tournament of a first-run hall (data folder ./Data/);
+//                                    what the program would say on the way goes to standard
+//                                    error
 //   recdump --new-hal OUT            a first-run hall record
 //   recdump --roundtrip IN OUT       reads IN and writes it again as OUT (same kind)
 #include "BuildSettings.h"
-#include "platform/RecordCodec.h"
-#include "platform/InputFile.h"
-#include "platform/RecordFile.h"
-#include "records/PlayerRecord.h"
-#include "records/HallFile.h"
 #include "context/AppContext.h"
-#include "records/TourReset.h"
+#include "platform/InputFile.h"
+#include "platform/MessageService.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "records/HallFile.h"
+#include "records/PlayerRecord.h"
 #include "records/TourFile.h"
+#include "records/TourReset.h"
 
 #include <cstdio>
 #include <utility>
@@ -177,6 +180,16 @@ public:
     }
 };
 
+// So does every message the program would show while it makes it (a data folder whose player
+// database cannot be used, say); each box takes its first button.
+class StderrMessages : public MessageService {
+public:
+    int show(const QString& text, int style, const QString&) override {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        return Msg::firstAnswer(style);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -187,7 +200,9 @@ int main(int argc, char** argv) {
         AppContext c;
         AppContext::install(&c);
         StderrErrors errors;
+        StderrMessages messages;
         c.errors = &errors;
+        c.messages = &messages;
         c.setAppPath(QDir::currentPath());
         c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
                                    calcutta::builtinSingle());
