@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QSaveFile>
 
 PdfFileOutput::PdfFileOutput(const QString& path, Paper paper)
     : m_path(path)
@@ -31,8 +32,12 @@ bool PdfFileOutput::open() {
 }
 
 bool PdfFileOutput::finish() {
-    const QByteArray& pdf = m_bytes.data();
-    return RecordFile(m_path, int(pdf.size())).saveWhole(pdf) == RecordFile::Save::Ok;
+    // Through a temporary file that takes the old one's place (its permissions, the file a link
+    // names) only once it is whole. A report is made again at will: it is not synced to the disk
+    // as the tournament's records are.
+    QSaveFile file(m_path);
+    return file.open(QIODevice::WriteOnly) && RecordFile::writeAll(file, m_bytes.data()) &&
+           file.commit();
 }
 
 QString PdfFileOutput::failureText() const {

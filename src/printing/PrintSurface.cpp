@@ -64,6 +64,7 @@ PrintSurface::PrintSurface(std::unique_ptr<PrintBackEnd> backEnd, QSize pageTwip
     // One unit, one twip, on every device.
     m_painter.scale(d.logicalDpiX() / TwipsPerInch, d.logicalDpiY() / TwipsPerInch);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
+    m_painter.setBrush(Qt::NoBrush);
 }
 
 PrintSurface::~PrintSurface() {
@@ -87,34 +88,45 @@ bool PrintSurface::ready() {
     return true;
 }
 
-const QFontMetricsF& PrintSurface::metrics() const {
+const PrintSurface::Fonted& PrintSurface::current() const {
     const FontKey key{Font, FontSize, FontBold, FontItalic};
-    if (!m_fontKey || *m_fontKey != key) {
-        needScreenFonts();
-        m_font = fontFor(Font, FontSize, FontBold, FontItalic);
-        m_metrics.emplace(m_font);
-        m_fontKey = key;
-    }
-    return *m_metrics;
+    if (m_current < m_fonts.size() && m_fonts[m_current].key == key) return m_fonts[m_current];
+    for (size_t i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i].key == key) {
+            m_current = i;
+            return m_fonts[i];
+        }
+    needScreenFonts();
+    const QFont f = fontFor(Font, FontSize, FontBold, FontItalic);
+    m_fonts.push_back({key, f, QFontMetricsF(f)});
+    m_current = m_fonts.size() - 1;
+    return m_fonts.back();
 }
 
-QPen PrintSurface::pen(std::optional<quint32> colour) const {
+void PrintSurface::usePen(std::optional<quint32> colour) {
+    const quint32 c = colour.value_or(ForeColor);
+    if (m_penColour == c) return;
     // One device dot wide, as thin as the device draws.
-    QPen p(vbcolour::toQColor(colour.value_or(ForeColor)));
+    QPen p(vbcolour::toQColor(c));
     p.setCosmetic(true);
     p.setWidth(1);
-    return p;
+    m_painter.setPen(p);
+    m_penColour = c;
 }
 
 void PrintSurface::Print(const QString& text) {
-    const QFontMetricsF& m = metrics();
+    const Fonted& f = current();
     if (!text.isEmpty() && ready()) {
-        m_painter.setFont(m_font);
-        m_painter.setPen(pen({}));
-        m_painter.drawText(QPointF(CurrentX, CurrentY + m.ascent()), text);
+        // The painter's font and pen change only when the text's do.
+        if (m_painterFont != m_current) {
+            m_painter.setFont(f.font);
+            m_painterFont = m_current;
+        }
+        usePen({});
+        m_painter.drawText(QPointF(CurrentX, CurrentY + f.metrics.ascent()), text);
     }
     CurrentX = 0;
-    CurrentY += m.lineSpacing();
+    CurrentY += f.metrics.lineSpacing();
 }
 
 void PrintSurface::PrintNumber(int number) {
@@ -122,13 +134,13 @@ void PrintSurface::PrintNumber(int number) {
 }
 
 double PrintSurface::TextWidth(const QString& text) const {
-    return metrics().horizontalAdvance(text);
+    return current().metrics.horizontalAdvance(text);
 }
 
 void PrintSurface::Line(double x1, double y1, double x2, double y2,
                         std::optional<quint32> colour) {
     if (ready()) {
-        m_painter.setPen(pen(colour));
+        usePen(colour);
         m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
     CurrentX = x2;
@@ -141,8 +153,7 @@ void PrintSurface::LineTo(double x2, double y2, std::optional<quint32> colour) {
 
 void PrintSurface::Box(double x1, double y1, double x2, double y2, std::optional<quint32> colour) {
     if (ready()) {
-        m_painter.setPen(pen(colour));
-        m_painter.setBrush(Qt::NoBrush);
+        usePen(colour);
         m_painter.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     }
     CurrentX = x2;
@@ -159,6 +170,7 @@ void PrintSurface::PaintPicture(const QImage& picture, double x, double y) {
 
 void PrintSurface::Cls() {
     if (m_printer || !ready()) return;
+    // fillRect leaves the painter's own pen and brush as they were.
     m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(m_page)), Qt::white);
 }
 

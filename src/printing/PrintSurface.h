@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QImage;
 
@@ -89,8 +90,7 @@ private:
     // surface cannot draw.
     bool ready();
     void end(bool abandon);
-    const QFontMetricsF& metrics() const;
-    QPen pen(std::optional<quint32> colour) const;
+    void usePen(std::optional<quint32> colour);
 
     std::unique_ptr<PrintBackEnd> m_backEnd;
     QSize m_page;
@@ -100,7 +100,8 @@ private:
     bool m_ended = false;
     bool m_sheetDue = false;
     int m_sheets = 0;
-    // The font of the last text drawn or measured, kept while its properties stay.
+    // The fonts of the run so far, each with its metrics: a report switches between a few of
+    // them all the time (bold and regular captions, the sizes of its titles).
     struct FontKey {
         QString face;
         double points = 0;
@@ -108,7 +109,15 @@ private:
         bool italic = false;
         friend bool operator==(const FontKey&, const FontKey&) = default;
     };
-    mutable std::optional<FontKey> m_fontKey;
-    mutable QFont m_font;
-    mutable std::optional<QFontMetricsF> m_metrics;
+    struct Fonted {
+        FontKey key;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    mutable std::vector<Fonted> m_fonts;
+    mutable size_t m_current = 0; // the entry of the current font
+    size_t m_painterFont = size_t(-1); // the entry the painter draws in
+    std::optional<quint32> m_penColour;
+    // The current font, and its metrics.
+    const Fonted& current() const;
 };
