@@ -41,10 +41,11 @@ QImage drawDefault() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    eightBall(p, QPointF(82, 38), 34);
+    // Clear of its lowest rows, where the report's title line begins.
+    eightBall(p, QPointF(82, 33), 30);
     p.setPen(Qt::black);
     p.setFont(fontfaces::font(fontfaces::Face::MSSerif, 9, true));
-    p.drawText(QRectF(0, 76, 164, 19), Qt::AlignCenter, QStringLiteral("Billiards tournament"));
+    p.drawText(QRectF(0, 66, 164, 16), Qt::AlignCenter, QStringLiteral("Billiards tournament"));
     return image;
 }
 

@@ -137,7 +137,8 @@ void PrintCell(PrintSurface& out, int row, int col, const QString& text, int xOf
     const QString tag = QStringLiteral("PrintCell");
     int x = 0;
     guard(tag, [&] {
-        out.CurrentY = double(int16(int16((row - 1LL) * (p.cellHeight + p.cellGap)) + p.cellGap + yOff));
+        out.CurrentY =
+            double(int16(int16((row - 1LL) * (p.cellHeight + p.cellGap)) + p.cellGap + yOff));
     });
     guard(tag, [&] {
         x = int(int16(int16((col - 1LL) * (p.cellWidth + p.cellGap)) + p.cellGap + xOff));

@@ -18,8 +18,8 @@ bool PdfFileOutput::open() {
     if (m_path.isEmpty() || !target.absoluteDir().exists()) return false;
     // As every whole-file save does: a file without its owner's write permission is read-only,
     // whoever asks.
-    if (target.exists() && (!target.isFile() || !target.isWritable() ||
-                            !target.permission(QFileDevice::WriteOwner)))
+    if (target.exists() &&
+        (!target.isFile() || !target.isWritable() || !target.permission(QFileDevice::WriteOwner)))
         return false;
     if (!m_bytes.open(QIODevice::WriteOnly)) return false;
     m_writer = std::make_unique<QPdfWriter>(&m_bytes);

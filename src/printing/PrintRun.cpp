@@ -38,10 +38,6 @@ Paper paperFor(int report) {
     return report == 1 ? Paper::Tabloid : Paper::Letter;
 }
 
-bool available(int report) {
-    return procedureOf(report) != nullptr;
-}
-
 } // namespace reports
 
 QString reportNotAvailable(int report) {

@@ -15,8 +15,6 @@ namespace reports {
 QString caption(int report);
 // The 11 x 17 Tour prints on 11 x 17 paper in landscape; every other report on letter.
 Paper paperFor(int report);
-// The report is built and can be drawn.
-bool available(int report);
 } // namespace reports
 
 // What the print window's preparation leaves on the surface before a run: "Courier New" in

@@ -17,7 +17,8 @@ constexpr double TwipsPerInch = 1440;
 // The faces the reports name, each as the metric twin the system has of it.
 fontfaces::Face faceNamed(const QString& face) {
     const QString f = face.trimmed().toLower();
-    if (f == u"courier new" || f == u"courier" || f == u"terminal") return fontfaces::Face::Terminal;
+    if (f == u"courier new" || f == u"courier" || f == u"terminal")
+        return fontfaces::Face::Terminal;
     if (f == u"ms serif" || f == u"times new roman") return fontfaces::Face::MSSerif;
     if (f == u"arial") return fontfaces::Face::Arial;
     if (f == u"tahoma") return fontfaces::Face::Tahoma;
@@ -98,6 +99,11 @@ const PrintSurface::Fonted& PrintSurface::current() const {
         }
     needScreenFonts();
     const QFont f = fontFor(Font, FontSize, FontBold, FontItalic);
+    // A report uses a handful; one that keeps changing sizes starts the list afresh.
+    if (m_fonts.size() >= 32) {
+        m_fonts.clear();
+        m_painterFont = size_t(-1);
+    }
     m_fonts.push_back({key, f, QFontMetricsF(f)});
     m_current = m_fonts.size() - 1;
     return m_fonts.back();
@@ -137,8 +143,7 @@ double PrintSurface::TextWidth(const QString& text) const {
     return current().metrics.horizontalAdvance(text);
 }
 
-void PrintSurface::Line(double x1, double y1, double x2, double y2,
-                        std::optional<quint32> colour) {
+void PrintSurface::Line(double x1, double y1, double x2, double y2, std::optional<quint32> colour) {
     if (ready()) {
         usePen(colour);
         m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -163,9 +168,8 @@ void PrintSurface::Box(double x1, double y1, double x2, double y2, std::optional
 void PrintSurface::PaintPicture(const QImage& picture, double x, double y) {
     if (picture.isNull()) throw RunError(481, QStringLiteral("Invalid picture"));
     if (!ready()) return;
-    m_painter.drawImage(QRectF(x, y, twips::fromPx(picture.width()),
-                               twips::fromPx(picture.height())),
-                        picture);
+    m_painter.drawImage(
+        QRectF(x, y, twips::fromPx(picture.width()), twips::fromPx(picture.height())), picture);
 }
 
 void PrintSurface::Cls() {

@@ -115,8 +115,8 @@ private:
         QFontMetricsF metrics;
     };
     mutable std::vector<Fonted> m_fonts;
-    mutable size_t m_current = 0; // the entry of the current font
-    size_t m_painterFont = size_t(-1); // the entry the painter draws in
+    mutable size_t m_current = 0;              // the entry of the current font
+    mutable size_t m_painterFont = size_t(-1); // the entry the painter draws in
     std::optional<quint32> m_penColour;
     // The current font, and its metrics.
     const Fonted& current() const;

@@ -41,9 +41,8 @@ void ResultsPage::clear(const QImage& picture) {
 void ResultsPage::print(const QString& text, int x, int points, bool bold, int y) {
     // The first five placement codes of the printed page; any other value is the x itself.
     const double left =
-        x >= 1 && x <= 5
-            ? placement::x(x, Width, x == 2 ? resultsTextWidth(text, points, bold) : 0)
-            : x;
+        x >= 1 && x <= 5 ? placement::x(x, Width, x == 2 ? resultsTextWidth(text, points, bold) : 0)
+                         : x;
     if (text.isEmpty()) return; // printed like any other: nothing shows
     QFont font = resultsFont(points, bold);
     font.setPixelSize(qMax(1, qRound(font.pixelSize() * m_dpi / twips::ReferenceDpi)));

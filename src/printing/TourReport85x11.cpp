@@ -91,8 +91,8 @@ void PrintDraw(PrintSurface& out) {
         const QString draw = r.DrawDay.raw() == u"xx"
                                  ? QStringLiteral("Draw time: Not set")
                                  : r.DrawDay.raw() + QLatin1Char(' ') + r.DrawMonth.text() +
-                                       QLatin1Char(' ') + r.DrawYear.raw() +
-                                       QStringLiteral(" / ") + r.DrawTime.raw();
+                                       QLatin1Char(' ') + r.DrawYear.raw() + QStringLiteral(" / ") +
+                                       r.DrawTime.raw();
         PF(out, draw, 1, 8, true, 1800);
     });
 

@@ -20,15 +20,16 @@ namespace {
 // What the recording kept, drawn straight on a PDF writer in the recording's twips.
 void bareDrawing(const RecordingPaintDevice& d, const QString& path) {
     QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p(&writer);
     p.scale(writer.logicalDpiX() / 1440.0, writer.logicalDpiY() / 1440.0);
     QPen pen;
     pen.setCosmetic(true);
     for (const auto& pic : d.pictures)
-        p.drawImage(pic.place, pic.size == letterhead::banner().size() ? letterhead::banner()
-                                                                       : letterhead::defaultPicture());
+        p.drawImage(pic.place, pic.size == letterhead::banner().size()
+                                   ? letterhead::banner()
+                                   : letterhead::defaultPicture());
     for (const auto& t : d.texts) {
         p.setFont(t.font);
         p.setPen(t.colour);

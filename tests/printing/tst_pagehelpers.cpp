@@ -13,10 +13,9 @@ namespace {
 using Placed = RecordingOutput::Placed;
 
 // Text and top of each text, in order.
-QList<QPair<QString, int>> linesOf(const RecordingSurface& r) {
+QList<QPair<QString, int>> linesOf(RecordingSurface& r) {
     QList<QPair<QString, int>> out;
-    for (const Placed& p : const_cast<RecordingSurface&>(r).output().placed())
-        out.append({p.text, qRound(p.topLeft.y())});
+    for (const Placed& p : r.output().placed()) out.append({p.text, qRound(p.topLeft.y())});
     return out;
 }
 
@@ -143,11 +142,11 @@ private slots:
         const QRectF builtIn(800, 200, 2460, 1425);
         QTest::newRow("no logo") << Paper::Letter << false << false << builtIn
                                  << QRectF(8230, 200, 3810, 1170);
-        QTest::newRow("the hall's logo") << Paper::Letter << true << false
-                                         << QRectF(200, 200, 6000, 300)
-                                         << QRectF(8230, 200, 3810, 1170);
-        QTest::newRow("the built-in logo showing") << Paper::Letter << true << true << builtIn
-                                                   << QRectF(8230, 200, 3810, 1170);
+        QTest::newRow("the hall's logo")
+            << Paper::Letter << true << false << QRectF(200, 200, 6000, 300)
+            << QRectF(8230, 200, 3810, 1170);
+        QTest::newRow("the built-in logo showing")
+            << Paper::Letter << true << true << builtIn << QRectF(8230, 200, 3810, 1170);
         QTest::newRow("11 x 17") << Paper::Tabloid << false << false << builtIn
                                  << QRectF(20470, 200, 3810, 1170);
     }
@@ -218,9 +217,9 @@ private slots:
                              "registered to the tournament"_qs;
         const QString hall = u"Corner Pocket"_qs;
         const QString inquiry = u"Tournaments inquiries: Bob Smith 555-0100    "_qs;
-        QTest::newRow("two lines") << false << 1 << QString() << QString() << QString() << 0
-                                   << QList<QPair<QString, int>>{{hall, 13000}, {inquiry, 13200}}
-                                   << 13200;
+        QTest::newRow("two lines")
+            << false << 1 << QString() << QString() << QString() << 0
+            << QList<QPair<QString, int>>{{hall, 13000}, {inquiry, 13200}} << 13200;
         QTest::newRow("note in progress")
             << true << 1 << QString() << QString() << QString() << 0
             << QList<QPair<QString, int>>{{note, 13000}, {hall, 13300}, {inquiry, 13500}} << 13500;
@@ -228,8 +227,7 @@ private slots:
             << true << 0 << QString() << QString() << QString() << 0
             << QList<QPair<QString, int>>{{hall, 13300}, {inquiry, 13500}} << 13500;
         QTest::newRow("every line, below a letterhead")
-            << true << 2 << u"12"_qs << u"bob@corner.example"_qs << u"www.corner.example"_qs
-            << 1500
+            << true << 2 << u"12"_qs << u"bob@corner.example"_qs << u"www.corner.example"_qs << 1500
             << QList<QPair<QString, int>>{{hall, 14800},
                                           {inquiry + u" Ext: 12"_qs, 15000},
                                           {u"Email: bob@corner.example"_qs, 15200},
@@ -268,7 +266,8 @@ private slots:
             QCOMPARE(QFontInfo(p.font).family(), u"Liberation Serif"_qs);
             QCOMPARE(p.font.pixelSize(), 140);
             QVERIFY(!p.font.bold());
-            QVERIFY(near(p.topLeft.x(), (12240 - QFontMetricsF(p.font).horizontalAdvance(p.text)) / 2));
+            QVERIFY(
+                near(p.topLeft.x(), (12240 - QFontMetricsF(p.font).horizontalAdvance(p.text)) / 2));
         }
     }
 
@@ -282,8 +281,8 @@ private slots:
         QTest::addColumn<double>("top");
         QTest::newRow("first cell") << 1 << 1 << 0 << 0 << 15.0 << 15.0;
         QTest::newRow("offset grid") << 1 << 1 << 1000 << 5300 << 1015.0 << 5315.0;
-        QTest::newRow("row 3, column 4") << 3 << 4 << 500 << 6000 << 500 + 3 * 630 + 15.0
-                                         << 6000 + 2 * 240 + 15.0;
+        QTest::newRow("row 3, column 4")
+            << 3 << 4 << 500 << 6000 << 500 + 3 * 630 + 15.0 << 6000 + 2 * 240 + 15.0;
     }
     void cells() {
         QFETCH(int, row);

@@ -38,7 +38,9 @@ QList<Word> pdfWords(const QString& pdf) {
     QList<Word> out;
     for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
         QString text = m.captured(5);
-        text.replace(u"&amp;"_qs, u"&"_qs).replace(u"&lt;"_qs, u"<"_qs).replace(u"&gt;"_qs, u">"_qs);
+        text.replace(u"&amp;"_qs, u"&"_qs)
+            .replace(u"&lt;"_qs, u"<"_qs)
+            .replace(u"&gt;"_qs, u">"_qs);
         out.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
@@ -49,7 +51,6 @@ bool havePoppler() {
     return !QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty() &&
            !QStandardPaths::findExecutable(u"pdftoppm"_qs).isEmpty();
 }
-
 
 } // namespace
 
@@ -122,11 +123,10 @@ private slots:
     void reportNotAvailable_data() {
         QTest::addColumn<int>("report");
         QTest::addColumn<QString>("caption");
-        const QStringList captions = {u"11 x 17 Tour"_qs,    u"8.5 x 11 Chart"_qs,
-                                      u"Player list"_qs,     u"Flyer"_qs,
-                                      u"Ranking"_qs,         u"Break pool"_qs,
-                                      u"Calcutta report"_qs, u"Calcutta Receipt"_qs,
-                                      u"Results/scores"_qs};
+        const QStringList captions = {
+            u"11 x 17 Tour"_qs,    u"8.5 x 11 Chart"_qs,   u"Player list"_qs,
+            u"Flyer"_qs,           u"Ranking"_qs,          u"Break pool"_qs,
+            u"Calcutta report"_qs, u"Calcutta Receipt"_qs, u"Results/scores"_qs};
         for (int k = 1; k <= 9; ++k)
             QTest::newRow(qPrintable(captions[k - 1])) << k << captions[k - 1];
     }
@@ -174,9 +174,8 @@ private slots:
             << Configure([](RecordingOutput& o) { o.failAtSheet = 2; }) << 1 << 1;
         QTest::newRow("while drawing the second copy")
             << Configure([](RecordingOutput& o) { o.failAfterTexts = 500; }) << 2 << 2;
-        QTest::newRow("before the run") << Configure([](RecordingOutput& o) {
-            o.failToOpen = true;
-        }) << 0 << 0;
+        QTest::newRow("before the run")
+            << Configure([](RecordingOutput& o) { o.failToOpen = true; }) << 0 << 0;
     }
     void printerFailingDuringTheRun() {
         QFETCH(Configure, failure);
@@ -254,14 +253,15 @@ private slots:
         const QString pdf = m_t->dir() + u"/report.pdf"_qs;
         QCOMPARE(printToPdf(pdf, 1, 0).result, PrintOutcome::Result::Done);
         QProcess p;
-        p.start(u"pdftoppm"_qs, {u"-r"_qs, u"96"_qs, u"-png"_qs, u"-singlefile"_qs, pdf,
-                                 m_t->dir() + u"/page"_qs});
+        p.start(u"pdftoppm"_qs,
+                {u"-r"_qs, u"96"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, m_t->dir() + u"/page"_qs});
         QVERIFY(p.waitForFinished(30000));
         const QImage paper(m_t->dir() + u"/page.png"_qs);
         QCOMPARE(paper.size(), QSize(816, 1056));
         // Ink is where the other page has ink too, give or take a pixel of rasterising.
         const auto dark = [](const QImage& i, int x, int y) {
-            return x >= 0 && y >= 0 && x < i.width() && y < i.height() && qGray(i.pixel(x, y)) < 128;
+            return x >= 0 && y >= 0 && x < i.width() && y < i.height() &&
+                   qGray(i.pixel(x, y)) < 128;
         };
         const auto near = [&](const QImage& i, int x, int y) {
             for (int dy = -1; dy <= 1; ++dy)

@@ -27,14 +27,14 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QString>("family");
-        QTest::newRow("Courier New") << u"Courier New"_qs << 8.0 << false << QPointF(500, 1600)
-                                     << u"Liberation Mono"_qs;
-        QTest::newRow("MS Serif bold") << u"MS Serif"_qs << 14.0 << true << QPointF(6000, 200)
-                                       << u"Liberation Serif"_qs;
-        QTest::newRow("quarter points") << u"MS Serif"_qs << 6.75 << false
-                                        << QPointF(12.5, 15000.25) << u"Liberation Serif"_qs;
-        QTest::newRow("a face not installed") << u"Wingdings"_qs << 10.0 << false
-                                              << QPointF(0, 0) << u"Liberation Sans"_qs;
+        QTest::newRow("Courier New")
+            << u"Courier New"_qs << 8.0 << false << QPointF(500, 1600) << u"Liberation Mono"_qs;
+        QTest::newRow("MS Serif bold")
+            << u"MS Serif"_qs << 14.0 << true << QPointF(6000, 200) << u"Liberation Serif"_qs;
+        QTest::newRow("quarter points")
+            << u"MS Serif"_qs << 6.75 << false << QPointF(12.5, 15000.25) << u"Liberation Serif"_qs;
+        QTest::newRow("a face not installed")
+            << u"Wingdings"_qs << 10.0 << false << QPointF(0, 0) << u"Liberation Sans"_qs;
     }
     void printPlacesTextAtTwips() {
         QFETCH(QString, face);
@@ -150,7 +150,8 @@ private slots:
             s.CurrentX = 100;
             s.CurrentY = 200;
             s.LineTo(900, 200);
-        }) << QLineF(100, 200, 900, 200) << QRectF() << QColor(Qt::blue) << QPointF(900, 200);
+        }) << QLineF(100, 200, 900, 200) << QRectF() << QColor(Qt::blue)
+                                                        << QPointF(900, 200);
         QTest::newRow("in a colour of its own")
             << Step([](PrintSurface& s) { s.Line(10, 20, 30, 20, 0x000000); })
             << QLineF(10, 20, 30, 20) << QRectF() << QColor(Qt::black) << QPointF(30, 20);

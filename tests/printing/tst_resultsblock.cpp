@@ -76,15 +76,14 @@ private slots:
         Database db(0);
         db.c().mytour.Elimination = qint16(elimination);
         db.c().setup.optSD.select(elimination == 1 ? 0 : 1);
-        const Block b;
-        const QList<Row> placed = column(const_cast<RecordingSurface&>(b.r), 1300);
+        Block b;
+        const QList<Row> placed = column(b.r, 1300);
         QCOMPARE(texts(placed), places);
         QCOMPARE(b.y, 11500 + height);
         // A place without players: one line of 150, then 50 before the next.
         for (int i = 0; i < placed.size(); ++i) QCOMPARE(placed[i].top, 11500 + 200 * i);
-        QCOMPARE(texts(column(const_cast<RecordingSurface&>(b.r), 500)),
-                 QStringList(int(places.size()), u"--------"_qs));
-        QVERIFY(column(const_cast<RecordingSurface&>(b.r), 2500).isEmpty());
+        QCOMPARE(texts(column(b.r, 500)), QStringList(int(places.size()), u"--------"_qs));
+        QVERIFY(column(b.r, 2500).isEmpty());
     }
 
     // Each player once, under the place of his highest position, in descending order; the
@@ -110,12 +109,11 @@ private slots:
         QCOMPARE(texts(column(b.r, 500)).mid(0, 5),
                  (QStringList{u"100.00"_qs, u"--------"_qs, u"--------"_qs, u"--------"_qs,
                               u"12.50"_qs}));
-        QCOMPARE(column(b.r, 2500),
-                 (QList<Row>{{u"P1 (alias)"_qs, 11500},
-                             {u"P2 (alias)"_qs, 11700},
-                             {u"P6 (alias) - P5 (alias)"_qs, 12300},
-                             {u"P7 (alias)"_qs, 12500},
-                             {u"P8 (alias)"_qs, 13700}}));
+        QCOMPARE(column(b.r, 2500), (QList<Row>{{u"P1 (alias)"_qs, 11500},
+                                                {u"P2 (alias)"_qs, 11700},
+                                                {u"P6 (alias) - P5 (alias)"_qs, 12300},
+                                                {u"P7 (alias)"_qs, 12500},
+                                                {u"P8 (alias)"_qs, 13700}}));
         // The block's own face, from its first place on.
         for (const RecordingOutput::Placed& p : b.r.output().placed()) {
             QCOMPARE(QFontInfo(p.font).family(), u"Liberation Serif"_qs);

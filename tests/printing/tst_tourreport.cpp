@@ -40,11 +40,11 @@ using Setup = std::function<void(AppContext&)>;
 
 } // namespace
 
-// The report of inplay16.tor (the tournament Inplay16): 16 players P1..P16 registered by another computer's player
-// database (so each is named by his alias), double elimination, 9 Ball, drawn for 05 March
-// 2008 at 07:30 PM, fourteen matches played: the winners' side down to its fifth round (125 and
-// 126 ready), losers ready at 225..232 and waiting at 234..239, 246 and 247. Made once by the
-// program itself: the players drawn and played through match play, then saved.
+// The report of inplay16.tor (the tournament Inplay16): 16 players P1..P16 registered by another
+// computer's player database (so each is named by his alias), double elimination, 9 Ball, drawn for
+// 05 March 2008 at 07:30 PM, fourteen matches played: the winners' side down to its fifth round
+// (125 and 126 ready), losers ready at 225..232 and waiting at 234..239, 246 and 247. Made once by
+// the program itself: the players drawn and played through match play, then saved.
 class TestTourReport : public QObject {
     Q_OBJECT
 
@@ -140,15 +140,16 @@ private slots:
         int losers = 0, winners = 0;
         for (const chartgeo::DropNumber& d : chartgeo::dropNumbers()) {
             const QPoint at = box(d.position);
-            const Placed* t =
-                textAt(placed, d.losersSide ? QPointF(at.x() + 810, at.y()) : QPointF(at.x() - 255, at.y()));
+            const Placed* t = textAt(placed, d.losersSide ? QPointF(at.x() + 810, at.y())
+                                                          : QPointF(at.x() - 255, at.y()));
             QVERIFY2(t, qPrintable(QString::number(d.position)));
             QCOMPARE(t->text, u" "_qs + QString::number(d.value));
             QVERIFY(t->font.bold());
             QCOMPARE(t->font.pixelSize(), 120);
             if (d.losersSide) {
                 ++losers;
-                QVERIFY(hasLine(r->device(), QLineF(at.x() + 765, at.y() + 60, at.x() + 855, at.y() + 60)));
+                QVERIFY(hasLine(r->device(),
+                                QLineF(at.x() + 765, at.y() + 60, at.x() + 855, at.y() + 60)));
             } else {
                 ++winners;
             }
@@ -224,10 +225,9 @@ private slots:
             c.mytour.DrawYear = u"2009"_qs;
             c.mytour.DrawTime = u"8:00 PM"_qs;
         };
-        QTest::newRow("game not set") << Setup([&](AppContext& c) { named(c); })
-                                      << u"Fall Classic  Tournament"_qs
-                                      << u"12 October 2009 / 8:00 PM "_qs
-                                      << u"Current ranking of all players"_qs;
+        QTest::newRow("game not set")
+            << Setup([&](AppContext& c) { named(c); }) << u"Fall Classic  Tournament"_qs
+            << u"12 October 2009 / 8:00 PM "_qs << u"Current ranking of all players"_qs;
         QTest::newRow("another game") << Setup([&](AppContext& c) {
             named(c);
             c.mytour.GameType = 4;

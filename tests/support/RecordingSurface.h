@@ -16,8 +16,8 @@ class RecordingOutput : public PrintBackEnd {
 public:
     RecordingOutput(bool printer, QSize pageTwips, int dotsPerInch)
         : recording(QSize(int(pageTwips.width() * dotsPerInch / 1440),
-                       int(pageTwips.height() * dotsPerInch / 1440)),
-                 dotsPerInch)
+                          int(pageTwips.height() * dotsPerInch / 1440)),
+                    dotsPerInch)
         , m_printer(printer) {}
 
     RecordingPaintDevice recording;
@@ -63,8 +63,8 @@ public:
     QList<Placed> placed() const {
         QList<Placed> out;
         for (const RecordingPaintDevice::Text& t : recording.texts)
-            out.append({t.text, t.at - QPointF(0, QFontMetricsF(t.font).ascent()), t.font,
-                        t.colour});
+            out.append(
+                {t.text, t.at - QPointF(0, QFontMetricsF(t.font).ascent()), t.font, t.colour});
         return out;
     }
 
@@ -86,8 +86,8 @@ public:
     RecordingPaintDevice& device() { return m_output->recording; }
 
 private:
-    static std::unique_ptr<PrintBackEnd>
-    take(RecordingOutput* o, const std::function<void(RecordingOutput&)>& before) {
+    static std::unique_ptr<PrintBackEnd> take(RecordingOutput* o,
+                                              const std::function<void(RecordingOutput&)>& before) {
         if (before) before(*o);
         return std::unique_ptr<PrintBackEnd>(o);
     }
