@@ -161,7 +161,7 @@ int GetResult(int& y, bool record) {
             c.msgBox(QStringLiteral("Original database missing, cannot record player's history."),
                      Msg::OkOnly);
         if (y == 0 || place.isEmpty()) continue;
-        const int off = c.printing.PageYOffset;
+        const int off = c.printing.reportTop;
         PFR(prize, 1, 8, true, y + off);
         PFR(place, 4, 8, true, y + off);
         PFR(names.line(0), 5, 8, false, y + off);

@@ -2,11 +2,17 @@
 
 class ResultsPage;
 
-// The printing subsystem's state: the report the print window opens with, the offset of the
-// results lines, and the results window's surface while it is being drawn.
+// The printing subsystem's state: the report the print window opens with, the page helpers'
+// offsets and grid cells, and the results window's surface while it is being drawn.
 struct PrintingState {
-    int printKind = 0;   // set just before the print window is shown
-    int PageYOffset = 0; // added to the y of every results line: 0 on the window, 1500 on paper
+    int printKind = 0; // set just before the print window is shown
+    // Added to the y of every footing line and of the ranking lines: 1500 while the ranking or
+    // the break-pool report draws below its letterhead, 0 at every other time.
+    int reportTop = 0;
+    // The cells PrintCell centres its texts in, in twips: set by the grids before they print.
+    int cellWidth = 615;
+    int cellHeight = 225;
+    int cellGap = 15; // one screen pixel
     // Where PFR prints: the results window's page while DrawPicWin draws it, none otherwise.
     ResultsPage* frmWinner = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/FontFaces.h"
 #include "platform/RunError.h"
 #include "platform/Twips.h"
+#include "printing/PageHelpers.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -38,15 +39,10 @@ void ResultsPage::clear(const QImage& picture) {
 }
 
 void ResultsPage::print(const QString& text, int x, int points, bool bold, int y) {
-    double left = x;
-    switch (x) {
-    case 1: left = 500; break;
-    case 2: left = (Width - resultsTextWidth(text, points, bold)) / 2; break;
-    case 3: left = Width / 3.0 * 2; break;
-    case 4: left = 1300; break;
-    case 5: left = 2500; break;
-    default: break;
-    }
+    // The first five placement codes of the printed page; any other value is the x itself.
+    const double left =
+        x >= 1 && x <= 5 ? placement::x(x, Width, x == 2 ? resultsTextWidth(text, points, bold) : 0)
+                         : x;
     if (text.isEmpty()) return; // printed like any other: nothing shows
     QFont font = resultsFont(points, bold);
     font.setPixelSize(qMax(1, qRound(font.pixelSize() * m_dpi / twips::ReferenceDpi)));

@@ -39,7 +39,7 @@ void DrawPicWin(ResultsPage& page, const QImage& picture) {
     } printing(c.printing.frmWinner, page);
     guard(tag, [&] {
         page.clear(picture);
-        c.printing.PageYOffset = 0;
+        c.printing.reportTop = 0;
     });
     guard(tag, [&] {
         const QString title = results::title(c.mytour, c.simulation());

@@ -39,6 +39,9 @@
 //   seats                     t|player 1|player 2|race of every table that is on
 //   champion                  EndPos=n|caption there
 //   messages                  the texts shown since the last "messages", oldest first
+//   print K FILE              report K (0..9, as the print window numbers them) drawn by the
+//                             print run into the PDF file FILE, one copy, as the print window
+//                             does with a PDF file chosen as its printer
 #include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
@@ -62,6 +65,7 @@
 #include "play/Status.h"
 #include "play/Tables.h"
 #include "play/WinConf.h"
+#include "printing/PrintRun.h"
 #include "setup/Validation.h"
 #include "records/HallCommands.h"
 #include "records/PlayerDbId.h"
@@ -70,7 +74,7 @@
 #include "setup/SetupLoad.h"
 #include "support/ScriptedWindows.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -263,6 +267,10 @@ public:
             if (a != Msg::Ok && a != Msg::Cancel && a != Msg::Yes && a != Msg::No)
                 fail(QStringLiteral("answer 1, 2, 6 or 7"));
             m_messages.answerNext(a);
+        } else if (cmd == u"print") {
+            if (w.size() < 3) fail(QStringLiteral("print K FILE"));
+            const int k = number(w[1], 0, 9, QStringLiteral("report"));
+            printToPdf(QFileInfo(QStringList(w.mid(2)).join(u' ')).absoluteFilePath(), 1, k);
         } else if (cmd == u"save" || cmd == u"open") {
             if (w.size() < 2) fail(QStringLiteral("%1 FILE").arg(cmd));
             file(cmd == u"save", QStringList(w.mid(1)).join(u' '));
@@ -478,7 +486,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Reports measure and draw text, which takes the graphical application; it never shows a
+    // window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the platform notes as it starts (a runtime folder it had to choose, and the like) is
+    // not the tool's output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QGuiApplication app(argc, argv);
     quietLog();
     QStringList args = QCoreApplication::arguments().mid(1);
     QString dir;

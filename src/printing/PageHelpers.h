@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class PrintSurface;
+struct TourRecord;
+
+// What every report uses to put things on its page: one text at a placement code, the hall's
+// letterhead and footing, and a text centred in a grid cell. Each reports its own failures and
+// goes on, so a failed text or picture is missing and the rest of the page still prints.
+
+namespace placement {
+// Where a text `textWidth` wide starts across a page `pageWidth` wide, by its code: 1 at the
+// margin (500), 2 centred, 3 two thirds across, 4 1300, 5 2500, 6 to 8 the right-hand columns of
+// the 11 x 17 page (17600, 18200, 19300), 9 ending 600 from the right edge, 10 4100, 11 8500,
+// 12 6500, 13 4500. Any other code is the x itself, in twips.
+double x(int xcode, double pageWidth, double textWidth);
+} // namespace placement
+
+// PF: `text` at height y, in `size` points and bold or not, placed across by `xcode`. An empty
+// text only ends the line, leaving size and bold set. The face stays as it was.
+void PF(PrintSurface& out, const QString& text, int xcode, int size, bool bold, int y);
+
+// The letterhead: the hall's logo (or the built-in picture) at the left, the program's banner
+// at the right, the hall's name, address and telephone centred, and the tournament manager's
+// line unless left out. Drawn in the face the surface holds; it leaves size 8, not bold.
+enum class Letterhead { Full, WithoutManager };
+void PrintHeader(PrintSurface& out, Letterhead kind);
+
+// The hall's contact lines at the foot of a page, centred in "MS Serif" 7, from y (plus
+// reportTop) down; y ends at the last line printed. With the note asked for, the note on the
+// current standing comes first while the tournament is in progress, and its space always.
+void PrintFooting(PrintSurface& out, int& y, bool withNote);
+
+// `text` centred in cell (row, col), counted from 1, of the grid whose cells are cellWidth x
+// cellHeight with cellGap between them, placed at (xOff, yOff) on the page.
+void PrintCell(PrintSurface& out, int row, int col, const QString& text, int xOff, int yOff);
+
+// The game of the tournament as report titles name it; empty when not set.
+QString gameName(const TourRecord& tour);
