@@ -54,6 +54,8 @@ public:
     const QImage& logo() const { return m_logo; }
     // The built-in logo shows instead of the hall's.
     bool defaultLogo() const { return m_defaultLogo; }
+    // The hall window chose the built-in logo, or a picture of its own, before it is saved.
+    void setDefaultLogo(bool defaultLogo) { m_defaultLogo = defaultLogo; }
     LogoPlacement logoPlacement() const { return m_placement; }
 
     // The hall record was initialised at this start.

@@ -70,7 +70,7 @@ void PrintHeader(PrintSurface& out, Letterhead kind) {
     const HallRecord& h = c.myhall;
     // A picture that cannot be read leaves its place empty; the texts still print.
     guard(tag, [&] {
-        if (c.app.startup.defaultLogo || h.Logo.isEmpty())
+        if (c.hall.defaultLogo() || h.Logo.isEmpty())
             out.PaintPicture(letterhead::defaultPicture(), 800, 200);
         else
             out.PaintPicture(letterhead::hallLogo(h), 200, 200);

@@ -64,8 +64,9 @@ void resultsBlock(PrintSurface& out, int& y, const Layout& l, const QString& tag
         guard(tag, [&] {
             if (p <= paid) {
                 place = c.setup.optDP(p - 1).leftJustified(13, u' ');
-                const QString amount = c.setup.txtDcent(p - 1).trimmed();
-                if (format::leadingNumber(amount) > 0) prize = amount;
+                const purse::Cell& amount = c.setup.payoutGrid.amount(p - 1);
+                if (amount.isValue() && amount.value > 0)
+                    prize = c.setup.payoutGrid.amountText(p - 1).trimmed();
             } else {
                 place = single ? chart::PlaceLabelS()[size_t(p)] : chart::PlaceLabelD()[size_t(p)];
             }

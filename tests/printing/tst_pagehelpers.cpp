@@ -164,7 +164,7 @@ private slots:
             QVERIFY(logo.save(path));
             c().myhall.Logo = path;
         }
-        c().app.startup.defaultLogo = defaultLogo;
+        c().hall.setDefaultLogo(defaultLogo);
         RecordingSurface r(true, paper::sheet(paper));
         PrintHeader(r.surface(), Letterhead::Full);
         const auto& pictures = r.device().pictures;

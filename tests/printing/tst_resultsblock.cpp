@@ -92,10 +92,10 @@ private slots:
         Database db(8);
         AppContext& c = db.c();
         c.records.dbLinked = false;
-        c.setup.txtDcent(0) = u" 100.00"_qs;
-        c.setup.txtDcent(1) = u"N/A"_qs;
-        c.setup.txtDcent(2) = u"0.00"_qs;
-        c.setup.txtDcent(4) = u"12.50"_qs;
+        c.setup.payoutGrid.amount(0) = purse::Cell::of(100);
+        c.setup.payoutGrid.amount(1) = purse::Cell::notAvailable();
+        c.setup.payoutGrid.amount(2) = purse::Cell::of(0);
+        c.setup.payoutGrid.amount(4) = purse::Cell::of(12.5);
         db.at(255, u"P1"_qs);
         db.at(127, u"P1"_qs);
         db.at(254, u"P2"_qs);
