@@ -8,7 +8,7 @@
 #include "play/PlaceTexts.h"
 #include "play/PlayerNames.h"
 #include "printing/ResultsPage.h"
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 #include "records/TourCommands.h"

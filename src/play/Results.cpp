@@ -1,6 +1,6 @@
 #include "play/Results.h"
 
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
 #include "app/Sounds.h"
 #include "chart/Bracket.h"
 #include "chart/ChartTables.h"

@@ -9,7 +9,7 @@
 #include "records/HallCommands.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "setup/SetupOptions.h"
 
 namespace {

@@ -1,16 +1,17 @@
 #include "records/TourCommands.h"
 
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
+#include "app/UniStr.h"
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
 #include "play/Simulator.h"
 #include "platform/FileDialogService.h"
 #include "platform/InputFile.h"
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/Snapshot.h"
 #include "records/TourFile.h"
 #include "records/TourName.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 
 #include <QDir>
 #include <QFileInfo>

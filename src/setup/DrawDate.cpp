@@ -1,7 +1,7 @@
 #include "setup/DrawDate.h"
 
 #include "context/AppContext.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "players/EntryCard.h"
 #include "setup/PayoutGrid.h"
 #include "setup/Purse.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 
 #include <algorithm>
 

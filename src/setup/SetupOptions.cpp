@@ -5,7 +5,7 @@
 #include "records/TourName.h"
 #include "players/EntryCard.h"
 #include "setup/Purse.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 
 namespace {
 

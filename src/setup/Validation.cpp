@@ -5,7 +5,7 @@
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "setup/MoneyFields.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 
 QString validation::missingItems(const TourRecord& r) {
     QString list;

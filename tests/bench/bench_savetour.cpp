@@ -5,7 +5,7 @@
 #include "records/Snapshot.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "records/WindowsRecorder.h"
 #include "support/TestContext.h"
 

@@ -8,7 +8,7 @@
 #include "app/Startup.h"
 #include "play/SimulationRun.h"
 #include "play/Simulator.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "support/TestContext.h"
 
 #include <QCoreApplication>

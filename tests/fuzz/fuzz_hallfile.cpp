@@ -3,7 +3,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "support/ScriptedClock.h"
 #include "records/HallCommands.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "records/WindowsRecorder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "support/ScriptedFileDialog.h"
 #include "records/HallCommands.h"
 #include "records/TourCommands.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "records/WindowsRecorder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "chart/ChartTables.h"
 #include "chart/StartOfPlay.h"
 #include "play/Results.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "support/TestContext.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include "play/Tables.h"
 #include "records/HallCommands.h"
 #include "records/HallFile.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "support/TestContext.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
 #include "printing/TourReport85x11.h"
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/TourFile.h"
 #include "support/RecordingSurface.h"
 #include "support/TestContext.h"

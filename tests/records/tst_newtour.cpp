@@ -1,6 +1,6 @@
 #include "records/HallCommands.h"
 #include "records/TourCommands.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "records/WindowsRecorder.h"
 #include "support/TestContext.h"
 

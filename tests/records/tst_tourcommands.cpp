@@ -1,7 +1,7 @@
 #include "support/ScriptedFileDialog.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "records/WindowsRecorder.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"

@@ -1,4 +1,4 @@
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/PayoutTable.h"
 #include "support/TestContext.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Twips.h"
 #include "records/HallRecord.h"
 #include "records/TourRecord.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/SetupSummary.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/TestContext.h"

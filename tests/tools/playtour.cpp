@@ -70,7 +70,7 @@
 #include "records/HallCommands.h"
 #include "records/PlayerDbId.h"
 #include "records/TourCommands.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "setup/SetupLoad.h"
 #include "support/ScriptedWindows.h"
 

@@ -17,7 +17,7 @@
 #include "records/HallFile.h"
 #include "records/PlayerRecord.h"
 #include "records/TourFile.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 
 #include <cstdio>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "app/ui/PoolMenus.h"
 #include "calcutta/ui/FrmCalcutta.h"
 #include "context/AppContext.h"
@@ -13,7 +13,7 @@
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
 #include "printing/ui/FrmWinner.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/ui/FrmTour.h"
 #include "web/ui/FrmUpload.h"
 

@@ -44,7 +44,7 @@ FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
-    , m_flag(localeId >= 0 ? localeId : aids::windowsLocaleId(QLocale::system().name())) {
+    , m_flag(localeId >= 0 ? localeId : anim::windowsLocaleId(QLocale::system().name())) {
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome to Marovex V2.0"));
     setModal(true);
@@ -104,9 +104,9 @@ FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
 
 void FrmWelcome::Timer1_Timer() {
     const int x = m_flag.tick();
-    const int s = aids::WelcomeFlag::frameSize;
+    const int s = anim::WelcomeFlag::frameSize;
     if (m_strip.isNull()) return;
-    QPixmap frame(s, aids::WelcomeFlag::stripHeight);
+    QPixmap frame(s, anim::WelcomeFlag::stripHeight);
     frame.fill(Qt::black);
     QPainter p(&frame);
     p.drawPixmap(0, 0, m_strip, x, 0, s, s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
 #include "platform/Arr.h"
 
 #include <QDialog>
@@ -24,7 +24,7 @@ public:
     QLabel* Image2() const { return m_image2; }
     QLabel* imaMail(int i) const { return m_mail(i); }
     QTimer* Timer1() { return &m_timer1; }
-    const aids::WelcomeFlag& flag() const { return m_flag; }
+    const anim::WelcomeFlag& flag() const { return m_flag; }
 
     // The maker's addresses: information, sales, support.
     static QString mailAddress(int index);
@@ -39,7 +39,7 @@ protected:
 private:
     void Timer1_Timer();
 
-    aids::WelcomeFlag m_flag;
+    anim::WelcomeFlag m_flag;
     QPixmap m_background;
     QPixmap m_strip;
     QLabel* m_label1 = nullptr;

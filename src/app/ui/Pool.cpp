@@ -5,7 +5,7 @@
 #include "app/ui/ExitDialog.h"
 #include "app/ui/FitLabel.h"
 #include "app/ui/Piccalc.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "app/ui/PoolLinkPictures.h"
 #include "app/ui/PoolMenus.h"
 #include "app/ui/Forms.h"
@@ -26,7 +26,7 @@
 #include "play/Simulator.h"
 #include "play/Status.h"
 #include "play/Tables.h"
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 #include "setup/SetupLoad.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     m_sim->raise();
     m_tour = new TournamentPanel(m_chart->PicMain());
     m_image4 = m_tour->Image4();
-    m_picture1 = new ChartBoard(m_chart->PicMain(), QStringLiteral("Picture1"),
+    m_picture1 = new ChartPlate(m_chart->PicMain(), QStringLiteral("Picture1"),
                                 QRect(9600, 540, 1740, 1800));
     m_links = new PoolLinkPictures(m_chart->PicMain(), m_image4, m_tour);
     m_calc = new Piccalc(m_chart->PicMain());
@@ -119,8 +119,8 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     m_search = new SearchPanel(m_chart->PicMain());
     m_search->raise();
     Form_Initialize();
-    m_aids = new PoolAids(*this);
-    connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAids::flashMessage);
+    m_aids = new PoolAnimations(*this);
+    connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAnimations::flashMessage);
     m_identity = new HallIdentityPanel(m_cap, m_tables);
     connect(&frame, &FrameState::infoPanelClosing, this, [this] {
         if (ctx().app.infoOpen) cmdCloseInfo_Click();

@@ -6,12 +6,12 @@
 #include <QMainWindow>
 #include <memory>
 
-class ChartBoard;
+class ChartPlate;
 class ChartView;
 class ExitDialog;
 class Forms;
 class HallIdentityPanel;
-class PoolAids;
+class PoolAnimations;
 class Piccalc;
 class PoolLinkPictures;
 class PoolMenus;
@@ -53,7 +53,7 @@ public:
     QScrollBar* HScroll1() const { return m_hScroll; }
     // The program's windows, which the commands open.
     Forms& forms() const { return m_forms; }
-    PoolAids* aids() const { return m_aids; }
+    PoolAnimations* aids() const { return m_aids; }
     HallIdentityPanel* identity() const { return m_identity; }
 
     // The tournament panel Picture2 (the name, the status line, the hall page link) at the top
@@ -105,14 +105,14 @@ private:
     TablesPanel* m_tables = nullptr;
     SimulatorPanel* m_sim = nullptr;
     TournamentPanel* m_tour = nullptr;
-    ChartBoard* m_picture1 = nullptr;
+    ChartPlate* m_picture1 = nullptr;
     StatusBoardPanel* m_status = nullptr;
     QLabel* m_image4 = nullptr;
     Piccalc* m_calc = nullptr;
     PoolLinkPictures* m_links = nullptr;
     SearchPanel* m_search = nullptr;
     QWidget* m_picGuard = nullptr;
-    PoolAids* m_aids = nullptr;
+    PoolAnimations* m_aids = nullptr;
     HallIdentityPanel* m_identity = nullptr;
     PoolMenus* m_menus = nullptr;
     PoolToolbar* m_toolbar = nullptr;

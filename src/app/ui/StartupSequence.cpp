@@ -4,7 +4,7 @@
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/Pool.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "app/ui/PoolLayout.h"
 #include "app/ui/Forms.h"
 #include "chart/ui/ChartView.h"

@@ -21,7 +21,7 @@ FitLabel* line(QWidget* panel, const QString& name, const QFont& font, quint32 c
 } // namespace
 
 TournamentPanel::TournamentPanel(QWidget* chartPicture)
-    : ChartBoard(chartPicture, QStringLiteral("Picture2"), QRect(Left, Top, Width, Height),
+    : ChartPlate(chartPicture, QStringLiteral("Picture2"), QRect(Left, Top, Width, Height),
                  BandHeight, QStringLiteral("Tournament")) {
     using fontfaces::Face;
     m_tourId = line(this, QStringLiteral("lblTourID"), fontfaces::font(Face::Arial, 12, true),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/ChartBoard.h"
+#include "app/ui/ChartPlate.h"
 
 class FitLabel;
 class QLabel;
@@ -9,7 +9,7 @@ class QLabel;
 // name lblTourID and its status line lblMess, the hall page link Image4 in its top-left corner
 // (hidden until the hall is published) and, across the rest of its top, the band that the
 // open-tournament area lies over.
-class TournamentPanel : public ChartBoard {
+class TournamentPanel : public ChartPlate {
     Q_OBJECT
 public:
     // Places in twips: the panel on the chart picture, the rest on the panel.

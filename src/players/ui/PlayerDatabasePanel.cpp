@@ -2,7 +2,7 @@
 
 #include "platform/Twips.h"
 #include "players/PlayersModel.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/ui/SetupWidgets.h"
 
 PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)

@@ -12,7 +12,7 @@
 #include "players/ui/RegistrationPanel.h"
 #include "setup/MoneyFields.h"
 #include "setup/SetupCommands.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupSections.h"

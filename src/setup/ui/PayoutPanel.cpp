@@ -6,7 +6,7 @@
 #include "platform/ui/NumberBox.h"
 #include "setup/MoneyFields.h"
 #include "setup/Purse.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/ui/SetupWidgets.h"
 
 #include <QPushButton>

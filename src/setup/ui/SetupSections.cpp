@@ -9,7 +9,7 @@
 #include "setup/MoneyFields.h"
 #include "setup/DrawDate.h"
 #include "setup/SetupOptions.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupWidgets.h"

@@ -6,10 +6,10 @@
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
 #include "printing/ui/FrmWinner.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/ui/FrmTour.h"
 #include "app/ui/Pool.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "app/ui/PoolLayout.h"
 #include "app/ui/PoolMenus.h"
 #include "app/ui/PoolToolbar.h"
@@ -510,7 +510,7 @@ private slots:
         FrameState& frame = c.app.frame;
         WindowService& windows = *c.windows;
         QCOMPARE(&windows, static_cast<WindowService*>(w.forms.get()));
-        PoolAids* aids = w.pool->aids();
+        PoolAnimations* aids = w.pool->aids();
         QLabel* lblMess = w.pool->tournamentPanel()->lblMess();
         frame.setText(FrameText::TourLabel, u"Spring open"_qs);
         QCOMPARE(w.pool->tournamentPanel()->lblTourID()->text(), u"Spring open"_qs);

@@ -1,10 +1,11 @@
 #include "app/ui/Piccalc.h"
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
+#include "app/InfoTexts.h"
 #include "app/ui/FitLabel.h"
 #include "app/ui/Forms.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "app/ui/PoolLinkPictures.h"
 #include "app/ui/SearchPanel.h"
 #include "app/ui/TournamentPanel.h"
@@ -207,10 +208,10 @@ private slots:
             QPoint at;
             QString text;
         } boxes[] = {
-            {panel->lblMess(), panel->lblMess()->rect().center(), aids::info::lblMess()},
+            {panel->lblMess(), panel->lblMess()->rect().center(), info::lblMess()},
             {pool.Picture2(), QPoint(pool.Picture2()->width() - 3, pool.Picture2()->height() - 3),
-             aids::info::Picture2()},
-            {pool.Picture1(), pool.Picture1()->rect().center(), aids::info::Picture1()},
+             info::Picture2()},
+            {pool.Picture1(), pool.Picture1()->rect().center(), info::Picture1()},
         };
         for (const auto& b : boxes) {
             t.messages.clear();
@@ -225,7 +226,7 @@ private slots:
         TestContext t;
         Forms forms;
         Pool& pool = forms.pool();
-        PoolAids* aids = pool.aids();
+        PoolAnimations* aids = pool.aids();
         FrameState& w = t.app().app.frame;
         w.showChampion(u"Ann"_qs, u"Friday"_qs, u"Calcutta: Bob"_qs);
         QVERIFY(!aids->PicWin()->isHidden());

@@ -1,10 +1,11 @@
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
+#include "app/InfoTexts.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "app/ui/StartupSequence.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
@@ -349,7 +350,7 @@ private slots:
         TestContext t;
         Forms forms;
         Pool& pool = forms.pool();
-        PoolAids* aids = pool.aids();
+        PoolAnimations* aids = pool.aids();
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
         QCOMPARE(aids->spriteShown(), 34);
@@ -381,17 +382,17 @@ private slots:
 
         t.app().mytour.Closed = -1;
         QTest::mouseClick(aids->PicSprite(), Qt::LeftButton);
-        QCOMPARE(t.messages.texts(), QStringList{aids::info::PicSprite(true)});
+        QCOMPARE(t.messages.texts(), QStringList{info::PicSprite(true)});
         t.messages.clear();
         QTest::mouseClick(pool.tablesPanel()->lblOF(3), Qt::LeftButton);
-        QCOMPARE(t.messages.texts(), QStringList{aids::info::lblOF(QString())});
+        QCOMPARE(t.messages.texts(), QStringList{info::lblOF(0)});
         // A table's clock, shown with its match, has its box.
         t.messages.clear();
         t.app().play.tables.startClock(3, 100, 5, 15);
         QLabel* clock = pool.tablesPanel()->lblTimer(3);
         QVERIFY(clock->isVisible());
         QTest::mouseClick(clock, Qt::LeftButton);
-        QCOMPARE(t.messages.texts(), QStringList{aids::info::lblTimer()});
+        QCOMPARE(t.messages.texts(), QStringList{info::lblTimer()});
     }
 
     // About: the Close button shows, a key closes the box; a start-up splash keeps it hidden.

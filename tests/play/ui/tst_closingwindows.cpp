@@ -1,7 +1,7 @@
 #include "../PlayFixture.h"
 #include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 #include "play/ui/FrmWinConf.h"
 #include "platform/Twips.h"
 
@@ -20,7 +20,7 @@ struct Final : Field {
         forms = static_cast<Forms*>(windows.get());
         forms->pool().show();
     }
-    PoolAids& aids() { return *forms->pool().aids(); }
+    PoolAnimations& aids() { return *forms->pool().aids(); }
 };
 
 // What the confirmation window showed when it was answered.

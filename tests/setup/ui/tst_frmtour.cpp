@@ -9,7 +9,7 @@
 #include "players/ui/PlayerDatabasePanel.h"
 #include "players/ui/RegistrationPanel.h"
 #include "setup/Purse.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/ui/FrmTour.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupSections.h"

@@ -1,11 +1,12 @@
-#include "app/ui/PoolAids.h"
+#include "app/ui/PoolAnimations.h"
 
-#include "context/AppContext.h"
+#include "app/InfoTexts.h"
 #include "app/ui/FitLabel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/TournamentPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
@@ -48,10 +49,10 @@ void copyFrame(QLabel* target, const QPixmap& strip, int x, int w, int h) {
 }
 } // namespace
 
-PoolAids::PoolAids(Pool& pool)
+PoolAnimations::PoolAnimations(Pool& pool)
     : QObject(&pool)
     , m_pool(pool) {
-    setObjectName(QStringLiteral("PoolAids"));
+    setObjectName(QStringLiteral("PoolAnimations"));
     m_picAnim = pictures::pixmap(QStringLiteral(":/pictures/sprite8.png"));
     m_picAni = pictures::pixmap(QStringLiteral(":/pictures/trophy.png"));
     QWidget* client = pool.centralWidget() ? pool.centralWidget() : &pool;
@@ -88,56 +89,56 @@ PoolAids::PoolAids(Pool& pool)
     m_timer10.setObjectName(QStringLiteral("Timer10"));
     m_timer10.setInterval(100);
     m_timer6.setObjectName(QStringLiteral("Timer6"));
-    m_timer6.setInterval(aids::MessageFlash::BlinkInterval);
+    m_timer6.setInterval(anim::MessageFlash::BlinkInterval);
     m_timer13.setObjectName(QStringLiteral("Timer13"));
     m_timer13.setInterval(100);
     m_timer11.setObjectName(QStringLiteral("Timer11"));
-    m_timer11.setInterval(aids::GestureWindow::Interval);
+    m_timer11.setInterval(anim::GestureWindow::Interval);
     connect(&m_timer10, &QTimer::timeout, this, [this] { Timer10_Timer(); });
     connect(&m_timer6, &QTimer::timeout, this, [this] { Timer6_Timer(); });
     connect(&m_timer13, &QTimer::timeout, this, [this] { Timer13_Timer(); });
     connect(&m_timer11, &QTimer::timeout, this, [this] { Timer11_Timer(); });
 
     // The ball at rest.
-    showSprite(aids::BusySprite::restX);
+    showSprite(anim::BusySprite::restX);
     wireInfoBoxes();
 }
 
-void PoolAids::showSprite(int x) {
+void PoolAnimations::showSprite(int x) {
     m_spriteShown = x;
-    const int s = aids::BusySprite::spriteSize;
+    const int s = anim::BusySprite::spriteSize;
     copyFrame(m_picSprite, m_picAnim, x, s, s);
 }
 
-void PoolAids::showTrophy(int x) {
+void PoolAnimations::showTrophy(int x) {
     m_trophyShown = x;
-    copyFrame(m_picTroph, m_picAni, x, aids::TrophySpin::frameWidth, aids::TrophySpin::frameHeight);
+    copyFrame(m_picTroph, m_picAni, x, anim::TrophySpin::frameWidth, anim::TrophySpin::frameHeight);
 }
 
-void PoolAids::beginBusy() {
+void PoolAnimations::beginBusy() {
     m_pool.setCursor(Qt::WaitCursor);
     m_sprite.begin();
     m_timer10.start();
 }
 
-void PoolAids::endBusy() {
+void PoolAnimations::endBusy() {
     m_pool.unsetCursor();
     m_sprite.end();
 }
 
-void PoolAids::Timer10_Timer() {
+void PoolAnimations::Timer10_Timer() {
     showSprite(m_sprite.tick());
     if (!m_sprite.timerOn()) m_timer10.stop();
 }
 
-void PoolAids::flashMessage(const QString& message) {
+void PoolAnimations::flashMessage(const QString& message) {
     m_flash.post(message);
     m_lblMessage->setVisible(true);
     m_lblMessage->setText(message);
     m_timer6.start(m_flash.interval());
 }
 
-void PoolAids::Timer6_Timer() {
+void PoolAnimations::Timer6_Timer() {
     m_flash.tick();
     m_lblMessage->setVisible(m_flash.visible());
     m_lblMessage->setText(m_flash.text());
@@ -147,14 +148,14 @@ void PoolAids::Timer6_Timer() {
         m_timer6.setInterval(m_flash.interval());
 }
 
-void PoolAids::startTrophy() {
+void PoolAnimations::startTrophy() {
     m_trophy.start();
     m_picWin->show();
     m_picWin->raise();
     m_timer13.start();
 }
 
-void PoolAids::buildChampionLines() {
+void PoolAnimations::buildChampionLines() {
     const struct {
         const char16_t* name;
         fontfaces::Face face;
@@ -186,7 +187,7 @@ void PoolAids::buildChampionLines() {
     }
 }
 
-void PoolAids::showChampion(const FrameState::Champion& panel) {
+void PoolAnimations::showChampion(const FrameState::Champion& panel) {
     m_lines[0]->setText(panel.tourName);
     m_lines[1]->setText(panel.champion);
     m_lines[2]->setText(panel.calcWinner);
@@ -194,40 +195,39 @@ void PoolAids::showChampion(const FrameState::Champion& panel) {
     startTrophy();
 }
 
-void PoolAids::moveChampion(const FrameState::Champion& panel) {
+void PoolAnimations::moveChampion(const FrameState::Champion& panel) {
     m_picWin->move(twips::point(panel.left, panel.top));
 }
 
-void PoolAids::stopTrophy() {
+void PoolAnimations::stopTrophy() {
     m_trophy.stop();
     m_timer13.stop();
     m_picWin->hide();
 }
 
-void PoolAids::Timer13_Timer() {
+void PoolAnimations::Timer13_Timer() {
     showTrophy(m_trophy.tick());
 }
 
-void PoolAids::Label6_DblClick() {
+void PoolAnimations::Label6_DblClick() {
     m_gesture.arm();
     ctx().app.debugArmed = m_gesture.armed();
     m_timer11.start();
 }
 
-void PoolAids::Timer11_Timer() {
+void PoolAnimations::Timer11_Timer() {
     m_gesture.tick();
     m_timer11.stop();
     ctx().app.debugArmed = m_gesture.armed();
 }
 
-void PoolAids::addInfoBox(QWidget* control, std::function<QString()> text) {
+void PoolAnimations::addInfoBox(QWidget* control, std::function<QString()> text) {
     if (!control || m_infoBoxes.contains(control)) return;
     m_infoBoxes.insert(control, std::move(text));
     control->installEventFilter(this);
 }
 
-void PoolAids::wireInfoBoxes() {
-    namespace info = aids::info;
+void PoolAnimations::wireInfoBoxes() {
     addInfoBox(m_picSprite, [] { return info::PicSprite(ctx().mytour.Closed == -1); });
     if (TournamentPanel* panel = m_pool.tournamentPanel()) addInfoBox(panel->lblMess(), info::lblMess);
     addInfoBox(m_pool.Picture2(), info::Picture2);
@@ -238,12 +238,12 @@ void PoolAids::wireInfoBoxes() {
         for (int i : {2, 3}) addInfoBox(sim->imaHelp(i), [i] { return info::imaHelp(i); });
     if (TablesPanel* tables = m_pool.tablesPanel())
         for (int t = 0; t <= 31; ++t) {
-            addInfoBox(tables->lblOF(t), [t] { return info::lblOF(ctx().play.tables.raceText(t)); });
+            addInfoBox(tables->lblOF(t), [t] { return info::lblOF(ctx().play.tables.race(t)); });
             addInfoBox(tables->lblTimer(t), info::lblTimer);
         }
 }
 
-bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
+bool PoolAnimations::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_picWin) {
         const auto at = [event] {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -264,7 +264,7 @@ bool PoolAids::eventFilter(QObject* watched, QEvent* event) {
         const auto box = m_infoBoxes.constFind(watched);
         if (box != m_infoBoxes.cend()) {
             const QString text = (*box)();
-            if (!text.isEmpty()) aids::info::show(text);
+            if (!text.isEmpty()) info::show(text);
             // One click, one box: the board a label lies on does not explain itself as well.
             for (QObject* p = watched->parent(); p; p = p->parent())
                 if (m_infoBoxes.contains(p)) return !text.isEmpty();

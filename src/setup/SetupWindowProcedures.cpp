@@ -1,4 +1,4 @@
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 
 #include "app/Links.h"
 #include "context/AppContext.h"

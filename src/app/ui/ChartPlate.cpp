@@ -1,4 +1,4 @@
-#include "app/ui/ChartBoard.h"
+#include "app/ui/ChartPlate.h"
 
 #include "app/ui/FitLabel.h"
 #include "platform/Twips.h"
@@ -39,7 +39,7 @@ void drawFolder(QPainter& p, const QRectF& r) {
 }
 } // namespace
 
-ChartBoard::ChartBoard(QWidget* chartPicture, const QString& name, const QRect& place,
+ChartPlate::ChartPlate(QWidget* chartPicture, const QString& name, const QRect& place,
                        int bandHeight, const QString& heading)
     : QWidget(chartPicture)
     , m_band(twips::toPx(bandHeight))
@@ -48,11 +48,11 @@ ChartBoard::ChartBoard(QWidget* chartPicture, const QString& name, const QRect& 
     setGeometry(twips::rect(place.x(), place.y(), place.width(), place.height()));
 }
 
-QRect ChartBoard::band() const {
+QRect ChartPlate::band() const {
     return m_band > 0 ? QRect(0, 0, width(), m_band) : QRect();
 }
 
-void ChartBoard::paintEvent(QPaintEvent*) {
+void ChartPlate::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

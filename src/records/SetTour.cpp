@@ -1,4 +1,4 @@
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
@@ -6,7 +6,7 @@
 #include "setup/DrawDate.h"
 #include "setup/Purse.h"
 #include "setup/SetupOptions.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"

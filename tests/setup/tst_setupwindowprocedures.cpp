@@ -2,7 +2,7 @@
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
 #include "setup/SetupLoad.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
@@ -16,7 +16,7 @@ const QString untitledQuestion = u"Save this new tournament setup?."_qs;
 
 } // namespace
 
-class TestSetupShell : public QObject {
+class TestSetupWindowProcedures : public QObject {
     Q_OBJECT
 private slots:
     void caption_data() {
@@ -370,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSetupShell)
-#include "tst_setupshell.moc"
+QTEST_GUILESS_MAIN(TestSetupWindowProcedures)
+#include "tst_setupwindowprocedures.moc"

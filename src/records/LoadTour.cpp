@@ -1,8 +1,8 @@
-#include "records/TourReset.h"
+#include "records/LoadTour.h"
 
 #include "context/AppContext.h"
 #include "play/Status.h"
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/NewTour.h"
 #include "records/TourName.h"
 

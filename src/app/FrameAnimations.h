@@ -2,19 +2,16 @@
 
 #include <QString>
 
-// Shared aids of the main window.
+// What the main window shows while it works: the busy indicator, the flashing message line,
+// and the animations of its aids as plain state machines the windows tick from their timers.
+
 // The busy indicator around a long operation (a save).
 void BeginBusy();
 void EndBusy();
-// A new id: three letters A-Z and five digits 00001..99999, drawn from the program's random
-// numbers. Their generator is seeded once per run (not from the clock at each draw), so ids
-// made in the same second differ.
-QString UniStr();
 // The message line flashes a text, then shows it.
 void FlashMessage(const QString& text);
 
-// The animations of the aids, as plain state machines the windows tick from their timers.
-namespace aids {
+namespace anim {
 
 // The 8-ball: a strip of 7 frames of 17 x 17 pixels; the frame at x = 34 is the ball at rest.
 class BusySprite {
@@ -139,19 +136,4 @@ private:
 // The Windows locale id of a language and territory (only those the flag knows; 0 otherwise).
 int windowsLocaleId(const QString& bcp47Name);
 
-// The information boxes' texts, by clicked control.
-namespace info {
-QString lblMess();
-QString Picture2();
-QString Picture1();
-QString lblStatus();
-// The race label of a table: its text read as a number, 1 or more an ongoing race.
-QString lblOF(const QString& labelText);
-QString lblTimer();
-QString PicSprite(bool tournamentClosed);
-QString imaHelp(int index); // 0..3
-// Shows one of them with an OK button under the program's title.
-void show(const QString& text);
-} // namespace info
-
-} // namespace aids
+} // namespace anim

@@ -1,4 +1,6 @@
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
+#include "app/InfoTexts.h"
+#include "app/UniStr.h"
 #include "context/AppContext.h"
 #include "support/TestContext.h"
 
@@ -6,8 +8,8 @@
 #include <QSet>
 #include <QTest>
 
-using aids::BusySprite;
-using aids::MessageFlash;
+using anim::BusySprite;
+using anim::MessageFlash;
 
 namespace {
 
@@ -89,7 +91,7 @@ private slots:
 
     // 15 frames from x = 1 in steps of 59, wrapping from 827 to 1: never a separator column.
     void trophyTurnsThroughItsFrames() {
-        aids::TrophySpin t;
+        anim::TrophySpin t;
         t.start();
         QList<int> shown;
         for (int i = 0; i < 31; ++i) shown << t.tick();
@@ -107,7 +109,7 @@ private slots:
     }
 
     void gestureWindowClosesAfterItsTick() {
-        aids::GestureWindow g;
+        anim::GestureWindow g;
         g.arm();
         QVERIFY(g.armed() && g.timerOn());
         g.tick();
@@ -126,16 +128,16 @@ private slots:
     void welcomeFlagByLocale() {
         QFETCH(int, locale);
         QFETCH(int, strip);
-        aids::WelcomeFlag f(locale);
+        anim::WelcomeFlag f(locale);
         QCOMPARE(f.strip(), strip);
         QCOMPARE(f.animated(), strip >= 0);
-        QCOMPARE(aids::windowsLocaleId(u"en_US"_qs), 1033);
-        QCOMPARE(aids::windowsLocaleId(u"fr-CA"_qs), 3084);
+        QCOMPARE(anim::windowsLocaleId(u"en_US"_qs), 1033);
+        QCOMPARE(anim::windowsLocaleId(u"fr-CA"_qs), 3084);
     }
 
     // After 10 ticks the offset is 0 again; the eleventh shows the first frame.
     void welcomeFlagCycles() {
-        aids::WelcomeFlag f(1033);
+        anim::WelcomeFlag f(1033);
         QList<int> shown;
         for (int i = 0; i < 11; ++i) shown << f.tick();
         QCOMPARE(shown.first(), 0);
@@ -187,15 +189,15 @@ private slots:
     }
 
     void infoBoxTexts() {
-        QVERIFY(aids::info::lblOF(QString()).startsWith(u"The current race is represented"_qs));
-        QVERIFY(aids::info::lblOF(u"0"_qs).startsWith(u"The current race is represented"_qs));
-        QVERIFY(aids::info::lblOF(u"7"_qs).startsWith(u"This is the currently ongoing race"_qs));
-        QVERIFY(aids::info::PicSprite(true).startsWith(u"This tournament is now closed."_qs));
-        QVERIFY(aids::info::PicSprite(false).startsWith(u"When Auto-save is selected"_qs));
-        QVERIFY(aids::info::imaHelp(1).contains(
+        QVERIFY(info::lblOF(0).startsWith(u"The current race is represented"_qs));
+        QVERIFY(info::lblOF(0).startsWith(u"The current race is represented"_qs));
+        QVERIFY(info::lblOF(7).startsWith(u"This is the currently ongoing race"_qs));
+        QVERIFY(info::PicSprite(true).startsWith(u"This tournament is now closed."_qs));
+        QVERIFY(info::PicSprite(false).startsWith(u"When Auto-save is selected"_qs));
+        QVERIFY(info::imaHelp(1).contains(
             u"as follow...\r\n\r\n-Race to 1: 1 game\r\n-Race to 2: 3 games\r\n"_qs));
         TestContext t;
-        aids::info::show(aids::info::Picture1());
+        info::show(info::Picture1());
         QCOMPARE(t.messages.shown().size(), 1);
         QCOMPARE(t.messages.shown()[0].style, int(Msg::OkOnly));
         QCOMPARE(t.messages.shown()[0].title, u"Marovex"_qs);
@@ -217,4 +219,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAids)
-#include "tst_aids.moc"
+#include "tst_frameanimations.moc"

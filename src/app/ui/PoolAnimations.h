@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Aids.h"
+#include "app/FrameAnimations.h"
 #include "app/FrameState.h"
 
 #include <QHash>
@@ -17,11 +17,11 @@ class QWidget;
 // The main window's aids: the busy 8-ball PicSprite (Timer10), the message line lblMessage
 // (Timer6), the champion's panel PicWin with its turning trophy (Timer13), the hidden gesture's
 // label Label6 and its time window (Timer11), and the information boxes of the chart's panels.
-// A child of the window; the animations' steps are the state machines of aids.
-class PoolAids : public QObject {
+// A child of the window; the animations' steps are the state machines of anim.
+class PoolAnimations : public QObject {
     Q_OBJECT
 public:
-    explicit PoolAids(Pool& pool);
+    explicit PoolAnimations(Pool& pool);
 
     void beginBusy();
     void endBusy();
@@ -44,9 +44,9 @@ public:
     QTimer* Timer6() { return &m_timer6; }
     QTimer* Timer13() { return &m_timer13; }
     QTimer* Timer11() { return &m_timer11; }
-    const aids::BusySprite& sprite() const { return m_sprite; }
-    const aids::MessageFlash& flash() const { return m_flash; }
-    const aids::TrophySpin& trophy() const { return m_trophy; }
+    const anim::BusySprite& sprite() const { return m_sprite; }
+    const anim::MessageFlash& flash() const { return m_flash; }
+    const anim::TrophySpin& trophy() const { return m_trophy; }
     // The left edge of the strip frame each picture shows now.
     int spriteShown() const { return m_spriteShown; }
     int trophyShown() const { return m_trophyShown; }
@@ -70,10 +70,10 @@ private:
     void addInfoBox(QWidget* control, std::function<QString()> text);
 
     Pool& m_pool;
-    aids::BusySprite m_sprite;
-    aids::MessageFlash m_flash;
-    aids::TrophySpin m_trophy;
-    aids::GestureWindow m_gesture;
+    anim::BusySprite m_sprite;
+    anim::MessageFlash m_flash;
+    anim::TrophySpin m_trophy;
+    anim::GestureWindow m_gesture;
     QPixmap m_picAnim; // the 8-ball strip
     QPixmap m_picAni;  // the trophy strip
     QLabel* m_picSprite = nullptr;
@@ -86,7 +86,7 @@ private:
     QTimer m_timer6;
     QTimer m_timer13;
     QTimer m_timer11;
-    int m_spriteShown = aids::BusySprite::restX;
+    int m_spriteShown = anim::BusySprite::restX;
     int m_trophyShown = 1;
     // The controls that explain themselves on a click, each with its text.
     QHash<const QObject*, std::function<QString()>> m_infoBoxes;

@@ -1,5 +1,5 @@
 #include "platform/RecordFile.h"
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 #include "records/TourFile.h"
@@ -46,7 +46,7 @@ void undraw(TourRecord& r) {
 
 } // namespace
 
-class TstApplyTour : public QObject {
+class TstSetTour : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestContext> m_t;
@@ -598,5 +598,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstApplyTour)
-#include "tst_applytour.moc"
+QTEST_GUILESS_MAIN(TstSetTour)
+#include "tst_settour.moc"

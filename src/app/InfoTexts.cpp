@@ -1,103 +1,6 @@
-#include "app/Aids.h"
+#include "app/InfoTexts.h"
 
 #include "context/AppContext.h"
-#include "platform/Format.h"
-#include "platform/RandomService.h"
-#include "platform/WindowService.h"
-
-void BeginBusy() {
-    ctx().windows->beginBusy();
-}
-
-void EndBusy() {
-    ctx().windows->endBusy();
-}
-
-QString UniStr() {
-    RandomService& random = *ctx().random;
-    QString id;
-    for (int i = 0; i < 3; ++i) id += QChar(64 + random.between(1, 26));
-    return id + format::mask(random.between(1, 99999), u"00000");
-}
-
-void FlashMessage(const QString& text) {
-    ctx().app.frame.flashMessage(text);
-}
-
-namespace aids {
-
-void BusySprite::begin() {
-    m_spriteCount = 0;
-    m_busy = true;
-    m_spriteX = restX;
-    m_timerOn = true;
-}
-
-int BusySprite::tick() {
-    if (m_busy || m_spriteCount < spriteFrames) {
-        ++m_spriteCount;
-        const int shown = m_spriteX;
-        m_spriteX += spriteSize;
-        if (m_spriteX >= stripWidth) m_spriteX = 0;
-        return shown;
-    }
-    m_spriteX = restX;
-    m_timerOn = false;
-    return restX;
-}
-
-void MessageFlash::post(const QString& message) {
-    m_flashTicks = 0;
-    m_visible = true;
-    m_text = message;
-    m_interval = BlinkInterval;
-    m_timerOn = true;
-}
-
-void MessageFlash::tick() {
-    ++m_flashTicks;
-    if (m_flashTicks <= 5) {
-        m_visible = !m_visible;
-    } else if (m_flashTicks == 6) {
-        m_visible = true;
-        m_interval = SteadyInterval;
-    } else {
-        m_text.clear();
-        m_timerOn = false;
-    }
-}
-
-int TrophySpin::tick() {
-    const int shown = m_trophyX;
-    m_trophyX += step;
-    if (m_trophyX > 885) m_trophyX = 1;
-    return shown;
-}
-
-int WelcomeFlag::stripFor(int localeId) {
-    switch (localeId) {
-    case 1033: return 0;
-    case 3084:
-    case 4105: return 1;
-    default: return -1;
-    }
-}
-
-int WelcomeFlag::tick() {
-    const int shown = m_spriteX;
-    m_spriteX += frameSize;
-    if (m_spriteX >= frameSize * frameCount) m_spriteX = 0;
-    return shown;
-}
-
-int windowsLocaleId(const QString& bcp47Name) {
-    const QString n = bcp47Name.toLower().replace(u'_', u'-');
-    if (n == u"en-us"_qs) return 1033;
-    if (n == u"fr-ca"_qs) return 3084;
-    if (n == u"en-ca"_qs) return 4105;
-    if (n == u"en-gb"_qs) return 2057;
-    return 0;
-}
 
 namespace info {
 
@@ -114,8 +17,8 @@ QString lblStatus() {
     return u"All these figures are for information purpose only."_qs;
 }
 
-QString lblOF(const QString& labelText) {
-    if (format::leadingNumber(labelText) >= 1)
+QString lblOF(int race) {
+    if (race >= 1)
         return u"This is the currently ongoing race taking place at this table."_qs;
     return u"The current race is represented within this triangle when 2 players are assigned "
            "to this table.  (Which is accomplished by dragging their rack to this table."_qs;
@@ -169,4 +72,3 @@ void show(const QString& text) {
 }
 
 } // namespace info
-} // namespace aids
