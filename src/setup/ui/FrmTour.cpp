@@ -5,9 +5,11 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/WindowLook.h"
 #include "setup/MoneyFields.h"
 #include "setup/SetupLoad.h"
 #include "setup/SetupShell.h"
@@ -51,8 +53,7 @@ QPixmap dogEar() {
 } // namespace
 
 FrmTour::FrmTour(QWidget* parent, Windows windows, ResourcePictures* pictures)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, windowlook::FixedDialog)
     , m_model(ctx().setup)
     , m_windows(std::move(windows)) {
     setObjectName(QStringLiteral("frmTour"));
@@ -401,8 +402,12 @@ void FrmTour::focusBox(SetupModel::Box b, int index) {
 void FrmTour::showModel() {
     const SetupModel& f = m_model;
     if (!f.windowCaption().isEmpty()) setWindowTitle(f.windowCaption());
-    m_lblLocation->setText(f.lblLocation);
-    m_lblWebLink->setText(f.lblWebLink);
+    // The caption line keeps its place: a long hall, tournament or address is condensed.
+    fitted::show(m_lblLocation, f.lblLocation,
+                 fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    fitted::show(m_lblWebLink, f.lblWebLink, underlined);
     m_sections->showModel();
     m_picLock->setVisible(f.picLockVisible);
     m_picLock->raise();
