@@ -240,9 +240,16 @@ inline bool paintedAfter(const QWidget* above, const QWidget* below) {
            siblings.indexOf(const_cast<QWidget*>(b[i]));
 }
 
+// A label showing text: what it shows and covers is the ink of its text.
+inline bool isText(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l && !l->text().trimmed().isEmpty();
+}
+
 // Visible controls that a control painted later hides, as "name under name". `panels` are
-// painted panels that must show whole besides the window's labels and controls. An overlap of
-// a single pixel row or column (adjacent places that share their edge) does not count.
+// painted panels that must show whole besides the window's labels and controls. The ink of a
+// text touches nothing; between boxes, an overlap of a single pixel row or column (adjacent
+// places that share their edge) does not count.
 inline QStringList coveredControls(QWidget* window, const QList<QWidget*>& panels = {}) {
     QStringList found;
     const QList<QWidget*> all = shownWidgets(window);
@@ -255,7 +262,9 @@ inline QStringList coveredControls(QWidget* window, const QList<QWidget*>& panel
             QWidget* y = all[j];
             if (y == x || x->isAncestorOf(y) || y->isAncestorOf(x) || !paintedAfter(y, x)) continue;
             const QRect hidden = (mustShow & coverOf[j]).boundingRect();
-            if (hidden.width() >= 2 && hidden.height() >= 2)
+            // Ink touches nothing; boxes may share an edge.
+            const int least = isText(x) || isText(y) ? 1 : 2;
+            if (hidden.width() >= least && hidden.height() >= least)
                 found << nameOf(x) + u" under "_qs + nameOf(y);
         }
     }
@@ -418,12 +427,13 @@ inline QStringList cutOpenLists(QWidget* window) {
         const int width = view->viewport()->width();
         cb->hidePopup();
         // The row's right end may hold the item's own decoration: the text must end before it.
-        const int compared = width - 6;
+        const auto leftPart = [width](const QImage& row) {
+            return row.copy(0, 0, width - 6, row.height());
+        };
         for (int i = 0; i < cb->count(); ++i) {
             const QModelIndex index = view->model()->index(i, cb->modelColumn(), view->rootIndex());
-            const QImage shown = paintedEntry(view, index, width).copy(0, 0, compared, 1 << 10);
-            const QImage whole = paintedEntry(view, index, width * 4).copy(0, 0, compared, 1 << 10);
-            if (shown != whole) {
+            if (leftPart(paintedEntry(view, index, width)) !=
+                leftPart(paintedEntry(view, index, width * 4))) {
                 cut << nameOf(cb) + u": "_qs + cb->itemText(i);
                 break;
             }
