@@ -1,5 +1,6 @@
 #include "setup/SetupSummary.h"
 
+#include "platform/FittedFont.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
 #include "records/HallRecord.h"
@@ -7,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace summary {
 
@@ -114,10 +116,17 @@ void draw(QPainter& p, double dpi, int widthTwips, const QList<Line>& lines, con
         p.drawImage(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture);
     }
     const double width = twips::toDevice(widthTwips, dpi);
+    // A line too wide for the picture (a long name) is condensed, then made smaller, to stay
+    // whole inside it, clear of its edges.
+    const double room = width - 2 * twips::toDevice(EdgeMargin, dpi);
     for (const Line& line : lines) {
         QFont font = face;
         font.setPixelSize(qMax(1, qRound(line.points * dpi / 72.0)));
         font.setBold(line.bold);
+        if (const QFontMetricsF designed(font, p.device());
+            designed.horizontalAdvance(line.text) > room)
+            font =
+                fitted::font(font, line.text, QSize(int(room), int(std::ceil(designed.height()))));
         p.setFont(font);
         // The text's top stands at the line's top: the pen goes down by the ascent.
         const QFontMetricsF metrics(font, p.device());

@@ -28,6 +28,8 @@ struct Line {
 // The picture's place in the window, in twips.
 constexpr int Width = 3480;
 constexpr int Height = 4365;
+// What a line keeps clear of the picture's sides, in twips.
+constexpr int EdgeMargin = 30;
 
 // The game pictures, by resource number; 0 for none.
 constexpr int NoPicture = 0;
@@ -43,7 +45,8 @@ int picture(int gameType, int current);
 QList<Line> lines(const HallRecord& hall, const TourRecord& tour);
 
 // Draws the summary on `painter` at `dotsPerInch` (places and font sizes follow it): `picture`
-// at the top left, then each line centred across `widthTwips` in `face` at the line's size.
+// at the top left, then each line centred across `widthTwips` in `face` at the line's size; a
+// line too wide for that is condensed (then made smaller) to stay whole inside it.
 void draw(QPainter& painter, double dotsPerInch, int widthTwips, const QList<Line>& lines,
           const QImage& picture, const QFont& face);
 

@@ -203,6 +203,56 @@ private slots:
         }
     }
 
+    // A line too wide for the picture stays whole inside it, centred, in a condensed or
+    // smaller type: the format line of the longest other game's name, the longest title; on
+    // the screen and on a printer. The other lines keep their size.
+    void aLineTooWideStaysInside_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("top");
+        const Change otherGame = [](HallRecord&, TourRecord& r) {
+            r.GameType = 4;
+            r.OtherGame = u"WWWWWWWWWWWWWWW"_qs;
+        };
+        const Change title = [](HallRecord&, TourRecord& r) {
+            r.TourName = u"Wednesday Night Nine Ball Open"_qs;
+        };
+        QTest::newRow("other game, screen") << 96 << otherGame << 1800;
+        QTest::newRow("other game, printer") << 600 << otherGame << 1800;
+        QTest::newRow("title, screen") << 96 << title << 800;
+    }
+    void aLineTooWideStaysInside() {
+        QFETCH(int, dpi);
+        QFETCH(Change, change);
+        QFETCH(int, top);
+        HallRecord h;
+        TourRecord r;
+        fillHall(h);
+        fillTour(r);
+        change(h, r);
+        QCOMPARE(r.OtherGame.width, 15);
+        const QList<summary::Line> lines = summary::lines(h, r);
+        const double width = twips::toDevice(summary::Width, dpi);
+        RecordingPaintDevice device(QSize(int(width), int(twips::toDevice(summary::Height, dpi))),
+                                    dpi);
+        {
+            QPainter p(&device);
+            summary::draw(p, dpi, summary::Width, lines, QImage(), QFont(u"Liberation Serif"_qs));
+        }
+        QCOMPARE(device.texts.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const RecordingPaintDevice::Text& t = device.texts[i];
+            const QFontMetricsF m(t.font, &device);
+            const double advance = m.horizontalAdvance(t.text);
+            QVERIFY2(t.at.x() >= 0 && t.at.x() + advance <= width, qPrintable(t.text));
+            QVERIFY2(qAbs(t.at.x() + advance / 2 - width / 2) < 0.5, qPrintable(t.text));
+            const int stretch = t.font.stretch();
+            const bool designed = t.font.pixelSize() == qRound(lines[i].points * dpi / 72.0) &&
+                                  (stretch == QFont::AnyStretch || stretch == 100);
+            QVERIFY2(designed == (lines[i].top != top), qPrintable(t.text));
+        }
+    }
+
     // The summary is a picture of the records when it was drawn: redrawn after a change it
     // shows the new values only; cleared, it keeps its game picture.
     void redrawReplacesTheOldText() {

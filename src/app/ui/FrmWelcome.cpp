@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/WindowLook.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -41,9 +42,7 @@ QString FrmWelcome::welcomeText() {
 }
 
 FrmWelcome::FrmWelcome(QWidget* parent, int localeId)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent, windowlook::FixedDialog)
     , m_flag(localeId >= 0 ? localeId : anim::windowsLocaleId(QLocale::system().name())) {
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome to Marovex V2.0"));

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -30,8 +31,7 @@ constexpr quint32 MessageColor = 0x00004000;
 } // namespace
 
 MyMsgbox::MyMsgbox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, windowlook::FixedDialog) {
     setObjectName(QStringLiteral("MyMsgbox"));
     setWindowTitle(QStringLiteral("Marovex / Error"));
     setFixedSize(twips::size(ClientWidth, ClientHeight));

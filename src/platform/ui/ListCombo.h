@@ -5,6 +5,7 @@
 // A drop-down list whose selection runs its click handler whether the user or code made it, as
 // the program's lists do everywhere. Filling it selects nothing by itself: a list that had no
 // selection keeps none. Choosing the entry already selected changes nothing and runs nothing.
+// Its open list is always wide enough to show its widest entry whole.
 class ListCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -16,6 +17,12 @@ public:
 
     // The whole number the selected entry starts with (0 when none).
     int leadingNumber() const;
+
+    // A narrow drop-down arrow, which leaves a short list the room for its text that the
+    // layout's widths were made for.
+    void setNarrowArrow();
+
+    void showPopup() override;
 
 signals:
     void click();

@@ -3,11 +3,12 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/WindowService.h"
-#include "platform/ui/WidgetColour.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/NumberBox.h"
+#include "platform/ui/WidgetColour.h"
 #include "play/ScoreCalc.h"
 #include "play/WinConf.h"
 #include "play/ui/ScoreCalcPanel.h"
@@ -25,8 +26,8 @@
 using Box = WinConfModel::Box;
 
 namespace {
-constexpr int Width = 5055;  // twips
-constexpr int Height = 4950; // with the border and caption
+constexpr int Width = 5055; // twips, with the border and caption
+constexpr int Height = 4950;
 constexpr int FrameLeft = 570;
 constexpr int FrameTop = 3645;
 constexpr int FrameWidth = 3960;
@@ -36,8 +37,8 @@ constexpr int CalcLeftOfBox = 505 - FrameLeft;
 constexpr int CalcMargin = 45; // below it, when the window grows to hold it
 
 QSize clientSize() {
-    // The border and caption take about 400 twips of the window's height.
-    return twips::size(Width - 120, Height - 420);
+    return twips::size(Width, Height) -
+           QSize(2 * CaptionFrame::Border, 2 * CaptionFrame::Border + CaptionFrame::TitleHeight);
 }
 
 // The adding machine's button: a small calculator.
@@ -71,37 +72,39 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 } // namespace
 
 FrmWinConf::FrmWinConf(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent) {
     setObjectName(QStringLiteral("frmWinConf"));
     setWindowTitle(QStringLiteral("Marovex"));
     setModal(true);
-    setFixedSize(clientSize());
-    setAutoFillBackground(true);
     setColour(this, QPalette::Window, 0x00000000);
     setColour(this, QPalette::WindowText, 0x00FFFFFF);
     const QFont sans = fontfaces::font(fontfaces::Face::MSSansSerif, 8.25);
     setFont(sans);
+    // No control box: its own border and caption, whatever the window manager would add.
+    m_captionFrame = new CaptionFrame(this);
+    m_captionFrame->setClientSize(clientSize());
+    QWidget* const client = m_captionFrame->client();
 
-    m_lblMain = label(this, QStringLiteral("lblMain"), QString(), 120, 105, 4695, 255);
+    m_lblMain = label(client, QStringLiteral("lblMain"), QString(), 120, 105, 4695, 255);
     m_lblMain->setAlignment(Qt::AlignCenter);
     m_lblMain->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
-    m_lblMess = label(this, QStringLiteral("lblMess"), QString(), 240, 360, 4455, 1560);
+    m_lblMess = label(client, QStringLiteral("lblMess"), QString(), 240, 360, 4455, 1560);
     m_lblMess->setWordWrap(true);
     m_lblMess->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     QFont name = fontfaces::font(fontfaces::Face::Tahoma, 14.25, true);
     name.setItalic(true);
     for (int i = 0; i <= 1; ++i) {
-        m_lblPLY(i) = label(this, QStringLiteral("lblPLY%1").arg(i), QString(), i == 0 ? 240 : 2520,
-                            1920, 2295, 405);
+        m_lblPLY(i) = label(client, QStringLiteral("lblPLY%1").arg(i), QString(),
+                            i == 0 ? 240 : 2520, 1920, 2295, 405);
         m_lblPLY(i)->setAlignment(Qt::AlignCenter);
         m_lblPLY(i)->setFont(name);
         setColour(m_lblPLY(i), QPalette::WindowText, WinConfModel::NameColour);
     }
 
-    m_chkRW = place(new CheckBox(QStringLiteral("Record games won"), this), QStringLiteral("chkRW"),
-                    1320, 2640, 2415, 255);
-    m_chkRS = place(new CheckBox(QStringLiteral("Record scores"), this), QStringLiteral("chkRS"),
+    m_chkRW = place(new CheckBox(QStringLiteral("Record games won"), client),
+                    QStringLiteral("chkRW"), 1320, 2640, 2415, 255);
+    m_chkRS = place(new CheckBox(QStringLiteral("Record scores"), client), QStringLiteral("chkRS"),
                     1320, 2970, 2415, 255);
     for (CheckBox* box : {m_chkRW, m_chkRS}) {
         setColour(box, QPalette::WindowText, 0x00C0C000);
@@ -118,7 +121,7 @@ FrmWinConf::FrmWinConf(QWidget* parent)
 
     // The result boxes, in one row: the winner's half under the winner, the loser's under the
     // loser.
-    m_frame1 = place(new QWidget(this), QStringLiteral("Frame1"), FrameLeft, FrameTop, FrameWidth,
+    m_frame1 = place(new QWidget(client), QStringLiteral("Frame1"), FrameLeft, FrameTop, FrameWidth,
                      FrameHeight);
     m_frame1->setAutoFillBackground(true);
     setColour(m_frame1, QPalette::Window, 0x00B1C3AF);
@@ -131,14 +134,14 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     m_lblMatch = label(m_frame1, QStringLiteral("lblMatch"), QString(), 360, 75, 285, 225);
     m_label1(1) = label(m_frame1, QStringLiteral("Label1_1"), score, 600, 75, 435, 225);
     m_label1(2) = label(m_frame1, QStringLiteral("Label1_2"), won, 1980, 75, 360, 225);
-    m_label1(3) = label(m_frame1, QStringLiteral("Label1_3"), score, 2595, 75, 435, 225);
+    m_label1(3) = label(m_frame1, QStringLiteral("Label1_3"), score, 2640, 75, 390, 225);
     for (int i = 0; i <= 3; ++i) {
         m_label1(i)->setFont(caption);
         m_label1(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     const QString digits = QString::fromUtf16(DigitsOnlyText);
     m_txtMatch = place(new NumberBox(NumberBox::Keys::Digits, digits, m_frame1),
-                       QStringLiteral("txtMatch"), 2340, 45, 255, 285);
+                       QStringLiteral("txtMatch"), 2340, 45, 300, 285); // two digits
     // Enter passes the games box without a word.
     m_txtMatch->setCommitKeys(NumberBox::Enter);
     for (int i = 0; i <= 1; ++i) {
@@ -165,13 +168,14 @@ FrmWinConf::FrmWinConf(QWidget* parent)
         connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
 
     for (int i = 0; i <= 1; ++i) {
-        m_cmdTell(i) = place(new QPushButton(this), QStringLiteral("cmdTell%1").arg(i),
+        m_cmdTell(i) = place(new QPushButton(client), QStringLiteral("cmdTell%1").arg(i),
                              i == 0 ? 1080 : 2520, 4110, 1335, 375);
         // Enter in a box is no answer.
         m_cmdTell(i)->setAutoDefault(false);
         connect(m_cmdTell(i), &QPushButton::clicked, this, [this, i] { answer(i); });
     }
-    m_image1 = label(this, QStringLiteral("Image1"), QStringLiteral("Print"), 4200, 4140, 600, 300);
+    m_image1 =
+        label(client, QStringLiteral("Image1"), QStringLiteral("Print"), 4200, 4140, 600, 300);
     m_image1->setToolTip(QStringLiteral("Print tournament's results and scores"));
     m_image1->setAlignment(Qt::AlignCenter);
     m_image1->setCursor(Qt::PointingHandCursor);
@@ -182,7 +186,7 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     m_timer1->setInterval(500);
     connect(m_timer1, &QTimer::timeout, this, [] { WinConf_Timer1(); });
 
-    m_fraCalc = new ScoreCalcPanel(this);
+    m_fraCalc = new ScoreCalcPanel(client);
 
     const WinConfModel& model = ctx().play.winConf;
     connect(&model, &WinConfModel::changed, this, &FrmWinConf::showModel);
@@ -274,10 +278,10 @@ void FrmWinConf::showCalc() {
                         m_frame1->y() + box->geometry().bottom() + 1);
         const QSize client = clientSize();
         const int foot = m_fraCalc->geometry().bottom() + 1 + twips::toPx(CalcMargin);
-        setFixedSize(client.width(), std::max(client.height(), foot));
+        m_captionFrame->setClientSize(QSize(client.width(), std::max(client.height(), foot)));
         m_fraCalc->raise();
     } else {
-        setFixedSize(clientSize());
+        m_captionFrame->setClientSize(clientSize());
     }
     m_fraCalc->setVisible(m.open);
     if (m.open != m_previewing) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class CaptionFrame;
 class CheckBox;
 class NumberBox;
 class QLabel;
@@ -41,6 +42,7 @@ public:
     QTimer* Timer1() const { return m_timer1; }
     QToolButton* picCalcOn(int i) const { return m_picCalcOn(i); }
     ScoreCalcPanel* fraCalc() const { return m_fraCalc; }
+    CaptionFrame* captionFrame() const { return m_captionFrame; }
 
 protected:
     void reject() override;
@@ -53,6 +55,7 @@ private:
     void showCalc();
     bool previewKey(QObject* watched, QEvent* event);
 
+    CaptionFrame* m_captionFrame = nullptr;
     QLabel* m_lblMain = nullptr;
     QLabel* m_lblMess = nullptr;
     Arr<QLabel*, 1> m_lblPLY;

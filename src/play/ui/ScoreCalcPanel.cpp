@@ -92,7 +92,7 @@ ScoreCalcPanel::ScoreCalcPanel(QWidget* parent)
 
     m_txtinput = new QLineEdit(this);
     m_txtinput->setObjectName(QStringLiteral("txtinput"));
-    m_txtinput->setGeometry(twips::rect(150, 15, 600, 180));
+    m_txtinput->setGeometry(twips::rect(150, 15, Width - 150, 180)); // eight digits whole
     m_txtinput->setFrame(false);
     m_txtinput->setAlignment(Qt::AlignCenter);
     m_txtinput->setFont(fontfaces::font(fontfaces::Face::MSSerif, 6.75, true));

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/OptionGroup.h"
@@ -97,12 +98,10 @@ void SimulatorPanel::build() {
                            360, 1815, 975, 300);
     m_command3 =
         place(new QPushButton(u"Reset"_qs, this), QStringLiteral("Command3"), 1410, 1815, 960, 300);
-    m_cmbTimeB = place(new ListCombo(this), QStringLiteral("cmbTimeB"), 360, 2325, 1740, 315);
+    // Wider at the left than laid out, so that "100 minutes per game" shows whole.
+    m_cmbTimeB = place(new ListCombo(this), QStringLiteral("cmbTimeB"), 195, 2325, 1905, 315);
     m_cmbTable = place(new ListCombo(this), QStringLiteral("cmbTable"), 360, 2655, 1740, 315);
-    // A narrow arrow leaves the lists room for their text, as the layout's widths were made for.
-    for (ListCombo* box : {m_cmbSim, m_cmbTimeB, m_cmbTable})
-        box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"
-                                          "QComboBox::drop-down { width: 12px; }"));
+    for (ListCombo* box : {m_cmbSim, m_cmbTimeB, m_cmbTable}) box->setNarrowArrow();
     for (int i : {2, 3}) {
         auto* help = place(new QLabel(u"?"_qs, this), QStringLiteral("imaHelp%1").arg(i), 2130,
                            i == 2 ? 2340 : 2685, 300, 285);
@@ -211,9 +210,10 @@ void SimulatorPanel::showLists() {
 
 void SimulatorPanel::showClock() {
     const SimulatorModel& model = ctx().play.sim;
-    m_label2->setText(model.clockText());
     setColour(m_label2, QPalette::WindowText, model.clockColour());
-    m_label2->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, model.clockSize()));
+    // A long run's clock, large at its end, is condensed to show whole in its place.
+    fitted::show(m_label2, model.clockText(),
+                 fontfaces::font(fontfaces::Face::MSSansSerif, model.clockSize()));
 }
 
 void SimulatorPanel::showRace(int i, bool select) {

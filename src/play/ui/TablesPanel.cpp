@@ -101,6 +101,7 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     m_cmbTimeA = new MinutesList(this);
     m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
     m_cmbTimeA->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
+    m_cmbTimeA->setNarrowArrow(); // "100 min." whole in the laid-out width
     m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
                                         cmbTimeAPlace.height()));
     connect(m_cmbTimeA, &ListCombo::click, this, &TablesPanel::cmbTimeA_Click);

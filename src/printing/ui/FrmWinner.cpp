@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowService.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/WindowLook.h"
 #include "printing/ResultsPage.h"
 #include "printing/ResultsWindow.h"
 #include "setup/SetupSummary.h"
@@ -27,8 +28,7 @@ QImage blankPage() {
 } // namespace
 
 FrmWinner::FrmWinner(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, windowlook::FixedDialog)
     , m_page(blankPage()) {
     setObjectName(QStringLiteral("frmWinner"));
     setModal(true);

@@ -5,9 +5,11 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/WindowLook.h"
 #include "players/ui/PlayerDatabasePanel.h"
 #include "players/ui/RegistrationPanel.h"
 #include "setup/MoneyFields.h"
@@ -54,8 +56,7 @@ QPixmap dogEar() {
 } // namespace
 
 FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, windowlook::FixedDialog)
     , m_model(ctx().setup) {
     setObjectName(QStringLiteral("frmTour"));
     setWindowTitle(QStringLiteral("Tournament setup"));
@@ -360,8 +361,12 @@ void FrmTour::focusBox(SetupModel::Box b, int index) {
 void FrmTour::showModel() {
     const SetupModel& f = m_model;
     if (!f.windowCaption().isEmpty()) setWindowTitle(f.windowCaption());
-    m_lblLocation->setText(f.lblLocation);
-    m_lblWebLink->setText(f.lblWebLink);
+    // The caption line keeps its place: a long hall, tournament or address is condensed.
+    fitted::show(m_lblLocation, f.lblLocation,
+                 fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    fitted::show(m_lblWebLink, f.lblWebLink, underlined);
     m_sections->showModel();
     m_picLock->setVisible(f.picLockVisible);
     m_picLock->raise();

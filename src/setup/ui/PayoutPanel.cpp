@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/NumberBox.h"
 #include "setup/MoneyFields.h"
 #include "setup/Purse.h"
@@ -25,6 +26,7 @@ QString money(const std::optional<double>& v) {
 
 void sunken(QLabel* l) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setIndent(1); // the room inside the frame is the amount's
     setBackground(l, InUse);
 }
 } // namespace
@@ -33,30 +35,30 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     : QGroupBox(QStringLiteral("Payout table"), parent)
     , m_model(model) {
     setObjectName(QStringLiteral("fraPayout"));
-    label(this, QStringLiteral("lblFee"), QStringLiteral("Fee:"), twips::rect(60, 195, 345, 240));
+    label(this, QStringLiteral("lblFee"), QStringLiteral("Fee:"), twips::rect(60, 195, 330, 240));
     m_lblTtlReg = label(this, QStringLiteral("lblTtlReg"), QString(),
-                        twips::rect(405, 195, 600, 240), Qt::AlignRight | Qt::AlignVCenter);
+                        twips::rect(390, 195, 615, 240), Qt::AlignRight | Qt::AlignVCenter);
     sunken(m_lblTtlReg);
     label(this, QStringLiteral("lblPrize"), QStringLiteral("Prize %:"),
-          twips::rect(1035, 195, 600, 240));
+          twips::rect(1020, 195, 615, 240));
     m_txtPprize = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
     m_txtPprize->setObjectName(QStringLiteral("txtPprize"));
-    m_txtPprize->setGeometry(twips::rect(1635, 195, 510, 240));
+    m_txtPprize->setGeometry(twips::rect(1635, 195, 615, 240));
     m_txtPprize->setCommitKeys(NumberBox::Enter); // Esc is refused like any other key
     label(this, QStringLiteral("lblAdded"), QStringLiteral("Money added:"),
           twips::rect(60, 435, 1080, 240));
     m_txtAdded = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
     m_txtAdded->setObjectName(QStringLiteral("txtAdded"));
-    m_txtAdded->setGeometry(twips::rect(1140, 435, 705, 240));
+    m_txtAdded->setGeometry(twips::rect(1140, 435, 975, 240));
     m_txtAdded->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
     m_txtAdded->setUpperLimit(9000000, QStringLiteral("Money added cannot exceed $9 millions"));
     label(this, QStringLiteral("lblTotal"), QStringLiteral("Total prize:"),
-          twips::rect(60, 675, 1080, 240));
-    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(),
-                       twips::rect(1140, 675, 705, 240), Qt::AlignCenter);
+          twips::rect(60, 675, 810, 240));
+    m_txtPurse = label(this, QStringLiteral("txtPurse"), QString(), twips::rect(870, 675, 930, 240),
+                       Qt::AlignCenter);
     sunken(m_txtPurse);
     auto* help = new HelpIcon(0, this);
-    help->move(twips::point(1890, 675));
+    help->move(twips::point(1830, 675));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(0); });
 
     for (int i = 0; i <= 7; ++i) {
@@ -67,7 +69,7 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
                               twips::rect(840, top, 765, 225), Qt::AlignRight | Qt::AlignVCenter);
         m_lblDCent(i) = label(this, QStringLiteral("lblDCent%1").arg(i), QString(),
                               twips::rect(1605, top, 555, 225), Qt::AlignRight | Qt::AlignVCenter);
-        m_txtDcent(i)->setContentsMargins(0, 0, 6, 0); // apart from the share beside it
+        m_txtDcent(i)->setContentsMargins(0, 0, 3, 0); // apart from the share beside it
     }
     m_lblNoPrize = label(this, QStringLiteral("lblNoPrize"),
                          QStringLiteral("Cannot find any matched position from the current table "
@@ -80,10 +82,7 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     m_lblNoPrize->hide();
     m_cmdUpdate = new QPushButton(QStringLiteral("Reload current default table"), this);
     m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    m_cmdUpdate->setGeometry(twips::rect(45, 2835, 2100, 270));
-    QFont small = font();
-    small.setPixelSize(10); // the whole caption on the button
-    m_cmdUpdate->setFont(small);
+    m_cmdUpdate->setGeometry(twips::rect(45, 2835, 2190, 270));
 
     // What is typed is the model's at once; leaving the box commits it.
     connect(m_txtPprize, &QLineEdit::textChanged, this,
@@ -101,8 +100,10 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
 
 void PayoutPanel::showModel() {
     const SetupModel& f = m_model;
-    m_lblTtlReg->setText(money(f.lblTtlReg));
-    m_txtPurse->setText(money(f.txtpurse));
+    // The amounts keep their places; one too long for its place is condensed to show whole.
+    const QFont type = font();
+    fitted::show(m_lblTtlReg, money(f.lblTtlReg), type);
+    fitted::show(m_txtPurse, money(f.txtpurse), type);
     if (m_txtPprize->text() != f.txtPprize) m_txtPprize->setText(f.txtPprize);
     if (m_txtAdded->text() != f.txtAdded) m_txtAdded->setText(f.txtAdded);
     m_txtPprize->setEnabled(f.txtPprizeEnabled);
@@ -114,8 +115,8 @@ void PayoutPanel::showModel() {
         const bool shown = f.payoutRowShown(i);
         const quint32 back = g.inUse(i) ? InUse : NotInUse;
         m_optDP(i)->setText(f.optDP(i));
-        m_txtDcent(i)->setText(g.amountText(i));
-        m_lblDCent(i)->setText(g.pctText(i));
+        fitted::show(m_txtDcent(i), g.amountText(i), type);
+        fitted::show(m_lblDCent(i), g.pctText(i), type);
         for (QLabel* l : {m_optDP(i), m_txtDcent(i), m_lblDCent(i)}) {
             setBackground(l, back);
             l->setVisible(shown);

@@ -6,8 +6,8 @@
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
-#include "setup/MoneyFields.h"
 #include "setup/DrawDate.h"
+#include "setup/MoneyFields.h"
 #include "setup/SetupOptions.h"
 #include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
@@ -32,27 +32,24 @@ struct Section {
     int left, top, width, height;
 };
 // In the order of the model's frameVisible: the order the lock hides them in.
+// Each section is as wide and high as its captions and longest values need in the window's
+// type; together they fill the place of the summary that covers them.
 constexpr Section sections[8] = {
     {"Frame11", "1) Draw (day - month - year - time)", 45, 165, 3465, 540},
-    {"Frame12", "2) Game", 45, 735, 2010, 780},
-    {"Frame4", "6) Entry", 45, 2280, 3465, 705},
-    {"Frame2", "3) Elim. / Hcp", 2085, 735, 1425, 780},
-    {"Frame13", "7) Define Race", 45, 3015, 3465, 645},
-    {"Frame9", "4) Calcutta", 45, 1545, 1155, 705},
-    {"Frame5", "5) Break Pool", 1230, 1545, 2280, 705},
-    {"Frame15", "8) Open to", 45, 3690, 3465, 675},
+    {"Frame12", "2) Game", 45, 735, 1770, 750},
+    {"Frame4", "6) Entry", 45, 2280, 3465, 795},
+    {"Frame2", "3) Elim. / Hcp", 1845, 735, 1665, 750},
+    {"Frame13", "7) Define Race", 45, 3105, 3465, 645},
+    {"Frame9", "4) Calcutta", 45, 1515, 1065, 735},
+    {"Frame5", "5) Break Pool", 1140, 1515, 2370, 735},
+    {"Frame15", "8) Open to", 45, 3780, 3465, 585},
 };
 enum { Draw, Game, Entry, ElimHcp, Race, Calcutta, BreakPool, OpenTo };
 
-// A type a little smaller than the window's, for captions in the narrowest sections.
-void smaller(QWidget* w) {
-    QFont f = w->font();
-    if (f.pixelSize() > 0)
-        f.setPixelSize(f.pixelSize() - 2);
-    else
-        f.setPointSizeF(f.pointSizeF() - 1.5);
-    w->setFont(f);
-}
+// The option buttons keep their indicator small and close to the caption, which leaves the
+// narrow sections room for their captions.
+const QString smallIndicator = QStringLiteral(
+    "QRadioButton { spacing: 2px; } QRadioButton::indicator { width: 9px; height: 9px; }");
 } // namespace
 
 SetupSections::SetupSections(SetupModel& model, QWidget* parent)
@@ -63,10 +60,10 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     buildOptions();
     buildLists();
     m_payout = new PayoutPanel(model, this);
-    m_payout->setGeometry(twips::rect(45, 4440, 2190, 3150));
+    m_payout->setGeometry(twips::rect(45, 4440, 2280, 3150));
     connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
     auto* s9 = frame(this, QStringLiteral("Frame10"), QStringLiteral("9) Finalize "),
-                     twips::rect(2250, 4440, 1260, 3150));
+                     twips::rect(2340, 4440, 1170, 3150));
     buildFinalize(s9);
 }
 
@@ -93,29 +90,29 @@ void SetupSections::buildSections() {
 
     m_txtOther = new TextBox(m_sections(Game));
     m_txtOther->setObjectName(QStringLiteral("txtOther"));
-    m_txtOther->setGeometry(twips::rect(1050, 465, 870, 255));
+    m_txtOther->setGeometry(twips::rect(675, 465, 1065, 255));
     m_txtOther->setMaxLength(10);
     connect(m_txtOther, &QLineEdit::textChanged, this, [&f](const QString& t) { f.txtOther = t; });
     connect(m_txtOther, &TextBox::left, this, [] { txtOther_LostFocus(); });
 
     QGroupBox* pool = m_sections(BreakPool);
     label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
-          twips::rect(615, 210, 900, 240));
-    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1515, 210, 720, 240),
+          twips::rect(525, 210, 900, 240));
+    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1425, 210, 900, 240),
                             false, f.txtCurPot);
     connect(m_txtCurPot, &NumberBox::committed, this, [] { CheckBPot(); });
     connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { CheckBPot(); });
     label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
-          twips::rect(615, 450, 900, 240));
+          twips::rect(525, 450, 900, 240));
     m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
-                               twips::rect(1515, 450, 720, 240), false, f.txtBreakCost);
+                               twips::rect(1425, 450, 900, 240), false, f.txtBreakCost);
     connect(m_txtBreakCost, &NumberBox::committed, this, [] { BreakCostWrap(); });
     connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { BreakCostWrap(); });
 
     QGroupBox* entry = m_sections(Entry);
     label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
-          twips::rect(90, 255, 780, 240));
-    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 255, 720, 240), false,
+          twips::rect(90, 210, 780, 240));
+    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 210, 720, 240), false,
                          f.txtFee);
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
     connect(m_txtFee, &NumberBox::committed, this, [] { WrapFee(); });
@@ -124,7 +121,7 @@ void SetupSections::buildSections() {
     QGroupBox* race = m_sections(Race);
     static const char* const rounds[6] = {"32th", "16th", "8th", "4th", "Semi", "Final"};
     for (int k = 0; k <= 5; ++k) {
-        const int left = 135 + 555 * k;
+        const int left = 180 + 510 * k; // the last one clear of the help icon above the row
         label(race, QStringLiteral("lblOF%1").arg(k), QLatin1String(rounds[k]),
               twips::rect(left, 195, 480, 195), Qt::AlignCenter);
         m_txtOF(k) = numberBox(race, QStringLiteral("txtOF%1").arg(k),
@@ -134,7 +131,7 @@ void SetupSections::buildSections() {
         connect(m_txtOF(k), &NumberBox::commitKeyPressed, this, [k] { WrapRace(k); });
     }
     auto* help = new HelpIcon(1, race);
-    help->move(twips::point(3150, 0));
+    help->move(twips::point(3210, 0));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(1); });
 }
 
@@ -146,14 +143,11 @@ OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
         auto* o = new QRadioButton(captions[i], parent);
         o->setObjectName(name + QString::number(i));
         o->setGeometry(places[i]);
-        // The narrow sections hold their captions with a small indicator close to the text.
-        o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"
-                                        "QRadioButton::indicator { width: 9px; height: 9px; }"));
+        o->setStyleSheet(smallIndicator);
         g->add(o);
     }
     g->setGuard([this] { return m_showing; });
-    connect(g, &OptionGroup::click, this,
-            [option](int i) { setOption(SetupOption(option), i); });
+    connect(g, &OptionGroup::click, this, [option](int i) { setOption(SetupOption(option), i); });
     return g;
 }
 
@@ -161,28 +155,24 @@ void SetupSections::buildOptions() {
     using twips::rect;
     m_optType = options(m_sections(Game), QStringLiteral("optType"),
                         {u"9 ball"_qs, u"14.1"_qs, u"8 Ball"_qs, u"Other"_qs},
-                        {rect(45, 225, 660, 240), rect(705, 225, 570, 240),
-                         rect(1275, 225, 705, 240), rect(45, 465, 900, 240)},
+                        {rect(45, 225, 585, 240), rect(630, 225, 510, 240),
+                         rect(1140, 225, 600, 240), rect(45, 465, 600, 240)},
                         int(SetupOption::optType));
     m_optSD = options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
-                      {rect(30, 225, 630, 240), rect(30, 465, 630, 240)},
-                      int(SetupOption::optSD));
-    m_OptHCP = options(m_sections(ElimHcp), QStringLiteral("OptHCP"),
-                       {u"Handicap"_qs, u"No Hcp"_qs},
-                       {rect(645, 225, 765, 240), rect(645, 465, 765, 240)},
-                       int(SetupOption::OptHCP));
-    m_optCalc = options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
-                        {rect(90, 210, 540, 240), rect(90, 450, 540, 240)},
-                        int(SetupOption::optCalc));
+                      {rect(30, 225, 720, 240), rect(30, 465, 720, 240)}, int(SetupOption::optSD));
+    m_OptHCP =
+        options(m_sections(ElimHcp), QStringLiteral("OptHCP"), {u"Handicap"_qs, u"No Hcp"_qs},
+                {rect(750, 225, 885, 240), rect(750, 465, 885, 240)}, int(SetupOption::OptHCP));
+    m_optCalc =
+        options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
+                {rect(60, 210, 480, 240), rect(570, 210, 420, 240)}, int(SetupOption::optCalc));
     m_cmdManager = new QPushButton(QStringLiteral("Manager"), m_sections(Calcutta));
     m_cmdManager->setObjectName(QStringLiteral("cmdManager"));
-    m_cmdManager->setGeometry(rect(600, 270, 510, 300));
+    m_cmdManager->setGeometry(rect(60, 450, 735, 255)); // under the options, its caption whole
     connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
-    for (OptionGroup* g : {m_optSD, m_OptHCP})
-        for (int i = 0; i < g->count(); ++i) smaller(g->option(i));
-    m_optBreak = options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
-                         {rect(45, 210, 570, 240), rect(45, 450, 570, 240)},
-                         int(SetupOption::optBreak));
+    m_optBreak =
+        options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
+                {rect(45, 210, 480, 240), rect(45, 450, 480, 240)}, int(SetupOption::optBreak));
     static const char* const who[4] = {"Men", "Women", "Pro", "Amateur"};
     static const int whoLeft[4] = {90, 870, 1770, 2490};
     for (int i = 0; i <= 3; ++i) {
@@ -205,34 +195,29 @@ void SetupSections::buildLists() {
         const ControlList* list;
     };
     const Place places[6] = {
-        {"cmbDay", Draw, rect(90, 195, 600, 300), &f.cmbDay},
-        {"cmbMonth", Draw, rect(735, 195, 1200, 300), &f.cmbMonth},
-        {"cmbYear", Draw, rect(1980, 195, 660, 300), &f.cmbYear},
-        {"cmbTime", Draw, rect(2685, 195, 735, 300), &f.cmbTime},
-        {"cmbEntry", Entry, rect(1620, 390, 600, 285), &f.cmbEntry},
-        {"cmbMin", Entry, rect(2955, 330, 465, 285), &f.cmbMin},
+        {"cmbDay", Draw, rect(75, 195, 465, 300), &f.cmbDay},
+        {"cmbMonth", Draw, rect(585, 195, 1095, 300), &f.cmbMonth},
+        {"cmbYear", Draw, rect(1725, 195, 645, 300), &f.cmbYear},
+        {"cmbTime", Draw, rect(2415, 195, 1005, 300), &f.cmbTime},
+        {"cmbEntry", Entry, rect(1050, 480, 540, 285), &f.cmbEntry},
+        {"cmbMin", Entry, rect(2970, 315, 450, 285), &f.cmbMin},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new ListCombo(m_sections(places[i].section));
         box->setObjectName(QLatin1String(places[i].name));
         box->setGeometry(places[i].place);
-        // A narrow arrow leaves the short lists room for their text.
-        box->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"
-                                          "QComboBox::drop-down { width: 12px; }"));
+        box->setNarrowArrow();
         for (const QString& item : places[i].list->items) box->addEntry(item);
         connect(box, &ListCombo::click, this, [this, box, i] {
             if (!m_showing) setList(SetupList(i), box->listIndex());
         });
         m_lists.at(size_t(i)) = box;
     }
-    // The entry section is narrow: its two labels take a smaller type.
-    QLabel* max = label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
-                        rect(1620, 150, 720, 225));
-    QLabel* min = label(m_sections(Entry), QStringLiteral("lblMin"),
-                        QStringLiteral("Min entries\nrequired for\nthis event:"),
-                        rect(2265, 120, 690, 570));
-    smaller(max);
-    smaller(min);
+    // The maximum under the fee, the minimum's three lines beside them.
+    label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
+          rect(90, 480, 930, 285));
+    label(m_sections(Entry), QStringLiteral("lblMin"),
+          QStringLiteral("Min entries\nrequired for\nthis event:"), rect(2070, 165, 870, 585));
 }
 
 void SetupSections::buildFinalize(QGroupBox* s9) {
@@ -245,7 +230,7 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     });
     m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
     m_label9->setObjectName(QStringLiteral("Label9"));
-    m_label9->setGeometry(twips::rect(300, 195, 930, 390));
+    m_label9->setGeometry(twips::rect(300, 195, 855, 390));
     m_label9->setWordWrap(true);
     connect(m_label9, &ClickLabel::clicked, this, &SetupSections::lockLabelClicked);
 
@@ -255,7 +240,8 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     for (int i = 0; i <= 4; ++i) {
         auto* o = new QRadioButton(QLatin1String(status[i]), s9);
         o->setObjectName(QStringLiteral("optWS%1").arg(i));
-        o->setGeometry(twips::rect(30, 645 + 225 * i, 1215, 225));
+        o->setGeometry(twips::rect(30, 645 + 225 * i, 1125, 225));
+        o->setStyleSheet(smallIndicator);
         m_optWS->add(o);
     }
     // Choosing one does nothing of itself: publishing reads which one is chosen.
@@ -263,19 +249,19 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
             [this](int i) { m_model.setWebStatusChecked(i, true); });
 
     auto* help = new HelpIcon(4, s9);
-    help->move(twips::point(990, 1845));
+    help->move(twips::point(870, 1860));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(4); });
     m_command3 = new QPushButton(QStringLiteral("Local setup"), s9);
     m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setGeometry(twips::rect(60, 2190, 1140, 300));
+    m_command3->setGeometry(twips::rect(60, 2190, 1050, 300));
     connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
     m_cmdUpload = new QPushButton(QStringLiteral("Upload..."), s9);
     m_cmdUpload->setObjectName(QStringLiteral("cmdUpload"));
-    m_cmdUpload->setGeometry(twips::rect(60, 1830, 900, 300));
+    m_cmdUpload->setGeometry(twips::rect(60, 1830, 780, 300));
     connect(m_cmdUpload, &QPushButton::clicked, this, &SetupSections::uploadClicked);
     m_cmdFlyer = new QPushButton(QStringLiteral("Print Flyer"), s9);
     m_cmdFlyer->setObjectName(QStringLiteral("cmdFlyer"));
-    m_cmdFlyer->setGeometry(twips::rect(60, 2550, 1140, 300));
+    m_cmdFlyer->setGeometry(twips::rect(60, 2550, 1050, 300));
     connect(m_cmdFlyer, &QPushButton::clicked, this, &SetupSections::flyerClicked);
 }
 

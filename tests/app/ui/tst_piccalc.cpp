@@ -1,8 +1,8 @@
 #include "app/ui/Piccalc.h"
-#include "support/ScriptedSound.h"
 #include "platform/Twips.h"
+#include "support/ScriptedSound.h"
 #include "support/TestContext.h"
-#include "WindowInk.h"
+#include "support/WindowInk.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,7 +60,10 @@ using SetOpen = std::function<void(AppContext&, bool)>;
 class TestPiccalc : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        windowink::useTheProgramsFace();
+    }
 
     void itStandsWhereItIsDrawn() {
         Chart c;
@@ -152,7 +155,8 @@ private slots:
             << u"+123456789012345"_qs << u"0.00 "_qs << u"123456789012345"_qs;
     }
     // Drawn at its real size, each display shows its whole value centred in its box, clear of
-    // the frame, and the figures typed stay clear of the sign over the entry's left end.
+    // the frame, and the figures typed stay clear of the sign over the entry's left end; its
+    // keys show their captions whole and nothing of it lies under another of its controls.
     void everyValueShowsWhole() {
         QFETCH(QString, keys);
         Chart c;
@@ -174,6 +178,9 @@ private slots:
         QVERIFY(windowink::textBox(entry).adjusted(1, 1, -1, -1).contains(signInk));
         if (!entry->text().isEmpty())
             QVERIFY(windowink::textInk(entry).left() > signInk.right() + 1);
+        // And so does every other text and key of it, in the design faces.
+        const QStringList misfits = windowink::misfits(c.calc);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
 
     void keyCodes_data() {

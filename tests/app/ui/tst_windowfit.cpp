@@ -1,9 +1,10 @@
 // The program's own windows drawn at their real size on the screen: every text shows whole, no
 // control that shows hides another, and the main window keeps the size it was laid out for.
-#include "WindowInk.h"
+#include "app/ui/Forms.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
+#include "app/ui/MyMsgbox.h"
 #include "app/ui/Piccalc.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolToolbar.h"
@@ -13,8 +14,12 @@
 #include "chart/ui/ChartView.h"
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
+#include "play/ui/FrmWinConf.h"
+#include "printing/ui/FrmWinner.h"
 #include "records/HallCommands.h"
+#include "setup/ui/FrmTour.h"
 #include "support/TestContext.h"
+#include "support/WindowInk.h"
 
 #include <QDir>
 #include <QLabel>
@@ -97,7 +102,10 @@ bool allBlack(const QImage& image) {
 class TestWindowFit : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        windowink::useTheProgramsFace();
+    }
 
     void theMainWindow_data() {
         QTest::addColumn<int>("screenWidth");
@@ -127,8 +135,8 @@ private slots:
         QCOMPARE(pool.minimumSize(), pool.size());
         QCOMPARE(pool.maximumSize(), pool.size());
 
-        QCOMPARE(windowink::cutTexts(&pool), QStringList());
-        QCOMPARE(windowink::coveredControls(&pool, panelsOf(pool)), QStringList());
+        const QStringList misfits = windowink::misfits(&pool, panelsOf(pool));
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         if (screenWidth >= 1024) {
             // The tournament panel, the status board, the adding machine and the hall's logo
             // lie whole inside the window.
@@ -143,14 +151,56 @@ private slots:
         QVERIFY(s.t.errors.reports.isEmpty());
     }
 
+    // Each window's title bar as laid out, every flag named so that no platform adds a button
+    // of its own choosing: the fixed dialogs with their control box and no minimise or maximise
+    // button, the main window with minimise and no maximise, the confirmation window with no
+    // control box at all (its own caption, no frame of the window manager's).
+    void titleBars_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("controlBox");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("main window") << u"Pool"_qs << true << true;
+        QTest::newRow("error box") << u"MyMsgbox"_qs << true << false;
+        QTest::newRow("welcome") << u"frmWelcome"_qs << true << false;
+        QTest::newRow("setup") << u"frmTour"_qs << true << false;
+        QTest::newRow("results") << u"frmWinner"_qs << true << false;
+        QTest::newRow("confirmation") << u"frmWinConf"_qs << false << false;
+    }
+    void titleBars() {
+        QFETCH(QString, window);
+        QFETCH(bool, controlBox);
+        QFETCH(bool, minimise);
+        TestContext t;
+        t.completeHall();
+        Forms forms;
+        MyMsgbox box;
+        FrmWelcome welcome(nullptr, 1033);
+        const QList<QWidget*> windows{&forms.pool(),      &box,
+                                      &welcome,           &forms.frmTour(),
+                                      &forms.frmWinner(), &forms.frmWinConf()};
+        QWidget* w = nullptr;
+        for (QWidget* candidate : windows)
+            if (candidate->objectName() == window) w = candidate;
+        QVERIFY(w);
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint || flags & Qt::FramelessWindowHint);
+        QCOMPARE(bool(flags & Qt::FramelessWindowHint), !controlBox);
+        QCOMPARE(bool(flags & Qt::WindowTitleHint), controlBox);
+        QCOMPARE(bool(flags & Qt::WindowSystemMenuHint), controlBox);
+        QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), controlBox);
+        QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(flags & Qt::MSWindowsFixedSizeDialogHint), controlBox);
+    }
+
     // The welcome window and the splash, each as it opens.
     void theSmallWindows() {
         TestContext t;
         FrmWelcome welcome(nullptr, 1033);
         welcome.show();
         QVERIFY(QTest::qWaitForWindowExposed(&welcome));
-        QCOMPARE(windowink::cutTexts(&welcome), QStringList());
-        QCOMPARE(windowink::coveredControls(&welcome), QStringList());
+        const QStringList misfits = windowink::misfits(&welcome);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         FrmSplash splash;
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));

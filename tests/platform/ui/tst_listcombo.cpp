@@ -1,5 +1,7 @@
 #include "platform/ui/ListCombo.h"
+#include "support/WindowInk.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,6 +42,30 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Up);
         QCOMPARE(list.listIndex(), 1);
         QCOMPARE(clicks.size(), 2);
+    }
+
+    // With its narrow arrow the closed list holds its entries, and the open list, wider than
+    // the closed one, shows each of them whole: plain and with the program's face.
+    void theOpenListShowsEveryEntryWhole_data() {
+        QTest::addColumn<bool>("programsFace");
+        QTest::newRow("plain") << false;
+        QTest::newRow("program's face") << true;
+    }
+    void theOpenListShowsEveryEntryWhole() {
+        QFETCH(bool, programsFace);
+        const QFont before = QApplication::font();
+        if (programsFace) windowink::useTheProgramsFace();
+        QWidget window;
+        auto* list = new ListCombo(&window);
+        list->setNarrowArrow();
+        for (const char* e : {"00:00 AM", "07:30 PM", "11:45 PM"})
+            list->addEntry(QString::fromLatin1(e));
+        list->resize(list->fontMetrics().horizontalAdvance(u"00:00 AM"_qs) + 20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(windowink::cutControls(&window), QStringList());
+        QCOMPARE(windowink::cutOpenLists(&window), QStringList());
+        QApplication::setFont(before);
     }
 
     void theEntryReadsAsTheNumberItStartsWith_data() {

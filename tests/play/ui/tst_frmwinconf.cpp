@@ -2,10 +2,14 @@
 #include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
 #include "platform/Twips.h"
+#include "platform/ui/CaptionFrame.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/NumberBox.h"
+#include "play/AnnWinner.h"
+#include "play/WinConf.h"
 #include "play/ui/FrmWinConf.h"
 #include "play/ui/ScoreCalcPanel.h"
+#include "support/WindowInk.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,6 +66,8 @@ void press(FrmWinConf& w, int button) {
 class TestFrmWinConf : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { windowink::useTheProgramsFace(); }
+
     // The window as built: caption, size, the result boxes in one row inside Frame1.
     void builtFromItsTables() {
         Play p;
@@ -85,6 +91,98 @@ private slots:
         QCOMPARE(w.chkRS()->text(), u"Record scores"_qs);
         QCOMPARE(w.Image1()->toolTip(), u"Print tournament's results and scores"_qs);
         QCOMPARE(w.Timer1()->interval(), 500);
+    }
+
+    // Its own fixed single border and plain caption, the window's whole stated size: no
+    // control box, no minimise or maximise button, whatever the window manager puts on its
+    // own title bars; dragging the caption moves the window.
+    void noControlBox() {
+        Play p;
+        FrmWinConf& w = p.window();
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!(w.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                     Qt::WindowCloseButtonHint)));
+        QCOMPARE(w.size(), twips::size(5055, 4950));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        CaptionFrame* frame = w.captionFrame();
+        QCOMPARE(frame->caption(), u"Marovex"_qs);
+        QCOMPARE(w.Frame1()->parentWidget(), frame->client());
+        QCOMPARE(frame->client()->geometry(),
+                 QRect(CaptionFrame::Border, CaptionFrame::Border + CaptionFrame::TitleHeight,
+                       w.width() - 2 * CaptionFrame::Border,
+                       w.height() - 2 * CaptionFrame::Border - CaptionFrame::TitleHeight));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(shot.pixelColor(w.width() / 2, CaptionFrame::Border + 2), QColor(0, 0, 128));
+        const QPoint before = w.pos();
+        const QPoint grip(w.width() / 2, CaptionFrame::Border + CaptionFrame::TitleHeight / 2);
+        QTest::mousePress(frame, Qt::LeftButton, {}, grip);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                         QPointF(frame->mapToGlobal(grip + QPoint(30, 20))), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(frame, &drag);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(30, 20));
+        QTRY_COMPARE(w.pos(), before + QPoint(30, 20));
+        w.hide();
+    }
+
+    // At its real size with the longest names, games and scores, in each of its uses and with
+    // its adding machine open at its longest entry: every text shows whole in the design
+    // faces, and nothing that shows lies under another control.
+    void showsItsLongestTextsWhole_data() {
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<bool>("champion");
+        QTest::addColumn<bool>("addingMachine");
+        QTest::newRow("confirming") << 0 << false << false;
+        QTest::newRow("editing") << -1 << false << false;
+        QTest::newRow("adding machine") << 0 << false << true;
+        QTest::newRow("champion") << 0 << true << false;
+    }
+    void showsItsLongestTextsWhole() {
+        QFETCH(int, editMode);
+        QFETCH(bool, champion);
+        QFETCH(bool, addingMachine);
+        Play p;
+        p.c().mytour.Race(1) = 25;
+        p.chart().setCaption(1, u"WWWWWWWW"_qs);
+        p.chart().setCaption(2, u"MMMMMMMM"_qs);
+        p.c().play.resultPosition = 1;
+        PrepareWinConf(1, editMode);
+        WinConfModel& m = p.c().play.winConf;
+        m.lblMain = u"Updating match results and scores"_qs;
+        m.lblMess = u"Update results and score... \r\n\r\nWWWWWWWW is the WINNER of this match, "
+                    "and MMMMMMMM has LOST."_qs;
+        if (champion) {
+            m.championMode = true;
+            m.checksShown = m.frameShown = m.loserShown = false;
+            m.lblMain = u"Confirming tournament champion"_qs;
+            m.lblMess = championConfirmationText();
+        }
+        m.notify();
+        QStringList misfits;
+        p.runInWindow({[&](FrmWinConf& w) {
+            w.txtMatch()->setText(u"24"_qs);
+            for (int i = 0; i <= 1; ++i) w.txtScore(i)->setText(u"9999"_qs);
+            if (addingMachine) {
+                QTest::mouseClick(w.picCalcOn(1), Qt::LeftButton);
+                QTest::keyClicks(w.focusWidget(), u"88888888"_qs);
+            }
+            // The open adding machine stands over the window's foot, as laid out: it shows
+            // whole inside the window, its own texts whole.
+            if (addingMachine) {
+                ScoreCalcPanel* calc = w.fraCalc();
+                misfits = windowink::misfits(calc);
+                if (!calc->isVisible() ||
+                    !w.captionFrame()->client()->rect().contains(calc->geometry()))
+                    misfits << u"the adding machine is not whole in the window"_qs;
+            } else {
+                misfits = windowink::misfits(&w);
+            }
+            press(w, 1);
+        }});
+        QVERIFY(!p.window().confirm());
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
 
     // Register WIN with the window: a refusal keeps it up with its message and the focus in

@@ -4,14 +4,16 @@
 #include "platform/Twips.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/OptionGroup.h"
+#include "play/SimulationRun.h"
 #include "play/Simulator.h"
 #include "play/ui/SimulatorPanel.h"
 #include "support/TestContext.h"
+#include "support/WindowInk.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -35,6 +37,8 @@ struct Window {
 class TestSimulatorPanel : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { windowink::useTheProgramsFace(); }
+
     // Controls where the layout puts them, in twips inside the panel.
     void layout_data() {
         QTest::addColumn<QString>("name");
@@ -44,6 +48,7 @@ private slots:
         QTest::newRow("cmbSim") << "cmbSim" << QRect(765, 1335, 1125, 315);
         QTest::newRow("cmdSimAssign") << "cmdSimAssign" << QRect(360, 1815, 975, 300);
         QTest::newRow("Command3") << "Command3" << QRect(1410, 1815, 960, 300);
+        QTest::newRow("cmbTimeB") << "cmbTimeB" << QRect(195, 2325, 1905, 315); // its text whole
         QTest::newRow("cmbTable") << "cmbTable" << QRect(360, 2655, 1740, 315);
         QTest::newRow("imaHelp3") << "imaHelp3" << QRect(2130, 2685, 300, 285);
         QTest::newRow("cmdFake1") << "cmdFake1" << QRect(375, 3135, 645, 300);
@@ -59,6 +64,27 @@ private slots:
         QWidget* c = name == u"PicSim"_qs ? &w.panel() : w.panel().findChild<QWidget*>(name);
         QVERIFY(c);
         QCOMPARE(c->geometry(), twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+
+    // At its real size with the longest entries, races and clock (the longest run a step
+    // count can hold, at its end's large size too): every text shows whole in the design
+    // faces, and nothing that shows lies under another control.
+    void showsItsLongestTextsWhole_data() {
+        QTest::addColumn<int>("clockSize");
+        QTest::newRow("running") << 8;
+        QTest::newRow("just ended") << 14;
+    }
+    void showsItsLongestTextsWhole() {
+        QFETCH(int, clockSize);
+        Window w;
+        SimulatorPanel& p = w.panel();
+        SimulatorModel& sim = w.t.app().play.sim;
+        sim.setClock(simClockText(32767LL * 120));
+        sim.setClockSize(clockSize);
+        for (int i = 0; i <= 5; ++i) p.txtOF(i)->setText(u"25"_qs);
+        QCOMPARE(p.cmbTimeB()->itemText(19), u"100 minutes per game"_qs);
+        const QStringList misfits = windowink::misfits(&p);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
 
     // A user's run: Double, 32 players, Assign, 4 tables, Result; the clock turns red.

@@ -3,6 +3,7 @@
 #include "app/ui/PoolMenus.h"
 #include "printing/ui/FrmWinner.h"
 #include "support/TestContext.h"
+#include "support/WindowInk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,24 @@ bool cornerDrawn(const QImage& page) {
 class TestFrmWinner : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { windowink::useTheProgramsFace(); }
+
+    // At its real size, the ranking drawn: its button shows its caption whole in the design
+    // faces and lies whole inside the window, over nothing.
+    void showsItsTextsWhole() {
+        TestContext t;
+        fillHallIdentity(t.app().myhall);
+        t.app().mytour.TourName = u"Wednesday Night Nine Ball Open"_qs;
+        FrmWinner w;
+        w.draw();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList misfits = windowink::misfits(&w);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+        QPushButton* print = w.findChild<QPushButton*>(u"Command1"_qs);
+        QVERIFY(print && w.rect().contains(print->geometry()));
+    }
+
     void pictureByGameType() {
         TestContext t;
         FrmWinner w;

@@ -16,6 +16,7 @@
 #include "setup/ui/SetupWidgets.h"
 #include "setup/ui/SummaryPicture.h"
 #include "support/TestContext.h"
+#include "support/WindowInk.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -91,6 +92,7 @@ private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale::c());
         loadResources();
+        windowink::useTheProgramsFace();
     }
 
     // Loaded hidden, laid out from the table in twips, centred on the screen.
@@ -586,6 +588,83 @@ private slots:
         QVERIFY(w.f.isShown());
         w.f.setShown(false);
         QVERIFY(!w.w->isVisible());
+    }
+
+    // At its real size, every amount, box and list at its longest: each text shows whole in the
+    // design faces, and nothing that shows lies under another control, open and locked.
+    void showsItsLongestTextsWhole_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("open") << false;
+        QTest::newRow("locked") << true;
+    }
+    void showsItsLongestTextsWhole() {
+        QFETCH(bool, locked);
+        Window w;
+        TourRecord& r = w.r;
+        w.t.completeSetup();
+        w.c.myhall.Hall = u"Corner Pocket Billiards Lounge"_qs;
+        r.TourName = u"Wednesday Night Nine Ball Open"_qs;
+        // The largest purse, all of it to the first place: 64 entries at the highest fee, all
+        // of the fees to the purse, and the most money that can be added.
+        w.registrations(64);
+        r.EntryFee = 9999;
+        r.PrizePct = 100;
+        r.AddedMoney = 9000000;
+        r.MaxEntries = 64;
+        for (int row = 2; row <= 8; ++row)
+            for (int place = 1; place <= 8; ++place)
+                r.PayTable(1 + place, row) = place == 1 ? 100 : 0;
+        w.f.txtFee = u"9999.00"_qs;
+        w.f.txtAdded = u"9000000.00"_qs;
+        w.f.optSD.selected = 1;
+        // The break pool at its limits, the Calcutta with its manager, another game.
+        r.BreakOption = 1;
+        r.TicketCost = 1000;
+        r.BreakPot = 100000;
+        r.TicketsToDraw = 3;
+        w.f.optBreak.selected = 0;
+        w.f.txtCurPot = u"100000.00"_qs;
+        w.f.txtBreakCost = u"1000.00"_qs;
+        r.CalcOption = 1;
+        w.f.optCalc.selected = 0;
+        w.f.setCalcuttaManagerVisible(true);
+        r.GameType = 4;
+        r.OtherGame = u"Bank pool"_qs;
+        w.f.optType.selected = 3;
+        w.f.txtOther = u"Bank pool"_qs;
+        w.f.txtOtherVisible = true;
+        for (int k = 0; k <= 5; ++k) {
+            r.Race(k + 1) = 25;
+            w.f.txtOF(k) = u"25"_qs;
+        }
+        for (int i = 0; i <= 4; ++i) w.f.setWebStatusEnabled(i, true);
+        w.f.setWebStatusChecked(1, true);
+        r.WebStatus = 3;
+        r.UploadTime = u"12-31-2050 23:45"_qs;
+        w.f.SetCaption(w.c.hall, r);
+        w.f.lblWebLink =
+            u"http://www.cornerpocketbilliardslounge.example/events/wednesday-9b.htm"_qs;
+        QCOMPARE(w.f.lblWebLink.size(), r.WebLink.width); // as long as an address can be
+        TourStat();
+        QCOMPARE(w.f.payoutGrid.amountText(0), u"9639936.00"_qs);
+        QCOMPARE(w.f.payoutGrid.pctText(0), u"100.0%"_qs);
+        QVERIFY(w.up());
+        if (locked) {
+            r.OtherGame = u"WWWWWWWWWWWWWWW"_qs; // the longest name a file can bring
+            w.s()->chkLock()->setChecked(true);
+            QVERIFY(w.w->picLock()->isVisible());
+            // No line of the summary runs over its sides.
+            const QImage summary = w.w->picLock()->grab().toImage();
+            for (int y = 0; y < summary.height(); ++y)
+                for (int x : {0, 1, summary.width() - 2, summary.width() - 1})
+                    QVERIFY2(summary.pixelColor(x, y) == QColor(Qt::white),
+                             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+        const QStringList misfits = windowink::misfits(w.w.get());
+        for (const QString& m : misfits) qDebug("%s", qPrintable(m));
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+        QVERIFY(w.t.messages.texts().isEmpty());
+        QVERIFY(w.t.errors.reports.isEmpty());
     }
 
     // The box a procedure gives the focus back to has it once the event under way is over.
