@@ -393,6 +393,40 @@ private slots:
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
         for (const QString& t : texts) QVERIFY2(page.contains(t), qPrintable(t));
     }
+
+    // The player list at its edges: no registration prints the header alone; 64 with names at
+    // their full widths and characters outside ASCII print 64 lines of one width, the last at
+    // y 15000, on one page.
+    void playerListEdges_data() {
+        QTest::addColumn<int>("registrations");
+        QTest::newRow("none") << 0;
+        QTest::newRow("64") << 64;
+    }
+    void playerListEdges() {
+        QFETCH(int, registrations);
+        TourRecord& r = c().mytour;
+        c().records.dbLinked = false;
+        for (int k = 1; k <= registrations; ++k) {
+            r.Alias(k) = u"Zoë%1"_qs.arg(k, 4, 10, QLatin1Char('0'));
+            r.CalcOwner(k) = u"Ångström Œuvre Façade Ltd"_qs;
+            r.Wager(k) = 150;
+            c().players.addList2Line(u"   "_qs + r.Alias(k).raw(), k);
+        }
+        const auto out = print(3);
+        const auto placed = out->output().placed();
+        QStringList lines;
+        for (const Placed& p : placed)
+            if (p.topLeft.y() >= 2400 - 0.01) lines << p.text;
+        QCOMPARE(lines.size(), registrations);
+        QVERIFY(out->output().breaks.isEmpty());
+        if (registrations) {
+            QVERIFY(textAt(placed, {500, 15000}));
+            for (const QString& l : lines) QCOMPARE(l.size(), 112);
+            QVERIFY(lines.last().startsWith(u"64   Zoë0064   -----"_qs));
+            QVERIFY(lines.last().endsWith(u"Ångström Œuvre Façade Ltd"_qs));
+        }
+        QVERIFY(m_t->errors.reports.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestReports)
