@@ -427,6 +427,36 @@ private slots:
         }
         QVERIFY(m_t->errors.reports.isEmpty());
     }
+
+    // A tournament of another player database names the holders by the registrations'
+    // aliases, never by this computer's records of the same numbers; its own database by the
+    // records.
+    void breakPoolNames_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("another database") << false << u"1   - P1       "_qs;
+        QTest::newRow("this database") << true << u"1   - Local    Local Player"_qs;
+    }
+    void breakPoolNames() {
+        QFETCH(bool, linked);
+        QFETCH(QString, entry);
+        openFixture();
+        TourRecord& r = c().mytour;
+        PlayerRecord local;
+        local.Alias = u"Local"_qs;
+        local.FullName = u"Local Player"_qs;
+        OpenRecordFile& file = c().players.playerFile;
+        QVERIFY(file.open(playerfile::path(c().dataPath)) != OpenRecordFile::Opened::Unreadable);
+        QVERIFY(playerfile::write(file, r.PlayerId(1), local));
+        c().records.dbLinked = linked;
+        r.BreakTicket(1) = r.PlayerId(1);
+        r.BreakTicket(2) = 0;
+        const auto out = print(6);
+        const auto placed = out->output().placed();
+        const Placed* t = textAt(placed, {500, 2200});
+        QVERIFY(t);
+        QVERIFY2(t->text.startsWith(entry), qPrintable(t->text));
+    }
 };
 
 QTEST_MAIN(TestReports)
