@@ -1,4 +1,5 @@
 #include "chart/ChartGeometry.h"
+#include "chart/PosState.h"
 #include "play/FinalResults.h"
 #include "printing/BreakPoolReport.h"
 #include "printing/ChartReport85x11.h"
@@ -456,6 +457,45 @@ private slots:
         const Placed* t = textAt(placed, {500, 2200});
         QVERIFY(t);
         QVERIFY2(t->text.startsWith(entry), qPrintable(t->text));
+    }
+
+    // Every match of a double elimination ready: 127 lines under 13 headings over two columns,
+    // the second with its own header; with "N/A" on 128 the list ends with the first final.
+    void matchResultsColumns_data() {
+        QTest::addColumn<bool>("secondFinal");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("both finals") << true << 127;
+        QTest::newRow("first final decided it") << false << 126;
+    }
+    void matchResultsColumns() {
+        QFETCH(bool, secondFinal);
+        QFETCH(int, lines);
+        c().mytour.Elimination = 2;
+        c().setup.optSD.select(1);
+        ChartModel& chart = c().chart.model;
+        for (int p = 1; p <= 254; ++p) {
+            chart.setState(p, PosState::PosReady);
+            chart.setCaption(p, u"Q%1"_qs.arg(p));
+        }
+        if (!secondFinal) chart.setCaption(128, u"N/A"_qs);
+        const auto out = print(9);
+        const auto placed = out->output().placed();
+        int games = 0, headings = 0;
+        QSet<double> columns;
+        for (const Placed& p : placed) {
+            if (p.text.contains(u" opposing "_qs)) {
+                ++games;
+                columns.insert(p.topLeft.x());
+                QVERIFY(p.topLeft.y() <= 15000 + 175);
+            }
+            headings += p.font.bold() && p.text.endsWith(u"div."_qs);
+        }
+        QCOMPARE(games, lines);
+        QCOMPARE(columns, (QSet<double>{500, 6500}));
+        QCOMPARE(headings, 12); // the two finals share theirs
+        QVERIFY(textAt(placed, {6500, 2050}));
+        QCOMPARE(textAt(placed, {6500, 2050})->text, textAt(placed, {500, 2050})->text);
+        QVERIFY(m_t->errors.reports.isEmpty());
     }
 };
 
