@@ -1,12 +1,11 @@
 #include "play/FinalResults.h"
 
-#include "chart/ChartTables.h"
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "platform/InputFile.h"
 #include "platform/OpenRecordFile.h"
-#include "play/PlaceTexts.h"
 #include "play/PlayerNames.h"
+#include "printing/PlaceGroups.h"
 #include "printing/ResultsPage.h"
 #include "records/SetTour.h"
 #include "records/PlayerFile.h"
@@ -18,32 +17,6 @@
 #include <array>
 
 namespace {
-
-constexpr int MaxNameLines = 20;
-constexpr int PrintedNameLines = 12;
-const QString noPrize = QStringLiteral("--------");
-
-// A place's lines of names, each as wide as the results window shows in one line.
-class NameLines {
-public:
-    void add(const QString& name) {
-        const QString candidate =
-            m_lines[size_t(m_at)] + (m_lines[size_t(m_at)].isEmpty() ? QString() : sep()) + name;
-        if (resultsTextWidth(candidate, 8, false) <= ResultsNameLineWidth) {
-            m_lines[size_t(m_at)] = candidate;
-            return;
-        }
-        if (m_at + 1 >= MaxNameLines) return; // the place is full
-        QString& next = m_lines[size_t(++m_at)];
-        next = next + (next.isEmpty() ? QString() : sep()) + name;
-    }
-    const QString& line(int i) const { return m_lines[size_t(i)]; }
-
-private:
-    static QString sep() { return QStringLiteral(" - "); }
-    std::array<QString, MaxNameLines> m_lines;
-    int m_at = 0;
-};
 
 QString historyTour(const QString& tourName) {
     const QString name = tourName.trimmed();
@@ -114,8 +87,6 @@ QString notRecordedText(const QString& path, const QString& why) {
 int GetResult(int& y, bool record) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("GetResult");
-    QList<Standing> standing;
-    guard(tag, [&] { standing = standingScan(); });
     // The database is looked at once: when it cannot take the history, one message says so
     // and no player is looked up or written.
     if (record && c.records.dbLinked) {
@@ -128,47 +99,33 @@ int GetResult(int& y, bool record) {
             if (y == 0) return 0;
         }
     }
-    const bool single = c.mytour.Elimination == 1;
-    const int groups = single ? 7 : 12;
-    const int paid = single ? 5 : 8;
-    for (int g = 1; g <= groups; ++g) {
-        QString place, prize = noPrize;
-        double prizeValue = 0;
-        guard(tag, [&] {
-            if (g <= paid) {
-                place = c.setup.optDP(g - 1).leftJustified(13, u' ');
-                const purse::Grid& grid = c.setup.payoutGrid;
-                if (grid.amount(g - 1).isValue() && grid.amount(g - 1).value > 0) {
-                    prize = grid.amountText(g - 1);
-                    prizeValue = grid.amount(g - 1).value;
-                }
-            } else {
-                place = single ? chart::PlaceLabelS()[size_t(g)] : chart::PlaceLabelD()[size_t(g)];
-            }
-        });
-        NameLines names;
-        for (const Standing& s : standing) {
-            if (s.placeGroup != g) continue;
-            guard(tag, [&] {
-                const MainId id = lookupMainId(s.alias);
-                if (y != 0) names.add(id.name); // measured only where they are printed
+    const QList<PlaceGroup> groups = placeGroups(tag);
+    if (record && c.records.dbLinked) {
+        for (const PlaceGroup& g : groups)
+            for (const PlaceGroup::Player& p : g.players)
                 // Only a player found on a registration line has a record to extend.
-                if (record && c.records.dbLinked && id.playerId)
-                    appendResult(c, *id.playerId, place, prizeValue);
-            });
-        }
-        if (record && !c.records.dbLinked && g == 1)
-            c.msgBox(QStringLiteral("Original database missing, cannot record player's history."),
-                     Msg::OkOnly);
-        if (y == 0 || place.isEmpty()) continue;
-        const int off = c.printing.reportTop;
-        PFR(prize, 1, 8, true, y + off);
-        PFR(place, 4, 8, true, y + off);
-        PFR(names.line(0), 5, 8, false, y + off);
+                if (p.id.playerId)
+                    guard(tag, [&] { appendResult(c, *p.id.playerId, g.place, g.prizeValue); });
+    }
+    if (record && !c.records.dbLinked)
+        c.msgBox(QStringLiteral("Original database missing, cannot record player's history."),
+                 Msg::OkOnly);
+    if (y == 0) return 0;
+    const int off = c.printing.reportTop;
+    for (const PlaceGroup& g : groups) {
+        if (g.place.isEmpty()) continue;
+        std::array<QString, NameLinesKept> names;
+        guard(tag, [&] {
+            names = nameLines(g, ResultsNameLineWidth,
+                              [](const QString& t) { return resultsTextWidth(t, 8, false); });
+        });
+        PFR(g.prize, 1, 8, true, y + off);
+        PFR(g.place, 4, 8, true, y + off);
+        PFR(names[0], 5, 8, false, y + off);
         y += 200;
-        for (int i = 1; i < PrintedNameLines; ++i) {
-            if (names.line(i).isEmpty()) continue;
-            PFR(names.line(i), 5, 8, false, y + off);
+        for (size_t i = 1; i < PrintedNameLines; ++i) {
+            if (names[i].isEmpty()) continue;
+            PFR(names[i], 5, 8, false, y + off);
             y += 200;
         }
         y += 100;

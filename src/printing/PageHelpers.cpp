@@ -1,5 +1,6 @@
 #include "printing/PageHelpers.h"
 
+#include "chart/PosState.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "printing/LetterheadPictures.h"
@@ -155,4 +156,14 @@ QString gameName(const TourRecord& r) {
     case 4: return r.OtherGame.text();
     default: return {};
     }
+}
+
+void PrintPos(PrintSurface& out, int x, int y, int p) {
+    const ChartModel& chart = ctx().chart.model;
+    const PosState s = chart.state(p);
+    out.CurrentX = x;
+    out.CurrentY = y;
+    out.FontBold = s == PosState::PosReady || s == PosState::PosWaiting;
+    out.Print(chart.caption(p));
+    out.FontBold = false;
 }

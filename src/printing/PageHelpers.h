@@ -38,3 +38,7 @@ void PrintCell(PrintSurface& out, int row, int col, const QString& text, int xOf
 
 // The game of the tournament as report titles name it; empty when not set.
 QString gameName(const TourRecord& tour);
+
+// PrintPos: the caption of chart position p at (x, y), bold while the position is ready or
+// waiting (by its state on the chart), bold off again afterwards.
+void PrintPos(PrintSurface& out, int x, int y, int p);

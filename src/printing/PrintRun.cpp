@@ -2,8 +2,15 @@
 
 #include "context/AppContext.h"
 #include "platform/SoundService.h"
+#include "printing/BreakPoolReport.h"
+#include "printing/ChartReport85x11.h"
+#include "printing/FlyerReport.h"
+#include "printing/MatchResultsReport.h"
 #include "printing/PdfFileOutput.h"
+#include "printing/PlayerListReport.h"
 #include "printing/PrintSurface.h"
+#include "printing/RankingReport.h"
+#include "printing/TourReport11x17.h"
 #include "printing/TourReport85x11.h"
 
 #include <array>
@@ -16,6 +23,13 @@ using Report = void (*)(PrintSurface&);
 Report procedureOf(int report) {
     switch (report) {
     case 0: return PrintDraw;
+    case 1: return PrintGridLarge;
+    case 2: return PrintGridSmall;
+    case 3: return PrintPlayerList;
+    case 4: return PrintFlyer;
+    case 5: return PrintResults;
+    case 6: return PrintBreak;
+    case 9: return PrintMatchResults;
     default: return nullptr;
     }
 }

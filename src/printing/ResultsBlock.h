@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/PlaceGroups.h"
+
 class PrintSurface;
 
 // The results block beside a printed tour chart: every place from the winner down with its
@@ -10,7 +12,3 @@ class PrintSurface;
 void Result85(PrintSurface& out, int& y);
 // On the 11 x 17 Tour page: prizes at 17600, places at 18200, names at 19300, in 8 points.
 void Result17(PrintSurface& out, int& y);
-
-// A place keeps this many lines of names; the first PrintedNameLines of them are printed.
-constexpr int NameLinesKept = 20;
-constexpr int PrintedNameLines = 12;

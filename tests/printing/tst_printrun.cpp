@@ -123,12 +123,8 @@ private slots:
     void reportNotAvailable_data() {
         QTest::addColumn<int>("report");
         QTest::addColumn<QString>("caption");
-        const QStringList captions = {
-            u"11 x 17 Tour"_qs,    u"8.5 x 11 Chart"_qs,   u"Player list"_qs,
-            u"Flyer"_qs,           u"Ranking"_qs,          u"Break pool"_qs,
-            u"Calcutta report"_qs, u"Calcutta Receipt"_qs, u"Results/scores"_qs};
-        for (int k = 1; k <= 9; ++k)
-            QTest::newRow(qPrintable(captions[k - 1])) << k << captions[k - 1];
+        QTest::newRow("Calcutta report") << 7 << u"Calcutta report"_qs;
+        QTest::newRow("Calcutta Receipt") << 8 << u"Calcutta Receipt"_qs;
     }
     void reportNotAvailable() {
         QFETCH(int, report);
@@ -296,11 +292,10 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'),
-                 (QStringList{u"The report \"Ranking\" is not available yet."_qs,
-                              u"Not able to save PDF file, please verify that the file "_qs +
+                 (QStringList{u"Not able to save PDF file, please verify that the file "_qs +
                                   m_t->dir() + u"/gone/x.pdf is not read-only and retry."_qs,
                               QString()}));
-        QVERIFY(!QFile::exists(m_t->dir() + u"/ranking.pdf"_qs));
+        QVERIFY(QFile::exists(m_t->dir() + u"/ranking.pdf"_qs));
         QProcess text;
         text.start(u"pdftotext"_qs, {pdf, u"-"_qs});
         QVERIFY(text.waitForFinished(30000));

@@ -1,0 +1,58 @@
+#include "printing/RankingReport.h"
+
+#include "context/AppContext.h"
+#include "printing/PageHelpers.h"
+#include "printing/PlaceGroups.h"
+#include "printing/PrintSurface.h"
+
+void HardResults(PrintSurface& out, int& y) {
+    const QString tag = QStringLiteral("HardResults");
+    const int& top = ctx().printing.reportTop;
+    for (const PlaceGroup& g : placeGroups(tag)) {
+        std::array<QString, NameLinesKept> names;
+        guard(tag, [&] {
+            names = nameLines(g, 8700, [&](const QString& t) { return out.TextWidth(t); });
+        });
+        PF(out, g.prize, 1, 8, true, y + top);
+        PF(out, g.place, 4, 8, true, y + top);
+        PF(out, names[0], 5, 8, false, y + top);
+        y += 200;
+        for (size_t i = 1; i < PrintedNameLines; ++i) {
+            if (names[i].isEmpty()) continue;
+            PF(out, names[i], 5, 8, false, y + top);
+            y += 200;
+        }
+        y += 100;
+    }
+}
+
+void PrintResults(PrintSurface& out) {
+    AppContext& c = ctx();
+    const TourRecord& r = c.mytour;
+    const QString tag = QStringLiteral("PrintResults");
+    int& top = c.printing.reportTop;
+    top = 0;
+    PrintHeader(out, Letterhead::Full);
+    top = 1500;
+    guard(tag, [&] {
+        out.Font = QStringLiteral("MS Serif");
+        QString title;
+        if (c.simulation()) {
+            title = QStringLiteral("Simulated Tournament results / Ranking");
+        } else if (r.TourState == 1 || r.TourState == 2) {
+            title = r.TourName.text() +
+                    (r.TourState == 2 ? QStringLiteral(" tournament / Final results / ")
+                                      : QStringLiteral(" tournament / Current ranking / ")) +
+                    QStringLiteral("Draw : ") + r.DrawDay.raw() + QLatin1Char(' ') +
+                    r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
+                    QStringLiteral(" / ") + r.DrawTime.raw();
+        }
+        if (!title.isEmpty()) PF(out, title, 2, 12, true, top + 200);
+    });
+    PF(out, QString(200, u'-'), 2, 8, false, top + 500);
+    int y = 800;
+    HardResults(out, y);
+    int foot = 13100;
+    PrintFooting(out, foot, true);
+    top = 0;
+}
