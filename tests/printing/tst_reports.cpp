@@ -13,7 +13,7 @@
 #include "printing/ResultsBlock.h"
 #include "printing/ResultsPage.h"
 #include "printing/TourReport11x17.h"
-#include "records/ApplyTour.h"
+#include "records/SetTour.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 #include "records/TourFile.h"
