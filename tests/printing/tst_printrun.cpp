@@ -163,7 +163,8 @@ private slots:
         QTest::addColumn<QString>("enabled"); // the report numbers offered
         QTest::newRow("new tournament") << 0 << 0 << 0 << 0 << false << 0 << u"0123"_qs;
         QTest::newRow("ranking menu on") << 0 << 0 << 0 << 0 << true << 5 << u"01235"_qs;
-        QTest::newRow("ranking asked for, menu off") << 0 << 0 << 0 << 0 << false << 5 << u"0123"_qs;
+        QTest::newRow("ranking asked for, menu off")
+            << 0 << 0 << 0 << 0 << false << 5 << u"0123"_qs;
         QTest::newRow("setup locked") << 0 << -1 << 0 << 0 << false << 4 << u"01234"_qs;
         QTest::newRow("Calcutta answered no") << 0 << 0 << 0 << 2 << false << 0 << u"0123"_qs;
         QTest::newRow("Calcutta auction") << 0 << 0 << 0 << 1 << false << 7 << u"01237"_qs;

@@ -96,11 +96,13 @@ FrmDraw::~FrmDraw() = default;
 
 void FrmDraw::setPreview(Preview preview, WindowService::Report report) {
     m_preview = std::move(preview);
-    static_cast<PagePicture*>(m_picDraw)->image = m_preview.page ? &m_preview.page->image() : nullptr;
+    static_cast<PagePicture*>(m_picDraw)->image =
+        m_preview.page ? &m_preview.page->image() : nullptr;
     const QSize pageTwips = paper::preview(reports::paperFor(report));
     m_picDraw->setGeometry(QRect(QPoint(0, 0), twips::size(pageTwips.width(), pageTwips.height())));
     m_vScroll1->setGeometry(twips::rect(12255, 0, ScrollBarWidth, ViewHeight));
-    m_hScroll1->setGeometry(twips::rect(0, HScrollTop, WindowWidth - ScrollBarWidth - 60, ScrollBarWidth));
+    m_hScroll1->setGeometry(
+        twips::rect(0, HScrollTop, WindowWidth - ScrollBarWidth - 60, ScrollBarWidth));
     m_vScroll1->setRange(0, pageTwips.height() - ViewHeight);
     m_hScroll1->setRange(0, std::max(0, pageTwips.width() - ViewWidth));
     m_hScroll1->setEnabled(report == WindowService::Report::Tour11x17);

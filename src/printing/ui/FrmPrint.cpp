@@ -25,6 +25,18 @@ namespace {
 constexpr quint32 OptionColour = 0x00C0C000;
 constexpr quint32 CaptionColour = 0x00FFFFC0;
 constexpr quint32 LabelColour = 0x00E0E0E0;
+constexpr quint32 DisabledColour = 0x00606060; // an option the state does not allow, greyed
+
+// The option's caption in its colour, and greyed while it is disabled.
+void setOptionColours(QWidget* o) {
+    QPalette pal = o->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+        pal.setColor(QPalette::Active, role, vbcolour::toQColor(OptionColour));
+        pal.setColor(QPalette::Inactive, role, vbcolour::toQColor(OptionColour));
+        pal.setColor(QPalette::Disabled, role, vbcolour::toQColor(DisabledColour));
+    }
+    o->setPalette(pal);
+}
 
 // The report options by number: their top and width (all at x 375, 195 high).
 struct OptionPlace {
@@ -40,7 +52,8 @@ QFont tahoma() {
 }
 
 QString copiesText(int copies) {
-    return QString::number(copies) + (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies"));
+    return QString::number(copies) +
+           (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies"));
 }
 
 } // namespace
@@ -68,8 +81,7 @@ FrmPrint::FrmPrint(QWidget* parent)
         o->setObjectName(QStringLiteral("Option2_%1").arg(k));
         o->setGeometry(twips::rect(375, optionPlaces[k].top, optionPlaces[k].width, 195));
         o->setFont(tahoma());
-        setColour(o, QPalette::WindowText, OptionColour);
-        setColour(o, QPalette::ButtonText, OptionColour);
+        setOptionColours(o);
         m_options->add(o);
     }
     connect(m_options, &OptionGroup::click, this, &FrmPrint::Option2_Click);
@@ -95,8 +107,10 @@ FrmPrint::FrmPrint(QWidget* parent)
         return b;
     };
     m_print = button("cmdPrint", QStringLiteral("Print"), twips::rect(2100, 2910, 975, 480));
-    m_leftRight[0] = button("cmdLeftRight_0", QStringLiteral("<"), twips::rect(3225, 2940, 330, 225));
-    m_leftRight[1] = button("cmdLeftRight_1", QStringLiteral(">"), twips::rect(3660, 2940, 330, 225));
+    m_leftRight[0] =
+        button("cmdLeftRight_0", QStringLiteral("<"), twips::rect(3225, 2940, 330, 225));
+    m_leftRight[1] =
+        button("cmdLeftRight_1", QStringLiteral(">"), twips::rect(3660, 2940, 330, 225));
     m_cancel = button("cmdCancel", QStringLiteral("Cancel"), twips::rect(4140, 2910, 975, 480));
     connect(m_print, &QPushButton::clicked, this, &FrmPrint::cmdPrint_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FrmPrint::cmdCancel_Click);
@@ -209,8 +223,7 @@ void FrmPrint::SetDraw(int kind) {
     AppContext& c = ctx();
     guard(QStringLiteral("SetDraw"), [&] {
         const PrinterList::Printer* out = selectedOutput();
-        if (m_toPrinter && out && !out->pdfFile &&
-            selectedReport() == int(Report::Tour11x17) &&
+        if (m_toPrinter && out && !out->pdfFile && selectedReport() == int(Report::Tour11x17) &&
             !printerTakes(out->name, Paper::Tabloid)) {
             c.msgBox(QStringLiteral("The currently selected printer does not support this paper "
                                     "size.  Please first select 'Display only' to preview."),
@@ -253,8 +266,8 @@ void FrmPrint::cmdPrint_Click() {
         ask.title = PdfEntry;
         ask.folder = QDir::toNativeSeparators(c.dataPath);
         QString name = c.mytour.TourName.text().trimmed();
-        ask.proposedName = (name.isEmpty() ? reports::caption(choice.report) : name) +
-                           QStringLiteral(".pdf");
+        ask.proposedName =
+            (name.isEmpty() ? reports::caption(choice.report) : name) + QStringLiteral(".pdf");
         ask.filter = QStringLiteral("PDF file (*.pdf)|*.pdf");
         const std::optional<FileDialogService::Choice> file = c.fileDialog->save(ask);
         if (!file) return; // the window stays for another choice

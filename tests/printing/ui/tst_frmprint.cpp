@@ -1,6 +1,8 @@
 #include "app/FrameState.h"
 #include "app/ui/Forms.h"
+#include "platform/Twips.h"
 #include "platform/ui/ListCombo.h"
+#include "printing/PrintRun.h"
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
 #include "records/ApplyTour.h"
@@ -63,7 +65,8 @@ class TestFrmPrint : public QObject {
     void openFixture() {
         QString why;
         // The fixture of the printing tests beside this folder.
-        const QString fixture = QDir::cleanPath(QStringLiteral(MAROVEX_FIXTURES "/../../fixtures/inplay16.tor"));
+        const QString fixture =
+            QDir::cleanPath(QStringLiteral(MAROVEX_FIXTURES "/../../fixtures/inplay16.tor"));
         QVERIFY2(tourfile::read(fixture, c().mytour, &why), qPrintable(why));
         QVERIFY(SetTour());
         m_t->messages.clear();
@@ -219,7 +222,8 @@ private slots:
         forms.showPrint(Report::Tour8x11);
         QCOMPARE(opened, QStringList(u"frmPrint 0"_qs));
         QCOMPARE(m_t->fileDialog.shown().size(), pdf.isEmpty() ? 0 : 1);
-        if (!pdf.isEmpty() && !message.isEmpty()) message = message.arg(QDir::toNativeSeparators(pdf));
+        if (!pdf.isEmpty() && !message.isEmpty())
+            message = message.arg(QDir::toNativeSeparators(pdf));
         QCOMPARE(m_t->messages.texts(), message.isEmpty() ? QStringList() : QStringList(message));
         if (pdf.isEmpty()) return;
         QVERIFY(m_t->fileDialog.shown()[0].save);
@@ -286,6 +290,34 @@ private slots:
         QCOMPARE(opened, (QStringList{u"frmPrint 0"_qs, u"frmPrint 0"_qs}));
         QCOMPARE(m_t->messages.texts(),
                  QStringList(u"The report \"11 x 17 Tour\" is not available yet."_qs));
+    }
+
+    // The preview lays its page out for the report's paper: the 11 x 17 page scrolls across
+    // its whole width, the letter page only up and down.
+    void previewPageLayout_data() {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QSize>("page"); // pixels
+        QTest::addColumn<int>("hMax");
+        QTest::newRow("letter") << int(Report::Tour8x11) << QSize(816, 1039) << 0;
+        QTest::newRow("11 x 17") << int(Report::Tour11x17) << QSize(1611, 1039) << 24161 - 12240;
+    }
+    void previewPageLayout() {
+        QFETCH(int, report);
+        QFETCH(QSize, page);
+        QFETCH(int, hMax);
+        FrmDraw d;
+        d.setPreview(openPreview(reports::paperFor(Report(report))), Report(report));
+        QCOMPARE(d.picDraw()->size(), page);
+        QCOMPARE(d.page()->size(), page);
+        QCOMPARE(d.HScroll1()->maximum(), hMax);
+        QCOMPARE(d.HScroll1()->isEnabled(), hMax > 0);
+        QCOMPARE(d.VScroll1()->maximum(), 6081);
+        QCOMPARE(d.VScroll1()->pageStep(), 2000);
+        QCOMPARE(d.HScroll1()->singleStep(), 100);
+        d.HScroll1()->setValue(hMax);
+        QCOMPARE(d.picDraw()->x(), -twips::toPx(hMax));
+        QCOMPARE(d.picDraw()->geometry().right() >= d.PicBack()->width() - 1, true);
+        QVERIFY(d.fraPage()->isHidden());
     }
 
     // At the window's own size every caption shows whole.
