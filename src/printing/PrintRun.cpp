@@ -12,49 +12,85 @@
 #include "printing/RankingReport.h"
 #include "printing/TourReport11x17.h"
 #include "printing/TourReport85x11.h"
+#include "records/TourRecord.h"
 
 #include <array>
 
 namespace {
 
-using Report = void (*)(PrintSurface&);
+using Procedure = void (*)(PrintSurface&);
 
-// Each report's procedure, by number; none while the report is not built.
-Report procedureOf(int report) {
+// Each report's procedure; none while the report is not built.
+Procedure procedureOf(Report report) {
     switch (report) {
-    case 0: return PrintDraw;
-    case 1: return PrintGridLarge;
-    case 2: return PrintGridSmall;
-    case 3: return PrintPlayerList;
-    case 4: return PrintFlyer;
-    case 5: return PrintResults;
-    case 6: return PrintBreak;
-    case 9: return PrintMatchResults;
+    case Report::Tour8x11: return PrintDraw;
+    case Report::Tour11x17: return PrintGridLarge;
+    case Report::Chart8x11: return PrintGridSmall;
+    case Report::PlayerList: return PrintPlayerList;
+    case Report::Flyer: return PrintFlyer;
+    case Report::Ranking: return PrintResults;
+    case Report::BreakPool: return PrintBreak;
+    case Report::MatchResults: return PrintMatchResults;
     default: return nullptr;
     }
 }
-
-constexpr int CalcuttaReport = 7; // ends each of its sheets itself
 
 } // namespace
 
 namespace reports {
 
-QString caption(int report) {
+QString caption(Report report) {
     static const std::array<const char*, 10> captions = {
         "8.5 x 11 Tour", "11 x 17 Tour", "8.5 x 11 Chart",  "Player list",      "Flyer",
         "Ranking",       "Break pool",   "Calcutta report", "Calcutta Receipt", "Results/scores"};
-    if (report < 0 || report >= int(captions.size())) return {};
-    return QString::fromLatin1(captions[size_t(report)]);
+    const int k = int(report);
+    if (k < 0 || k >= int(captions.size())) return {};
+    return QString::fromLatin1(captions[size_t(k)]);
 }
 
-Paper paperFor(int report) {
-    return report == 1 ? Paper::Tabloid : Paper::Letter;
+Paper paperFor(Report report) {
+    return report == Report::Tour11x17 ? Paper::Tabloid : Paper::Letter;
+}
+
+std::array<bool, Count> enabled(const TourRecord& tour, bool rankingEnabled, Report opensWith) {
+    std::array<bool, Count> on{};
+    const auto set = [&](Report r, bool yes) { on[size_t(r)] = yes; };
+    if (opensWith == Report::CalcuttaReceipt) {
+        set(Report::CalcuttaReceipt, true);
+        return on;
+    }
+    for (Report r : {Report::Tour8x11, Report::Tour11x17, Report::Chart8x11, Report::PlayerList})
+        set(r, true);
+    set(Report::Flyer, tour.SetupLocked == -1);
+    set(Report::Ranking, rankingEnabled);
+    set(Report::BreakPool, tour.BreakDraws >= 1);
+    set(Report::CalcuttaReport, tour.CalcOption == 1);
+    set(Report::MatchResults, tour.TourState >= 1);
+    return on;
+}
+
+QString printingCaption(Report report, const QString& tourName, const QString& receiptName) {
+    switch (report) {
+    case Report::Tour8x11: return QStringLiteral("Printing 8.5 x 11 tour grid and results.");
+    case Report::Tour11x17: return QStringLiteral("Printing 11 x 17 tour grid and results.");
+    case Report::Chart8x11: return QStringLiteral("Printing 8.5 x 11 tour grid only.");
+    case Report::PlayerList: return QStringLiteral("Printing detailled player list.");
+    case Report::Flyer:
+        return QStringLiteral("Printing ") + tourName.trimmed() +
+               QStringLiteral(" tournament flyer.");
+    case Report::Ranking: return QStringLiteral("Printing detailled tournament results.");
+    case Report::BreakPool: return QStringLiteral("Printing breal pool sequence.");
+    case Report::CalcuttaReport: return QStringLiteral("Printing detailled Calcutta report.");
+    case Report::CalcuttaReceipt:
+        return QStringLiteral("Printing Calcutta receipt for ") + receiptName;
+    case Report::MatchResults: return QStringLiteral("Printing individual match results.");
+    }
+    return {};
 }
 
 } // namespace reports
 
-QString reportNotAvailable(int report) {
+QString reportNotAvailable(Report report) {
     return QStringLiteral("The report \"") + reports::caption(report) +
            QStringLiteral("\" is not available yet.");
 }
@@ -66,7 +102,7 @@ void prepareSurface(PrintSurface& out) {
     out.FontSize = out.toPrinter() ? 8 : 9;
 }
 
-PrintOutcome PrintTour(PrintSurface& out, int copies, int report) {
+PrintOutcome PrintTour(PrintSurface& out, int copies, Report report) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("PrintTour");
     using Result = PrintOutcome::Result;
@@ -78,7 +114,7 @@ PrintOutcome PrintTour(PrintSurface& out, int copies, int report) {
     };
     if (out.failed()) return failed();
     const bool isReport = !reports::caption(report).isEmpty();
-    const Report draw = procedureOf(report);
+    const Procedure draw = procedureOf(report);
     if (isReport && !draw) {
         out.KillDoc();
         c.msgBox(reportNotAvailable(report), Msg::OkOnly);
@@ -101,13 +137,14 @@ PrintOutcome PrintTour(PrintSurface& out, int copies, int report) {
         once();
         // A printer that failed or went away ends the run: the job is dropped whole.
         if (out.failed()) return failed();
-        if (copy < copies && report != CalcuttaReport) out.NewPage();
+        // The Calcutta report ends each of its sheets itself.
+        if (copy < copies && report != Report::CalcuttaReport) out.NewPage();
     }
     if (!out.EndDoc()) return failed();
     return {Result::Done, draw ? copies : 0};
 }
 
-PrintOutcome printToPdf(const QString& path, int copies, int report) {
+PrintOutcome printToPdf(const QString& path, int copies, Report report) {
     const auto out = openPdfSurface(path, reports::paperFor(report));
     prepareSurface(*out);
     return PrintTour(*out, copies, report);

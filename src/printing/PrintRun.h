@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/WindowService.h"
 #include "printing/Paper.h"
 
 #include <QString>
+#include <array>
 
 class PrintSurface;
+struct TourRecord;
+
+using Report = WindowService::Report;
 
 // The reports by their number: the index of the print window's report option, the report it
 // opens with, and what the print run is asked for.
@@ -12,9 +17,19 @@ namespace reports {
 // "8.5 x 11 Tour", "11 x 17 Tour", "8.5 x 11 Chart", "Player list", "Flyer", "Ranking",
 // "Break pool", "Calcutta report", "Calcutta Receipt", "Results/scores"; empty for any other
 // number.
-QString caption(int report);
+QString caption(Report report);
 // The 11 x 17 Tour prints on 11 x 17 paper in landscape; every other report on letter.
-Paper paperFor(int report);
+Paper paperFor(Report report);
+
+constexpr int Count = 10;
+// The reports the print window offers, by number, for the tournament's state: the receipt
+// alone in a window opened for it, otherwise the four charts and lists always, the flyer once
+// the setup is locked, the ranking while its menu item is enabled, the break pool once its
+// sequence was drawn, the Calcutta report with an auction, the match results once drawn.
+std::array<bool, Count> enabled(const TourRecord& tour, bool rankingEnabled, Report opensWith);
+// What the print window says it will print: "Printing 8.5 x 11 tour grid and results." and
+// the others, the flyer with the tournament's name and the receipt with the bidder's.
+QString printingCaption(Report report, const QString& tourName, const QString& receiptName);
 } // namespace reports
 
 // What the print window's preparation leaves on the surface before a run: "Courier New" in
@@ -37,10 +52,10 @@ struct PrintOutcome {
 // then shows. A number that is no report only beeps, once per copy. A report not built yet
 // says so and draws nothing; a printer or file that fails ends the run with its message, the
 // job dropped.
-PrintOutcome PrintTour(PrintSurface& out, int copies, int report);
+PrintOutcome PrintTour(PrintSurface& out, int copies, Report report);
 
 // The run with a PDF file chosen as the printer: `copies` copies of the report into `path`.
-PrintOutcome printToPdf(const QString& path, int copies, int report);
+PrintOutcome printToPdf(const QString& path, int copies, Report report);
 
 // "The report "<caption>" is not available yet."
-QString reportNotAvailable(int report);
+QString reportNotAvailable(Report report);

@@ -74,7 +74,8 @@ private slots:
 
         RecordingSurface recording;
         prepareSurface(recording.surface());
-        QCOMPARE(PrintTour(recording.surface(), 1, 0).result, PrintOutcome::Result::Done);
+        QCOMPARE(PrintTour(recording.surface(), 1, Report::Tour8x11).result,
+                 PrintOutcome::Result::Done);
         const RecordingPaintDevice& drawn = recording.device();
 
         const QString report = c.dataPath + QStringLiteral("report.pdf");
@@ -83,7 +84,7 @@ private slots:
         for (int i = 0; i < 31; ++i) {
             QElapsedTimer timer;
             timer.start();
-            QCOMPARE(printToPdf(report, 1, 0).result, PrintOutcome::Result::Done);
+            QCOMPARE(printToPdf(report, 1, Report::Tour8x11).result, PrintOutcome::Result::Done);
             run.push_back(double(timer.nsecsElapsed()));
             timer.restart();
             bareDrawing(drawn, bare);

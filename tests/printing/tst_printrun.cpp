@@ -82,7 +82,7 @@ private slots:
         openFixture();
         RecordingSurface r;
         prepareSurface(r.surface());
-        const PrintOutcome o = PrintTour(r.surface(), 3, 0);
+        const PrintOutcome o = PrintTour(r.surface(), 3, Report::Tour8x11);
         QCOMPARE(o.result, PrintOutcome::Result::Done);
         QCOMPARE(o.copiesPrinted, 3);
         QCOMPARE(r.output().breaks.size(), 2);
@@ -111,7 +111,7 @@ private slots:
         RecordingSurface r(false, paper::preview(Paper::Letter));
         prepareSurface(r.surface());
         QCOMPARE(r.device().fills, 1); // the page cleared first
-        const PrintOutcome o = PrintTour(r.surface(), 3, 0);
+        const PrintOutcome o = PrintTour(r.surface(), 3, Report::Tour8x11);
         QCOMPARE(o.result, PrintOutcome::Result::Done);
         QCOMPARE(o.copiesPrinted, 0);
         QCOMPARE(r.device().boxes.size(), 255);
@@ -132,7 +132,7 @@ private slots:
         for (const bool printer : {true, false}) {
             m_t->messages.clear();
             RecordingSurface r(printer);
-            const PrintOutcome o = PrintTour(r.surface(), 2, report);
+            const PrintOutcome o = PrintTour(r.surface(), 2, Report(report));
             QCOMPARE(o.result, PrintOutcome::Result::NotAvailable);
             QCOMPARE(m_t->messages.texts(),
                      QStringList(u"The report \""_qs + caption + u"\" is not available yet."_qs));
@@ -143,15 +143,57 @@ private slots:
         }
         // Into a PDF file: no file at all.
         const QString pdf = m_t->dir() + u"/report.pdf"_qs;
-        QCOMPARE(printToPdf(pdf, 1, report).result, PrintOutcome::Result::NotAvailable);
+        QCOMPARE(printToPdf(pdf, 1, Report(report)).result, PrintOutcome::Result::NotAvailable);
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(reports::paperFor(report), report == 1 ? Paper::Tabloid : Paper::Letter);
+        QCOMPARE(reports::paperFor(Report(report)), report == 1 ? Paper::Tabloid : Paper::Letter);
+    }
+
+    // The reports the print window offers, by the tournament's state and what opens it.
+    void enabledReports_data() {
+        QTest::addColumn<int>("tourState");
+        QTest::addColumn<int>("setupLocked");
+        QTest::addColumn<int>("breakDraws");
+        QTest::addColumn<int>("calcOption");
+        QTest::addColumn<bool>("ranking");
+        QTest::addColumn<int>("opensWith");
+        QTest::addColumn<QString>("enabled"); // the report numbers offered
+        QTest::newRow("new tournament") << 0 << 0 << 0 << 0 << false << 0 << u"0123"_qs;
+        QTest::newRow("ranking menu on") << 0 << 0 << 0 << 0 << true << 5 << u"01235"_qs;
+        QTest::newRow("ranking asked for, menu off")
+            << 0 << 0 << 0 << 0 << false << 5 << u"0123"_qs;
+        QTest::newRow("setup locked") << 0 << -1 << 0 << 0 << false << 4 << u"01234"_qs;
+        QTest::newRow("Calcutta answered no") << 0 << 0 << 0 << 2 << false << 0 << u"0123"_qs;
+        QTest::newRow("Calcutta auction") << 0 << 0 << 0 << 1 << false << 7 << u"01237"_qs;
+        QTest::newRow("break pool drawn once") << 0 << 0 << 1 << 0 << false << 6 << u"01236"_qs;
+        QTest::newRow("in play, all on") << 1 << -1 << 3 << 1 << true << 9 << u"012345679"_qs;
+        QTest::newRow("completed") << 2 << -1 << 0 << 0 << true << 0 << u"0123459"_qs;
+        QTest::newRow("receipt, all on") << 1 << -1 << 3 << 1 << true << 8 << u"8"_qs;
+        QTest::newRow("receipt, new tournament") << 0 << 0 << 0 << 0 << false << 8 << u"8"_qs;
+    }
+    void enabledReports() {
+        QFETCH(int, tourState);
+        QFETCH(int, setupLocked);
+        QFETCH(int, breakDraws);
+        QFETCH(int, calcOption);
+        QFETCH(bool, ranking);
+        QFETCH(int, opensWith);
+        QFETCH(QString, enabled);
+        TourRecord t;
+        t.TourState = qint16(tourState);
+        t.SetupLocked = qint16(setupLocked);
+        t.BreakDraws = qint16(breakDraws);
+        t.CalcOption = qint16(calcOption);
+        const auto on = reports::enabled(t, ranking, Report(opensWith));
+        QString offered;
+        for (int k = 0; k < reports::Count; ++k)
+            if (on[size_t(k)]) offered += QString::number(k);
+        QCOMPARE(offered, enabled);
     }
 
     // A number that is no report only beeps, once a copy; the job is ended all the same.
     void numberThatIsNoReportBeeps() {
         RecordingSurface r;
-        const PrintOutcome o = PrintTour(r.surface(), 3, 12);
+        const PrintOutcome o = PrintTour(r.surface(), 3, Report(12));
         QCOMPARE(m_t->sound.beeps(), 3);
         QCOMPARE(o.result, PrintOutcome::Result::Done);
         QCOMPARE(o.copiesPrinted, 0);
@@ -180,7 +222,7 @@ private slots:
         openFixture();
         RecordingSurface r(true, paper::sheet(Paper::Letter), 1440, failure);
         prepareSurface(r.surface());
-        const PrintOutcome o = PrintTour(r.surface(), 3, 0);
+        const PrintOutcome o = PrintTour(r.surface(), 3, Report::Tour8x11);
         QCOMPARE(o.result, PrintOutcome::Result::Failed);
         QCOMPARE(o.copiesPrinted, 0);
         QCOMPARE(m_t->messages.texts(), QStringList(u"The recording failed."_qs));
@@ -192,7 +234,7 @@ private slots:
 
     void pdfThatCannotBeWritten() {
         const QString pdf = m_t->dir() + u"/gone/report.pdf"_qs;
-        const PrintOutcome o = printToPdf(pdf, 1, 0);
+        const PrintOutcome o = printToPdf(pdf, 1, Report::Tour8x11);
         QCOMPARE(o.result, PrintOutcome::Result::Failed);
         QCOMPARE(m_t->messages.texts(),
                  QStringList(u"Not able to save PDF file, please verify that the file "_qs +
@@ -206,9 +248,9 @@ private slots:
         openFixture();
         RecordingSurface r;
         prepareSurface(r.surface());
-        PrintTour(r.surface(), 1, 0);
+        PrintTour(r.surface(), 1, Report::Tour8x11);
         const QString pdf = m_t->dir() + u"/report.pdf"_qs;
-        const PrintOutcome o = printToPdf(pdf, 2, 0);
+        const PrintOutcome o = printToPdf(pdf, 2, Report::Tour8x11);
         QCOMPARE(o.result, PrintOutcome::Result::Done);
         QCOMPARE(o.copiesPrinted, 2);
         QList<Word> words = pdfWords(pdf);
@@ -243,11 +285,11 @@ private slots:
         openFixture();
         Preview preview = openPreview(Paper::Letter);
         prepareSurface(*preview.surface);
-        PrintTour(*preview.surface, 1, 0);
+        PrintTour(*preview.surface, 1, Report::Tour8x11);
         const QImage shown = preview.page->image();
         QCOMPARE(shown.size(), QSize(816, 1039));
         const QString pdf = m_t->dir() + u"/report.pdf"_qs;
-        QCOMPARE(printToPdf(pdf, 1, 0).result, PrintOutcome::Result::Done);
+        QCOMPARE(printToPdf(pdf, 1, Report::Tour8x11).result, PrintOutcome::Result::Done);
         QProcess p;
         p.start(u"pdftoppm"_qs,
                 {u"-r"_qs, u"96"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, m_t->dir() + u"/page"_qs});

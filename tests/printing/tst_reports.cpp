@@ -85,7 +85,8 @@ class TestReports : public QObject {
     }
 
     // Report k as the print run draws it on a printer's recording.
-    std::unique_ptr<RecordingSurface> print(int report) {
+    std::unique_ptr<RecordingSurface> print(int k) {
+        const auto report = WindowService::Report(k);
         auto r = std::make_unique<RecordingSurface>(true, paper::sheet(reports::paperFor(report)));
         prepareSurface(r->surface());
         PrintTour(r->surface(), 1, report);

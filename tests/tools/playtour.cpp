@@ -270,7 +270,8 @@ public:
         } else if (cmd == u"print") {
             if (w.size() < 3) fail(QStringLiteral("print K FILE"));
             const int k = number(w[1], 0, 9, QStringLiteral("report"));
-            printToPdf(QFileInfo(QStringList(w.mid(2)).join(u' ')).absoluteFilePath(), 1, k);
+            printToPdf(QFileInfo(QStringList(w.mid(2)).join(u' ')).absoluteFilePath(), 1,
+                       WindowService::Report(k));
         } else if (cmd == u"save" || cmd == u"open") {
             if (w.size() < 2) fail(QStringLiteral("%1 FILE").arg(cmd));
             file(cmd == u"save", QStringList(w.mid(1)).join(u' '));

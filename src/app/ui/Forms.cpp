@@ -100,12 +100,21 @@ void Forms::showPrint(Report report) {
     // The print window reads its preselection when it loads.
     ctx().printing.printKind = int(report);
     emit opened(QStringLiteral("frmPrint %1").arg(int(report)));
-    frmPrint().Show(report);
+    const std::optional<FrmPrint::Choice> choice = frmPrint().Show(report);
+    // Print and Cancel unload it: the next showing loads afresh with its preselection.
+    m_frmPrint.reset();
+    if (!choice) return;
+    if (std::optional<Preview> page = runPrint(*choice)) {
+        frmDraw().setPreview(std::move(*page), choice->report);
+        showPreview();
+    }
 }
 
 void Forms::showPreview() {
     emit opened(u"frmDraw"_qs);
     frmDraw().Show();
+    // Closed, it is unloaded: its page and its selector start afresh next time.
+    m_frmDraw.reset();
 }
 
 void Forms::showPublish(UploadMode mode) {

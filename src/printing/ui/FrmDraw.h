@@ -1,12 +1,48 @@
 #pragma once
 
+#include "platform/WindowService.h"
+#include "printing/PreviewPage.h"
+#include "printing/PrintSurface.h"
+
 #include <QDialog>
 
-// Until the print preview is built: the window under its own name, loaded and unloaded like the real one.
-// Asked to open, it notes in the log that it is not there yet.
+class QLabel;
+class QScrollBar;
+
+// The print preview: the page the run drew, in a fixed viewport with its two scroll bars, and
+// the Calcutta report's page selector on the page. It keeps the page's surface while it is
+// shown; closing it discards both.
 class FrmDraw : public QDialog {
     Q_OBJECT
 public:
     explicit FrmDraw(QWidget* parent = nullptr);
+    ~FrmDraw() override;
+
+    // The page of `report` as the run drew it; the page picture and the scroll ranges are laid
+    // out for the report's paper.
+    void setPreview(Preview preview, WindowService::Report report);
+    // Shows the page from its top-left corner, modally, until the user closes the window.
     void Show();
+
+    // The page shown; none before a run gave one.
+    const QImage* page() const;
+    QWidget* picDraw() const { return m_picDraw; }
+    QWidget* PicBack() const { return m_picBack; }
+    QWidget* fraPage() const { return m_fraPage; }
+    QScrollBar* HScroll1() const { return m_hScroll1; }
+    QScrollBar* VScroll1() const { return m_vScroll1; }
+    QScrollBar* HScroll2() const { return m_hScroll2; }
+    QLabel* lblPage() const { return m_lblPage; }
+
+private:
+    void HScroll2_Change(int page);
+
+    Preview m_preview;
+    QWidget* m_picBack = nullptr;
+    QWidget* m_picDraw = nullptr;
+    QWidget* m_fraPage = nullptr;
+    QScrollBar* m_hScroll1 = nullptr;
+    QScrollBar* m_vScroll1 = nullptr;
+    QScrollBar* m_hScroll2 = nullptr;
+    QLabel* m_lblPage = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/ui/Forms.h"
 #include "app/ui/Pool.h"
 #include "app/ui/PoolMenus.h"
+#include "printing/ui/FrmPrint.h"
 #include "printing/ui/FrmWinner.h"
 #include "support/TestContext.h"
 #include "support/WindowInk.h"
@@ -80,7 +81,11 @@ private slots:
             if (!w) return;
             title = w->windowTitle();
             at = w->pos();
-            // Print opens the print window with the ranking.
+            // Print opens the print window with the ranking; its close box closes it.
+            QTimer::singleShot(0, this, [] {
+                if (auto* p = qobject_cast<FrmPrint*>(QApplication::activeModalWidget()))
+                    p->close();
+            });
             w->Command1()->click();
             closed = w->close(); // the close box only hides it
             hidden = w->isHidden();

@@ -19,7 +19,7 @@ private slots:
         QCOMPARE(s->Width(), 12240);
         QCOMPARE(s->Height(), 15840);
         prepareSurface(*s);
-        const PrintOutcome o = PrintTour(*s, 2, 0);
+        const PrintOutcome o = PrintTour(*s, 2, Report::Tour8x11);
         QCOMPARE(o.result, PrintOutcome::Result::Failed);
         QCOMPARE(o.copiesPrinted, 0);
         QCOMPARE(
