@@ -12,6 +12,7 @@
 #include "platform/ui/SystemPrinters.h"
 #include "platform/ui/WidgetFileDialog.h"
 #include "platform/ui/WidgetMessages.h"
+#include "web/MariaDbConnection.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,7 +52,8 @@ int Main(int argc, char** argv, StartupSequence::Options options,
     context.random = &random;
     SystemPrinters printers;
     context.printers = &printers;
-    // The SQL connection comes with publishing; until then nothing asks for it.
+    MariaDbConnection sql;
+    context.sql = &sql;
 
     // The start-up sequence builds and owns the main window; it ends the program itself when
     // the screen is too narrow.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/SqlConnection.h"
+#include "platform/WindowService.h"
+
+#include <QString>
+#include <functional>
+
+// The publishing run: the login on the publishing database, the hall row and, for a
+// tournament, its row; then the records learn that they were published and are saved. The
+// window shows the run's stages and gives it the typed login.
+namespace publish {
+
+// The lamp pictures of the stages.
+enum class Lamp { Unlit = 117, Red = 118, Amber = 119, Green = 120, Blue = 121 };
+
+// What the window shows of the run.
+struct View {
+    Lamp lamp = Lamp::Unlit;
+    QString lblMess, lblMessS;
+    int bar = -1;       // which of the two bars is shown; -1 none
+    bool busy = false;  // the hourglass pointer
+    bool running = false;
+};
+
+// Where the run leaves the window.
+enum class End {
+    BackToLogin, // the window stays open for another attempt
+    Close,       // the window unloads
+};
+enum class Focus { None, User, Password };
+struct Outcome {
+    End end = End::Close;
+    Focus focus = Focus::None; // the box to put the focus in, its text selected
+    bool published = false;    // the rows reached the database
+};
+
+// The base address of the local test server's site, used for the links of a run in local test
+// mode instead of the hall's.
+inline const QString LocalInfoUrl = QStringLiteral("http://localhost/marovex/");
+
+// The longest account name the hall record keeps.
+constexpr int WebUserWidth = 15;
+
+// "host:port" selects another port than 3306.
+SqlConnection::Login loginOf(const QString& user, const QString& password, const QString& host,
+                             const QString& database);
+
+class Run {
+public:
+    View view;
+    // Called at each change of stage, for the window to repaint and let events run.
+    std::function<void()> stageShown;
+    // Waits about `seconds` between stages; none in tests.
+    std::function<void(int seconds)> pause;
+    // The result of the last connect.
+    bool webConnected = false;
+
+    // Publishes as the typed login. A call while a run is going does nothing.
+    Outcome Publish(const QString& typedUser, const QString& typedPassword,
+                    WindowService::UploadMode mode, bool localTest = false);
+
+private:
+    void show();
+    void wait(int seconds);
+    Outcome finish(Outcome o);
+};
+
+} // namespace publish

@@ -1,0 +1,90 @@
+#include "web/ui/FrmAccess.h"
+
+#include "BuildSettings.h"
+#include "context/AppContext.h"
+#include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
+#include "web/WebKeys.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+QString keysPath() {
+    return ctx().appPath + webkeys::LiveFileName;
+}
+} // namespace
+
+FrmAccess::FrmAccess(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAccess"));
+    setWindowTitle(QStringLiteral("Marovex / Web Keys"));
+    setFixedSize(twips::toPx(4875), twips::toPx(2970));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    const QFont f = fontfaces::font(fontfaces::Face::MSSerif, 8.25);
+    const QString orange = QStringLiteral("color: #FFC080;");
+    auto* intro = new QLabel(QStringLiteral("Please enter all 4 Web Keys EXACTLY as supplied and "
+                                            "hit 'Register new keys'"),
+                             this);
+    intro->setGeometry(twips::rect(2790, 495, 1755, 750));
+    intro->setWordWrap(true);
+    intro->setFont(f);
+    intro->setStyleSheet(orange);
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(QStringLiteral("Enter Web Key #%1:").arg(i + 1), this);
+        l->setGeometry(twips::rect(465, 1485 + 285 * i, 1290, 195));
+        l->setFont(f);
+        l->setStyleSheet(orange);
+        m_key[i] = new QLineEdit(this);
+        m_key[i]->setObjectName(QStringLiteral("txtKey%1").arg(i));
+        m_key[i]->setGeometry(twips::rect(1800, 1425 + 285 * i, 1140, 285));
+        m_key[i]->setFont(f);
+    }
+    m_key[1]->setEchoMode(QLineEdit::Password);
+    m_register = new QPushButton(QStringLiteral("Register new Web keys"), this);
+    m_register->setObjectName(QStringLiteral("Command1"));
+    m_register->setGeometry(twips::rect(3225, 1695, 1140, 600));
+    m_register->setFont(f);
+    QObject::connect(m_register, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void FrmAccess::load() {
+    WebKeysRecord k;
+    if (webkeys::read(keysPath(), k) == webkeys::Read::Ok) {
+        m_key[0]->setText(k.User.text());
+        m_key[2]->setText(k.Host.text());
+        m_key[3]->setText(k.DB.text());
+    }
+    m_key[1]->clear(); // a stored password is never shown
+    if (const QScreen* s = screen()) {
+        const QRect a = s->availableGeometry();
+        move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 3);
+    }
+}
+
+void FrmAccess::Command1_Click() {
+    AppContext& c = ctx();
+    if (m_key[0]->text().trimmed().isEmpty()) m_key[0]->setText(QStringLiteral("Key Not set"));
+    const WebKeysRecord k = webkeys::registered(m_key[0]->text(), m_key[1]->text(),
+                                                m_key[2]->text(), m_key[3]->text());
+    if (webkeys::write(keysPath(), k) != RecordFile::Save::Ok) {
+        c.msgBox(QStringLiteral("The new Web Keys could not be registered: the file %1 could not "
+                                "be written.  Please verify that it is not read-only and retry.")
+                     .arg(QDir::toNativeSeparators(keysPath())),
+                 Msg::OkOnly);
+        return;
+    }
+    c.msgBox(QStringLiteral("Thank you.  The new Web Keys have been registered.  If you "
+                            "experience difficulties uploading to the Web, verify that you've "
+                            "entered the keys exactly as supplied.  Please do not hesitate to "
+                            "contact us at ") +
+                 QStringLiteral(MAROVEX_SUPPORT_EMAIL) + QStringLiteral(" for any assistance."),
+             Msg::OkOnly);
+    accept();
+}

@@ -1,0 +1,54 @@
+// A web keys file, read as the publishing run reads it, its keys deciphered, then registered
+// again and read back.
+#include "fuzz/FuzzCheck.h"
+#include "platform/RecordCodec.h"
+#include "web/WebKeys.h"
+
+namespace {
+
+void readDecipherWrite(const QByteArray& input) {
+    TestContext t;
+    AppContext& c = t.app();
+    const QString path = c.appPath + webkeys::LiveFileName;
+    fuzz::writeFile(path, input);
+
+    WebKeysRecord keys;
+    const webkeys::Read r = webkeys::read(path, keys);
+    fuzz::check(r == (input.size() == WebKeysRecord::length ? webkeys::Read::Ok
+                                                            : webkeys::Read::Damaged),
+                "a keys file was judged by more than its length");
+    if (r != webkeys::Read::Ok) return;
+    fuzz::check(record::toBytes(keys) == input, "the record read is not the file");
+
+    // A key that cannot be deciphered is reported under decrypt and reads empty; nothing else
+    // may fail.
+    const webkeys::Values v = webkeys::values(keys);
+    for (const RecordingErrors::Report& e : t.errors.reports)
+        fuzz::check(e.tag == u"decrypt", "deciphering failed outside decrypt");
+    fuzz::check(t.messages.texts().isEmpty(), "deciphering showed a message");
+    fuzz::check(v.host == keys.Host.text(), "the host was changed");
+
+    // Registered again as typed, the keys come back as they were stored.
+    const WebKeysRecord again =
+        webkeys::registered(keys.User.text(), keys.Password.text(), keys.Host.text(),
+                            keys.DB.text());
+    fuzz::check(webkeys::write(path, again) == RecordFile::Save::Ok, "the keys were not saved");
+    WebKeysRecord back;
+    fuzz::check(webkeys::read(path, back) == webkeys::Read::Ok, "saved keys could not be read");
+    fuzz::check(record::toBytes(back) == record::toBytes(again), "saved keys changed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::startApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    readDecipherWrite(input);
+    if (input.size() != WebKeysRecord::length)
+        readDecipherWrite(fuzz::fitted(input, WebKeysRecord::length));
+    return 0;
+}
