@@ -334,14 +334,20 @@ void PlayerDatabasePanel::showCardValues() {
     for (int b = 0; b < cardbox::Count; ++b) {
         QLineEdit* box = m_txtBank(b);
         if (box->text() != v.txtBank(b)) box->setText(v.txtBank(b));
-        box->setEnabled(on);
-        setColour(box, QPalette::Base, on ? White : Grey);
     }
     m_chkEmail->setChecked(v.chkEmail);
-    m_chkEmail->setEnabled(on);
     m_optSex->setSelected(v.optSex);
-    m_optSex->setEnabled(on);
-    setColour(m_list3, QPalette::Base, on ? White : Grey);
+    // A keystroke changes one box; the colours change only with the card's state.
+    if (on != m_shownEnabled) {
+        m_shownEnabled = on;
+        for (int b = 0; b < cardbox::Count; ++b) {
+            m_txtBank(b)->setEnabled(on);
+            setColour(m_txtBank(b), QPalette::Base, on ? White : Grey);
+        }
+        m_chkEmail->setEnabled(on);
+        m_optSex->setEnabled(on);
+        setColour(m_list3, QPalette::Base, on ? White : Grey);
+    }
     m_applying = false;
 }
 

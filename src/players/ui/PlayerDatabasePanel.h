@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QTimer>
+#include <optional>
 
 class CheckBox;
 class OptionGroup;
@@ -54,6 +55,7 @@ private:
     PlayersModel& m_model;
     bool m_applying = false; // the panel itself is setting its controls from the model
     int m_shownHighlight = -1;
+    std::optional<bool> m_shownEnabled; // the card's boxes as last enabled or disabled
     QWidget* m_guard = nullptr;
     QListView* m_list1 = nullptr;
     QListWidget* m_list3 = nullptr;
