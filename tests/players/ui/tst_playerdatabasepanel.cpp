@@ -259,6 +259,50 @@ private slots:
         QCOMPARE(c.m.List2().items.at(0) != line1, linked);
     }
 
+    // Unsaved edits are offered before another line or another search field replaces them,
+    // naming the alias the card was loaded with; Yes saves them, No drops them.
+    void offersUnsavedEdits_data() {
+        QTest::addColumn<bool>("otherLine"); // else another search field
+        QTest::addColumn<int>("answer");
+        QTest::newRow("another line, Yes") << true << int(Msg::Yes);
+        QTest::newRow("another line, No") << true << int(Msg::No);
+        QTest::newRow("another field, Yes") << false << int(Msg::Yes);
+        QTest::newRow("another field, No") << false << int(Msg::No);
+    }
+    void offersUnsavedEdits() {
+        QFETCH(bool, otherLine);
+        QFETCH(int, answer);
+        Column c;
+        c.type(11, u"left-handed"_qs);
+        c.t.app().myplayer.Alias = u"Other"_qs; // a later read does not change whom the card holds
+        c.t.messages.answerNext(answer);
+        if (otherLine)
+            QTest::mouseClick(c.panel->List1()->viewport(), Qt::LeftButton, {},
+                              c.panel->List1()->visualRect(c.m.list1.index(1)).center());
+        else
+            c.panel->optSearchBank()->option(1)->click();
+        QCOMPARE(c.t.messages.texts(), QStringList{u"Save change to Amy?"_qs});
+        QCOMPARE(players::recordOf(c.file(), 2).Note.text(),
+                 answer == Msg::Yes ? u"left-handed"_qs : QString());
+        QVERIFY(!c.panel->cmdBank(4)->isEnabled());
+        QCOMPARE(c.box(0), otherLine ? u"Bob"_qs : u"Amy"_qs);
+    }
+
+    // Cancel of an add shows the list's player again.
+    void cancelsAnAdd() {
+        Column c;
+        c.panel->cmdBank(0)->click();
+        c.type(0, u"Dan"_qs);
+        c.panel->cmdBank(0)->click();
+        QVERIFY(c.t.messages.texts().isEmpty());
+        QCOMPARE(c.panel->title(), u"Player database Id#2"_qs);
+        QCOMPARE(c.panel->cmdBank(0)->text(), u"Add"_qs);
+        QCOMPARE(c.box(0), u"Amy"_qs);
+        QVERIFY(c.panel->List1()->isEnabled());
+        QVERIFY(c.panel->Command2()->isEnabled());
+        QCOMPARE(c.file().size(), 6 * PlayerRecLen);
+    }
+
     // A write that fails (the disk is full) tells the user and changes nothing: not the file,
     // not the list, not the count, not the card.
     void failingWriteChangesNothing() {
