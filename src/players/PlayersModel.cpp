@@ -50,6 +50,37 @@ void PlayersModel::setCardAlias(const QString& alias) {
     set(m_card.Alias, stored, &PlayersModel::cardChanged);
 }
 
+void PlayersModel::setList1Index(int row) {
+    set(m_list1Index, row, &PlayersModel::List1Changed);
+}
+
+void PlayersModel::setList1Enabled(bool enabled) {
+    set(m_list1Enabled, enabled, &PlayersModel::List1Changed);
+}
+
+void PlayersModel::setCardValues(const PlayerCardValues& values) {
+    set(m_cardValues, values, &PlayersModel::cardValuesChanged);
+}
+
+void PlayersModel::setCardBox(int box, const QString& text) {
+    if (box < 0 || box >= cardbox::Count) return;
+    PlayerCardValues v = m_cardValues;
+    v.txtBank(box) = text;
+    setCardValues(v);
+}
+
+void PlayersModel::setCardEnabled(bool enabled) {
+    set(m_cardEnabled, enabled, &PlayersModel::cardValuesChanged);
+}
+
+void PlayersModel::setList3(const QStringList& lines) {
+    set(m_list3, lines, &PlayersModel::List3Changed);
+}
+
+void PlayersModel::setSearchBox(const SearchBox& box) {
+    set(m_searchBox, box, &PlayersModel::searchChanged);
+}
+
 void PlayersModel::clearList2() {
     if (m_list2.items.isEmpty() && m_list2.itemData.isEmpty() && m_list2.index == -1) return;
     m_list2.clear();

@@ -2,6 +2,9 @@
 
 #include "platform/FixedText.h"
 #include "platform/OpenRecordFile.h"
+#include "players/PlayerCardValues.h"
+#include "players/PlayerListModel.h"
+#include "players/DatabaseSearch.h"
 #include "records/PlayerRecord.h"
 #include "setup/ControlList.h"
 
@@ -63,14 +66,48 @@ public:
     // card, registration and the results history read and write its records through it.
     OpenRecordFile playerFile{PlayerRecord::length};
 
-    // The player database list List1 and the card.
-    const ControlList& List1() const { return m_list1; }
+    // The player database card's frame and buttons.
     const PlayerCard& card() const { return m_card; }
     void setCardCaption(const QString& caption);
     void setCmdBank0Caption(const QString& caption);
     void setCmdBank4Enabled(bool enabled);
     void setCommand2Enabled(bool enabled);
     void setCardAlias(const QString& alias);
+
+    // ---- The player database column: List1, the card's boxes, List3 and the search ----
+    PlayerListModel list1; // List1's lines, each with its player, in the list's order
+    int curPlayerId = 0;   // the player on the card; 0 when none is
+    int playerCount = 0;   // RecordCount as the last LoadBook read it, raised by an add
+    DatabaseSearch search;   // the search's state between its steps
+    // The selected line of List1 (BankLine, -1 none) and whether the list takes clicks.
+    int List1Index() const { return m_list1Index; }
+    bool List1Enabled() const { return m_list1Enabled; }
+    void setList1Index(int row);
+    void setList1Enabled(bool enabled);
+    // What the card's boxes, Male/Female and the e-mail mark show, and whether they take input.
+    const PlayerCardValues& cardValues() const { return m_cardValues; }
+    bool cardEnabled() const { return m_cardEnabled; }
+    void setCardValues(const PlayerCardValues& values);
+    void setCardBox(int box, const QString& text);
+    void setCardEnabled(bool enabled);
+    // List3: the shown player's last results, newest first.
+    const QStringList& List3() const { return m_list3; }
+    void setList3(const QStringList& lines);
+    // The search box and its controls as they show.
+    struct SearchBox {
+        QString text;            // txtSearchBank
+        bool notice = false;     // the text is a not-found notice, shown in red (Timer1 runs)
+        bool enabled = false;    // the box and cmdSearchBank
+        bool findNext = false;   // cmdNext
+        SearchField field = SearchField::Alias;
+        int highlighted = -1;    // the card box shown green and bold (Timer2 runs); -1 none
+        friend bool operator==(const SearchBox&, const SearchBox&) = default;
+    };
+    const SearchBox& searchBox() const { return m_searchBox; }
+    void setSearchBox(const SearchBox& box);
+    // The focus to card box `box` (SearchBoxFocus: the search box), its whole text selected.
+    static constexpr int SearchBoxFocus = -1;
+    void requestFocus(int box) { emit focusRequested(box); }
 
     // The registration list List2: line k - 1 is slot k, its item data the slot's player id.
     const ControlList& List2() const { return m_list2; }
@@ -125,8 +162,12 @@ public:
     void resetRegistrations();
 
 signals:
-    void List1Changed();
+    void List1Changed(); // its selection or whether it is enabled; the lines are list1's own
     void cardChanged();
+    void cardValuesChanged();
+    void List3Changed();
+    void searchChanged();
+    void focusRequested(int box);
     // List2 emptied; a line added, rewritten, or selected.
     void List2Reset();
     void List2LineAdded(int index);
@@ -145,8 +186,13 @@ private:
         emit(this->*signal)();
     }
 
-    ControlList m_list1;
     PlayerCard m_card;
+    int m_list1Index = -1;
+    bool m_list1Enabled = true;
+    PlayerCardValues m_cardValues;
+    bool m_cardEnabled = false;
+    QStringList m_list3;
+    SearchBox m_searchBox;
     ControlList m_list2;
     RegistrationTotals m_totals;
     QString m_frmRegist, m_lblRando, m_text1;

@@ -4,14 +4,14 @@
 #include "platform/Format.h"
 #include "players/PlayerDatabase.h"
 
-SearchStep Engine(PlayerSearch& search, OpenRecordFile& file, int playerCount, SearchField field,
+SearchStep Engine(DatabaseSearch& search, OpenRecordFile& file, int playerCount, SearchField field,
                   const QString& boxText, bool newSearch) {
     SearchStep step;
     step.kind = SearchStep::Kind::Refused; // what a step that fails to read leaves
     guard(QStringLiteral("Engine"), [&] {
         step.unhighlight = search.highlightOver();
         if (newSearch) search.start();
-        const QString key = PlayerSearch::keyOf(boxText);
+        const QString key = DatabaseSearch::keyOf(boxText);
         if (key.size() < 2 && field != SearchField::PlayerNumber) {
             step.kind = SearchStep::Kind::Refused;
             ctx().msgBox(QStringLiteral("You must be searching at least 2 characters or digits."),
@@ -40,7 +40,7 @@ SearchStep Engine(PlayerSearch& search, OpenRecordFile& file, int playerCount, S
                 const QString text = field == SearchField::Alias  ? s.Alias.text()
                                      : field == SearchField::Name ? s.FullName.text()
                                                                   : s.PhoneEvg.text();
-                if (PlayerSearch::matches(text, key)) found = s.id;
+                if (DatabaseSearch::matches(text, key)) found = s.id;
                 return found == 0;
             });
         }
@@ -51,7 +51,7 @@ SearchStep Engine(PlayerSearch& search, OpenRecordFile& file, int playerCount, S
         }
         step.kind = SearchStep::Kind::Hit;
         step.id = found;
-        step.box = PlayerSearch::foundBox(field);
+        step.box = DatabaseSearch::foundBox(field);
         const bool textMode = field != SearchField::PlayerNumber;
         search.hit(found, step.box, textMode ? found < playerCount : search.findNextEnabled());
     });

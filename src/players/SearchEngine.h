@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/PlayerSearch.h"
+#include "players/DatabaseSearch.h"
 
 #include <QString>
 
@@ -25,5 +25,5 @@ struct SearchStep {
 
 // `playerCount` is the list's count of players (RecordCount as the list was built); the step
 // reads the records themselves.
-SearchStep Engine(PlayerSearch& search, OpenRecordFile& file, int playerCount, SearchField field,
+SearchStep Engine(DatabaseSearch& search, OpenRecordFile& file, int playerCount, SearchField field,
                   const QString& boxText, bool newSearch);

@@ -126,10 +126,7 @@ CloseAnswer Form_QueryUnload() {
     PlayersModel& players = c.players;
     const PlayersModel::PlayerCard& card = players.card();
     if (card.cmdBank4Enabled) {
-        const QString question = card.adding()
-                                     ? QStringLiteral("Save this new database entry?")
-                                     : QStringLiteral("Save changes to ") + card.Alias.raw() + u'?';
-        if (c.msgBox(question, Msg::YesNo) == Msg::Yes) {
+        if (c.msgBox(cardClosingQuestion(), Msg::YesNo) == Msg::Yes) {
             cmdBank_Click(4);
             if (card.cmdBank4Enabled) return CloseAnswer::Stay; // the save was refused
         } else {

@@ -54,7 +54,7 @@ private slots:
             list.push_back(double(timer.nsecsElapsed()));
             QCOMPARE(book.lines.size(), qsizetype(playerdb::MaxPlayers));
 
-            PlayerSearch s;
+            DatabaseSearch s;
             timer.restart();
             const SearchStep step = Engine(s, file, book.playerCount, SearchField::Name,
                                            QStringLiteral("number 9999"), true);

@@ -59,7 +59,7 @@ void openListSaveAdd(const QByteArray& input) {
     for (const playerlist::Line& l : book.lines)
         fuzz::check(l.id >= 1 && l.id <= book.playerCount, "a listed player beyond the count");
 
-    PlayerSearch search;
+    DatabaseSearch search;
     for (int i = 0; i < 4; ++i) {
         const SearchStep s = Engine(search, file, book.playerCount, SearchField::Name,
                                     QStringLiteral("an"), i == 0);

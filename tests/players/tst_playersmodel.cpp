@@ -15,6 +15,9 @@ public:
     explicit Signals(PlayersModel& m) {
         add(m, "List1Changed", &PlayersModel::List1Changed);
         add(m, "cardChanged", &PlayersModel::cardChanged);
+        add(m, "cardValuesChanged", &PlayersModel::cardValuesChanged);
+        add(m, "List3Changed", &PlayersModel::List3Changed);
+        add(m, "searchChanged", &PlayersModel::searchChanged);
         add(m, "List2Reset", &PlayersModel::List2Reset);
         add(m, "List2LineAdded", &PlayersModel::List2LineAdded);
         add(m, "List2LineChanged", &PlayersModel::List2LineChanged);
@@ -179,6 +182,21 @@ private slots:
                               << u"cardChanged"_qs;
         QTest::newRow("card alias") << Set([](PlayersModel& m) { m.setCardAlias(u"Ann"_qs); })
                                     << u"cardChanged"_qs;
+        QTest::newRow("selected line") << Set([](PlayersModel& m) { m.setList1Index(2); })
+                                       << u"List1Changed"_qs;
+        QTest::newRow("list off") << Set([](PlayersModel& m) { m.setList1Enabled(false); })
+                                  << u"List1Changed"_qs;
+        QTest::newRow("one card box") << Set([](PlayersModel& m) { m.setCardBox(1, u"Ann"_qs); })
+                                      << u"cardValuesChanged"_qs;
+        QTest::newRow("card on") << Set([](PlayersModel& m) { m.setCardEnabled(true); })
+                                 << u"cardValuesChanged"_qs;
+        QTest::newRow("results") << Set([](PlayersModel& m) { m.setList3({u"Mar 5/08"_qs}); })
+                                 << u"List3Changed"_qs;
+        QTest::newRow("search box") << Set([](PlayersModel& m) {
+            PlayersModel::SearchBox b = m.searchBox();
+            b.text = u"ob"_qs;
+            m.setSearchBox(b);
+        }) << u"searchChanged"_qs;
         QTest::newRow("counter") << Set([](PlayersModel& m) { m.setLblBC(3); })
                                  << u"labelsChanged"_qs;
         QTest::newRow("total due") << Set([](PlayersModel& m) { m.setLblTotalDue(12.5); })

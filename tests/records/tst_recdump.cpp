@@ -1,7 +1,12 @@
 #include "support/Bytes.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"
+#include "platform/RecordCodec.h"
+#include "players/PlayerCard.h"
+#include "players/PlayerDatabase.h"
 #include "records/PlayerRecord.h"
+
+#include <QSet>
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +168,47 @@ private slots:
         QVERIFY(damaged.out.isEmpty());
     }
 
+    // A made-up database: the header counts its players, and every player is active, with an
+    // alias, full name and evening phone of his own and a card that every check accepts as it is.
+    void makesAPlayerDatabase() {
+        TestContext t;
+        const QString plr = t.dir() + QStringLiteral("/Player.plr");
+        QCOMPARE(run({QStringLiteral("--new-plr"), QStringLiteral("300"), plr}).exitCode, 0);
+        const QByteArray bytes = readAll(plr);
+        QCOMPARE(bytes.size(), 300 * PlayerRecLen);
+        QSet<QString> aliases, names, phones;
+        for (int id = 1; id <= 300; ++id) {
+            PlayerRecord r;
+            record::fromBytes(r, QByteArrayView(bytes.constData() + (id - 1) * PlayerRecLen,
+                                                PlayerRecLen));
+            if (id == 1) {
+                QCOMPARE(r.RecordCount, 300);
+                QVERIFY(playerdb::isDatabaseId(r.DbId.text()));
+            } else {
+                QCOMPARE(r.RecordCount, 0);
+            }
+            QCOMPARE(r.Active, -1);
+            aliases << r.Alias.text().toUpper();
+            names << r.FullName.text();
+            phones << r.PhoneEvg.text();
+            const PlayerCardValues card = playercard::cardOf(r);
+            QVERIFY2(!playercard::ValidEntry(card), qPrintable(r.Alias.text()));
+            for (int b = 0; b < cardbox::Count; ++b) {
+                const QString text = card.txtBank(b);
+                QVERIFY2(text.size() <= playercard::boxLimit(b), qPrintable(text));
+                QVERIFY2(playercard::textRefusal(b, text).isEmpty(), qPrintable(text));
+                const playercard::Left left = playercard::leaveBox(b, text);
+                QCOMPARE(left.text, text);
+                QVERIFY(left.message.isEmpty());
+            }
+        }
+        QCOMPARE(aliases.size(), 300);
+        QCOMPARE(names.size(), 300);
+        QCOMPARE(phones.size(), 300);
+        // The listing reads it back.
+        QCOMPARE(run({plr}).exitCode, 0);
+    }
+
     void refusesWhatItCannotTake_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("no arguments") << QStringList();
@@ -173,6 +219,10 @@ private slots:
         QTest::newRow("a named pipe") << QStringList{u"pipe.tor"_qs};
         QTest::newRow("a named pipe, round trip")
             << QStringList{u"--roundtrip"_qs, u"pipe.tor"_qs, u"copy.tor"_qs};
+        QTest::newRow("no players") << QStringList{u"--new-plr"_qs, u"0"_qs, u"x.plr"_qs};
+        QTest::newRow("more than the list numbers")
+            << QStringList{u"--new-plr"_qs, u"10000"_qs, u"x.plr"_qs};
+        QTest::newRow("not a number") << QStringList{u"--new-plr"_qs, u"many"_qs, u"x.plr"_qs};
     }
     void refusesWhatItCannotTake() {
         QFETCH(QStringList, args);

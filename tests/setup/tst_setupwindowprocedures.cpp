@@ -252,10 +252,10 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::newRow("changes, No: dropped, then the tournament")
             << false << QList<int>{Msg::No, Msg::No} << int(CloseAnswer::Hide)
-            << u"Save changes to Ann     ?"_qs;
+            << u"Save changes to Ann?"_qs;
         QTest::newRow("changes, Yes, the save refused: stays open")
             << false << QList<int>{Msg::Yes} << int(CloseAnswer::Stay)
-            << u"Save changes to Ann     ?"_qs;
+            << u"Save changes to Ann?"_qs;
         QTest::newRow("a new entry, No")
             << true << QList<int>{Msg::No, Msg::No} << int(CloseAnswer::Hide)
             << u"Save this new database entry?"_qs;

@@ -7,6 +7,8 @@
 //                                    what the program would say on the way goes to standard
 //                                    error
 //   recdump --new-hal OUT            a first-run hall record
+//   recdump --new-plr N OUT          a player database of N active players (1..9999), each
+//                                    with distinct card data that the card's checks accept
 //   recdump --roundtrip IN OUT       reads IN and writes it again as OUT (same kind)
 #include "BuildSettings.h"
 #include "context/AppContext.h"
@@ -87,7 +89,7 @@ private:
 
 int usage() {
     err() << "usage: recdump FILE.tor | FILE.hal | FILE.plr | --new-tor OUT | --new-hal OUT"
-             " | --roundtrip IN OUT\n";
+             " | --new-plr N OUT | --roundtrip IN OUT\n";
     return 2;
 }
 
@@ -164,6 +166,75 @@ int savePlr(const QString& path, const QList<PlayerRecord>& records) {
     return 0;
 }
 
+// Letters for a number, so names (letters only) stay distinct: 0 -> "a", 26 -> "ba".
+QString letters(int n) {
+    QString s;
+    do {
+        s.prepend(QChar(u'a' + n % 26));
+        n /= 26;
+    } while (n > 0);
+    return s;
+}
+
+// Player `id` of a made-up database: the alias, full name and evening phone are the player's
+// own; every field as the card would store it.
+PlayerRecord madePlayer(int id) {
+    static const char* const first[] = {"Ann",  "Bob", "Carl", "Dina", "Eve",  "Frank", "Gus",
+                                        "Hana", "Ivan", "Jill", "Kurt", "Lena", "Max",   "Nora",
+                                        "Otto", "Pia",  "Quin", "Rosa", "Sam",  "Tess"};
+    static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Brown", "Dubois",
+                                       "Keller", "Olsen", "Moreau", "Rossi", "Tanaka",
+                                       "Novak", "Ortiz", "Walsh"};
+    static const char* const cities[] = {"Springfield", "Riverton", "Lakeside", "Hillview"};
+    const int f = (id - 1) % 20;
+    const int l = ((id - 1) / 20) % 13;
+    const QString name = QString::fromLatin1(first[f]);
+    QString tag = letters(id);
+    tag[0] = tag[0].toUpper();
+    PlayerRecord r;
+    r.Active = -1;
+    r.Alias = name.left(3) + QStringLiteral("%1").arg(id, 4, 10, QLatin1Char('0'));
+    r.FullName = name + u' ' + QString::fromLatin1(last[l]) + u'-' + tag;
+    r.Street = QStringLiteral("%1 Cue Street").arg(id);
+    r.City = QString::fromLatin1(cities[id % 4]);
+    r.State = QStringLiteral("Ontario");
+    r.Zip = QStringLiteral("K%1A 1B%2").arg(id % 10).arg(id % 7);
+    r.PhoneDay = QStringLiteral("555-1%1").arg(id, 4, 10, QLatin1Char('0'));
+    r.Ext = QString::number(id % 100);
+    r.PhoneEvg = QStringLiteral("555-2%1").arg(id, 4, 10, QLatin1Char('0'));
+    r.Email = r.Alias.text().toLower() + QStringLiteral("@example.com");
+    r.EmailTours = id % 2 ? -1 : 0;
+    r.Handicap = QString::number(id % 9);
+    r.Note = id % 5 ? QString() : QStringLiteral("Plays on Tuesdays");
+    r.Male = id % 3 ? -1 : 0;
+    r.Female = id % 3 ? 0 : -1;
+    // A few past results for every third player, the newest last.
+    if (id % 3 == 1) {
+        for (int e = 1; e <= 3; ++e) {
+            HistoryEntry& h = r.History(e);
+            h.Used = -1;
+            h.Date = QStringLiteral("Mar %1/26").arg(e + 2);
+            h.Prize = e == 2 ? 0 : 40.0 * e;
+            h.Place = e == 1 ? QStringLiteral("1st") : QStringLiteral("5th-6th");
+            h.Tour = QStringLiteral("Weekly %1").arg(e);
+        }
+    }
+    return r;
+}
+
+int newPlr(const QString& count, const QString& path) {
+    bool ok = false;
+    const int n = count.toInt(&ok);
+    if (!ok || n < 1 || n > 9999)
+        return failed(QStringLiteral("the number of players must be 1 to 9999, not %1").arg(count));
+    QList<PlayerRecord> records;
+    records.reserve(n);
+    for (int id = 1; id <= n; ++id) records.append(madePlayer(id));
+    records[0].DbId = QStringLiteral("RCD00001");
+    records[0].RecordCount = qint16(n);
+    return savePlr(path, records);
+}
+
 template <class R>
 int dump(const R& r) {
     Dumper d;
@@ -217,6 +288,7 @@ int main(int argc, char** argv) {
                             calcutta::builtinSingle());
         return saveHal(args[1], r);
     }
+    if (args.size() == 3 && args[0] == QLatin1String("--new-plr")) return newPlr(args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("--roundtrip")) {
         if (isTor(args[1])) {
             TourRecord r;

@@ -1,21 +1,417 @@
 #include "players/ui/PlayerDatabasePanel.h"
 
+#include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/WidgetColour.h"
+#include "players/PlayerBook.h"
+#include "players/PlayerCard.h"
+#include "players/PlayerList.h"
 #include "players/PlayersModel.h"
 #include "setup/SetupWindowProcedures.h"
 #include "setup/ui/SetupWidgets.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr quint32 White = 0x00FFFFFF;
+constexpr quint32 Grey = 0x00E0E0E0;
+constexpr quint32 SearchInk = 0x00004000;
+constexpr quint32 NoticeInk = 0x000000FF;
+constexpr quint32 FoundInk = 0x00008000;
+
+QFont fixedPitch() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSizeF(8);
+    return f;
+}
+
+// A card box: its key filter refuses with the box's message, its text is selected when it
+// takes the focus, and leaving it runs the box's checks.
+class CardBox : public QLineEdit {
+public:
+    CardBox(int box, QWidget* parent)
+        : QLineEdit(parent)
+        , m_box(box) {
+        setObjectName(QStringLiteral("txtBank%1").arg(box));
+        setMaxLength(playercard::boxLimit(box));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString typed = e->text();
+        if (typed.size() == 1 && typed.at(0).isPrint() &&
+            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString refusal = playercard::keyRefusal(m_box, typed.at(0));
+            if (!refusal.isEmpty()) {
+                e->accept();
+                ctx().msgBox(refusal, Msg::OkOnly);
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        // Another window (a message box) taking the focus is no leaving of the box.
+        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+            return;
+        if (isEnabled()) txtBank_LostFocus(m_box);
+    }
+
+private:
+    int m_box;
+};
+
+QLabel* label(const QString& text, const QRect& r, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    return l;
+}
+
+} // namespace
 
 PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
     : QGroupBox(parent)
     , m_model(model) {
     setObjectName(QStringLiteral("fraDatabase"));
+    setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25)); // the face it is laid out for
     auto* help = new setupui::HelpIcon(2, this);
     help->move(twips::point(4095, 0));
     connect(help, &setupui::HelpIcon::clicked, this, [] { imaHelp_Click(2); });
+
+    m_guard = new QWidget(this);
+    m_guard->setObjectName(QStringLiteral("cardGuard"));
+    m_guard->setGeometry(0, 0, 1, 1);
+    m_guard->setFocusPolicy(Qt::StrongFocus);
+
+    buildList();
+    buildSearch();
+    buildCard();
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(1000);
+    m_timer1.setSingleShot(true);
+    connect(&m_timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });
+    m_timer2.setObjectName(QStringLiteral("Timer2"));
+    m_timer2.setInterval(3000);
+    m_timer2.setSingleShot(true);
+    connect(&m_timer2, &QTimer::timeout, this, [] { Timer2_Timer(); });
+
     connect(&m_model, &PlayersModel::cardChanged, this, &PlayerDatabasePanel::showCard);
+    connect(&m_model, &PlayersModel::buttonsChanged, this, &PlayerDatabasePanel::showCard);
+    connect(&m_model, &PlayersModel::cardValuesChanged, this,
+            &PlayerDatabasePanel::showCardValues);
+    connect(&m_model, &PlayersModel::List1Changed, this, &PlayerDatabasePanel::showList1);
+    connect(&m_model, &PlayersModel::List3Changed, this, &PlayerDatabasePanel::showList3);
+    connect(&m_model, &PlayersModel::searchChanged, this, &PlayerDatabasePanel::showSearch);
+    connect(&m_model, &PlayersModel::focusRequested, this, [this](int box) {
+        // Once the event under way (a leaving check, a click) is over.
+        QMetaObject::invokeMethod(this, [this, box] { focusBox(box); }, Qt::QueuedConnection);
+    });
     showCard();
+    showCardValues();
+    showList1();
+    showList3();
+    showSearch();
+}
+
+void PlayerDatabasePanel::buildList() {
+    auto* head = label(playerlist::List1Header(), twips::rect(60, 195, 4290, 195), this);
+    head->setObjectName(QStringLiteral("lblHead1"));
+    QFont small = font();
+    small.setPointSizeF(6.5);
+    head->setFont(small);
+    m_list1 = new QListView(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setGeometry(twips::rect(60, 390, 4290, 1590));
+    m_list1->setFont(fixedPitch());
+    m_list1->setUniformItemSizes(true);
+    m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list1->setModel(&m_model.list1);
+    connect(m_list1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_applying || !current.isValid()) return;
+                List1_Click(current.row());
+            });
+}
+
+void PlayerDatabasePanel::buildSearch() {
+    m_txtSearchBank = new QLineEdit(this);
+    m_txtSearchBank->setObjectName(QStringLiteral("txtSearchBank"));
+    m_txtSearchBank->setGeometry(twips::rect(60, 2025, 1440, 285));
+    m_txtSearchBank->setMaxLength(30);
+    connect(m_txtSearchBank, &QLineEdit::textEdited, this,
+            [](const QString& text) { txtSearchBank_Change(text); });
+    connect(m_txtSearchBank, &QLineEdit::returnPressed, this, [] { txtSearchBank_Enter(); });
+    m_cmdSearchBank = new QPushButton(this);
+    m_cmdSearchBank->setObjectName(QStringLiteral("cmdSearchBank"));
+    m_cmdSearchBank->setGeometry(twips::rect(1545, 2025, 1875, 285));
+    connect(m_cmdSearchBank, &QPushButton::clicked, this, [this] {
+        commit();
+        cmdSearchBank_Click();
+    });
+    m_cmdNext = new QPushButton(QStringLiteral("Find next"), this);
+    m_cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    m_cmdNext->setGeometry(twips::rect(3465, 2025, 885, 285));
+    connect(m_cmdNext, &QPushButton::clicked, this, [this] {
+        commit();
+        cmdNext_Click();
+    });
+
+    m_optSearchBank = new OptionGroup(this);
+    const struct {
+        const char* text;
+        int left, width;
+    } options[] = {{"Alias", 60, 750}, {"Name", 840, 840}, {"Evg. Phone", 1710, 1245},
+                   {"Player #", 2985, 1020}};
+    for (const auto& o : options) {
+        auto* b = new QRadioButton(QString::fromLatin1(o.text), this);
+        b->setObjectName(QStringLiteral("optSearchBank%1").arg(m_optSearchBank->count()));
+        b->setGeometry(twips::rect(o.left, 2355, o.width, 255));
+        m_optSearchBank->add(b);
+    }
+    m_optSearchBank->setGuard([this] { return m_applying; });
+    connect(m_optSearchBank, &OptionGroup::click, this,
+            [](int index) { optSearchBank_Click(SearchField(index)); });
+    m_command2 = new QPushButton(QStringLiteral("Refresh"), this);
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_command2->setGeometry(twips::rect(3630, 6135, 720, 315));
+    m_command2->setToolTip(QStringLiteral("Use to re-sort content if Alias is modified"));
+    connect(m_command2, &QPushButton::clicked, this, [this] {
+        commit();
+        Command2_Click();
+    });
+}
+
+void PlayerDatabasePanel::buildCard() {
+    // Label, box left, box width, row top; the phone's extension shares its row.
+    const struct {
+        const char* label;
+        int labelLeft, labelWidth, left, width, top;
+    } boxes[cardbox::Count] = {
+        {"Alias:", 60, 1335, 1410, 1200, 2700},
+        {"Full name:", 60, 1335, 1410, 2940, 2985},
+        {"Street:", 60, 1335, 1410, 2940, 3270},
+        {"City:", 60, 1335, 1410, 2940, 3555},
+        {"State or Province:", 60, 1335, 1410, 2940, 3840},
+        {"Zip / Post.:", 60, 1335, 1410, 1500, 4125},
+        {"Phone Day:", 60, 1335, 1410, 1560, 4410},
+        {"Ext:", 3075, 375, 3450, 900, 4410},
+        {"Evg:", 60, 1335, 1410, 1560, 4695},
+        {"E-mail:", 60, 1020, 1410, 2940, 4980},
+        {"Handicap:", 60, 1335, 1410, 900, 5265},
+        {"Note:", 60, 1335, 1410, 2940, 5550},
+    };
+    for (int b = 0; b < cardbox::Count; ++b) {
+        const auto& d = boxes[b];
+        QLabel* l =
+            label(QString::fromLatin1(d.label), twips::rect(d.labelLeft, d.top + 30, d.labelWidth, 225), this);
+        l->setObjectName(QStringLiteral("lblBank%1").arg(b));
+        if (b == cardbox::Alias) l->setToolTip(QStringLiteral("8 chars max"));
+        auto* box = new CardBox(b, this);
+        box->setGeometry(twips::rect(d.left, d.top, d.width, 270));
+        m_txtBank(b) = box;
+        connect(box, &QLineEdit::textEdited, this, [this, b, box](const QString& text) {
+            // Pasted text passes the key filter too.
+            if (const QString refusal = playercard::textRefusal(b, text); !refusal.isEmpty()) {
+                box->setText(m_model.cardValues().txtBank(b));
+                ctx().msgBox(refusal, Msg::OkOnly);
+                return;
+            }
+            txtBank_Change(b, text);
+        });
+    }
+    m_image2 = new QToolButton(this);
+    m_image2->setObjectName(QStringLiteral("Image2"));
+    m_image2->setText(QStringLiteral("@"));
+    m_image2->setAutoRaise(true);
+    m_image2->setGeometry(twips::rect(1095, 4980, 300, 270));
+    m_image2->setToolTip(QStringLiteral("Open pre-addressed default email program."));
+    connect(m_image2, &QToolButton::clicked, this,
+            [this] { playercard::txtBank9C(m_model.cardValues().txtBank(cardbox::Email)); });
+
+    m_chkEmail = new CheckBox(QStringLiteral("Email tournaments"), this);
+    m_chkEmail->setObjectName(QStringLiteral("chkEmail"));
+    m_chkEmail->setGeometry(twips::rect(2490, 5265, 1860, 270));
+    m_chkEmail->setGuard([this] { return m_applying; });
+    connect(m_chkEmail, &CheckBox::clickEvent, this,
+            [this] { chkEmail_Click(m_chkEmail->isChecked()); });
+
+    m_optSex = new OptionGroup(this);
+    const struct {
+        const char* text;
+        int left;
+    } sexes[] = {{"Male", 1410}, {"Female", 2430}};
+    for (const auto& s : sexes) {
+        auto* b = new QRadioButton(QString::fromLatin1(s.text), this);
+        b->setObjectName(QStringLiteral("optSex%1").arg(m_optSex->count()));
+        b->setGeometry(twips::rect(s.left, 5835, 975, 255));
+        m_optSex->add(b);
+    }
+    m_optSex->setGuard([this] { return m_applying; });
+    connect(m_optSex, &OptionGroup::click, this, [](int index) { optSex_Click(index); });
+
+    const struct {
+        QPushButton** button;
+        int index, left, width;
+        const char* text;
+    } buttons[] = {{&m_cmdBank0, 0, 60, 675, "Add"},
+                   {&m_cmdBank2, 2, 780, 2115, "<-- Register in Tournament"},
+                   {&m_cmdBank4, 4, 2940, 645, "Save"}};
+    for (const auto& d : buttons) {
+        auto* b = new QPushButton(QString::fromLatin1(d.text), this);
+        b->setObjectName(QStringLiteral("cmdBank%1").arg(d.index));
+        b->setGeometry(twips::rect(d.left, 6135, d.width, 315));
+        *d.button = b;
+        const int index = d.index;
+        connect(b, &QPushButton::clicked, this, [this, index] {
+            commit();
+            cmdBank_Click(index);
+        });
+    }
+
+    QLabel* title = label(playerlist::List3Title(), twips::rect(60, 6480, 4290, 210), this);
+    title->setObjectName(QStringLiteral("lblList3"));
+    QLabel* head = label(playerlist::List3Header(), twips::rect(60, 6675, 4290, 195), this);
+    head->setObjectName(QStringLiteral("lblHead3"));
+    QFont small = font();
+    small.setPointSizeF(6.5);
+    head->setFont(small);
+    m_list3 = new QListWidget(this);
+    m_list3->setObjectName(QStringLiteral("List3"));
+    m_list3->setGeometry(twips::rect(60, 6870, 4290, 705));
+    m_list3->setFont(fixedPitch());
+    m_list3->setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+QPushButton* PlayerDatabasePanel::cmdBank(int index) const {
+    switch (index) {
+    case 0: return m_cmdBank0;
+    case 2: return m_cmdBank2;
+    case 4: return m_cmdBank4;
+    default: return nullptr;
+    }
+}
+
+void PlayerDatabasePanel::commit() {
+    if (QWidget* f = focusWidget(); f && isAncestorOf(f)) m_guard->setFocus();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 void PlayerDatabasePanel::showCard() {
-    setTitle(m_model.card().caption);
+    const PlayersModel::PlayerCard& card = m_model.card();
+    setTitle(card.caption);
+    m_cmdBank0->setText(card.cmdBank0Caption);
+    m_cmdBank4->setEnabled(card.cmdBank4Enabled);
+    m_command2->setEnabled(card.Command2Enabled);
+    m_cmdBank2->setEnabled(m_model.cmdBank2Enabled());
+}
+
+void PlayerDatabasePanel::showCardValues() {
+    m_applying = true;
+    const PlayerCardValues& v = m_model.cardValues();
+    const bool on = m_model.cardEnabled();
+    for (int b = 0; b < cardbox::Count; ++b) {
+        QLineEdit* box = m_txtBank(b);
+        if (box->text() != v.txtBank(b)) box->setText(v.txtBank(b));
+    }
+    m_chkEmail->setChecked(v.chkEmail);
+    m_optSex->setSelected(v.optSex);
+    // A keystroke changes one box; the colours change only with the card's state.
+    if (on != m_shownEnabled) {
+        m_shownEnabled = on;
+        for (int b = 0; b < cardbox::Count; ++b) {
+            m_txtBank(b)->setEnabled(on);
+            setColour(m_txtBank(b), QPalette::Base, on ? White : Grey);
+        }
+        m_chkEmail->setEnabled(on);
+        m_optSex->setEnabled(on);
+        setColour(m_list3, QPalette::Base, on ? White : Grey);
+    }
+    m_applying = false;
+}
+
+void PlayerDatabasePanel::showList1() {
+    m_applying = true;
+    const int row = m_model.List1Index();
+    const QModelIndex index = m_model.list1.index(row, 0);
+    if (index.isValid()) {
+        m_list1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_list1->scrollTo(index);
+    } else {
+        m_list1->selectionModel()->clear();
+    }
+    m_list1->setEnabled(m_model.List1Enabled());
+    m_applying = false;
+}
+
+void PlayerDatabasePanel::showList3() {
+    m_list3->clear();
+    m_list3->addItems(m_model.List3());
+}
+
+void PlayerDatabasePanel::showSearch() {
+    m_applying = true;
+    const PlayersModel::SearchBox& s = m_model.searchBox();
+    if (m_txtSearchBank->text() != s.text) m_txtSearchBank->setText(s.text);
+    m_txtSearchBank->setEnabled(s.enabled);
+    setColour(m_txtSearchBank, QPalette::Base, s.enabled ? White : Grey);
+    setColour(m_txtSearchBank, QPalette::Text, s.notice ? NoticeInk : SearchInk);
+    m_cmdSearchBank->setEnabled(s.enabled);
+    m_cmdSearchBank->setText(DatabaseSearch::buttonCaption(s.field));
+    m_cmdNext->setEnabled(s.findNext);
+    m_optSearchBank->setSelected(int(s.field));
+    if (s.notice && !m_timer1.isActive()) m_timer1.start();
+    if (!s.notice) m_timer1.stop();
+    if (s.highlighted != m_shownHighlight) {
+        if (m_shownHighlight >= 0 && m_shownHighlight < cardbox::Count) {
+            QLineEdit* old = m_txtBank(m_shownHighlight);
+            setColour(old, QPalette::Text, SearchInk);
+            QFont f = old->font();
+            f.setBold(false);
+            old->setFont(f);
+        }
+        m_shownHighlight = s.highlighted;
+        if (s.highlighted >= 0 && s.highlighted < cardbox::Count) {
+            QLineEdit* found = m_txtBank(s.highlighted);
+            setColour(found, QPalette::Text, FoundInk);
+            QFont f = found->font();
+            f.setBold(true);
+            found->setFont(f);
+            m_timer2.start();
+        } else {
+            m_timer2.stop();
+        }
+    }
+    m_applying = false;
+}
+
+void PlayerDatabasePanel::focusBox(int box) {
+    if (!isVisible()) return;
+    QLineEdit* target = box == PlayersModel::SearchBoxFocus ? m_txtSearchBank
+                        : box >= 0 && box < cardbox::Count ? m_txtBank(box)
+                                                           : nullptr;
+    if (!target || !target->isEnabled()) return;
+    target->setFocus();
+    target->selectAll();
 }

@@ -7,7 +7,7 @@ enum class SearchField { None = -1, Alias = 0, Name = 1, EvgPhone = 2, PlayerNum
 
 // The search's state between its steps, and what its timers and options do to it. A step
 // itself (Engine) reads the file: players/SearchEngine.
-class PlayerSearch {
+class DatabaseSearch {
 public:
     // The caption of the search button cmdSearchBank for a field.
     static QString buttonCaption(SearchField field);

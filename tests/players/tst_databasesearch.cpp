@@ -34,7 +34,7 @@ struct Try {
 
 } // namespace
 
-class TestPlayerSearch : public QObject {
+class TestDatabaseSearch : public QObject {
     Q_OBJECT
 private slots:
     // six.plr: 1 Zed, 2 Amy, 3 Bobcat (not active), 4 Bob, 5 Jobber, 6 Tia Bobson.
@@ -82,7 +82,7 @@ private slots:
         TestContext t;
         OpenRecordFile file(PlayerRecLen);
         openWith(file, t.app().dataPath + u"Player.plr"_qs, readAll(fixture("six.plr")));
-        PlayerSearch search;
+        DatabaseSearch search;
         int highlighted = -1;
         for (int i = 0; i < tries.size(); ++i) {
             const Try& x = tries[i];
@@ -97,7 +97,7 @@ private slots:
             highlighted = search.highlighted();
             switch (x.kind) {
             case Kind::Hit:
-                QCOMPARE(s.box, PlayerSearch::foundBox(x.field));
+                QCOMPARE(s.box, DatabaseSearch::foundBox(x.field));
                 QCOMPARE(highlighted, s.box);
                 QCOMPARE(search.searchFrom(), x.id + 1);
                 QVERIFY(t.messages.texts().isEmpty());
@@ -119,7 +119,7 @@ private slots:
         OpenRecordFile file(PlayerRecLen);
         openWith(file, t.app().dataPath + u"Player.plr"_qs,
                  fileOf({player(u"Zed"_qs), player(u"Bob"_qs)}, 10, u"QRS04711"_qs));
-        PlayerSearch search;
+        DatabaseSearch search;
         QCOMPARE(Engine(search, file, 10, SearchField::PlayerNumber, u"8"_qs, true).kind,
                  Kind::NotFound);
         const SearchStep s = Engine(search, file, 10, SearchField::Alias, u"bo"_qs, true);
@@ -131,11 +131,11 @@ private slots:
     }
 
     void optionsAndTimers() {
-        QCOMPARE(PlayerSearch::buttonCaption(SearchField::Alias), u"Search Alias..."_qs);
-        QCOMPARE(PlayerSearch::buttonCaption(SearchField::Name), u"Search in full name..."_qs);
-        QCOMPARE(PlayerSearch::buttonCaption(SearchField::EvgPhone), u"Search in Evg. phone..."_qs);
-        QCOMPARE(PlayerSearch::buttonCaption(SearchField::PlayerNumber), u"Retrieve player #..."_qs);
-        PlayerSearch search;
+        QCOMPARE(DatabaseSearch::buttonCaption(SearchField::Alias), u"Search Alias..."_qs);
+        QCOMPARE(DatabaseSearch::buttonCaption(SearchField::Name), u"Search in full name..."_qs);
+        QCOMPARE(DatabaseSearch::buttonCaption(SearchField::EvgPhone), u"Search in Evg. phone..."_qs);
+        QCOMPARE(DatabaseSearch::buttonCaption(SearchField::PlayerNumber), u"Retrieve player #..."_qs);
+        DatabaseSearch search;
         search.hit(4, 0, true);
         QVERIFY(search.enterContinues());
         search.fieldChosen(SearchField::Name);
@@ -150,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlayerSearch)
-#include "tst_playersearch.moc"
+QTEST_GUILESS_MAIN(TestDatabaseSearch)
+#include "tst_databasesearch.moc"

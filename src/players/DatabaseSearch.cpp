@@ -1,8 +1,8 @@
-#include "players/PlayerSearch.h"
+#include "players/DatabaseSearch.h"
 
 #include "players/PlayerCardValues.h"
 
-QString PlayerSearch::buttonCaption(SearchField field) {
+QString DatabaseSearch::buttonCaption(SearchField field) {
     switch (field) {
     case SearchField::Alias: return QStringLiteral("Search Alias...");
     case SearchField::Name: return QStringLiteral("Search in full name...");
@@ -13,7 +13,7 @@ QString PlayerSearch::buttonCaption(SearchField field) {
     return QStringLiteral("Search database");
 }
 
-int PlayerSearch::foundBox(SearchField field) {
+int DatabaseSearch::foundBox(SearchField field) {
     switch (field) {
     case SearchField::Alias:
     case SearchField::PlayerNumber: return cardbox::Alias;
@@ -24,32 +24,32 @@ int PlayerSearch::foundBox(SearchField field) {
     return -1;
 }
 
-bool PlayerSearch::matches(const QString& fieldText, const QString& key) {
+bool DatabaseSearch::matches(const QString& fieldText, const QString& key) {
     return fieldText.trimmed().toUpper().contains(key);
 }
 
-void PlayerSearch::fieldChosen(SearchField field) {
+void DatabaseSearch::fieldChosen(SearchField field) {
     if (field == SearchField::PlayerNumber) m_findNext = false;
 }
 
-QString PlayerSearch::noticeOver() {
+QString DatabaseSearch::noticeOver() {
     m_findNext = false;
     return m_searchText;
 }
 
-int PlayerSearch::highlightOver() {
+int DatabaseSearch::highlightOver() {
     const int box = m_highlight;
     m_highlight = -1;
     return box;
 }
 
-void PlayerSearch::hit(int id, int box, bool findNext) {
+void DatabaseSearch::hit(int id, int box, bool findNext) {
     m_highlight = box;
     m_findNext = findNext;
     m_searchFrom = id + 1;
 }
 
-QString PlayerSearch::notFound(const QString& boxText) {
+QString DatabaseSearch::notFound(const QString& boxText) {
     m_searchText = boxText;
     const QString notice =
         m_findNext ? QStringLiteral("No more found") : QStringLiteral("No record found");
