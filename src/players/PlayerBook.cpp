@@ -1,6 +1,6 @@
 #include "players/PlayerBook.h"
 
-#include "app/Aids.h"
+#include "app/UniStr.h"
 #include "app/Sounds.h"
 #include "context/AppContext.h"
 #include "players/PlayerCard.h"
