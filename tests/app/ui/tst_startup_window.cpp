@@ -11,6 +11,7 @@
 #include "hall/CountryLists.h"
 #include "hall/HallForm.h"
 #include "hall/ui/FrmHall.h"
+#include "platform/ui/ListCombo.h"
 #include "support/ScriptedProgramEnd.h"
 #include "support/ScriptedShell.h"
 #include "platform/Twips.h"
