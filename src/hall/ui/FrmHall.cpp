@@ -168,6 +168,7 @@ void FrmHall::build() {
     m_check2->setLayoutDirection(Qt::RightToLeft);
     m_check2->setGeometry(twips::rect(CaptionLeft + 300, 3720, 2400, 255));
     m_check2->setGuard([] { return ctx().inCode; });
+    setColour(m_check2, QPalette::WindowText, CaptionColour);
 
     // The payout table.
     label(u"Local payout table"_qs, twips::rect(6690, 690, 2400, 225))
@@ -272,7 +273,7 @@ void FrmHall::build() {
     connect(m_cmdHallCancel, &QPushButton::clicked, this, &QWidget::close);
 
     // Help icons beside their sections; 4 is hidden.
-    const std::array<QPoint, 10> helpAt{{{11460, 5880}, {4680, 6000}, {9360, 660}, {11460, 4860},
+    const std::array<QPoint, 10> helpAt{{{11460, 5880}, {4380, 5460}, {9360, 660}, {11460, 4860},
                                          {0, 0}, {11550, 7320}, {9120, 7320}, {6360, 870},
                                          {5000, 3720}, {11460, 3540}}};
     for (int i = 0; i < 10; ++i) {
@@ -330,7 +331,11 @@ void FrmHall::Form_Load() {
 
 void FrmHall::setMark(int kind, bool on) {
     m_marked.at(size_t(kind)) = on;
-    setColour(m_optSinDbl->option(kind), QPalette::Window, on ? MarkColour : Back);
+    QRadioButton* o = m_optSinDbl->option(kind);
+    setColour(o, QPalette::Window, on ? MarkColour : Back);
+    // The style paints the option's own background only through a style sheet.
+    o->setStyleSheet(u"QRadioButton { background: %1; }"_qs.arg(
+        vbcolour::toQColor(on ? MarkColour : Back).name()));
 }
 
 int FrmHall::msg(const QString& text, int style) {

@@ -195,6 +195,7 @@ private slots:
             QCOMPARE(c.myhall.dbltable(2, 3), 99.4);
             QVERIFY(g->lblCP(1)->text().endsWith(u'%'));
             QVERIFY(w->marked(1));
+            QCOMPARE(w->optSinDbl()->option(1)->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
             // A bound typed out of order shows the marker.
             QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(1, 2).center());
             QTest::keyClicks(g->txtPlay(), u"100"_qs);
