@@ -97,7 +97,7 @@ double PayoutTableGrid::commit(int row, int col, const QString& typed) {
 
 QString PayoutTableGrid::ColumnSum::text() const {
     if (gap) return u"Space"_qs;
-    if (sum > 0) return format::mask(sum, u"#0.0") + u'%';
+    if (tenths > 0) return format::mask(sum(), u"#0.0") + u'%';
     return u"N/A"_qs;
 }
 
@@ -114,7 +114,9 @@ PayoutTableGrid::ColumnSum PayoutTableGrid::columnSum(int col) const {
             s.gap = true;
             break;
         }
-        s.sum += pct * placeShare(row);
+        // A cell from a file may hold more decimals or be huge: its tenths, kept in range.
+        const double t = format::roundHalfEven(std::min(pct, 1e12) * 10);
+        s.tenths += qint64(t) * placeShare(row);
     }
     return s;
 }

@@ -55,12 +55,14 @@ public:
     double commit(int row, int col, const QString& typed);
 
     // A range column's result: its percentages, each once per finisher sharing the place,
-    // added in row order; `gap` when an empty place stands above a filled one.
+    // added in tenths of a percent (the cells hold one decimal), so 33.3 + 33.3 + 33.4 is
+    // exactly the whole purse; `gap` when an empty place stands above a filled one.
     struct ColumnSum {
-        double sum = 0;
+        qint64 tenths = 0;
         bool gap = false;
+        double sum() const { return double(tenths) / 10; }
         // Pays out the whole purse, or nothing at all.
-        bool balanced() const { return !gap && (sum == 100.0 || sum == 0.0); }
+        bool balanced() const { return !gap && (tenths == 1000 || tenths == 0); }
         // "Space" for a gap, the sum with "%", or "N/A" when nothing is paid.
         QString text() const;
     };

@@ -202,6 +202,11 @@ private slots:
             << hallDouble << QList<double>{57, 23, 9, 5, 3} << u"100.0%"_qs << true;
         QTest::newRow("short of the purse")
             << hallDouble << QList<double>{57, 23, 9, 4.9, 3} << u"99.9%"_qs << false;
+        // Tenths add exactly: in floating point 33.3 + 33.3 + 33.4 misses 100.
+        QTest::newRow("thirds")
+            << hallDouble << QList<double>{33.3, 33.3, 33.4} << u"100.0%"_qs << true;
+        QTest::newRow("thirds, shared place")
+            << hallSingle << QList<double>{33.3, 33.3, 16.7} << u"100.0%"_qs << true;
         QTest::newRow("a gap") << hallDouble << QList<double>{70, 0, 30} << u"Space"_qs << false;
         QTest::newRow("nothing paid") << hallSingle << QList<double>{} << u"N/A"_qs << true;
         QTest::newRow("single shares")

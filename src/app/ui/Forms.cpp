@@ -88,10 +88,16 @@ void Forms::showTourSetup() {
 
 void Forms::showHall() {
     // Loaded for each showing: its load reads the hall afresh.
-    m_frmHall.reset();
-    emit opened(u"frmHall"_qs);
-    frmHall().exec();
-    m_frmHall.reset();
+    for (;;) {
+        m_frmHall.reset();
+        emit opened(u"frmHall"_qs);
+        frmHall().exec();
+        const bool exitRequested = m_frmHall->exitRequested();
+        m_frmHall.reset();
+        // Ending from the hall window goes through the program's closing, which may offer to
+        // save the tournament; when that is refused, the hall window comes back.
+        if (!exitRequested || ctx().closing || m_pool->close()) break;
+    }
     // The hall's identity and contacts may have changed under the locked summary.
     if (ctx().setup.picLockVisible) DrawPicLock();
 }

@@ -135,7 +135,8 @@ bool StartupSequence::run() {
             if (main.isActiveWindow()) Form_Activate();
         }
     });
-    return true;
+    // The user ended the program from the first hall setup.
+    return !(c.closing && !main.isVisible());
 }
 
 void StartupSequence::Form_Activate() {

@@ -1,105 +1,451 @@
 #include "hall/ui/FrmHall.h"
 
 #include "context/AppContext.h"
+#include "hall/CountryLists.h"
+#include "hall/HallForm.h"
 #include "hall/HallModel.h"
+#include "hall/TournamentDefaults.h"
+#include "hall/ui/PayoutGridEditor.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/ListCombo.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/WidgetColour.h"
 #include "records/HallCommands.h"
+#include "setup/SetupShell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <QToolButton>
+
+using namespace hallform;
 
 namespace {
-// The record's field behind each box, with its width.
-template <class F>
-void eachField(HallRecord& h, F&& f) {
-    f(0, h.Hall);
-    f(1, h.Street);
-    f(2, h.City);
-    f(3, h.State);
-    f(4, h.Country);
-    f(5, h.Area);
-    f(6, h.Phone);
-    f(7, h.Ext);
-    f(8, h.Email);
-}
+constexpr quint32 Back = 0xE0E0E0;
+constexpr quint32 CaptionColour = 0x414650;
+constexpr quint32 RequiredColour = 0x0000C0;
+constexpr quint32 ListingBack = 0xC5BB9E;
+constexpr quint32 MarkColour = 0x8080FF;
+
+// Identity rows: the caption's left and width, the box's left, top and width (twips).
+constexpr int CaptionLeft = 120;
+constexpr int CaptionWidth = 2220;
+constexpr int BoxLeft = 2400;
+constexpr int RowHeight = 285;
+
+struct BoxPlace {
+    int left, top, width;
+};
+constexpr std::array<BoxPlace, 13> identityPlaces{{
+    {BoxLeft, 840, 3900},  // Hall
+    {BoxLeft, 1170, 3900}, // Street
+    {BoxLeft, 1500, 2700}, // City
+    {BoxLeft, 2160, 2700}, // State (under the two lists)
+    {BoxLeft, 2490, 1200}, // Postal
+    {BoxLeft, 3060, 500},  // Area
+    {3000, 3060, 1500},    // Phone number
+    {5400, 3060, 900},     // Extension
+    {BoxLeft, 3390, 3900}, // Email
+    {BoxLeft, 4050, 1500}, // Fax
+    {BoxLeft, 4380, 3900}, // Inquiry
+    {BoxLeft, 4980, 3900}, // Web
+    {BoxLeft, 5310, 3900}, // InfoUrl
+}};
+constexpr int CountryTop = 1830;
+constexpr int ListingTop = 5700;
+constexpr int ListingWidth = 4200;
 } // namespace
-
-QString FrmHall::fieldName(int i) {
-    static const char* const names[FieldCount] = {"Hall", "Street", "City", "State", "Country",
-                                                  "Area", "Phone",  "Ext",  "Email"};
-    return QString::fromLatin1(names[qBound(0, i, FieldCount - 1)]);
-}
-
-QString FrmHall::firstSetupText() {
-    return u"All tournaments created with Marovex are linked to this Hall (or organization) "
-           "identity.  Please complete the minimum required fields (shown in red) prior to "
-           "accessing other features.  You may return and change this information at any time "
-           "by selecting 'Pool Hall setup' from the main window's setup menu."_qs;
-}
-
-QString FrmHall::requiredText() {
-    return u"Please complete the minimum required fields (shown in red)."_qs;
-}
 
 FrmHall::FrmHall(HallModel& hall, QWidget* parent)
     : QDialog(parent)
     , m_hall(hall) {
-    setObjectName(QStringLiteral("frmHall"));
-    setWindowTitle(QStringLiteral("Pool Hall setup"));
+    setObjectName(u"frmHall"_qs);
+    setWindowTitle(u"Marovex / Local Pool Hall Setup & Tournament defaults"_qs);
     setModal(true);
-    auto* form = new QFormLayout(this);
-    for (int i = 0; i < FieldCount; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txt") + fieldName(i));
-        auto* caption = new QLabel(fieldName(i), this);
-        if (i < RequiredCount) caption->setStyleSheet(QStringLiteral("color: red;"));
-        form->addRow(caption, box);
-        m_fields(i) = box;
-    }
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
-    form->addRow(m_ok);
-    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twips::size(WidthTwips, HeightTwips));
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, Back);
+    setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
+    build();
     Form_Load();
 }
 
-void FrmHall::Form_Load() {
-    LoadHall();
-    HallRecord& h = ctx().myhall;
-    eachField(h, [&](int i, auto& text) {
-        m_fields(i)->setMaxLength(std::remove_reference_t<decltype(text)>::width);
-        m_fields(i)->setText(text.text());
+void FrmHall::build() {
+    auto label = [&](const QString& text, QRect place, quint32 colour = CaptionColour) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(place);
+        setColour(l, QPalette::WindowText, colour);
+        return l;
+    };
+    auto* note = label(u"The following info will be linked to all tournaments, printed on all "
+                       "hard copies and published to the Web  (fields in red are minimum "
+                       "requirements).  Click the help icon for more details."_qs,
+                       twips::rect(CaptionLeft, 120, 6300, 600));
+    note->setWordWrap(true);
+
+    m_picGuard = new QWidget(this);
+    m_picGuard->setObjectName(u"PicGuard"_qs);
+    m_picGuard->setFocusPolicy(Qt::StrongFocus);
+    m_picGuard->setGeometry(twips::rect(0, HeightTwips - 285, 120, 285));
+
+    for (int i = 0; i < BoxCount; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(u"txtInfo%1"_qs.arg(i));
+        box->setMaxLength(maxLength(i));
+        box->installEventFilter(this);
+        m_txtInfo(i) = box;
+        if (i >= Line1Box) {
+            box->setGeometry(
+                twips::rect(CaptionLeft, ListingTop + (i - Line1Box) * RowHeight, ListingWidth,
+                            RowHeight));
+            setColour(box, QPalette::Base, ListingBack);
+            continue;
+        }
+        const BoxPlace& p = identityPlaces.at(size_t(i));
+        box->setGeometry(twips::rect(p.left, p.top, p.width, RowHeight));
+        const quint32 colour = required(i) ? RequiredColour : CaptionColour;
+        if (i == PhoneBox || i == ExtBox || i == AreaBox) {
+            // Area, Number and Extension stand above their boxes.
+            label(i == AreaBox ? u"Area"_qs : caption(i), twips::rect(p.left, p.top - 225, p.width + 300, 225),
+                  colour);
+            if (i != AreaBox) continue;
+        }
+        auto* c = label(caption(i), twips::rect(CaptionLeft, p.top + 30, CaptionWidth, 240), colour);
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_txtInfo(InfoUrlBox)->setEnabled(false); // opened by the web settings
+    label(u"Full address, e.g. http://www.example.com"_qs, twips::rect(BoxLeft, 4740, 3900, 225))
+        ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 6.75));
+    auto* listing = label(u"Use these 4 lines (60 chars each) to enter other details to publish "
+                          "on the Web along with your information.  (Business hours, special "
+                          "nights...)"_qs,
+                          twips::rect(CaptionLeft + ListingWidth + 120, ListingTop, 2100, 1500));
+    listing->setWordWrap(true);
+
+    auto* country = label(u"Country:"_qs, twips::rect(CaptionLeft, CountryTop + 30, CaptionWidth, 240),
+                          RequiredColour);
+    country->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_cmbCountry = new ListCombo(this);
+    m_cmbCountry->setObjectName(u"cmbCountry"_qs);
+    m_cmbCountry->setGeometry(twips::rect(BoxLeft, CountryTop, 2700, 315));
+    m_cmbState = new QComboBox(this);
+    m_cmbState->setObjectName(u"cmbState"_qs);
+    m_cmbState->setEditable(true);
+    m_cmbState->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbState->lineEdit()->setMaxLength(countrylists::StoredWidth);
+    m_cmbState->setGeometry(twips::rect(BoxLeft, 2130, 2700, 315));
+    m_cmbProvince = new ListCombo(this);
+    m_cmbProvince->setObjectName(u"cmbProvince"_qs);
+    m_cmbProvince->setGeometry(twips::rect(BoxLeft, 2130, 2700, 315));
+    // FillCountryLists
+    for (const QString& c : countrylists::countries()) m_cmbCountry->addEntry(c);
+    m_cmbState->addItems(countrylists::states());
+    for (const QString& p : countrylists::provinces()) m_cmbProvince->addEntry(p);
+    m_cmbState->setCurrentIndex(0);
+    m_cmbProvince->setListIndex(0);
+    m_cmbState->hide();
+    m_cmbProvince->hide();
+    connect(m_cmbCountry, &ListCombo::click, this, &FrmHall::cmbCountry_Click);
+
+    m_check2 = new CheckBox(u"Accept Email registration:"_qs, this);
+    m_check2->setObjectName(u"Check2"_qs);
+    m_check2->setLayoutDirection(Qt::RightToLeft);
+    m_check2->setGeometry(twips::rect(CaptionLeft + 300, 3720, 2400, 255));
+    m_check2->setGuard([] { return ctx().inCode; });
+    setColour(m_check2, QPalette::WindowText, CaptionColour);
+
+    // The payout table.
+    label(u"Local payout table"_qs, twips::rect(6690, 690, 2400, 225))
+        ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    m_optSinDbl = new OptionGroup(this);
+    const QFont serif = fontfaces::font(fontfaces::Face::MSSerif, 8.25);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(i == 0 ? u"Single elimination"_qs : u"Double elimination"_qs, this);
+        o->setObjectName(u"optSinDbl%1"_qs.arg(i));
+        // Wider than designed, and the reset button above them, so the texts show whole in this
+        // platform's face.
+        o->setGeometry(i == 0 ? twips::rect(6690, 960, 1680, 225) : twips::rect(8460, 960, 1740, 225));
+        o->setFont(serif);
+        o->setAutoFillBackground(true);
+        setColour(o, QPalette::Window, Back);
+        m_optSinDbl->add(o);
+    }
+    m_command5 = new QPushButton(u"Reset to Marovex default"_qs, this);
+    m_command5->setObjectName(u"Command5"_qs);
+    m_command5->setGeometry(twips::rect(9645, 645, 2040, 255));
+    m_command5->setFont(serif);
+    connect(m_command5, &QPushButton::clicked, this, [this] {
+        commitPending();
+        Command5_Click();
     });
+    m_gridEditor = new PayoutGridEditor(m_grid, this);
+    m_gridEditor->move(twips::point(6645, 1230));
+    connect(m_gridEditor, &PayoutGridEditor::markChanged, this,
+            [this](bool on) { setMark(m_elimOffset == payout::SingleOffset ? 0 : 1, on); });
+
+    // Defaults: prize percentage, simulation, races and feature lines.
+    auto* pct = label(u"Standard percentage of total registration fee allocated to Prize:"_qs,
+                      twips::rect(6690, 3780, 3600, 420));
+    pct->setWordWrap(true);
+    m_txtPerP = new NumberBox(NumberBox::Keys::DigitsAndPoint,
+                              u"Only Digits and the decimal separator are accepted in this field."_qs,
+                              this);
+    m_txtPerP->setObjectName(u"txtPerP"_qs);
+    m_txtPerP->setAlignment(Qt::AlignCenter);
+    m_txtPerP->setCommitKeys(NumberBox::Enter);
+    m_txtPerP->setGeometry(twips::rect(10350, 3840, 720, RowHeight));
+    label(u"%"_qs, twips::rect(11100, 3870, 200, 240));
+    connect(m_txtPerP, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
+    auto prizeDone = [this](const QString& refusal) {
+        if (!refusal.isEmpty()) msg(refusal, Msg::OkOnly);
+        m_txtPerP->setText(tourdefaults::prizeText(ctx().myhall.PrizePct));
+        if (!refusal.isEmpty()) {
+            m_txtPerP->setFocus();
+            m_txtPerP->selectAll();
+        }
+    };
+    connect(m_txtPerP, &NumberBox::commitKeyPressed, this, [this, prizeDone] {
+        prizeDone(tourdefaults::prizeEntered(ctx().myhall, m_txtPerP->text()));
+    });
+    connect(m_txtPerP, &NumberBox::committed, this, [this, prizeDone] {
+        prizeDone(tourdefaults::prizeLeft(ctx().myhall, m_txtPerP->text()));
+    });
+    m_command3 = new QPushButton(u"Simulate payout"_qs, this);
+    m_command3->setObjectName(u"Command3"_qs);
+    m_command3->setGeometry(twips::rect(6690, 4260, 1800, 285));
+    m_command3->setEnabled(false); // the payout simulation is not part of this window yet
+
+    label(u"Default race definition & tournament features"_qs, twips::rect(6690, 4620, 4500, 225))
+        ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    auto* races = new QGroupBox(u"Default race"_qs, this);
+    races->setGeometry(twips::rect(6690, 4860, 5040, 960));
+    for (int i = 0; i < tourdefaults::RaceCount; ++i) {
+        const int left = 120 + (i % 3) * 1650;
+        const int top = 270 + (i / 3) * 330;
+        auto* c = new QLabel(tourdefaults::raceCaption(i), races);
+        c->setObjectName(u"lblDef%1"_qs.arg(i));
+        c->setGeometry(twips::rect(left, top + 30, 1080, 240));
+        setColour(c, QPalette::WindowText, CaptionColour);
+        auto* box = new NumberBox(NumberBox::Keys::Digits,
+                                  u"Only Digits are accepted in this field."_qs, races);
+        box->setObjectName(u"txtOF%1"_qs.arg(i));
+        box->setAlignment(Qt::AlignCenter);
+        box->setGeometry(twips::rect(left + 1110, top, 420, RowHeight));
+        connect(box, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
+        connect(box, &QLineEdit::textChanged, this, [this, i] { txtOF_Change(i); });
+        m_txtOF(i) = box;
+    }
+    auto* features = new QGroupBox(u"Additional default tournament features and highlights"_qs, this);
+    features->setGeometry(twips::rect(6690, 5880, 5040, 1200));
+    for (int i = 0; i < FeatureCount; ++i) {
+        auto* box = new QLineEdit(features);
+        box->setObjectName(u"txtADD%1"_qs.arg(i));
+        box->setMaxLength(60);
+        box->setGeometry(twips::rect(90, 210 + i * 195, 4860, 195));
+        box->setFrame(false);
+        m_txtADD(i) = box;
+    }
+
+    m_cmdUpHall = new QPushButton(u"Publish / Update Web Info"_qs, this);
+    m_cmdUpHall->setObjectName(u"cmdUpHall"_qs);
+    m_cmdUpHall->setGeometry(twips::rect(6690, 7260, 2400, 375));
+    m_cmdUpHall->setEnabled(false); // publishing the hall comes with the web settings
+    m_cmdHallCancel = new QPushButton(u"Exit Hall setup"_qs, this);
+    m_cmdHallCancel->setObjectName(u"cmdHallCancel"_qs);
+    m_cmdHallCancel->setGeometry(twips::rect(9420, 7260, 2100, 375));
+    m_cmdHallCancel->setAutoDefault(false);
+    connect(m_cmdHallCancel, &QPushButton::clicked, this, &QWidget::close);
+
+    // Help icons beside their sections; 4 is hidden.
+    const std::array<QPoint, 10> helpAt{{{11460, 5880}, {4380, 5460}, {9360, 660}, {11460, 4860},
+                                         {0, 0}, {11550, 7320}, {9120, 7320}, {6360, 870},
+                                         {5000, 3720}, {11460, 3540}}};
+    for (int i = 0; i < 10; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(u"imaHelp%1"_qs.arg(i));
+        b->setText(u"?"_qs);
+        b->setAutoRaise(true);
+        b->setGeometry(QRect(twips::point(helpAt.at(size_t(i)).x(), helpAt.at(size_t(i)).y()),
+                             twips::size(240, 240)));
+        b->setVisible(i != 4);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            msg(helpText(i, ctx().myhall.InfoUrl.text()), Msg::OkOnly);
+        });
+        m_imaHelp(i) = b;
+    }
+    connect(m_optSinDbl, &OptionGroup::click, this, &FrmHall::optSinDbl_Click);
 }
 
-void FrmHall::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Once the window is up: a message box opened from here must not re-trigger it.
-    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+void FrmHall::Form_Load() {
+    AppContext& c = ctx();
+    guard(u"frmHallL"_qs, [&] {
+        if (const QScreen* s = screen()) {
+            const QRect r = s->availableGeometry();
+            move(r.center() - rect().center());
+        }
+    });
+    guard(u"frmHallL"_qs, [&] { LoadHall(); });
+    HallRecord& h = c.myhall;
+    Boxes b = fromRecord(h);
+    {
+        FlagScope code(c.inCode);
+        for (int i = 0; i < BoxCount; ++i) m_txtInfo(i)->setText(b.txtInfo.at(size_t(i)));
+        m_check2->setChecked(b.emailReg);
+    }
+    m_cmbCountry->setListIndex(b.country);
+    cmbCountry_Click();
+    if (b.country == countrylists::UnitedStates)
+        m_cmbState->setCurrentIndex(b.state);
+    else if (b.country == countrylists::Canada)
+        m_cmbProvince->setListIndex(b.province);
+    for (int i = 0; i < FeatureCount; ++i) m_txtADD(i)->setText(b.features.at(size_t(i)));
+    m_txtPerP->setText(tourdefaults::prizeText(h.PrizePct));
+    for (int i = 1; i <= tourdefaults::RaceCount; ++i) {
+        if (h.Race(i) < 1) h.Race(i) = 0;
+        m_txtOF(i - 1)->setText(tourdefaults::raceText(h.Race(i)));
+    }
+    m_marked = {false, false};
+    m_elimOffset = payout::DoubleOffset;
+    {
+        FlagScope code(c.inCode);
+        m_optSinDbl->setSelected(1);
+    }
+    m_grid.showHall(h.dbltable, m_elimOffset);
 }
 
-void FrmHall::Form_Activate() {
-    if (m_hall.hallFirstSetup()) ctx().msgBox(firstSetupText(), Msg::OkOnly);
+void FrmHall::setMark(int kind, bool on) {
+    m_marked.at(size_t(kind)) = on;
+    QRadioButton* o = m_optSinDbl->option(kind);
+    setColour(o, QPalette::Window, on ? MarkColour : Back);
+    // The style paints the option's own background only through a style sheet.
+    o->setStyleSheet(u"QRadioButton { background: %1; }"_qs.arg(
+        vbcolour::toQColor(on ? MarkColour : Back).name()));
+}
+
+int FrmHall::msg(const QString& text, int style) {
+    ++m_messageDepth;
+    const int answer = ctx().msgBox(text, style);
+    --m_messageDepth;
+    return answer;
+}
+
+void FrmHall::cmbCountry_Click() {
+    const int i = m_cmbCountry->listIndex();
+    m_cmbState->setVisible(i == countrylists::UnitedStates);
+    m_cmbProvince->setVisible(i == countrylists::Canada);
+    m_txtInfo(StateBox)->setVisible(countrylists::statePlace(i) == countrylists::StatePlace::FreeBox);
+}
+
+void FrmHall::focusBox(int box) {
+    QLineEdit* b = m_txtInfo(box);
+    b->setFocus();
+    b->selectAll();
+}
+
+void FrmHall::txtInfo_LostFocus(int index) {
+    QLineEdit* box = m_txtInfo(index);
+    const QString left = leftText(index, box->text());
+    if (left != box->text()) box->setText(left);
+    if (index != EmailBox) return;
+    const EmailLeave e = emailLeft(box->text(), m_check2->isChecked());
+    if (e == EmailLeave::Fine) return;
+    msg(emailLeaveMessage(e), Msg::OkOnly);
+    if (e == EmailLeave::NeedsValid) {
+        FlagScope code(ctx().inCode);
+        m_check2->setChecked(false);
+        ctx().myhall.EmailReg = 0;
+    }
+    QTimer::singleShot(0, this, [this] { focusBox(EmailBox); });
+}
+
+void FrmHall::txtOF_Change(int index) {
+    NumberBox* box = m_txtOF(index);
+    const tourdefaults::RaceEdit e =
+        tourdefaults::raceChanged(ctx().myhall, index + 1, box->text());
+    if (e.tooHigh) msg(tourdefaults::raceLimitMessage(), Msg::OkOnly);
+    if (e.text != box->text()) {
+        const QSignalBlocker quiet(box);
+        box->setText(e.text);
+    }
+    if (e.selectAll) box->selectAll();
+}
+
+void FrmHall::optSinDbl_Click(int index) {
+    if (ctx().inCode) return;
+    m_gridEditor->commitEditor();
+    m_elimOffset = index == 0 ? payout::SingleOffset : payout::DoubleOffset;
+    m_grid.showHall(ctx().myhall.dbltable, m_elimOffset);
+}
+
+void FrmHall::Command5_Click() {
+    const bool single = m_elimOffset == payout::SingleOffset;
+    const QString kind = single ? u"single"_qs : u"double"_qs;
+    if (msg(u"Reset current "_qs + kind + u" table as per Marovex default?"_qs, Msg::YesNo) !=
+        Msg::Yes)
+        return;
+    SetDefaultPayouts(single ? 0 : 1);
+    m_grid.showHall(ctx().myhall.dbltable, m_elimOffset);
+}
+
+void FrmHall::commitPending() {
+    m_picGuard->setFocus();
+    QApplication::processEvents();
 }
 
 bool FrmHall::HallSave() {
-    for (int i = 0; i < RequiredCount; ++i)
-        if (m_fields(i)->text().trimmed().isEmpty()) {
-            ctx().msgBox(requiredText(), Msg::Exclamation);
-            m_fields(i)->setFocus();
+    AppContext& c = ctx();
+    commitPending();
+    m_gridEditor->commitEditor();
+    m_picGuard->update();
+    Boxes b;
+    for (int i = 0; i < BoxCount; ++i) b.txtInfo.at(size_t(i)) = m_txtInfo(i)->text();
+    b.country = m_cmbCountry->listIndex();
+    b.stateText = m_cmbState->currentText();
+    b.province = m_cmbProvince->listIndex();
+    b.emailReg = m_check2->isChecked();
+    for (int i = 0; i < FeatureCount; ++i) b.features.at(size_t(i)) = m_txtADD(i)->text();
+
+    SaveCheck check = SaveCheck::Ok;
+    guard(u"HallSave"_qs, [&] { check = save(b, c.myhall, m_marked[0], m_marked[1]); });
+    if (check != SaveCheck::Ok) {
+        if (!b.emailReg && m_check2->isChecked()) {
+            FlagScope code(c.inCode);
+            m_check2->setChecked(false);
+        }
+        if (check == SaveCheck::SingleUnbalanced || check == SaveCheck::DoubleUnbalanced)
+            commitPending();
+        if (msg(saveMessage(check), Msg::OkCancel) != Msg::Cancel) {
+            if (focusAfter(check) >= 0) focusBox(focusAfter(check));
             return false;
         }
-    HallRecord& h = ctx().myhall;
-    const HallRecord before = h;
-    eachField(h, [&](int i, auto& text) { text = m_fields(i)->text().trimmed(); });
-    if (!SaveHall()) {
-        h = before; // nothing stored: the record stays as the file has it
+        if (msg(exitQuestion(), Msg::YesNo) == Msg::Yes) {
+            // Ends through the program's closing, which offers to save the tournament.
+            m_exitRequested = true;
+            return false;
+        }
+        focusBox(HallBox);
         return false;
     }
-    m_hall.setIdentity(h);
+    // A failed write has told the user; the window stays open with what was typed.
+    if (!SaveHall()) return false;
+    m_hall.setIdentity(c.myhall);
+    guard(u"HallSave"_qs, [] { SetCaption(); });
     return true;
 }
 
@@ -113,12 +459,84 @@ void FrmHall::closeEvent(QCloseEvent* event) {
         QDialog::done(Rejected);
         return;
     }
-    // Commit the edit under way: the boxes hold their text already.
+    if (isVisible()) {
+        commitPending();
+        QApplication::processEvents();
+    }
     if (!HallSave()) {
+        if (m_exitRequested) {
+            event->accept();
+            QDialog::done(Rejected);
+            return;
+        }
         event->ignore();
         return;
     }
     m_hall.hallSetupAccepted();
     event->accept();
     QDialog::done(Accepted);
+}
+
+void FrmHall::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once the window is up, so that the notice's box stands over it.
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void FrmHall::Form_Activate() {
+    if (m_hall.hallFirstSetup()) msg(firstSetupNotice(), Msg::OkOnly);
+}
+
+bool FrmHall::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate) {
+        m_wasDeactivated = true;
+        m_leftForMessage =
+            m_messageDepth > 0 || qobject_cast<QMessageBox*>(QApplication::activeWindow());
+    } else if (e->type() == QEvent::WindowActivate && m_wasDeactivated) {
+        // Back from another window (not from one of this window's own messages).
+        m_wasDeactivated = false;
+        if (!m_leftForMessage) QTimer::singleShot(0, this, [this] { Form_Activate(); });
+        m_leftForMessage = false;
+    }
+    return QDialog::event(e);
+}
+
+bool FrmHall::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < BoxCount; ++i) {
+        if (watched != m_txtInfo(i)) continue;
+        QLineEdit* box = m_txtInfo(i);
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const QString entered = enteredText(i, box->text());
+            if (entered != box->text()) {
+                box->setText(entered);
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            }
+            break;
+        }
+        case QEvent::FocusOut: {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                txtInfo_LostFocus(i);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Backspace) return !takesBackspace(i);
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            const QString text = k->text();
+            if (text.isEmpty() || !text.at(0).isPrint()) break;
+            const std::optional<QChar> c = typed(i, text.at(0));
+            if (!c) return true;
+            if (*c != text.at(0)) {
+                box->insert(QString(*c));
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
 }

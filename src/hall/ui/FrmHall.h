@@ -1,48 +1,100 @@
 #pragma once
 
+#include "hall/PayoutTableGrid.h"
 #include "platform/Arr.h"
 
 #include <QDialog>
 
+class CheckBox;
 class HallModel;
+class ListCombo;
+class NumberBox;
+class OptionGroup;
+class PayoutGridEditor;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
-// What start-up and the main window need of the hall setup window until the real one exists:
-// the hall identity fields, shown modally; it loads the hall when it opens and, while the first
-// hall setup runs, refuses to close until the seven required fields are filled and the hall is
-// saved.
+// The hall setup window: the hall's identity and web listing, its country and state, the
+// payout table with its balance marks and reset, and the tournament defaults. Modal, and made
+// afresh at each opening; it cannot be closed while the identity is incomplete, the e-mail is
+// malformed or a payout kind is unbalanced, except by ending the program.
 class FrmHall : public QDialog {
     Q_OBJECT
 public:
-    // Fields in order: Hall, Street, City, State, Country, Area, Phone (required), Ext, Email.
-    static constexpr int FieldCount = 9;
-    static constexpr int RequiredCount = 7;
-    static QString fieldName(int i);
+    static constexpr int WidthTwips = 11850;
+    static constexpr int HeightTwips = 7965;
 
-    // An accepted save gives `hall` the identity saved; the first setup's flags are its.
     explicit FrmHall(HallModel& hall, QWidget* parent = nullptr);
 
-    QLineEdit* field(int i) const { return m_fields(i); }
-    QPushButton* cmdOK() const { return m_ok; }
-
-    // The fields into myhall and saved: true when accepted.
+    // Copies the controls into myhall, checks them, writes the hall file and shows the hall as
+    // saved; false when a check refused or the file could not be written.
     bool HallSave();
+    // The user chose to end the program from the exit question; the window has closed.
+    bool exitRequested() const { return m_exitRequested; }
 
-    static QString firstSetupText();
-    static QString requiredText();
+    QLineEdit* txtInfo(int i) const { return m_txtInfo(i); }
+    ListCombo* cmbCountry() const { return m_cmbCountry; }
+    QComboBox* cmbState() const { return m_cmbState; }
+    ListCombo* cmbProvince() const { return m_cmbProvince; }
+    CheckBox* Check2() const { return m_check2; }
+    QLineEdit* txtADD(int i) const { return m_txtADD(i); }
+    NumberBox* txtOF(int i) const { return m_txtOF(i); }
+    NumberBox* txtPerP() const { return m_txtPerP; }
+    OptionGroup* optSinDbl() const { return m_optSinDbl; }
+    PayoutGridEditor* grid() const { return m_gridEditor; }
+    QPushButton* Command5() const { return m_command5; }
+    QPushButton* cmdHallCancel() const { return m_cmdHallCancel; }
+    QToolButton* imaHelp(int i) const { return m_imaHelp(i); }
+    // The kind's unbalanced mark: 0 single, 1 double.
+    bool marked(int kind) const { return m_marked.at(size_t(kind)); }
 
-    void reject() override; // the Escape key closes through the same check
+    void reject() override; // Escape closes through the same checks
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     void Form_Load();
     void Form_Activate();
+    void cmbCountry_Click();
+    void txtInfo_LostFocus(int index);
+    void optSinDbl_Click(int index);
+    void Command5_Click();
+    void txtOF_Change(int index);
+    void commitPending();
+    int msg(const QString& text, int style);
+    void setMark(int kind, bool on);
+    void focusBox(int box);
 
     HallModel& m_hall;
-    Arr<QLineEdit*, FieldCount - 1> m_fields{};
-    QPushButton* m_ok = nullptr;
+    PayoutTableGrid m_grid;
+    Arr<QLineEdit*, 16> m_txtInfo{};
+    ListCombo* m_cmbCountry = nullptr;
+    QComboBox* m_cmbState = nullptr;
+    ListCombo* m_cmbProvince = nullptr;
+    CheckBox* m_check2 = nullptr;
+    Arr<QLineEdit*, 4> m_txtADD{};
+    Arr<NumberBox*, 5> m_txtOF{};
+    NumberBox* m_txtPerP = nullptr;
+    OptionGroup* m_optSinDbl = nullptr;
+    PayoutGridEditor* m_gridEditor = nullptr;
+    QPushButton* m_command5 = nullptr;
+    QPushButton* m_cmdHallCancel = nullptr;
+    QPushButton* m_cmdUpHall = nullptr;
+    QPushButton* m_command3 = nullptr;
+    Arr<QToolButton*, 9> m_imaHelp{};
+    QWidget* m_picGuard = nullptr;
+    std::array<bool, 2> m_marked{};
+    int m_elimOffset = 0;
+    bool m_exitRequested = false;
+    int m_messageDepth = 0;
+    bool m_leftForMessage = false;
+    bool m_wasDeactivated = false;
 };

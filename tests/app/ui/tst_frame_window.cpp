@@ -48,6 +48,9 @@ struct Window {
         t.app().fileDialog = &dialog;
         HallRecord& h = t.app().myhall;
         fillHallIdentity(h);
+        // A country and state the hall window's lists hold, so that it closes without a word.
+        h.Country = u"United States"_qs;
+        h.State = u"Illinois"_qs;
         forms = std::make_unique<Forms>();
         pool = &forms->pool();
         QObject::connect(forms.get(), &Forms::opened, forms.get(), [this](const QString& name) {

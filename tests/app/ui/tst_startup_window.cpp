@@ -9,7 +9,10 @@
 #include "app/ui/StartupSequence.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
+#include "hall/CountryLists.h"
+#include "hall/HallForm.h"
 #include "hall/ui/FrmHall.h"
+#include "platform/ui/ListCombo.h"
 #include "support/ScriptedProgramEnd.h"
 #include "support/ScriptedShell.h"
 #include "platform/Twips.h"
@@ -104,8 +107,19 @@ void onModal(QObject* owner, const QString& name, std::function<void(QWidget*)> 
     poll->start();
 }
 
+// Hall, Street, City, State, Country, Area, Phone, in that order.
 void fillHallFields(FrmHall* hall, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) hall->field(i)->setText(values[i]);
+    const auto at = [&](int i) { return values.value(i); };
+    for (int i : {0, 1, 2, 5, 6})
+        if (i < values.size()) hall->txtInfo(i)->setText(at(i));
+    const int country = countrylists::findCountry(at(4));
+    hall->cmbCountry()->setListIndex(country);
+    if (country == countrylists::UnitedStates)
+        hall->cmbState()->setCurrentText(at(3));
+    else if (country == countrylists::Canada)
+        hall->cmbProvince()->setListIndex(countrylists::find(countrylists::provinces(), at(3)));
+    else
+        hall->txtInfo(3)->setText(at(3));
 }
 } // namespace
 
@@ -132,11 +146,11 @@ private slots:
             seen << w->objectName();
             auto* hall = static_cast<FrmHall*>(w);
             fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
-                                  u"IL"_qs, u"USA"_qs, u"123"_qs});
+                                  u"Illinois"_qs, u"United States"_qs, u"123"_qs});
             hall->close(); // the phone is still blank: refused
             QVERIFY(hall->isVisible());
-            hall->field(6)->setText(u"555-0100"_qs);
-            QTest::mouseClick(hall->cmdOK(), Qt::LeftButton);
+            hall->txtInfo(6)->setText(u"555-0100"_qs);
+            QTest::mouseClick(hall->cmdHallCancel(), Qt::LeftButton);
         });
         QVERIFY(seq.run());
         QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
@@ -157,7 +171,8 @@ private slots:
 
         QTRY_COMPARE(tourSetupsOpened, 1); // the offer, answered Yes
         QCOMPARE(s.t.messages.texts(),
-                 (QStringList{FrmHall::firstSetupText(), FrmHall::requiredText(),
+                 (QStringList{hallform::firstSetupNotice(),
+                              hallform::saveMessage(hallform::SaveCheck::Required),
                               startup::firstSetupOfferText()}));
         QCOMPARE(s.t.messages.shown().last().style, int(Msg::YesNo));
         QVERIFY(!c.hall.hallFirstSetup() && !c.hall.hallFirstSetupDone());
@@ -210,8 +225,9 @@ private slots:
         onModal(this, u"frmHall"_qs, [&](QWidget* w) {
             seen << w->objectName();
             auto* hall = static_cast<FrmHall*>(w);
-            QCOMPARE(hall->field(0)->text(), u"Corner Pocket"_qs); // loaded from the file
-            hall->field(4)->setText(u"Canada"_qs);
+            QCOMPARE(hall->txtInfo(0)->text(), u"Corner Pocket"_qs); // loaded from the file
+            fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
+                                  u"Ontario"_qs, u"Canada"_qs, u"123"_qs, u"555-0100"_qs});
             hall->close();
         });
         QVERIFY(seq.run());
@@ -235,7 +251,7 @@ private slots:
         onModal(this, u"frmHall"_qs, [&](QWidget* w) {
             auto* hall = static_cast<FrmHall*>(w);
             fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
-                                  u"IL"_qs, u"USA"_qs, u"123"_qs, u"555-0100"_qs});
+                                  u"Illinois"_qs, u"United States"_qs, u"123"_qs, u"555-0100"_qs});
             hall->close();
             refused = hall->isVisible();
             ctx().closing = true; // the exit dialogue accepted closing
