@@ -15,7 +15,7 @@
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/WidgetColour.h"
 #include "records/HallCommands.h"
-#include "setup/SetupShell.h"
+#include "setup/SetupWindowProcedures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
