@@ -106,7 +106,7 @@ void PlayersModel::UpList2(const TourRecord& tour, bool all) {
 
 QString PlayersModel::registrationLine(const TourRecord& tour, int k) {
     return twoDigits(k) + (tour.Seeded(k) == -1 ? QStringLiteral("=") : QStringLiteral(" ")) +
-           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"###0.00"), 6) +
+           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"#####0"), 6) +
            QStringLiteral("   ") + right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
            right(format::mask(tour.BalanceDue(k), u"###0.00"), 6) + QLatin1Char(' ') +
            (tour.Sex(k) == 1 ? QLatin1Char('M') : QLatin1Char('F'));
@@ -162,10 +162,25 @@ void PlayersModel::setCmdBank2Enabled(bool enabled) {
     set(m_cmdBank2Enabled, enabled, &PlayersModel::buttonsChanged);
 }
 
+void PlayersModel::setRegistrationCard(const RegistrationCard& card) {
+    set(m_regCard, card, &PlayersModel::entryCardChanged);
+}
+
+void PlayersModel::setTxtPaid(const QString& text) {
+    RegistrationCard card = m_regCard;
+    card.txtPaid = text;
+    setRegistrationCard(card);
+}
+
+void PlayersModel::setAnimation(const Animation& a) {
+    set(m_animation, a, &PlayersModel::animationChanged);
+}
+
 void PlayersModel::resetRegistrations() {
     clearList2();
     setFrmRegist(QString());
     set(m_entry, EntryCard{}, &PlayersModel::entryCardChanged);
+    set(m_regCard, RegistrationCard{}, &PlayersModel::entryCardChanged);
     set(m_totals, RegistrationTotals{}, &PlayersModel::totalsChanged);
     setChkSeedEnabled(true);
     setCommand1Enabled(true);

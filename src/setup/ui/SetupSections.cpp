@@ -6,6 +6,7 @@
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
+#include "players/BreakPool.h"
 #include "setup/MoneyFields.h"
 #include "setup/DrawDate.h"
 #include "setup/SetupOptions.h"
@@ -101,16 +102,31 @@ void SetupSections::buildSections() {
     QGroupBox* pool = m_sections(BreakPool);
     label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
           twips::rect(615, 210, 900, 240));
-    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1515, 210, 720, 240),
+    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1515, 210, 330, 240),
                             false, f.txtCurPot);
     connect(m_txtCurPot, &NumberBox::committed, this, [] { CheckBPot(); });
     connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { CheckBPot(); });
     label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
           twips::rect(615, 450, 900, 240));
     m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
-                               twips::rect(1515, 450, 720, 240), false, f.txtBreakCost);
+                               twips::rect(1515, 450, 330, 240), false, f.txtBreakCost);
     connect(m_txtBreakCost, &NumberBox::committed, this, [] { BreakCostWrap(); });
     connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { BreakCostWrap(); });
+    // The tickets to draw belong to the registrations' model: its filter and commit are theirs.
+    m_text1 = new NumberBox(NumberBox::Keys::Digits, digitKeys, pool);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    smaller(label(pool, QStringLiteral("lblTDrawn"), QStringLiteral("T. Drawn:"),
+                  twips::rect(1860, 210, 420, 240)));
+    m_text1->setGeometry(twips::rect(1860, 450, 375, 240));
+    m_text1->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
+    connect(m_text1, &QLineEdit::textEdited, this,
+            [](const QString& t) { ctx().players.setText1(t); });
+    connect(m_text1, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
+    connect(m_text1, &NumberBox::committed, this, [] { TicketDrawWrap(); });
+    connect(m_text1, &NumberBox::commitKeyPressed, this, [] { TicketDrawWrap(); });
+    connect(&ctx().players, &PlayersModel::labelsChanged, m_text1, [this] {
+        if (m_text1->text() != ctx().players.Text1()) m_text1->setText(ctx().players.Text1());
+    });
 
     QGroupBox* entry = m_sections(Entry);
     label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
@@ -277,6 +293,14 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_cmdFlyer->setObjectName(QStringLiteral("cmdFlyer"));
     m_cmdFlyer->setGeometry(twips::rect(60, 2550, 1140, 300));
     connect(m_cmdFlyer, &QPushButton::clicked, this, &SetupSections::flyerClicked);
+    m_command5 = new QPushButton(QStringLiteral("Randomize"), s9);
+    m_command5->setObjectName(QStringLiteral("Command5"));
+    m_command5->setGeometry(twips::rect(60, 2865, 555, 255));
+    connect(m_command5, &QPushButton::clicked, this, &SetupSections::randomizeClicked);
+    m_cmdAssign = new QPushButton(QStringLiteral("Draw"), s9);
+    m_cmdAssign->setObjectName(QStringLiteral("cmdAssign"));
+    m_cmdAssign->setGeometry(twips::rect(645, 2865, 555, 255));
+    connect(m_cmdAssign, &QPushButton::clicked, this, &SetupSections::drawClicked);
 }
 
 void SetupSections::showModel() {
