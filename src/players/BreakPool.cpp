@@ -109,7 +109,8 @@ void TicketDrawWrap() {
         const auto shown = [&] {
             return r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw);
         };
-        if (text.isEmpty() && r.TicketsToDraw == -1) return;
+        // A record that never held a count (0) counts as not set.
+        if (text.isEmpty() && r.TicketsToDraw < 1) return;
         const double v = format::leadingNumber(text);
         if (!text.isEmpty() && v == r.TicketsToDraw && r.TicketsToDraw > 0) {
             m.setText1(shown());

@@ -26,7 +26,6 @@ void eachField(TourRecord& r, F&& f) {
     f(r.CalcMemo);
     f(r.WagerPaid);
     f(r.OwnerIdCard);
-    f(r.CalcPrize);
 }
 } // namespace
 
@@ -56,30 +55,23 @@ void slotfields::clear(TourRecord& r, int k) {
 }
 
 bool slotfields::repair(TourRecord& r) {
+    // The list stops at the first free slot; within it, a player's second registration goes,
+    // the slots below moving up.
+    int L = 0;
+    while (L < 64 && r.Sex(L + 1) >= 1) ++L;
     bool changed = false;
-    int next = 1; // the next slot a kept registration takes
     QList<int> ids;
-    for (int k = 1; k <= 64; ++k) {
-        if (r.Sex(k) < 1) continue;
-        const bool twice = r.PlayerId(k) > 0 && ids.contains(r.PlayerId(k));
-        if (twice) {
-            clear(r, k);
+    for (int k = 1; k <= L;) {
+        const int id = r.PlayerId(k);
+        if (id > 0 && ids.contains(id)) {
+            for (int v = k + 1; v <= L; ++v) copy(r, v, v - 1);
+            clear(r, L);
+            --L;
             changed = true;
             continue;
         }
-        ids.append(r.PlayerId(k));
-        if (k != next) {
-            copy(r, k, next);
-            clear(r, k);
-            changed = true;
-        }
-        ++next;
+        ids.append(id);
+        ++k;
     }
-    // Whatever a free slot still holds is not a registration.
-    for (int k = next; k <= 64; ++k)
-        if (r.Sex(k) != 0 || r.PlayerId(k) != 0) {
-            clear(r, k);
-            changed = true;
-        }
     return changed;
 }

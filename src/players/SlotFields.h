@@ -17,7 +17,7 @@ void clear(TourRecord& r, int k);
 } // namespace slotfields
 
 namespace slotfields {
-// A damaged file's registrations made whole: registrations after a free slot moved up, and a
-// player registered a second time taken out. True when anything changed.
+// A damaged file's registrations made whole: a player registered a second time in the listed
+// slots (1 up to the first free one) taken out. True when anything changed.
 bool repair(TourRecord& r);
 } // namespace slotfields

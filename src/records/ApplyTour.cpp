@@ -304,9 +304,8 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([&] {
         if (slotfields::repair(r))
             c.msgBox(QStringLiteral("The registrations in this tournament file were damaged (a "
-                                    "free slot between registrations, or a player registered "
-                                    "twice) and have been repaired.  Please check the "
-                                    "registration list."));
+                                    "player registered twice); the second registration has been "
+                                    "removed.  Please check the registration list."));
     });
     step([&] {
         f.txtPublicVisible = false;

@@ -61,7 +61,6 @@ void fillDistinct(TourRecord& r, int k) {
     r.CalcMemo(k) = QStringLiteral("Memo %1").arg(k);
     r.WagerPaid(k) = qint16(300 + k);
     r.OwnerIdCard(k) = QStringLiteral("Card %1").arg(k);
-    r.CalcPrize(k) = 4000 + k;
     r.Alias(k) = QStringLiteral("A%1").arg(k);
 }
 
@@ -74,7 +73,7 @@ QString slotText(const TourRecord& r, int k) {
                        QString::number(r.Tickets(k)), QString::number(r.Seeded(k)),
                        r.OwnerAddress(k).raw(), r.OwnerCity(k).raw(), r.OwnerContact(k).raw(),
                        r.CalcMemo(k).raw(), QString::number(r.WagerPaid(k)),
-                       r.OwnerIdCard(k).raw(), QString::number(r.CalcPrize(k))}
+                       r.OwnerIdCard(k).raw()}
         .join(u'|');
 }
 
@@ -143,8 +142,8 @@ private slots:
         Registered f(2);
         QCOMPARE(f.c.players.frmRegist(), u"Registration : 2 players"_qs);
         QCOMPARE(f.c.players.List2().items,
-                 (QStringList{u"01 P1           0   00   10.00 M"_qs,
-                              u"02 P2           0   00   10.00 M"_qs}));
+                 (QStringList{u"01 P1        0.00   00   10.00 M"_qs,
+                              u"02 P2        0.00   00   10.00 M"_qs}));
         QCOMPARE(f.c.players.List2().itemData, (QList<int>{11, 12}));
         QCOMPARE(f.c.players.regSlot(), 2);
         QCOMPARE(f.r().RegOrder(2), qint16(2));
@@ -344,16 +343,17 @@ private slots:
             "The previous sequence stands."_qs));
     }
 
-    // A damaged file's slots: the gap closed, the second registration of a player dropped.
+    // A damaged file's slots: a player's second registration dropped, the slots below moving
+    // up; what stands after the first free slot is not listed and stays.
     void repairOfDamagedSlots() {
         TourRecord r;
-        for (int k : {1, 3, 4}) fillDistinct(r, k);
-        r.PlayerId(4) = r.PlayerId(1);
-        const QString third = slotText(r, 3);
+        for (int k : {1, 2, 3, 5}) fillDistinct(r, k);
+        r.PlayerId(2) = r.PlayerId(1);
+        const QString third = slotText(r, 3), fifth = slotText(r, 5);
         QVERIFY(slotfields::repair(r));
         QCOMPARE(slotText(r, 2), third);
         QCOMPARE(r.Sex(3), qint16(0));
-        QCOMPARE(r.Sex(4), qint16(0));
+        QCOMPARE(slotText(r, 5), fifth);
         QVERIFY(!slotfields::repair(r));
     }
 };
