@@ -301,6 +301,8 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_cmdAssign->setObjectName(QStringLiteral("cmdAssign"));
     m_cmdAssign->setGeometry(twips::rect(645, 2865, 555, 255));
     connect(m_cmdAssign, &QPushButton::clicked, this, &SetupSections::drawClicked);
+    smaller(m_command5);
+    smaller(m_cmdAssign);
 }
 
 void SetupSections::showModel() {
