@@ -154,6 +154,25 @@ private slots:
         if (name == u"reg-evening") eveningHistory(t.dir());
     }
 
+    // --seed N: one seed gives one shuffle, another seed another.
+    void seedGivesTheShuffle() {
+        const QByteArray script = "open Evening.tor\nregister Ann\nregister Bob\nregister Cy\n"
+                                  "register Dee\nregister Ed\nregister Flo\nrandomize\nregs\n";
+        const auto shuffled = [&](const char* seed) {
+            TestContext t;
+            evening(t);
+            return run(t.dir(), {u"--dir"_qs, t.dir(), u"--seed"_qs, QLatin1String(seed)}, script);
+        };
+        const Run a = shuffled("7"), b = shuffled("7"), other = shuffled("8");
+        QCOMPARE(a.exitCode, 0);
+        QCOMPARE(a.err, QString());
+        QCOMPARE(a.out.count(u'\n'), 7);
+        QCOMPARE(b.out, a.out);
+        QVERIFY(other.out != a.out);
+        TestContext t;
+        QCOMPARE(run(t.dir(), {u"--seed"_qs, u"x"_qs}, script).exitCode, 2);
+    }
+
     // The same script read from standard input, in a fresh folder each time.
     void readsStandardInput() {
         TestContext t;
