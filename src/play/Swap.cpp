@@ -1,11 +1,9 @@
 #include "play/Swap.h"
 
 #include "context/AppContext.h"
-#include "platform/Format.h"
 #include "platform/SoundService.h"
+#include "players/SlotFields.h"
 #include "records/TourCommands.h"
-
-#include <utility>
 
 namespace {
 using S = PosState;
@@ -18,42 +16,10 @@ bool completedMatch(const ChartModel& chart, const QString& name) {
     return false;
 }
 
-template <class A>
-void exchange(A& a, int i, int j) {
-    std::swap(a(i), a(j));
-}
-
-// Everything a slot holds of its player moves with the player, the Calcutta buyer's details and
-// the e-mail wish too, so a buyer's money and contact stay with the player bought.
-void exchangeSlots(TourRecord& r, int i, int j) {
-    exchange(r.Alias, i, j);
-    exchange(r.PlayerId, i, j);
-    exchange(r.Sex, i, j);
-    exchange(r.RegOrder, i, j);
-    exchange(r.Paid, i, j);
-    exchange(r.CalcOwner, i, j);
-    exchange(r.Wager, i, j);
-    exchange(r.Tickets, i, j);
-    exchange(r.Seeded, i, j);
-    exchange(r.EmailReg, i, j);
-    exchange(r.OwnerAddress, i, j);
-    exchange(r.OwnerCity, i, j);
-    exchange(r.OwnerContact, i, j);
-    exchange(r.OwnerIdCard, i, j);
-    exchange(r.CalcMemo, i, j);
-    exchange(r.WagerPaid, i, j);
-}
-
-QString money(double v) {
-    return format::mask(v, u"###0.00").rightJustified(6, u' ');
-}
 } // namespace
 
 QString swapLine(const TourRecord& r, int k) {
-    return format::mask(k, u"00") + (r.Seeded(k) == -1 ? u"="_qs : u" "_qs) +
-           r.Alias(k).text().trimmed().leftJustified(8, u' ') + money(r.Wager(k)) + u"   "_qs +
-           format::mask(r.Tickets(k), u"00").rightJustified(2, u' ') +
-           u"  "_qs + money(r.BalanceDue(k)) + u" "_qs + (r.Sex(k) == 1 ? u"M"_qs : u"F"_qs);
+    return PlayersModel::registrationLine(r, k);
 }
 
 void PlayRoot_DragDrop(int target, bool rackDragged) {
@@ -92,7 +58,7 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
                 else if (!st && alias == t.trimmed()) st = n;
             }
             if (!sd || !st || sd > 64 || st > 64) return;
-            exchangeSlots(c.mytour, sd, st);
+            slotfields::exchange(c.mytour, sd, st);
             for (int k : {sd, st}) {
                 players.setList2Line(k - 1, swapLine(c.mytour, k));
                 players.setList2PlayerId(k - 1, c.mytour.PlayerId(k));

@@ -6,6 +6,7 @@
 #include "players/PlayerCard.h"
 #include "players/PlayerDatabase.h"
 #include "players/PlayerList.h"
+#include "players/Registration.h"
 #include "players/PlayerSave.h"
 #include "players/SearchEngine.h"
 #include "records/PlayerFile.h"
@@ -233,7 +234,8 @@ void cmdBank_Click(int index) {
         switch (index) {
         case 0: p.card().adding() ? Cancel() : Add(); break;
         case 4: Save(); break;
-        default: break; // 2, registering the player shown: the registration list's own
+        case 2: cmdBank2_Click(); break;
+        default: break;
         }
     });
 }

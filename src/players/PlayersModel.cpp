@@ -193,10 +193,25 @@ void PlayersModel::setCmdBank2Enabled(bool enabled) {
     set(m_cmdBank2Enabled, enabled, &PlayersModel::buttonsChanged);
 }
 
+void PlayersModel::setRegistrationCard(const RegistrationCard& card) {
+    set(m_regCard, card, &PlayersModel::entryCardChanged);
+}
+
+void PlayersModel::setTxtPaid(const QString& text) {
+    RegistrationCard card = m_regCard;
+    card.txtPaid = text;
+    setRegistrationCard(card);
+}
+
+void PlayersModel::setAnimation(const Animation& a) {
+    set(m_animation, a, &PlayersModel::animationChanged);
+}
+
 void PlayersModel::resetRegistrations() {
     clearList2();
     setFrmRegist(QString());
     set(m_entry, EntryCard{}, &PlayersModel::entryCardChanged);
+    set(m_regCard, RegistrationCard{}, &PlayersModel::entryCardChanged);
     set(m_totals, RegistrationTotals{}, &PlayersModel::totalsChanged);
     setChkSeedEnabled(true);
     setCommand1Enabled(true);

@@ -157,6 +157,41 @@ public:
 
     int numPlayers = 0; // players placed by the last draw
 
+    // --- Registration: the player to register, the rest of the entry card, the randomizing
+    // animation and where the focus is asked to go. ---
+    // What the entry card Frame8 shows beyond its boxes above.
+    struct RegistrationCard {
+        bool Frame8Visible = false; // hidden: "(No registration selected)" shows
+        QString lblED0;             // the title: the card player's alias
+        bool owes = false;          // the title in yellow: the registration owes money
+        QString lblED1, lblED6;     // "Pos.: k", "ID#0000"
+        bool chkSeed = false;
+        bool emailMark = false;    // ImaMR flag up
+        bool ImaMRVisible = false; // the hall takes e-mail registrations
+        QString lblOwner1, lblOwner2; // the Calcutta buyer and the amount
+        QString txtPaid;
+        friend bool operator==(const RegistrationCard&, const RegistrationCard&) = default;
+    };
+    const RegistrationCard& registrationCard() const { return m_regCard; }
+    void setRegistrationCard(const RegistrationCard& card);
+    void setTxtPaid(const QString& text);
+
+    // The randomizing animation: Image1 jumping while List2 is hidden, Timer5 driving it.
+    struct Animation {
+        bool List2Visible = true;
+        bool lblRandoVisible = true;
+        bool Image1Visible = false;
+        int Image1Left = 0; // twips
+        bool Timer5Enabled = false;
+        int ticks = 0;
+        friend bool operator==(const Animation&, const Animation&) = default;
+    };
+    const Animation& animation() const { return m_animation; }
+    void setAnimation(const Animation& a);
+
+    enum class Box { txtPaid, txtED, Text1 };
+    void requestEntryFocus(Box box) { emit entryFocusRequested(box); }
+
     // The registration half of a freshly reset window: no line, no totals, an empty card,
     // the buttons enabled.
     void resetRegistrations();
@@ -177,6 +212,8 @@ signals:
     void labelsChanged(); // frmRegist, lblRando, lblBC, Text1
     void entryCardChanged();
     void buttonsChanged();
+    void animationChanged();
+    void entryFocusRequested(PlayersModel::Box box); // the box takes the focus, its text selected
 
 private:
     template <class T, class Signal>
@@ -200,4 +237,6 @@ private:
     int m_regSlot = 0;
     EntryCard m_entry;
     bool m_chkSeedEnabled = true, m_command1Enabled = true, m_cmdBank2Enabled = true;
+    RegistrationCard m_regCard;
+    Animation m_animation;
 };

@@ -1,5 +1,7 @@
 #include "records/SetTour.h"
 
+#include "players/SlotFields.h"
+
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "calcutta/CalcuttaPrizes.h"
@@ -299,6 +301,12 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
         players.resetRegistrations();
     });
     step([&] { sanitizeTour(r, c.myhall); });
+    step([&] {
+        if (slotfields::repair(r))
+            c.msgBox(QStringLiteral("The registrations in this tournament file were damaged (a "
+                                    "player registered twice); the second registration has been "
+                                    "removed.  Please check the registration list."));
+    });
     step([&] {
         f.txtPublicVisible = false;
         f.imaDogVisible = false;

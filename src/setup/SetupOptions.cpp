@@ -239,6 +239,9 @@ void chkSeed_Click(bool ticked) {
     const int k = players.regSlot();
     if (k < 1 || k > 64) return;
     c.mytour.Seeded(k) = ticked ? -1 : 0;
+    PlayersModel::RegistrationCard card = players.registrationCard();
+    card.chkSeed = ticked;
+    players.setRegistrationCard(card);
     if (c.inCode) return; // the card is being filled
     if (!c.noClickSound) PlaySound(102);
     if (k > players.registrationCount()) return;

@@ -2,6 +2,8 @@
 
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
+#include "players/BreakPool.h"
+#include "players/Registration.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "setup/MoneyFields.h"
@@ -49,6 +51,9 @@ bool ValidTour() {
         guard(tag, [] { WrapFee(); });
         guard(tag, [] { WrapPrizePct(); });
         guard(tag, [] { WrapAdded(); });
+        guard(tag, [] { TicketDrawWrap(); });
+        guard(tag, [] { WrapBreakBought(); });
+        guard(tag, [] { StorePaid(); });
     }
     if (c.loading || c.simulation()) return true;
 

@@ -2,7 +2,10 @@
 #include "records/CalcuttaTable.h"
 #include "records/HallFile.h"
 #include "records/HallRecord.h"
+#include "records/TourFile.h"
+#include "records/NewTour.h"
 #include "support/TestContext.h"
+#include "../players/PlayerFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +52,70 @@ void hallWithIdentity(const QString& folder) {
     fillHallIdentity(h);
     QCOMPARE(hallfile::write(folder + u"/Data/LocHall.hal"_qs, h), RecordFile::Save::Ok);
 }
+// The players of an evening's Player.plr: alias, male.
+struct Entrant {
+    const char* alias;
+    bool male;
+};
+constexpr Entrant entrants[] = {{"Ann", false}, {"Bob", true}, {"Cy", true},
+                                {"Dee", false}, {"Ed", true},  {"Flo", false}};
+
+// A hall with its identity, Player.plr with the entrants (ids 1..6) and Evening.tor: a
+// tournament whose setup is complete (double elimination, entry 10.00, break pool tickets at
+// 2.50 from a starting pot of 0, 2 tickets drawn, men and women, at most 8 entries), nobody registered.
+void evening(TestContext& t) {
+    hallWithIdentity(t.dir());
+    QList<PlayerRecord> records;
+    for (const Entrant& e : entrants)
+        records.append(players::player(QLatin1String(e.alias), QString(), e.male));
+    writeFile(t.dir() + u"/Data/Player.plr"_qs,
+              players::fileOf(records, int(records.size()), u"ABC12345"_qs));
+    AppContext& c = t.app();
+    c.myhall.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
+                               calcutta::builtinSingle());
+    fillHallIdentity(c.myhall);
+    setNewTourValues(c.mytour, c.myhall, c.dataPath, false, 0);
+    t.completeSetup();
+    TourRecord& r = c.mytour;
+    r.FileTitle = QStringLiteral("Evening.tor");
+    r.TourName = QStringLiteral("Evening");
+    r.EntryFee = 10;
+    r.BreakOption = 1;
+    r.TicketCost = 2.5;
+    r.BreakPot = 0;
+    r.TicketsToDraw = 2;
+    r.MaxEntries = 8;
+    r.OpenWomen = -1;
+    QCOMPARE(tourfile::write(t.dir() + u"/Data/Evening.tor"_qs, r), RecordFile::Save::Ok);
+}
+
+// The closing of the evening wrote one result into each player's history, the player who
+// stayed home none.
+void eveningHistory(const QString& dir) {
+    struct Expected {
+        const char* place;
+        double prize;
+    };
+    const Expected expected[] = {{"1st place", 17}, {"5th - 6th", 0}, {"2nd place", 8},
+                                 {"3rd place", 0},  {"4th place", 0}, {nullptr, 0}};
+    const QByteArray plr = readAll(dir + u"/Data/Player.plr"_qs);
+    for (int id = 1; id <= 6; ++id) {
+        const PlayerRecord p = players::recordOf(plr, id);
+        const HistoryEntry& h = p.History(1);
+        const Expected& e = expected[id - 1];
+        QCOMPARE(p.History(2).Used, qint16(0));
+        if (!e.place) {
+            QCOMPARE(h.Used, qint16(0));
+            continue;
+        }
+        QCOMPARE(h.Used, qint16(-1));
+        QCOMPARE(h.Place.text(), QLatin1String(e.place));
+        QCOMPARE(h.Prize, e.prize);
+        QCOMPARE(h.Tour.text(), u"Evening"_qs);
+        QCOMPARE(h.Date.text(), u"Mar 05/08"_qs);
+    }
+}
+
 } // namespace
 
 class TestPlaytour : public QObject {
@@ -67,8 +134,12 @@ private slots:
     void everyScript() {
         QFETCH(QString, name);
         TestContext t;
-        const bool hall = name.startsWith(u"hall-"_qs);
-        if (hall) hallWithIdentity(t.dir());
+        const bool reg = name.startsWith(u"reg-"_qs);
+        const bool hall = reg || name.startsWith(u"hall-"_qs);
+        if (reg)
+            evening(t);
+        else if (hall)
+            hallWithIdentity(t.dir());
         QStringList args;
         if (hall) args << u"--dir"_qs << t.dir();
         args << scriptFolder + name + u".txt"_qs;
@@ -80,6 +151,26 @@ private slots:
         QCOMPARE(r.out.split(u'\n'), readText(scriptFolder + name + u".out"_qs).split(u'\n'));
         QVERIFY(QDir(elsewhere.path()).isEmpty());
         if (name == u"hall-saveopen") QVERIFY(QFile::exists(t.dir() + u"/Data/tour.tor"_qs));
+        if (name == u"reg-evening") eveningHistory(t.dir());
+    }
+
+    // --seed N: one seed gives one shuffle, another seed another.
+    void seedGivesTheShuffle() {
+        const QByteArray script = "open Evening.tor\nregister Ann\nregister Bob\nregister Cy\n"
+                                  "register Dee\nregister Ed\nregister Flo\nrandomize\nregs\n";
+        const auto shuffled = [&](const char* seed) {
+            TestContext t;
+            evening(t);
+            return run(t.dir(), {u"--dir"_qs, t.dir(), u"--seed"_qs, QLatin1String(seed)}, script);
+        };
+        const Run a = shuffled("7"), b = shuffled("7"), other = shuffled("8");
+        QCOMPARE(a.exitCode, 0);
+        QCOMPARE(a.err, QString());
+        QCOMPARE(a.out.count(u'\n'), 7);
+        QCOMPARE(b.out, a.out);
+        QVERIFY(other.out != a.out);
+        TestContext t;
+        QCOMPARE(run(t.dir(), {u"--seed"_qs, u"x"_qs}, script).exitCode, 2);
     }
 
     // The same script read from standard input, in a fresh folder each time.

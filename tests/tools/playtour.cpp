@@ -1,5 +1,5 @@
 // playtour: plays a tournament through match play's own model code, with no window.
-//   playtour [--dir DIR] [SCRIPT]
+//   playtour [--dir DIR] [--seed N] [SCRIPT]
 // Commands come from SCRIPT, or from standard input, one a line; blank lines and lines starting
 // with '#' are skipped. It runs in a fresh program folder (a first-run hall), or in DIR with its
 // Data folder, as the program would. Message boxes answer with their first button unless
@@ -10,7 +10,7 @@
 // the program refuses (with its message) is no error. A request the program offers no way to
 // make (a rack that does not show, a result item that is disabled) is noted on standard error
 // and changes nothing. Random draws come from a generator with a fixed seed, so a run repeats
-// exactly.
+// exactly: seed 1, or N given with --seed.
 //
 //   field single|double N     a new tournament of N simulated players (2..64), play started
 //   sim single|double N       the simulator: simulation mode entered (or Reset in it), the
@@ -39,6 +39,19 @@
 //   seats                     t|player 1|player 2|race of every table that is on
 //   champion                  EndPos=n|caption there
 //   messages                  the texts shown since the last "messages", oldest first
+//   register ALIAS            the player with this alias on the card, "<-- Register in
+//                             Tournament" pressed
+//   unregister K              line K of the registration list selected, "Remove player from
+//                             tournament-->" pressed
+//   entry K paid|tickets|seeded|email VALUE
+//                             on slot K's entry card: VALUE typed into the box and the box
+//                             left, or the check box / e-mail mark set (1) or cleared (0)
+//   randomize                 "Randomize" pressed, its animation run to its end
+//   draw                      "Draw" pressed
+//   breakpool D               D typed into the tickets-to-draw box, the sequence generated
+//   regs                      each registration line, then Due=, Mix= and BreakDraws=
+//   tickets                   i|PlayerId|Alias of each ticket of the break-pool sequence
+//   close                     the champion right-clicked, Yes, and "Correct": the closing
 //   print K FILE              report K (0..9, as the print window numbers them) drawn by the
 //                             print run into the PDF file FILE, one copy, as the print window
 //                             does with a PDF file chosen as its printer
@@ -49,6 +62,7 @@
 #include "chart/StartOfPlay.h"
 #include "context/AppContext.h"
 #include "platform/FileDialogService.h"
+#include "platform/Format.h"
 #include "platform/ProgramEnd.h"
 #include "platform/RandomNumbers.h"
 #include "platform/ShellService.h"
@@ -65,6 +79,14 @@
 #include "play/Status.h"
 #include "play/Tables.h"
 #include "play/WinConf.h"
+#include "players/BreakPool.h"
+#include "players/Draw.h"
+#include "players/PlayerDatabase.h"
+#include "players/RandomPositions.h"
+#include "players/Registration.h"
+#include "players/RemoveRegistration.h"
+#include "records/PlayerFile.h"
+#include "setup/SetupOptions.h"
 #include "printing/PrintRun.h"
 #include "setup/Validation.h"
 #include "records/HallCommands.h"
@@ -332,6 +354,56 @@ public:
                 cmdFake_Click(1);
             else
                 note(QStringLiteral("result: Result is not offered"));
+        } else if (cmd == u"register") {
+            args(1, 1);
+            registerAlias(w[1]);
+        } else if (cmd == u"unregister") {
+            args(1, 1);
+            const int k = number(w[1], 1, 64, QStringLiteral("line"));
+            if (k > m_c.players.registrationCount()) fail(QStringLiteral("no line %1").arg(k));
+            List2_Click(k - 1);
+            Command1_Click();
+        } else if (cmd == u"entry") {
+            args(3, 3);
+            entry(number(w[1], 1, 64, QStringLiteral("slot")), w[2], w[3]);
+        } else if (cmd == u"randomize") {
+            args(0, 0);
+            Command5_Click();
+            for (int i = 0; i < 100 && m_c.players.animation().Timer5Enabled; ++i) frmtour::Timer5_Timer();
+        } else if (cmd == u"draw") {
+            args(0, 0);
+            cmdAssign_Click();
+        } else if (cmd == u"breakpool") {
+            args(1, 1);
+            QString typed;
+            for (QChar ch : w[1])
+                if (Text1_KeyPress(ch)) typed += ch;
+            m_c.players.setText1(typed);
+            TicketDrawWrap();
+            RandoBreak();
+        } else if (cmd == u"regs") {
+            args(0, 0);
+            for (const QString& line : m_c.players.List2().items) out() << line << '\n';
+            out() << "Due=" << format::mask(m_c.players.totals().lblBD, u"####0.00")
+                  << " Mix=" << m_c.mytour.MixCount << " BreakDraws=" << m_c.mytour.BreakDraws
+                  << '\n';
+        } else if (cmd == u"tickets") {
+            args(0, 0);
+            for (int i = 1; i <= 640 && m_c.mytour.BreakTicket(i) != 0; ++i) {
+                const int id = m_c.mytour.BreakTicket(i);
+                PlayerRecord p;
+                playerfile::read(m_c.players.playerFile, id, p);
+                out() << i << '|' << id << '|' << p.Alias.text().trimmed() << '\n';
+            }
+        } else if (cmd == u"close") {
+            args(0, 0);
+            const int e = m_c.chart.EndPos;
+            if (e < 1 || e > 255) {
+                note(QStringLiteral("close: no champion yet"));
+                return;
+            }
+            m_windows.games = m_windows.score1 = m_windows.score2 = QString();
+            PlayRoot_MouseDown(e, PopButton::Right);
         } else if (cmd == u"clock") {
             args(0, 0);
             out() << m_c.play.sim.clockText() << '\n';
@@ -473,6 +545,45 @@ private:
         m_dialogs.next.clear();
     }
 
+    // The player shown on the card as the list would show him, then Register pressed.
+    void registerAlias(const QString& alias) {
+        PlayersModel& m = m_c.players;
+        int id = 0;
+        PlayerRecord p;
+        const playerdb::Header h = playerdb::readHeader(m.playerFile);
+        id = playerdb::activeWithAlias(m.playerFile, h, alias);
+        if (id < 1 || !playerfile::read(m.playerFile, id, p)) {
+            note(QStringLiteral("register: no player %1 in the database").arg(alias));
+            return;
+        }
+        m_c.myplayer = p;
+        m.curPlayerId = id;
+        m.setCardAlias(alias);
+        m.setCardCaption(QStringLiteral("Player database  ") + alias);
+        cmdBank2_Click();
+    }
+
+    void entry(int k, const QString& what, const QString& value) {
+        PlayersModel& m = m_c.players;
+        if (k > m.registrationCount()) fail(QStringLiteral("entry: no slot %1").arg(k));
+        List2_Click(k - 1);
+        if (what == u"paid") {
+            m.setTxtPaid(value);
+            StorePaid();
+        } else if (what == u"tickets") {
+            m.setTxtED(value);
+            WrapBreakBought();
+        } else if (what == u"seeded" || what == u"email") {
+            const bool on = number(value, 0, 1, what) == 1;
+            if (what == u"seeded")
+                chkSeed_Click(on);
+            else if (m.registrationCard().emailMark != on)
+                ImaMR_Click();
+        } else {
+            fail(QStringLiteral("entry K paid|tickets|seeded|email VALUE"));
+        }
+    }
+
     bool isUntitledNow() const {
         return m_c.mytour.FileTitle.text().contains(u"UNTITLED"_qs, Qt::CaseInsensitive);
     }
@@ -497,12 +608,20 @@ int main(int argc, char** argv) {
     quietLog();
     QStringList args = QCoreApplication::arguments().mid(1);
     QString dir;
-    if (args.size() >= 2 && args[0] == u"--dir") {
-        dir = args[1];
+    quint64 seed = 1;
+    bool usage = false;
+    while (args.size() >= 2 && (args[0] == u"--dir" || args[0] == u"--seed")) {
+        if (args[0] == u"--dir") {
+            dir = args[1];
+        } else {
+            bool ok = false;
+            seed = args[1].toULongLong(&ok);
+            usage = usage || !ok;
+        }
         args = args.mid(2);
     }
-    if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(u"--"))) {
-        std::fprintf(stderr, "usage: playtour [--dir DIR] [SCRIPT]\n");
+    if (usage || args.size() > 1 || (!args.isEmpty() && args[0].startsWith(u"--"))) {
+        std::fprintf(stderr, "usage: playtour [--dir DIR] [--seed N] [SCRIPT]\n");
         return 2;
     }
     QFile script;
@@ -535,7 +654,7 @@ int main(int argc, char** argv) {
     Silence sound;
     NoEnd end;
     Windows windows;
-    RandomNumbers random(1);
+    RandomNumbers random(seed);
     c.messages = &messages;
     c.errors = &errors;
     c.fileDialog = &dialogs;

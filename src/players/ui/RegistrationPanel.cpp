@@ -1,9 +1,31 @@
 #include "players/ui/RegistrationPanel.h"
 
+#include "context/AppContext.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
-#include "players/PlayersModel.h"
+#include "platform/ui/NumberBox.h"
+#include "players/BreakPool.h"
+#include "players/RandomPositions.h"
+#include "players/Registration.h"
+#include "setup/SetupOptions.h"
+#include "setup/ui/SetupWidgets.h"
 
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+
+using setupui::ClickLabel;
+using setupui::TextBox;
+using setupui::label;
+
+namespace {
+QString amount(double v, const char16_t* mask) {
+    return format::mask(v, mask);
+}
+} // namespace
 
 RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     : QGroupBox(parent)
@@ -12,11 +34,231 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_command4 = new QPushButton(QStringLiteral("Print Player list"), this);
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->setGeometry(twips::rect(2160, 195, 1635, 285));
+    // The break pool's tickets to draw, beside the list of those who bought them.
+    label(this, QStringLiteral("lblTDrawn"), QStringLiteral("T. Drawn:"),
+          twips::rect(60, 225, 780, 240));
+    m_text1 = new NumberBox(NumberBox::Keys::Digits,
+                            QStringLiteral("Only Digits are accepted in this field."), this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twips::rect(840, 210, 450, 270));
+    m_text1->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
+    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setText1(t); });
+    connect(m_text1, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
+    connect(m_text1, &NumberBox::committed, this, [] { TicketDrawWrap(); });
+    connect(m_text1, &NumberBox::commitKeyPressed, this, [] { TicketDrawWrap(); });
+    connect(&m_model, &PlayersModel::labelsChanged, m_text1, [this] {
+        if (m_text1->text() != m_model.Text1()) m_text1->setText(m_model.Text1());
+    });
+
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSize(8);
+    QLabel* header = label(this, QStringLiteral("Label6"),
+                           QStringLiteral("Pos.      Player             Calcutta      BkPool       "
+                                          "Bal. due    Sexe"),
+                           twips::rect(60, 510, 3795, 195));
+    QFont small = header->font();
+    small.setPointSize(6);
+    header->setFont(small);
+
+    // Seen only while the list is hidden for the randomizing.
+    m_label7 = label(this, QStringLiteral("Label7"),
+                     QStringLiteral("Randomizing starting positions..."),
+                     twips::rect(60, 1500, 3795, 300), Qt::AlignCenter);
+    m_list2 = new QListWidget(this);
+    m_list2->setObjectName(QStringLiteral("List2"));
+    m_list2->setFont(courier);
+    m_list2->setGeometry(twips::rect(60, 705, 3795, 2190));
+    connect(m_list2, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { List2_Click(m_list2->row(item)); });
+
+    m_image1 = new QLabel(QStringLiteral("\u25CF"), this);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setAlignment(Qt::AlignCenter);
+    m_image1->setGeometry(twips::rect(495, 3000, 315, 315));
+    m_lblRando = label(this, QStringLiteral("lblRando"), QString(),
+                       twips::rect(60, 2925, 3795, 225), Qt::AlignCenter);
+
+    // The totals strip, under the list's columns.
+    m_lblTC = label(this, QStringLiteral("lblTC"), QString(), twips::rect(1500, 3150, 675, 225),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    m_lblTB = label(this, QStringLiteral("lblTB"), QString(), twips::rect(2280, 3150, 360, 225),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    m_lblBD = label(this, QStringLiteral("lblBD"), QString(), twips::rect(2760, 3150, 675, 225),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    m_lblBC = new ClickLabel(this);
+    m_lblBC->setObjectName(QStringLiteral("lblBC"));
+    m_lblBC->setGeometry(twips::rect(3540, 3150, 300, 225));
+    m_lblBC->setAlignment(Qt::AlignCenter);
+    m_lblBC->setToolTip(QStringLiteral("Click to generate the break pool sequence / Also "
+                                       "indicates how many times the sequence has been "
+                                       "generated."));
+    m_lblBC->setCursor(Qt::PointingHandCursor);
+    connect(m_lblBC, &ClickLabel::clicked, this, &RegistrationPanel::breakPoolClicked);
+
+    // The entry card over its "nothing selected" label.
+    m_noRegistration = label(this, QStringLiteral("lblNoRegistration"),
+                             QStringLiteral("(No registration selected)"),
+                             twips::rect(60, 3450, 3795, 1710), Qt::AlignCenter);
+    m_frame8 = new QWidget(this);
+    m_frame8->setObjectName(QStringLiteral("Frame8"));
+    m_frame8->setGeometry(twips::rect(60, 3450, 3795, 1710));
+    m_frame8->setAutoFillBackground(true);
+    QWidget* f = m_frame8;
+    m_lblED0 = label(f, QStringLiteral("lblED0"), QString(), twips::rect(0, 30, 3795, 255),
+                     Qt::AlignCenter);
+    QFont bold = m_lblED0->font();
+    bold.setBold(true);
+    m_lblED0->setFont(bold);
+    m_lblED0->setAutoFillBackground(true);
+    m_lblED1 = label(f, QStringLiteral("lblED1"), QString(), twips::rect(90, 330, 900, 225));
+    m_lblED6 = label(f, QStringLiteral("lblED6"), QString(), twips::rect(1050, 330, 900, 225));
+    m_chkSeed = new QCheckBox(QStringLiteral("Seeded"), f);
+    m_chkSeed->setObjectName(QStringLiteral("chkSeed"));
+    m_chkSeed->setGeometry(twips::rect(2100, 315, 1000, 255));
+    connect(m_chkSeed, &QCheckBox::clicked, this, [](bool on) { chkSeed_Click(on); });
+    m_imaMR = new ClickLabel(f);
+    m_imaMR->setObjectName(QStringLiteral("ImaMR"));
+    m_imaMR->setGeometry(twips::rect(3240, 300, 420, 300));
+    m_imaMR->setToolTip(QStringLiteral("Click to identify an email registration"));
+    connect(m_imaMR, &ClickLabel::clicked, this, [] { ImaMR_Click(); });
+
+    label(f, QStringLiteral("lblED2"), QStringLiteral("Tournament fee:"),
+          twips::rect(90, 630, 1400, 225));
+    m_lblPfee = label(f, QStringLiteral("lblPfee"), QString(), twips::rect(1500, 630, 700, 225),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    label(f, QStringLiteral("lblED5"), QStringLiteral("Break pool ticket:"),
+          twips::rect(90, 900, 1400, 225));
+    m_txtED = new TextBox(f);
+    m_txtED->setObjectName(QStringLiteral("txtED"));
+    m_txtED->setGeometry(twips::rect(1500, 885, 700, 255));
+    m_txtED->setAlignment(Qt::AlignRight);
+    connect(m_txtED, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setTxtED(t); });
+    connect(m_txtED, &TextBox::left, this, [] { WrapBreakBought(); });
+    connect(m_txtED, &TextBox::commitKeyPressed, this, [] { WrapBreakBought(); });
+    label(f, QStringLiteral("lblED7"), QStringLiteral("Ttl Fee:"), twips::rect(2300, 630, 700, 225));
+    m_lblTotalDue = label(f, QStringLiteral("lblTotalDue"), QString(),
+                          twips::rect(2950, 630, 750, 225), Qt::AlignRight | Qt::AlignVCenter);
+    label(f, QStringLiteral("lblED8"), QStringLiteral("$ Paid:"), twips::rect(2300, 900, 700, 225));
+    m_txtPaid = new TextBox(f);
+    m_txtPaid->setObjectName(QStringLiteral("txtPaid"));
+    m_txtPaid->setGeometry(twips::rect(2950, 885, 750, 255));
+    m_txtPaid->setAlignment(Qt::AlignRight);
+    connect(m_txtPaid, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_model.setTxtPaid(t); });
+    connect(m_txtPaid, &TextBox::left, this, [] { StorePaid(); });
+    connect(m_txtPaid, &TextBox::commitKeyPressed, this, [] { StorePaid(); });
+    label(f, QStringLiteral("lblED3"), QStringLiteral("Calcutta:"), twips::rect(90, 1230, 900, 225));
+    m_lblOwner1 = label(f, QStringLiteral("lblOwner1"), QString(), twips::rect(1000, 1230, 1900, 225));
+    m_lblOwner2 = label(f, QStringLiteral("lblOwner2"), QString(), twips::rect(2950, 1230, 750, 225),
+                        Qt::AlignRight | Qt::AlignVCenter);
+
+    m_command1 = new QPushButton(QStringLiteral("Remove player from tournament-->"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setGeometry(twips::rect(60, 5280, 3795, 375));
+    connect(m_command1, &QPushButton::clicked, this, &RegistrationPanel::removeClicked);
+
+    m_timer5 = new QTimer(this);
+    m_timer5->setObjectName(QStringLiteral("Timer5"));
+    m_timer5->setInterval(100);
+    connect(m_timer5, &QTimer::timeout, this, [] { frmtour::Timer5_Timer(); });
+
     connect(&m_model, &PlayersModel::labelsChanged, this, &RegistrationPanel::showLabels);
+    connect(&m_model, &PlayersModel::List2Reset, this, &RegistrationPanel::showList);
+    connect(&m_model, &PlayersModel::List2LineAdded, this, &RegistrationPanel::showLine);
+    connect(&m_model, &PlayersModel::List2LineChanged, this, &RegistrationPanel::showLine);
+    connect(&m_model, &PlayersModel::List2IndexChanged, this, [this](int index) {
+        const QSignalBlocker quiet(m_list2);
+        m_list2->setCurrentRow(index);
+    });
+    connect(&m_model, &PlayersModel::totalsChanged, this, &RegistrationPanel::showTotals);
+    connect(&m_model, &PlayersModel::entryCardChanged, this, &RegistrationPanel::showCard);
+    connect(&m_model, &PlayersModel::buttonsChanged, this, [this] {
+        m_command1->setEnabled(m_model.Command1Enabled());
+        m_chkSeed->setEnabled(m_model.chkSeedEnabled());
+    });
+    connect(&m_model, &PlayersModel::animationChanged, this, &RegistrationPanel::showAnimation);
+    connect(&m_model, &PlayersModel::entryFocusRequested, this, &RegistrationPanel::focusBox);
     showLabels();
+    showList();
+    showTotals();
+    showCard();
+    showAnimation();
 }
 
 void RegistrationPanel::showLabels() {
     const QString& caption = m_model.frmRegist();
     setTitle(caption.isEmpty() ? QStringLiteral("Registration list") : caption);
+    m_lblRando->setText(m_model.lblRando());
+    m_lblBC->setText(QString::number(m_model.lblBC()));
+}
+
+void RegistrationPanel::showList() {
+    const QSignalBlocker quiet(m_list2);
+    m_list2->clear();
+    const ControlList& l = m_model.List2();
+    for (int i = 0; i < l.items.size(); ++i) showLine(i);
+    m_list2->setCurrentRow(l.index);
+}
+
+void RegistrationPanel::showLine(int index) {
+    const ControlList& l = m_model.List2();
+    if (index < 0 || index >= l.items.size()) return;
+    const QSignalBlocker quiet(m_list2);
+    while (m_list2->count() <= index) m_list2->addItem(QString());
+    m_list2->item(index)->setText(l.items[index]);
+}
+
+void RegistrationPanel::showTotals() {
+    const RegistrationTotals& t = m_model.totals();
+    const bool any = m_model.registrationCount() > 0;
+    m_lblTC->setText(any ? amount(t.lblTC, u"####0.00") : QString());
+    m_lblTB->setText(any ? amount(t.lblTB, u"##0") : QString());
+    m_lblBD->setText(any ? amount(t.lblBD, u"####0.00") : QString());
+}
+
+void RegistrationPanel::showCard() {
+    const PlayersModel::RegistrationCard& c = m_model.registrationCard();
+    const PlayersModel::EntryCard& e = m_model.entryCard();
+    m_frame8->setVisible(c.Frame8Visible);
+    m_lblED0->setText(c.lblED0);
+    QPalette pal = m_lblED0->palette();
+    pal.setColor(QPalette::Window, vbcolour::toQColor(c.owes ? 0x0000FFFF : 0x00C5BB9E));
+    m_lblED0->setPalette(pal);
+    m_lblED1->setText(c.lblED1);
+    m_lblED6->setText(c.lblED6);
+    m_chkSeed->setChecked(c.chkSeed);
+    m_imaMR->setVisible(c.ImaMRVisible);
+    m_imaMR->setText(c.emailMark ? QStringLiteral("\u2709\u2191") : QStringLiteral("\u2709"));
+    m_lblPfee->setText(e.lblPfee ? amount(*e.lblPfee, u"###0.00") : QString());
+    m_lblTotalDue->setText(e.lblTotalDue ? amount(*e.lblTotalDue, u"###0.00") : QString());
+    if (m_txtED->text() != e.txtED) m_txtED->setText(e.txtED);
+    if (m_txtPaid->text() != c.txtPaid) m_txtPaid->setText(c.txtPaid);
+    m_lblOwner1->setText(c.lblOwner1);
+    m_lblOwner2->setText(c.lblOwner2);
+}
+
+void RegistrationPanel::showAnimation() {
+    const PlayersModel::Animation& a = m_model.animation();
+    m_list2->setVisible(a.List2Visible);
+    // It lies under the list: drawn only while the list is away.
+    m_label7->setVisible(!a.List2Visible);
+    m_lblRando->setVisible(a.lblRandoVisible);
+    m_image1->setVisible(a.Image1Visible);
+    m_image1->move(twips::point(a.Image1Left, 3000));
+    if (a.Timer5Enabled && !m_timer5->isActive()) m_timer5->start();
+    if (!a.Timer5Enabled) m_timer5->stop();
+}
+
+void RegistrationPanel::focusBox(PlayersModel::Box box) {
+    if (box == PlayersModel::Box::Text1) {
+        m_text1->setFocus();
+        m_text1->selectAll();
+        return;
+    }
+    setupui::TextBox* target = box == PlayersModel::Box::txtPaid ? m_txtPaid
+                               : box == PlayersModel::Box::txtED ? m_txtED
+                                                                 : nullptr;
+    if (!target) return;
+    target->setFocus();
+    target->selectAll();
 }

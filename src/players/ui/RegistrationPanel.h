@@ -1,22 +1,73 @@
 #pragma once
 
+#include "players/PlayersModel.h"
+
 #include <QGroupBox>
 
-class PlayersModel;
+class NumberBox;
+class QCheckBox;
+class QLabel;
+class QListWidget;
 class QPushButton;
+class QTimer;
+class QWidget;
+namespace setupui {
+class ClickLabel;
+class TextBox;
+} // namespace setupui
 
 // The middle column of the setup window, frmRegist: the registration list with its entry card
-// and totals, and "Print Player list". Its caption counts the registrations.
+// and totals, "Remove player from tournament-->" and "Print Player list". Its caption counts
+// the registrations.
 class RegistrationPanel : public QGroupBox {
     Q_OBJECT
 public:
     RegistrationPanel(PlayersModel& model, QWidget* parent);
 
     QPushButton* Command4() const { return m_command4; }
+    NumberBox* Text1() const { return m_text1; }
+    QPushButton* Command1() const { return m_command1; }
+    QListWidget* List2() const { return m_list2; }
+
+signals:
+    // The remove button and the break-pool counter lblBC (with its picture Image3) pressed;
+    // the window commits the box being edited, then acts.
+    void removeClicked();
+    void breakPoolClicked();
 
 private:
     void showLabels();
+    void showList();
+    void showLine(int index);
+    void showTotals();
+    void showCard();
+    void showAnimation();
+    void focusBox(PlayersModel::Box box);
 
     PlayersModel& m_model;
     QPushButton* m_command4 = nullptr;
+    NumberBox* m_text1 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QListWidget* m_list2 = nullptr;
+    QLabel* m_label7 = nullptr;
+    QLabel* m_lblRando = nullptr;
+    QLabel* m_image1 = nullptr;
+    QLabel* m_lblTC = nullptr;
+    QLabel* m_lblTB = nullptr;
+    QLabel* m_lblBD = nullptr;
+    setupui::ClickLabel* m_lblBC = nullptr;
+    QLabel* m_noRegistration = nullptr;
+    QWidget* m_frame8 = nullptr;
+    QLabel* m_lblED0 = nullptr;
+    QLabel* m_lblED1 = nullptr;
+    QLabel* m_lblED6 = nullptr;
+    QCheckBox* m_chkSeed = nullptr;
+    setupui::ClickLabel* m_imaMR = nullptr;
+    QLabel* m_lblPfee = nullptr;
+    setupui::TextBox* m_txtED = nullptr;
+    QLabel* m_lblTotalDue = nullptr;
+    setupui::TextBox* m_txtPaid = nullptr;
+    QLabel* m_lblOwner1 = nullptr;
+    QLabel* m_lblOwner2 = nullptr;
+    QTimer* m_timer5 = nullptr;
 };

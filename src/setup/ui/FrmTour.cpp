@@ -10,6 +10,10 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/WindowLook.h"
+#include "players/BreakPool.h"
+#include "players/Draw.h"
+#include "players/RandomPositions.h"
+#include "players/RemoveRegistration.h"
 #include "players/ui/PlayerDatabasePanel.h"
 #include "players/ui/RegistrationPanel.h"
 #include "setup/MoneyFields.h"
@@ -120,6 +124,14 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
         commitEdit();
         frmtour::cmdPublish_Click();
     });
+    connect(m_sections, &SetupSections::randomizeClicked, this, [this] {
+        commitEdit();
+        Command5_Click();
+    });
+    connect(m_sections, &SetupSections::drawClicked, this, [this] {
+        commitEdit();
+        cmdAssign_Click();
+    });
 
     connect(&m_model, &SetupModel::valuesChanged, this, &FrmTour::showModel);
     connect(&m_model, &SetupModel::webStatusChanged, this, &FrmTour::showModel);
@@ -178,6 +190,14 @@ void FrmTour::buildMiddleColumn() {
     m_frmRegist = new RegistrationPanel(ctx().players, this);
     m_frmRegist->setGeometry(twips::rect(3570, 330, 3915, 5760));
     m_command4 = m_frmRegist->Command4();
+    connect(m_frmRegist, &RegistrationPanel::removeClicked, this, [this] {
+        commitEdit();
+        Command1_Click();
+    });
+    connect(m_frmRegist, &RegistrationPanel::breakPoolClicked, this, [this] {
+        commitEdit();
+        RandoBreak();
+    });
     connect(m_command4, &QPushButton::clicked, this, [this] {
         commitEdit();
         frmtour::Command4_Click();

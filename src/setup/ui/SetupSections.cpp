@@ -240,7 +240,7 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     for (int i = 0; i <= 4; ++i) {
         auto* o = new QRadioButton(QLatin1String(status[i]), s9);
         o->setObjectName(QStringLiteral("optWS%1").arg(i));
-        o->setGeometry(twips::rect(30, 645 + 225 * i, 1125, 225));
+        o->setGeometry(twips::rect(30, 630 + 210 * i, 1125, 210));
         o->setStyleSheet(smallIndicator);
         m_optWS->add(o);
     }
@@ -249,20 +249,28 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
             [this](int i) { m_model.setWebStatusChecked(i, true); });
 
     auto* help = new HelpIcon(4, s9);
-    help->move(twips::point(870, 1860));
+    help->move(twips::point(870, 1725));
     connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(4); });
     m_command3 = new QPushButton(QStringLiteral("Local setup"), s9);
     m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setGeometry(twips::rect(60, 2190, 1050, 300));
+    m_command3->setGeometry(twips::rect(60, 1995, 1050, 255));
     connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
     m_cmdUpload = new QPushButton(QStringLiteral("Upload..."), s9);
     m_cmdUpload->setObjectName(QStringLiteral("cmdUpload"));
-    m_cmdUpload->setGeometry(twips::rect(60, 1830, 780, 300));
+    m_cmdUpload->setGeometry(twips::rect(60, 1710, 780, 255));
     connect(m_cmdUpload, &QPushButton::clicked, this, &SetupSections::uploadClicked);
     m_cmdFlyer = new QPushButton(QStringLiteral("Print Flyer"), s9);
     m_cmdFlyer->setObjectName(QStringLiteral("cmdFlyer"));
-    m_cmdFlyer->setGeometry(twips::rect(60, 2550, 1050, 300));
+    m_cmdFlyer->setGeometry(twips::rect(60, 2280, 1050, 255));
     connect(m_cmdFlyer, &QPushButton::clicked, this, &SetupSections::flyerClicked);
+    m_command5 = new QPushButton(QStringLiteral("Randomize"), s9);
+    m_command5->setObjectName(QStringLiteral("Command5"));
+    m_command5->setGeometry(twips::rect(60, 2565, 1050, 255));
+    connect(m_command5, &QPushButton::clicked, this, &SetupSections::randomizeClicked);
+    m_cmdAssign = new QPushButton(QStringLiteral("Draw"), s9);
+    m_cmdAssign->setObjectName(QStringLiteral("cmdAssign"));
+    m_cmdAssign->setGeometry(twips::rect(60, 2835, 1050, 255));
+    connect(m_cmdAssign, &QPushButton::clicked, this, &SetupSections::drawClicked);
 }
 
 void SetupSections::showModel() {

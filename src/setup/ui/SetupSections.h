@@ -51,6 +51,8 @@ public:
     QPushButton* cmdManager() const { return m_cmdManager; }
     QPushButton* cmdFlyer() const { return m_cmdFlyer; }
     QPushButton* cmdUpload() const { return m_cmdUpload; }
+    QPushButton* Command5() const { return m_command5; }
+    QPushButton* cmdAssign() const { return m_cmdAssign; }
 
 signals:
     void parkFocus();         // the focus to the parking place, which commits
@@ -59,6 +61,8 @@ signals:
     void managerClicked();    // the Calcutta "Manager"
     void flyerClicked();      // "Print Flyer"
     void uploadClicked();     // "Upload..."
+    void randomizeClicked();  // "Randomize"
+    void drawClicked();       // "Draw"
 
 private:
     void buildSections();
@@ -90,6 +94,8 @@ private:
     Arr<CheckBox*, 3> m_chkWho{};
     QPushButton* m_cmdManager = nullptr;
     QPushButton* m_cmdFlyer = nullptr;
+    QPushButton* m_command5 = nullptr;
+    QPushButton* m_cmdAssign = nullptr;
     QPushButton* m_cmdUpload = nullptr;
     std::array<ListCombo*, 6> m_lists{};
     bool m_showing = false; // the model is being shown: the controls' changes are not clicks

@@ -628,6 +628,8 @@ private slots:
         r.CalcOption = 1;
         w.f.optCalc.selected = 0;
         w.f.setCalcuttaManagerVisible(true);
+        r.TicketsToDraw = 99; // the most the break pool draws
+        w.c.players.setText1(u"99"_qs);
         r.GameType = 4;
         r.OtherGame = u"Bank pool"_qs;
         w.f.optType.selected = 3;

@@ -1,0 +1,138 @@
+#include "players/RandomPositions.h"
+
+#include "app/Sounds.h"
+#include "context/AppContext.h"
+#include "platform/RandomService.h"
+#include "players/Registration.h"
+#include "players/SlotFields.h"
+#include "setup/DrawDate.h"
+
+#include <QList>
+
+QString randomizedText(int mixCount) {
+    if (mixCount == 0) return QStringLiteral("Positions have not yet been randomized");
+    return QStringLiteral("Positions have been randomized ") + QString::number(mixCount) +
+           (mixCount > 1 ? QStringLiteral(" times.") : QStringLiteral(" time."));
+}
+
+void Command5_Click() {
+    AppContext& c = ctx();
+    TourRecord& r = c.mytour;
+    PlayersModel& m = c.players;
+    if (r.TourState == 1) {
+        c.msgBox(QStringLiteral(
+            "Draw has been assigned, and the tournament is now in progress.  Cannot randomize.  "
+            "You may still swap the starting position of players that have not yet completed "
+            "their first match.  To do so...  From the grid's startup position, click & drag the "
+            "player, and drop it on the one to swap with."));
+        return;
+    }
+    if (r.TourState == 2) {
+        c.msgBox(QStringLiteral(
+            "Draw has already been assigned, and the tournament is completed.  Cannot "
+            "randomize."));
+        return;
+    }
+    if (r.Closed == -1) {
+        c.msgBox(QStringLiteral("This tournament is completed and closed."));
+        return;
+    }
+    const int L = m.registrationCount();
+    if (L < 2) {
+        c.msgBox(QStringLiteral("You need to have at least 2 registrations to randomize positions."));
+        return;
+    }
+    if (L < r.MinEntries && r.MixCount == 0) {
+        if (c.msgBox(QStringLiteral("You don't have the minimum registration required. Decrease "
+                                    "minimum registration to ") +
+                         QString::number(L) + u'?',
+                     Msg::YesNo) == Msg::No)
+            return;
+        r.MinEntries = qint16(L);
+        c.setup.cmbMin.select(L - 2);
+        cmbMin_Click();
+    }
+    if (r.MixCount > 0) {
+        if (c.msgBox(QStringLiteral("Starting positions have already been randomized ") +
+                         QString::number(r.MixCount) +
+                         (r.MixCount > 1 ? QStringLiteral(" times") : QStringLiteral(" time")) +
+                         QStringLiteral(".  Randomize again?\r\n\r\nNote: Starting positions may "
+                                        "be manually adjusted once the draw took place.  To do "
+                                        "so, drag a player's name FROM THE STARTING POSITION of "
+                                        "the chart on top of another, and the positions will be "
+                                        "swap."),
+                     Msg::YesNo) == Msg::No)
+            return;
+    } else if (c.msgBox(QStringLiteral("Randomizing of starting positions will now take place.  "
+                                       "Please ensure that all registrations are in and click "
+                                       "OK to continue."),
+                        Msg::OkCancel) == Msg::Cancel) {
+        return;
+    }
+    const bool open = m.registrationCard().Frame8Visible;
+    const QString remembered = m.registrationCard().lblED0;
+    guard(QStringLiteral("command5C"), [] { MixAll(); });
+    if (!open) return;
+    const QStringList& lines = m.List2().items;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].mid(3, 8) != remembered.leftJustified(8, u' ').left(8)) continue;
+        List2_Click(i);
+        return;
+    }
+}
+
+void MixAll() {
+    AppContext& c = ctx();
+    TourRecord& r = c.mytour;
+    PlayersModel& m = c.players;
+    const QString tag = QStringLiteral("MixAll");
+    QList<int> S;
+    const int L = qMin(m.registrationCount(), 64);
+    for (int k = 1; k <= L; ++k)
+        if (r.Seeded(k) == 0) S.append(k);
+    const int n = int(S.size());
+    if (n < 2) {
+        c.msgBox(QStringLiteral("You need at least 2 non-seeded registered players to randomize."));
+        return;
+    }
+    r.MixCount = qint16(r.MixCount + 1);
+    m.setLblRando(randomizedText(r.MixCount));
+    guard(tag, [] { PlaySound(103); });
+    PlayersModel::Animation a = m.animation();
+    a.Image1Visible = true;
+    a.lblRandoVisible = false;
+    a.List2Visible = false;
+    a.Timer5Enabled = true;
+    m.setAnimation(a);
+    // n passes of n exchanges, each with an index drawn uniform over 1..n.
+    guard(tag, [&] {
+        for (int pass = 0; pass < n; ++pass)
+            for (int k = 1; k <= n; ++k) {
+                const int j = c.random->between(1, n);
+                slotfields::exchange(r, S[k - 1], S[j - 1]);
+            }
+    });
+    guard(tag, [] { rebuildList2(); });
+    // The rebuilt list has no line selected and no card open.
+    m.setRegSlot(0);
+    PlayersModel::RegistrationCard card;
+    m.setRegistrationCard(card);
+}
+
+void frmtour::Timer5_Timer() {
+    AppContext& c = ctx();
+    PlayersModel& m = c.players;
+    PlayersModel::Animation a = m.animation();
+    if (!a.Timer5Enabled) return;
+    ++a.ticks;
+    if (a.ticks < 15) {
+        a.Image1Left = (c.random->between(0, 9) + 1) * 330 + 165;
+    } else {
+        a.ticks = 0;
+        a.List2Visible = true;
+        a.Timer5Enabled = false;
+        a.Image1Visible = false;
+        a.lblRandoVisible = true;
+    }
+    m.setAnimation(a);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// "Remove player from tournament-->": the selected registration taken out before the draw,
+// the registrations below moving up one slot.
+void Command1_Click();
+
+// Slot k (1..L) taken out of the L registrations: the slots below move up with every field
+// they hold, and slot L is left free.
+struct TourRecord;
+void removeSlot(TourRecord& r, int k, int L);
