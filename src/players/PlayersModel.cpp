@@ -137,7 +137,7 @@ void PlayersModel::UpList2(const TourRecord& tour, bool all) {
 
 QString PlayersModel::registrationLine(const TourRecord& tour, int k) {
     return twoDigits(k) + (tour.Seeded(k) == -1 ? QStringLiteral("=") : QStringLiteral(" ")) +
-           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"###0.00"), 6) +
+           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"#####0"), 6) +
            QStringLiteral("   ") + right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
            right(format::mask(tour.BalanceDue(k), u"###0.00"), 6) + QLatin1Char(' ') +
            (tour.Sex(k) == 1 ? QLatin1Char('M') : QLatin1Char('F'));

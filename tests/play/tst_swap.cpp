@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(r.CalcPrize(1), 10.0); // the slot's prize stays
         const ControlList& list = f.c().players.List2();
         QCOMPARE(list.items[1], swapLine(r, 2));
-        QVERIFY(list.items[1].startsWith(u"02=P1      1250.50"_qs)); // a long wager whole
+        QVERIFY(list.items[1].startsWith(u"02=P1        1251"_qs)); // whole units, as the list shows them
         QCOMPARE(list.itemData[1], 101);
         QCOMPARE(list.items[2], swapLine(r, 3)); // others untouched
         QCOMPARE(f.state(f.pos(1)), PosState::PosReady);

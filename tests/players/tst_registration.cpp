@@ -142,8 +142,8 @@ private slots:
         Registered f(2);
         QCOMPARE(f.c.players.frmRegist(), u"Registration : 2 players"_qs);
         QCOMPARE(f.c.players.List2().items,
-                 (QStringList{u"01 P1        0.00   00   10.00 M"_qs,
-                              u"02 P2        0.00   00   10.00 M"_qs}));
+                 (QStringList{u"01 P1           0   00   10.00 M"_qs,
+                              u"02 P2           0   00   10.00 M"_qs}));
         QCOMPARE(f.c.players.List2().itemData, (QList<int>{11, 12}));
         QCOMPARE(f.c.players.regSlot(), 2);
         QCOMPARE(f.r().RegOrder(2), qint16(2));

@@ -35,9 +35,9 @@ void writeDatabase(const QString& dataPath, const QStringList& aliases) {
 }
 
 
-const QString registeredLine1 = QStringLiteral("01=Ann     150.00   03   17.50 F");
-const QString registeredLine2 = QStringLiteral("02 Maximili1234.50   10    0.00 M");
-const QString registeredLine3 = QStringLiteral("03 Cy        0.00   00  -10.00 M");
+const QString registeredLine1 = QStringLiteral("01=Ann        150   03   17.50 F");
+const QString registeredLine2 = QStringLiteral("02 Maximili  1235   10    0.00 M");
+const QString registeredLine3 = QStringLiteral("03 Cy           0   00  -10.00 M");
 
 // A tournament in setup has not been drawn: every chart position not in use (its names stay).
 void undraw(TourRecord& r) {
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(c().chart.model.caption(3), u"Cy"_qs);
         QCOMPARE(c().mytour.Alias(1).text(), u"Annie"_qs);
         QCOMPARE(c().mytour.TableP1(0).text(), u"Annie"_qs);
-        QVERIFY(c().players.List2().items[0].startsWith(u"01=Annie   150.00"_qs));
+        QVERIFY(c().players.List2().items[0].startsWith(u"01=Annie      150"_qs));
     }
 
     void aliasCaseCounts() {
