@@ -7,13 +7,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -140,8 +141,10 @@ FrmUpload::FrmUpload(QWidget* parent)
     };
     m_run.pause = [this](int seconds) {
         if (!m_pauses) return;
-        // Without letting events run: the run holds the window until it ends.
-        QThread::msleep(ulong(seconds) * 1000);
+        // The window keeps painting, but takes no input: the run holds it until it ends.
+        QEventLoop wait;
+        QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
     };
     showView();
 }
