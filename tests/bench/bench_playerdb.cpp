@@ -1,6 +1,7 @@
 // The player database at its largest, 9,999 active players (17.4 MB): building the player list
 // from the file, and a search by full name that finds the last player, each against reading
 // the whole file raw (QFile::readAll) in the same run. Prints the medians and the ratios.
+#include "bench/FullPlayerDatabase.h"
 #include "bench/Median.h"
 #include "platform/OpenRecordFile.h"
 #include "players/PlayerDatabase.h"
@@ -17,26 +18,7 @@ private slots:
     void listAndSearchAgainstRawRead() {
         TestContext t;
         const QString path = t.app().dataPath + QStringLiteral("Player.plr");
-        {
-            QByteArray bytes;
-            bytes.reserve(qsizetype(playerdb::MaxPlayers) * PlayerRecLen);
-            for (int id = 1; id <= playerdb::MaxPlayers; ++id) {
-                PlayerRecord r;
-                if (id == 1) {
-                    r.DbId = QStringLiteral("BEN00001");
-                    r.RecordCount = qint16(playerdb::MaxPlayers);
-                }
-                r.Active = -1;
-                r.Male = -1;
-                r.Alias = QStringLiteral("P%1").arg(id, 4, 10, QChar(u'0'));
-                r.FullName = QStringLiteral("Player Number %1").arg(id);
-                r.PhoneEvg = QStringLiteral("555-%1").arg(id, 4, 10, QChar(u'0'));
-                bytes += record::toBytes(r);
-            }
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(bytes), bytes.size());
-        }
+        QVERIFY(writeFullPlayerDatabase(path));
         OpenRecordFile file(PlayerRecLen);
         QCOMPARE(file.open(path), OpenRecordFile::Opened::Ok);
 

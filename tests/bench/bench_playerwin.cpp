@@ -3,6 +3,7 @@
 // the last player until he is on the card, each against reading the whole file raw
 // (QFile::readAll) in the same run. Prints the medians and the ratios.
 //   QT_QPA_PLATFORM=offscreen build/<name>/tests/bench_playerwin
+#include "bench/FullPlayerDatabase.h"
 #include "bench/Median.h"
 #include "platform/Twips.h"
 #include "platform/ui/OptionGroup.h"
@@ -27,26 +28,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         const QString path = c.dataPath + QStringLiteral("Player.plr");
-        {
-            QByteArray bytes;
-            bytes.reserve(qsizetype(playerdb::MaxPlayers) * PlayerRecLen);
-            for (int id = 1; id <= playerdb::MaxPlayers; ++id) {
-                PlayerRecord r;
-                if (id == 1) {
-                    r.DbId = QStringLiteral("BEN00001");
-                    r.RecordCount = qint16(playerdb::MaxPlayers);
-                }
-                r.Active = -1;
-                r.Male = -1;
-                r.Alias = QStringLiteral("P%1").arg(id, 4, 10, QChar(u'0'));
-                r.FullName = QStringLiteral("Player Number %1").arg(id);
-                r.PhoneEvg = QStringLiteral("555-%1").arg(id, 4, 10, QChar(u'0'));
-                bytes += record::toBytes(r);
-            }
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(bytes), bytes.size());
-        }
+        QVERIFY(writeFullPlayerDatabase(path));
         QWidget host;
         host.resize(twips::size(4410, 7635));
         PlayerDatabasePanel panel(c.players, &host);

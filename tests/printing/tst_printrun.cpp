@@ -1,3 +1,4 @@
+#include "printing/Inplay16.h"
 #include "printing/PreviewPage.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
@@ -61,11 +62,8 @@ class TestPrintRun : public QObject {
     AppContext& c() { return m_t->app(); }
 
     void openFixture() {
-        QString why;
-        QVERIFY2(tourfile::read(QStringLiteral(MAROVEX_FIXTURES "/inplay16.tor"), c().mytour, &why),
-                 qPrintable(why));
-        QVERIFY(SetTour());
-        m_t->messages.clear();
+        const QString why = openInplay16(*m_t);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
 private slots:

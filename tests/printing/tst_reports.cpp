@@ -4,6 +4,7 @@
 #include "printing/BreakPoolReport.h"
 #include "printing/ChartReport85x11.h"
 #include "printing/FlyerReport.h"
+#include "printing/Inplay16.h"
 #include "printing/MatchResultsReport.h"
 #include "printing/PlaceGroups.h"
 #include "printing/PlayerListReport.h"
@@ -13,9 +14,9 @@
 #include "printing/ResultsBlock.h"
 #include "printing/ResultsPage.h"
 #include "printing/TourReport11x17.h"
-#include "records/SetTour.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
+#include "records/SetTour.h"
 #include "records/TourFile.h"
 #include "support/RecordingSurface.h"
 #include "support/TestContext.h"
@@ -77,11 +78,8 @@ class TestReports : public QObject {
     AppContext& c() { return m_t->app(); }
 
     void openFixture() {
-        QString why;
-        QVERIFY2(tourfile::read(QStringLiteral(MAROVEX_FIXTURES "/inplay16.tor"), c().mytour, &why),
-                 qPrintable(why));
-        QVERIFY(SetTour());
-        m_t->messages.clear();
+        const QString why = openInplay16(*m_t);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     // Report k as the print run draws it on a printer's recording.

@@ -1,4 +1,5 @@
 #include "chart/ChartGeometry.h"
+#include "printing/Inplay16.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
 #include "printing/TourReport85x11.h"
@@ -52,11 +53,8 @@ class TestTourReport : public QObject {
     AppContext& c() { return m_t->app(); }
 
     void openFixture() {
-        QString why;
-        QVERIFY2(tourfile::read(QStringLiteral(MAROVEX_FIXTURES "/inplay16.tor"), c().mytour, &why),
-                 qPrintable(why));
-        QVERIFY(SetTour());
-        m_t->messages.clear();
+        const QString why = openInplay16(*m_t);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     // The report on a printer's recording, as the print run draws it.
