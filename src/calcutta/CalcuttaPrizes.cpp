@@ -16,45 +16,53 @@ int registrations(const AppContext& c) {
 
 } // namespace
 
+namespace calcutta {
+
+Settlement settle(const TourRecord& r, int n) {
+    Settlement s;
+    n = std::clamp(n, 0, 64);
+    for (int k = 1; k <= n; ++k) s.total += r.Wager(k);
+    // Divided first, then multiplied, then cut to whole units.
+    s.pool = format::truncate((r.CalcPrizePct / 100) * s.total);
+    const bool dbl = r.Elimination != 1;
+    const auto& table = dbl ? r.CalcD : r.CalcS;
+    const int row = rangeRow(table, n);
+    if (row == 0) return s;
+    s.ranged = true;
+    const int entries = placeCount(dbl);
+    while (s.paidEntries < entries && Pct(table, row, s.paidEntries + 1) > 0) ++s.paidEntries;
+    double sum = 0;
+    int place = 1;
+    for (int e = 1; e <= s.paidEntries; ++e) {
+        const double pct = Pct(table, row, e);
+        const double amount = format::roundHalfEven((pct / 100) * s.pool);
+        const int share = PlaceShare(dbl, e);
+        for (int i = 0; i < share; ++i, ++place) {
+            s.prize(place) = amount;
+            s.pct(place) = pct;
+        }
+        sum += amount * share;
+    }
+    s.lastPlace = std::max(place - 1, 1);
+    // An unbalanced table or the rounding: place 1 absorbs the difference, either way.
+    if (sum != s.pool) s.prize(1) += s.pool - sum;
+    return s;
+}
+
+} // namespace calcutta
+
 double GetCalcutta() {
     AppContext& c = ctx();
-    const TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("GetCalcutta");
     double pool = 0;
-    guard(tag, [&] {
-        const int n = registrations(c);
-        double total = 0;
-        for (int s = 1; s <= n; ++s) total += r.Wager(s);
-        // Divided first, then multiplied, then cut to whole units.
-        pool = format::truncate((r.CalcPrizePct / 100) * total);
-        const bool dbl = r.Elimination != 1;
-        const auto& table = dbl ? r.CalcD : r.CalcS;
-        const int row = calcutta::rangeRow(table, n);
-        if (row == 0) {
+    guard(QStringLiteral("GetCalcutta"), [&] {
+        const calcutta::Settlement s = calcutta::settle(c.mytour, registrations(c));
+        if (!s.ranged) {
             c.msgBox(QString::fromUtf16(NoCalcuttaRangeText), Msg::OkOnly);
-            pool = 0;
             return;
         }
-        const int entries = calcutta::placeCount(dbl);
-        int paid = 0;
-        while (paid < entries && calcutta::Pct(table, row, paid + 1) > 0) ++paid;
-        CalcuttaState& s = c.calcutta;
-        s.CalcPlacePrize.fill(0);
-        s.CalcPlacePct.fill(0);
-        double sum = 0;
-        int place = 1;
-        for (int e = 1; e <= paid; ++e) {
-            const double pct = calcutta::Pct(table, row, e);
-            const double amount = format::roundHalfEven((pct / 100) * pool);
-            const int share = calcutta::PlaceShare(dbl, e);
-            for (int i = 0; i < share; ++i, ++place) {
-                s.CalcPlacePrize(place) = amount;
-                s.CalcPlacePct(place) = pct;
-            }
-            sum += amount * share;
-        }
-        // An unbalanced table or the rounding: place 1 absorbs the difference, either way.
-        if (sum != pool) s.CalcPlacePrize(1) += pool - sum;
+        c.calcutta.CalcPlacePrize = s.prize;
+        c.calcutta.CalcPlacePct = s.pct;
+        pool = s.pool;
     });
     return pool;
 }

@@ -3,7 +3,32 @@
 #include <QString>
 #include <QStringView>
 
+#include "platform/Arr.h"
+
 struct TourRecord;
+
+namespace calcutta {
+
+// One settlement of a Calcutta: what the wagers of the first `competitors` slots, the prize
+// allotment and the tournament's table of its elimination give. The manager's summary, the
+// closing and the report all read it, so they cannot disagree.
+struct Settlement {
+    double total = 0;   // the wagers, added in slot order
+    double pool = 0;    // allotment of the total, cut to whole units
+    bool ranged = false; // a player range of the table holds the competitors
+    int paidEntries = 0; // leading place entries with a percentage above 0
+    // Places 1..8 (element 0 unused): amount won and the table percentage behind it. All 0
+    // when no range holds the competitors.
+    Arr<double, 8> prize;
+    Arr<double, 8> pct;
+    // Places 1..lastPlace carry an amount; with no paid entry place 1 takes the whole pool.
+    int lastPlace = 0;
+    double beneficiary() const { return total - pool; }
+};
+
+Settlement settle(const TourRecord& tour, int competitors);
+
+} // namespace calcutta
 
 // The Calcutta settlement of the open tournament: from the wagers of the registrations, the
 // prize allotment and the tournament's Calcutta table of its elimination, the prize pool (the
