@@ -10,6 +10,8 @@ struct PrintingState {
     int printKind = 0; // set just before the print window is shown
     // The bidder named in the Calcutta receipt's caption; set before the window opens for it.
     QString receiptName;
+    // The registration slot whose receipt is printed, set with receiptName.
+    int receiptSlot = 0;
     // The printer last chosen in the print window; empty until then (the system's default).
     QString currentPrinter;
     // Added to the y of every footing line and of the ranking lines: 1500 while the ranking or
