@@ -2,7 +2,9 @@
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
+#include "platform/WindowService.h"
 #include "players/EntryCard.h"
+#include "players/PlayerBook.h"
 #include "records/TourName.h"
 #include "setup/Purse.h"
 #include "setup/Validation.h"
@@ -161,6 +163,11 @@ void List2_Click(int index) {
         c.players.setList2Index(index);
         c.players.setRegSlot(index + 1);
         if (!listed(c, index + 1)) return;
+        // The registered player onto the card; a player the list does not hold leaves it.
+        c.windows->setWaitCursor(true);
+        const int row = c.players.list1.rowOfPlayer(c.mytour.PlayerId(index + 1));
+        if (row >= 0) List1_Click(row);
+        c.windows->setWaitCursor(false);
         showEntryCard();
     });
 }

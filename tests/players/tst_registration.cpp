@@ -1,11 +1,13 @@
 #include "chart/ChartTables.h"
 #include "players/BreakPool.h"
+#include "players/PlayerBook.h"
 #include "players/Draw.h"
 #include "players/RandomPositions.h"
 #include "players/Registration.h"
 #include "players/RemoveRegistration.h"
 #include "players/SlotFields.h"
 #include "support/TestContext.h"
+#include "PlayerFiles.h"
 
 #include <QDir>
 #include <QTest>
@@ -184,6 +186,32 @@ private slots:
         QCOMPARE(f.c.players.entryCard().txtED, QString::number(stored));
         QCOMPARE(f.c.players.List2().items[0].mid(20, 2),
                  QString::number(stored).rightJustified(2, u'0'));
+    }
+
+    // A registration picked in the list brings its player onto the card; a player the
+    // database list does not hold leaves the card as it was.
+    void pickedRegistrationShowsItsPlayer() {
+        Registered f;
+        PlayersModel& m = f.c.players;
+        players::openWith(m.playerFile, f.c.dataPath + QStringLiteral("Player.plr"),
+                          players::fileOf({players::player(u"Amy"_qs), players::player(u"Bob"_qs),
+                                           players::player(u"Cy"_qs)},
+                                          3));
+        LoadBook();
+        for (int id : {2, 3}) {
+            List1_Click(m.list1.rowOfPlayer(id));
+            cmdBank2_Click();
+        }
+        QCOMPARE(m.registrationCount(), 2);
+        List1_Click(m.list1.rowOfPlayer(1));
+        List2_Click(0);
+        QCOMPARE(m.curPlayerId, 2);
+        QCOMPARE(m.List1Index(), m.list1.rowOfPlayer(2));
+        QCOMPARE(f.c.myplayer.Alias.text().trimmed(), u"Bob"_qs);
+        f.r().PlayerId(2) = 99;
+        List2_Click(1);
+        QCOMPARE(m.curPlayerId, 2);
+        QCOMPARE(m.regSlot(), 2);
     }
 
     // Removing slot 2 of four moves slots 3 and 4 up with every field they hold; slot 4 is
