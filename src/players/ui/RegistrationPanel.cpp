@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -120,6 +121,7 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_imaMR->setObjectName(QStringLiteral("ImaMR"));
     m_imaMR->setGeometry(twips::rect(3240, 300, 420, 300));
     m_imaMR->setToolTip(QStringLiteral("Click to identify an email registration"));
+    m_imaMR->setAlignment(Qt::AlignCenter);
     connect(m_imaMR, &ClickLabel::clicked, this, [] { ImaMR_Click(); });
 
     label(f, QStringLiteral("lblED2"), QStringLiteral("Tournament fee:"),
@@ -228,13 +230,22 @@ void RegistrationPanel::showCard() {
     m_lblED6->setText(c.lblED6);
     m_chkSeed->setChecked(c.chkSeed);
     m_imaMR->setVisible(c.ImaMRVisible);
-    m_imaMR->setText(c.emailMark ? QStringLiteral("\u2709\u2191") : QStringLiteral("\u2709"));
+    // The mailbox with its flag up for an e-mail registration, down otherwise.
+    if (c.emailMark != m_imaMRUp || m_imaMR->pixmap().isNull()) {
+        m_imaMRUp = c.emailMark;
+        m_imaMR->setPixmap(QPixmap(c.emailMark ? QStringLiteral(":/pictures/bitmap123.png")
+                                               : QStringLiteral(":/pictures/bitmap122.png")));
+    }
     m_lblPfee->setText(e.lblPfee ? amount(*e.lblPfee, u"###0.00") : QString());
     m_lblTotalDue->setText(e.lblTotalDue ? amount(*e.lblTotalDue, u"###0.00") : QString());
     if (m_txtED->text() != e.txtED) m_txtED->setText(e.txtED);
     if (m_txtPaid->text() != c.txtPaid) m_txtPaid->setText(c.txtPaid);
     m_lblOwner1->setText(c.lblOwner1);
     m_lblOwner2->setText(c.lblOwner2);
+}
+
+QLabel* RegistrationPanel::ImaMR() const {
+    return m_imaMR;
 }
 
 void RegistrationPanel::showAnimation() {

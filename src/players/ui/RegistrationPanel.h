@@ -28,6 +28,7 @@ public:
     NumberBox* Text1() const { return m_text1; }
     QPushButton* Command1() const { return m_command1; }
     QListWidget* List2() const { return m_list2; }
+    QLabel* ImaMR() const;
 
 signals:
     // The remove button and the break-pool counter lblBC (with its picture Image3) pressed;
@@ -63,6 +64,7 @@ private:
     QLabel* m_lblED6 = nullptr;
     QCheckBox* m_chkSeed = nullptr;
     setupui::ClickLabel* m_imaMR = nullptr;
+    bool m_imaMRUp = false;
     QLabel* m_lblPfee = nullptr;
     setupui::TextBox* m_txtED = nullptr;
     QLabel* m_lblTotalDue = nullptr;

@@ -3,6 +3,8 @@
 #include "players/ui/PlayerDatabasePanel.h"
 #include "players/ui/RegistrationPanel.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +26,26 @@ private slots:
         m.setCardCaption(u"Player database Id#3"_qs); // the other panel's part
         m.resetRegistrations();
         QCOMPARE(panel.title(), u"Registration list"_qs);
+    }
+
+    // The e-mail registration mark: the mailbox with its flag up or down, as the card says.
+    void emailMarkShowsItsMailbox() {
+        PlayersModel m;
+        QWidget host;
+        RegistrationPanel panel(m, &host);
+        PlayersModel::RegistrationCard card;
+        card.Frame8Visible = true;
+        card.ImaMRVisible = true;
+        for (bool up : {false, true, false}) {
+            card.emailMark = up;
+            m.setRegistrationCard(card);
+            const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+            const QImage want =
+                QImage(up ? u":/pictures/bitmap123.png"_qs : u":/pictures/bitmap122.png"_qs)
+                    .convertToFormat(premultiplied);
+            QVERIFY(!want.isNull());
+            QCOMPARE(panel.ImaMR()->pixmap().toImage().convertToFormat(premultiplied), want);
+        }
     }
 
     void databaseCaptionFollowsTheCard() {
