@@ -95,6 +95,15 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
                                        "generated."));
     m_lblBC->setCursor(Qt::PointingHandCursor);
     connect(m_lblBC, &ClickLabel::clicked, this, &RegistrationPanel::breakPoolClicked);
+    m_image3 = new ClickLabel(this);
+    ClickLabel* image3 = m_image3;
+    image3->setObjectName(QStringLiteral("Image3"));
+    image3->setGeometry(twips::rect(1215, 3150, 240, 225));
+    image3->setAlignment(Qt::AlignCenter);
+    image3->setPixmap(QPixmap(QStringLiteral(":/pictures/shuffle.png")));
+    image3->setToolTip(QStringLiteral("Shuffle and generate Break pool listing"));
+    image3->setCursor(Qt::PointingHandCursor);
+    connect(image3, &ClickLabel::clicked, this, &RegistrationPanel::breakPoolClicked);
 
     // The entry card over its "nothing selected" label.
     m_noRegistration = label(this, QStringLiteral("lblNoRegistration"),
@@ -246,6 +255,10 @@ void RegistrationPanel::showCard() {
 
 QLabel* RegistrationPanel::ImaMR() const {
     return m_imaMR;
+}
+
+QLabel* RegistrationPanel::Image3() const {
+    return m_image3;
 }
 
 void RegistrationPanel::showAnimation() {

@@ -29,6 +29,7 @@ public:
     QPushButton* Command1() const { return m_command1; }
     QListWidget* List2() const { return m_list2; }
     QLabel* ImaMR() const;
+    QLabel* Image3() const;
 
 signals:
     // The remove button and the break-pool counter lblBC (with its picture Image3) pressed;
@@ -57,6 +58,7 @@ private:
     QLabel* m_lblTB = nullptr;
     QLabel* m_lblBD = nullptr;
     setupui::ClickLabel* m_lblBC = nullptr;
+    setupui::ClickLabel* m_image3 = nullptr;
     QLabel* m_noRegistration = nullptr;
     QWidget* m_frame8 = nullptr;
     QLabel* m_lblED0 = nullptr;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // Each panel shows its part of the players' model as that part changes, and nothing else moves
@@ -21,6 +22,10 @@ private slots:
         QCOMPARE(panel.title(), u"Registration list"_qs); // the design caption while none is set
         QCOMPARE(panel.Command4()->text(), u"Print Player list"_qs);
         QCOMPARE(panel.Command4()->geometry(), twips::rect(2160, 195, 1635, 285));
+        QSignalSpy breakPool(&panel, &RegistrationPanel::breakPoolClicked);
+        host.show();
+        QTest::mouseClick(panel.Image3(), Qt::LeftButton);
+        QCOMPARE(breakPool.count(), 1);
         m.setFrmRegist(u"Registration : 2 players"_qs);
         QCOMPARE(panel.title(), u"Registration : 2 players"_qs);
         m.setCardCaption(u"Player database Id#3"_qs); // the other panel's part
