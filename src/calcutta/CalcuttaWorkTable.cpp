@@ -63,7 +63,8 @@ QString tableCaption(const TourRecord& tour) {
 QString loadQuestion(TableSource source, const TourRecord& tour) {
     switch (source) {
     case TableSource::Builtin:
-        return u"Load "_qs + tourName(tour) + u" tournament table as per Marovex Calcutta default?"_qs;
+        return u"Load "_qs + tourName(tour) +
+               u" tournament table as per Marovex Calcutta default?"_qs;
     case TableSource::Hall:
         return u"Load "_qs + tourName(tour) + u" tournament table as per Hall Calcutta default?"_qs;
     case TableSource::Tournament:

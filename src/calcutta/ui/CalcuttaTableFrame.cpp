@@ -25,7 +25,8 @@ constexpr int TitleMargins = 12;
 class EditButton : public QPushButton {
 public:
     EditButton(const QString& text, QWidget* parent, std::function<void()> released)
-        : QPushButton(text, parent), m_released(std::move(released)) {}
+        : QPushButton(text, parent)
+        , m_released(std::move(released)) {}
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -57,7 +58,8 @@ QPushButton* wrappedButton(const QString& name, const QString& caption, const QR
 } // namespace
 
 CalcuttaTableFrame::CalcuttaTableFrame(Host& host, QWidget* parent)
-    : QGroupBox(parent), m_host(host) {
+    : QGroupBox(parent)
+    , m_host(host) {
     setObjectName(QStringLiteral("Frame1"));
     resize(twips::size(4035, 3045));
     setAutoFillBackground(true);
@@ -70,12 +72,6 @@ CalcuttaTableFrame::CalcuttaTableFrame(Host& host, QWidget* parent)
     look.boundBackspace = true;
     m_editor = new PayoutGridEditor(m_grid, this, look);
     m_editor->move(twips::point(120, 255));
-    m_editor->setClicksEnabled(false);
-    // The frame's caption colour stays off the grid and its editors.
-    QPalette own = m_editor->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        own.setColor(role, own.color(role));
-    m_editor->setPalette(own);
     setColour(m_editor->PicGrid(), QPalette::ButtonText, CaptionColour);
     QWidget* fraCheck = m_editor->fraCheck();
     fraCheck->setAutoFillBackground(true);
@@ -89,13 +85,20 @@ CalcuttaTableFrame::CalcuttaTableFrame(Host& host, QWidget* parent)
     m_command5->setFont(serif);
     connect(m_command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 
-    m_command7 = wrappedButton(u"Command7"_qs, u"Undo change"_qs, twips::rect(105, 2475, 990, 510), this);
-    m_command2 = wrappedButton(u"Command2"_qs, u"Load MX default"_qs, twips::rect(1110, 2475, 900, 510), this);
-    m_command3 = wrappedButton(u"Command3"_qs, u"Load Hall default"_qs, twips::rect(2025, 2475, 915, 510), this);
-    m_command1 = wrappedButton(u"Command1"_qs, u"Set as new hall default"_qs, twips::rect(2955, 2475, 990, 510), this);
-    connect(m_command7, &QPushButton::clicked, this, [this] { loadFrom(calcutta::TableSource::Tournament); });
-    connect(m_command2, &QPushButton::clicked, this, [this] { loadFrom(calcutta::TableSource::Builtin); });
-    connect(m_command3, &QPushButton::clicked, this, [this] { loadFrom(calcutta::TableSource::Hall); });
+    m_command7 =
+        wrappedButton(u"Command7"_qs, u"Undo change"_qs, twips::rect(105, 2475, 990, 510), this);
+    m_command2 = wrappedButton(u"Command2"_qs, u"Load MX default"_qs,
+                               twips::rect(1110, 2475, 900, 510), this);
+    m_command3 = wrappedButton(u"Command3"_qs, u"Load Hall default"_qs,
+                               twips::rect(2025, 2475, 915, 510), this);
+    m_command1 = wrappedButton(u"Command1"_qs, u"Set as new hall default"_qs,
+                               twips::rect(2955, 2475, 990, 510), this);
+    connect(m_command7, &QPushButton::clicked, this,
+            [this] { loadFrom(calcutta::TableSource::Tournament); });
+    connect(m_command2, &QPushButton::clicked, this,
+            [this] { loadFrom(calcutta::TableSource::Builtin); });
+    connect(m_command3, &QPushButton::clicked, this,
+            [this] { loadFrom(calcutta::TableSource::Hall); });
     connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     showMode(false);
 }
@@ -145,10 +148,11 @@ void CalcuttaTableFrame::showMode(bool editing) {
     setFont(fitted::font(face, title, QSize(width() - TitleMargins, QFontMetrics(face).height())));
     // The caption sits on the border line, in the mode's colour.
     const QString back = vbcolour::toQColor(FrameBack).name();
-    setStyleSheet(u"QGroupBox#Frame1 { border: 1px solid #a0a0a0; margin-top: 6px; background: %1; }"
-                  u"QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
-                  u" color: %2; background: %1; }"_qs.arg(
-                      back, vbcolour::toQColor(editing ? EditingColour : CaptionColour).name()));
+    setStyleSheet(
+        u"QGroupBox#Frame1 { border: 1px solid #a0a0a0; margin-top: 6px; background: %1; }"
+        u"QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+        u" color: %2; background: %1; }"_qs.arg(
+            back, vbcolour::toQColor(editing ? EditingColour : CaptionColour).name()));
     for (QPushButton* b : {m_command7, m_command2, m_command3, m_command1}) b->setVisible(editing);
 }
 

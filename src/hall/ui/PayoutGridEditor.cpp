@@ -237,8 +237,8 @@ bool PayoutGridEditor::keyDown(QLineEdit* editor, int key) {
 
 bool PayoutGridEditor::keyPress(QLineEdit* editor, QChar c) {
     const bool bound = editor == m_txtPlay;
-    const bool passes = (c >= u'0' && c <= u'9') || (c == u'\b' && (!bound || m_look.boundBackspace)) ||
-                        (!bound && c == u'.');
+    const bool backspace = c == u'\b' && (!bound || m_look.boundBackspace);
+    const bool passes = (c >= u'0' && c <= u'9') || backspace || (!bound && c == u'.');
     if (passes) return false;
     ctx().msgBox(refusal(bound), Msg::OkOnly);
     return true;

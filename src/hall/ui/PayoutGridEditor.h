@@ -10,9 +10,9 @@ class QLineEdit;
 
 // What differs between the tables the editor shows; the defaults are the hall's.
 struct PayoutGridLook {
-    int resultCount = 7;       // result labels lblCP(0..resultCount-1) under columns 2..
-    int checkLeft = 645;       // fraCheck's left, in twips from PicGrid's left
-    int resultLeft = 0;        // lblCP(0)'s left inside fraCheck, in twips
+    int resultCount = 7;         // result labels lblCP(0..resultCount-1) under columns 2..
+    int checkLeft = 645;         // fraCheck's left, in twips from PicGrid's left
+    int resultLeft = 0;          // lblCP(0)'s left inside fraCheck, in twips
     bool boundBackspace = false; // txtPlay takes Backspace
 };
 

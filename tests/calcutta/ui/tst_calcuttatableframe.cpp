@@ -1,8 +1,8 @@
 #include "calcutta/ui/CalcuttaTableFrame.h"
 #include "hall/ui/PayoutGridEditor.h"
+#include "platform/Twips.h"
 #include "records/HallCommands.h"
 #include "support/TestContext.h"
-#include "platform/Twips.h"
 #include "support/WindowInk.h"
 
 #include <QLabel>
@@ -70,7 +70,8 @@ void springOpen(TestContext& t, int elimination) {
 }
 
 void click(CalcuttaTableFrame* f, int row, int col) {
-    QTest::mouseClick(f->grid()->PicGrid(), Qt::LeftButton, {}, f->grid()->cellRect(row, col).center());
+    QTest::mouseClick(f->grid()->PicGrid(), Qt::LeftButton, {},
+                      f->grid()->cellRect(row, col).center());
 }
 
 // Types `text` into the cell and commits it with Enter.
@@ -291,7 +292,8 @@ private slots:
         type(f, 2, 4, u""_qs); // 1st emptied under a paid 2nd
         QCOMPARE(f->grid()->lblCP(2)->text(), u"Space"_qs);
         f->Command1()->click();
-        QCOMPARE(t.messages.texts().last(), u"Cannot save an unbalanced table as New Hall default."_qs);
+        QCOMPARE(t.messages.texts().last(),
+                 u"Cannot save an unbalanced table as New Hall default."_qs);
         type(f, 2, 4, u"70"_qs);
         type(f, 2, 6, u"50"_qs);
         type(f, 3, 6, u"20"_qs);
@@ -349,11 +351,12 @@ private slots:
         f->Command3()->click();
         QCOMPARE(f->workTable()(2, 3), 80.0);
         QCOMPARE(f->workTable()(3, 3), 20.0);
-        QCOMPARE(t.messages.texts(),
-                 (QStringList{u"Load Spring Open tournament table as per Marovex Calcutta default?"_qs,
-                              u"Load Spring Open tournament table as per Marovex Calcutta default?"_qs,
-                              u"Reload Spring Open tournament table as previously saved?"_qs,
-                              u"Load Spring Open tournament table as per Hall Calcutta default?"_qs}));
+        QCOMPARE(
+            t.messages.texts(),
+            (QStringList{u"Load Spring Open tournament table as per Marovex Calcutta default?"_qs,
+                         u"Load Spring Open tournament table as per Marovex Calcutta default?"_qs,
+                         u"Reload Spring Open tournament table as previously saved?"_qs,
+                         u"Load Spring Open tournament table as per Hall Calcutta default?"_qs}));
         QCOMPARE(c.mytour.CalcD(2, 3), c.records.TovikCalcD(2, 3)); // only Done stores
     }
 
