@@ -275,6 +275,14 @@ private slots:
         QCOMPARE(f->workTable()(1, 5), 30.0);
         QCOMPARE(t.messages.texts(), QStringList{u"Only digits are accepted in this field."_qs});
         QCOMPARE(t.app().mytour.CalcS(1, 5), 32.0); // only Done stores
+        // A bound below the one before it shows the error marker, and the table is unbalanced.
+        QVERIFY(f->TableBalanced());
+        type(f, 1, 5, u"20"_qs);
+        QVERIFY(!f->grid()->Label6()->isHidden());
+        QVERIFY(!f->TableBalanced());
+        type(f, 1, 5, u"24"_qs); // equal bounds pass
+        QVERIFY(f->grid()->Label6()->isHidden());
+        QVERIFY(f->TableBalanced());
     }
 
     // Set as new hall default: refused while a column reads "Space"; No keeps the hall; Yes
