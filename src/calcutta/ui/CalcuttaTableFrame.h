@@ -1,7 +1,12 @@
 #pragma once
 
+#include "calcutta/CalcuttaWorkTable.h"
+#include "hall/PayoutTableGrid.h"
+
 #include <QGroupBox>
 
+class PayoutGridEditor;
+class QPushButton;
 struct TourRecord;
 
 // Frame1 of the Calcutta manager: the tournament's Calcutta payout table shown in the payout
@@ -15,7 +20,8 @@ public:
     public:
         virtual ~Host() = default;
         // Edit pressed with an unregistered wager card: asks and registers it; false keeps
-        // edit mode off (the window has put its list back on the card's competitor).
+        // edit mode off (the window has put its list back on the card's competitor). Asked at
+        // every Edit of a tournament not started; with nothing pending it answers true.
         virtual bool settlePendingWager() = 0;
         // Done pressed: SaveCalcutta(tableOnly -1); false keeps edit mode on.
         virtual bool saveTable() = 0;
@@ -43,6 +49,35 @@ public:
     // competitor list enabled.
     void leaveEditMode();
 
+    PayoutGridEditor* grid() const { return m_editor; }
+    const PayoutTableGrid& gridModel() const { return m_grid; }
+    const calcutta::WorkTable& workTable() const { return m_work; }
+    // Edit / Done, and the four table buttons of edit mode.
+    QPushButton* Command5() const { return m_command5; }
+    QPushButton* Command1() const { return m_command1; } // Set as new hall default
+    QPushButton* Command2() const { return m_command2; } // Load MX default
+    QPushButton* Command3() const { return m_command3; } // Load Hall default
+    QPushButton* Command7() const { return m_command7; } // Undo change
+
 private:
+    void Command5_Click();
+    void Command1_Click();
+    void loadFrom(calcutta::TableSource source);
+    void enterEditMode();
+    // The buttons, captions and clicks of one mode; the competitor list is the caller's.
+    void showMode(bool editing);
+    // Commit before acting: the open cell editor is committed and the focus leaves the button.
+    void commitPending();
+
     Host& m_host;
+    calcutta::WorkTable m_work;
+    int m_elimination = 0;
+    PayoutTableGrid m_grid;
+    PayoutGridEditor* m_editor = nullptr;
+    QPushButton* m_command5 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_command7 = nullptr;
+    bool m_editing = false;
 };

@@ -14,14 +14,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int PixelTwips = twips::PerPixel;
 constexpr quint32 GridBack = 0xE0E0E0;
 constexpr quint32 Green = 0x8000;
 constexpr quint32 DarkRed = 0x80;
-// fraCheck stands under the first range column.
-constexpr int CheckLeft = 645;
 constexpr int CheckHeight = 270;
+constexpr int ResultPitch = 630;
 
 QString refusal(bool bound) {
     return bound ? u"Only digits are accepted in this field."_qs
@@ -29,9 +30,12 @@ QString refusal(bool bound) {
 }
 } // namespace
 
-PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent)
+PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent,
+                                   const PayoutGridLook& look)
     : QWidget(parent)
-    , m_grid(grid) {
+    , m_grid(grid)
+    , m_look(look) {
+    m_look.resultCount = std::clamp(m_look.resultCount, 0, ResultCount);
     const QFont font = fontfaces::font(fontfaces::Face::MSSerif, 8.25);
     m_picGrid = new QWidget(this);
     m_picGrid->setObjectName(u"PicGrid"_qs);
@@ -71,7 +75,7 @@ PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent)
 
     m_fraCheck = new QWidget(this);
     m_fraCheck->setObjectName(u"fraCheck"_qs);
-    for (int i = 0; i < ResultCount; ++i) {
+    for (int i = 0; i < m_look.resultCount; ++i) {
         auto* l = new QLabel(m_fraCheck);
         l->setObjectName(u"lblCP%1"_qs.arg(i));
         l->setAlignment(Qt::AlignCenter);
@@ -79,7 +83,7 @@ PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent)
         l->setFont(font);
         setColour(l, QPalette::Window, Green);
         setColour(l, QPalette::WindowText, 0xFFFFFF);
-        l->setGeometry(twips::rect(630 * i, 0, 615, 210));
+        l->setGeometry(twips::rect(m_look.resultLeft + ResultPitch * i, 0, 615, 210));
         m_lblCP(i) = l;
     }
     connect(&m_grid, &PayoutTableGrid::tableChanged, this, &PayoutGridEditor::redraw);
@@ -102,9 +106,11 @@ void PayoutGridEditor::redraw() {
     m_committing = false;
     const QSize s = m_grid.size(PixelTwips);
     m_picGrid->setGeometry(QRect(QPoint(0, 0), twips::size(s.width(), s.height())));
-    m_fraCheck->setGeometry(QRect(twips::point(CheckLeft, s.height()),
-                                  twips::size(630 * ResultCount, CheckHeight)));
-    resize(twips::size(s.width(), s.height() + CheckHeight));
+    const int checkWidth = m_look.resultLeft + ResultPitch * m_look.resultCount;
+    m_fraCheck->setGeometry(QRect(twips::point(m_look.checkLeft, s.height()),
+                                  twips::size(checkWidth, CheckHeight)));
+    resize(twips::size(std::max(s.width(), m_look.checkLeft + checkWidth),
+                       s.height() + CheckHeight));
     m_picGrid->update();
     CheckPer(2, false);
     CheckRange();
@@ -175,7 +181,7 @@ void PayoutGridEditor::CheckPer(int col, bool oneColumn) {
     const int first = oneColumn ? col : 2;
     const int last = oneColumn ? col : m_grid.cols();
     for (int c = first; c <= last; ++c) {
-        if (c - 2 >= ResultCount) break;
+        if (c - 2 >= m_look.resultCount) break;
         const PayoutTableGrid::ColumnSum s = m_grid.columnSum(c);
         QLabel* l = m_lblCP(c - 2);
         l->setText(s.text());
@@ -231,7 +237,8 @@ bool PayoutGridEditor::keyDown(QLineEdit* editor, int key) {
 
 bool PayoutGridEditor::keyPress(QLineEdit* editor, QChar c) {
     const bool bound = editor == m_txtPlay;
-    const bool passes = (c >= u'0' && c <= u'9') || (!bound && (c == u'.' || c == u'\b'));
+    const bool backspace = c == u'\b' && (!bound || m_look.boundBackspace);
+    const bool passes = (c >= u'0' && c <= u'9') || backspace || (!bound && c == u'.');
     if (passes) return false;
     ctx().msgBox(refusal(bound), Msg::OkOnly);
     return true;

@@ -8,17 +8,27 @@ class PayoutTableGrid;
 class QLabel;
 class QLineEdit;
 
+// What differs between the tables the editor shows; the defaults are the hall's.
+struct PayoutGridLook {
+    int resultCount = 7;         // result labels lblCP(0..resultCount-1) under columns 2..
+    int checkLeft = 645;         // fraCheck's left, in twips from PicGrid's left
+    int resultLeft = 0;          // lblCP(0)'s left inside fraCheck, in twips
+    bool boundBackspace = false; // txtPlay takes Backspace
+};
+
 // The payout table's grid drawn cell by cell (PicGrid), its two in-place editors (txtPlay for
 // the ranges' bounds, txtTop for the place percentages), the error marker over the top-left
 // cell (Label6) and the column results under the grid (lblCP in fraCheck). It edits the table
 // the grid model is shown over; the hall window and the Calcutta manager each give it theirs.
+// The grid's texts and outline are drawn in PicGrid's button-text colour.
 class PayoutGridEditor : public QWidget {
     Q_OBJECT
 public:
-    // Result labels under range columns 2..8.
+    // At most this many result labels, under range columns 2..8.
     static constexpr int ResultCount = 7;
 
-    explicit PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent = nullptr);
+    explicit PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent = nullptr,
+                              const PayoutGridLook& look = PayoutGridLook());
 
     // LoadCommon and LoadTable: the grid at its size for the kind shown, drawn whole, and
     // every column evaluated.
@@ -35,7 +45,10 @@ public:
     QLineEdit* txtPlay() const { return m_txtPlay; }
     QLineEdit* txtTop() const { return m_txtTop; }
     QLabel* Label6() const { return m_label6; }
+    // Null beyond the look's result count.
     QLabel* lblCP(int i) const { return m_lblCP(i); }
+    // The frame under the grid that holds the result labels.
+    QWidget* fraCheck() const { return m_fraCheck; }
     // The pixel rectangle of cell (row, col) inside PicGrid.
     QRect cellRect(int row, int col) const;
 
@@ -59,6 +72,7 @@ private:
     bool keyPress(QLineEdit* editor, QChar c);
 
     PayoutTableGrid& m_grid;
+    PayoutGridLook m_look;
     QWidget* m_picGrid = nullptr;
     QLineEdit* m_txtPlay = nullptr;
     QLineEdit* m_txtTop = nullptr;
