@@ -56,6 +56,14 @@ PlayerInfoPanel::PlayerInfoPanel(PlayerInfoModel& model, QWidget* parent)
 
     buildBoxes();
     buildButtons();
+    // The keyboard goes through the panel row by row, the handicap after the zip beside it.
+    const QList<QWidget*> order = {
+        m_txtBank(cardbox::FullName), m_txtBank(cardbox::Street),   m_txtBank(cardbox::City),
+        m_txtBank(cardbox::State),    m_txtBank(cardbox::Zip),      m_txtBank(cardbox::Handicap),
+        m_txtBank(cardbox::PhoneDay), m_txtBank(cardbox::Ext),      m_txtBank(cardbox::PhoneEvg),
+        m_txtBank(cardbox::Email),    m_chkEmail,                   m_txtBank(cardbox::Note),
+        m_cmdSaveInfo,                m_cmdCloseInfo};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(&m_model, &PlayerInfoModel::visibleChanged, this, &PlayerInfoPanel::showShown);
     connect(&m_model, &PlayerInfoModel::valuesChanged, this, &PlayerInfoPanel::showValues);

@@ -129,6 +129,13 @@ private slots:
         QCOMPARE(p.box(1)->maxLength(), 25); // the card's limits
         QCOMPARE(p.box(9)->maxLength(), 50);
 
+        // The keyboard goes row by row: the handicap beside the zip comes after it.
+        p.box(5)->setFocus();
+        QTest::keyClick(p.box(5), Qt::Key_Tab);
+        QTRY_VERIFY(p.box(10)->hasFocus());
+        QTest::keyClick(p.box(10), Qt::Key_Tab);
+        QTRY_VERIFY(p.box(6)->hasFocus());
+
         // Opened again on another player: every box reloaded.
         p.viewInfo(u"P5"_qs);
         QTRY_COMPARE(p.panel().lblRecord()->text(), u"5"_qs);
