@@ -16,7 +16,7 @@ set(MAROVEX_MODELS
     chart/PosState
     hall/HallModel hall/PayoutTableGrid
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
-    players/PlayerCardValues players/PlayerList players/PlayerListModel players/DatabaseSearch
+    players/PlayerCardValues players/PlayerInfoModel players/PlayerList players/PlayerListModel players/DatabaseSearch
     players/PlayersModel printing/PrintingState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord
     records/RecordsState

@@ -26,5 +26,4 @@ struct AppState {
     bool FormLoading = false; // the main window is being built
     bool debugArmed = false;  // the hidden publishing gesture is armed, until Timer11 ticks
     bool tablesShown = true;  // the tables panel Cap shows (the compact layout hides it)
-    bool infoOpen = false;    // the player info panel picInfo is open
 };

@@ -15,8 +15,8 @@ QString aliasTaken(const QString& alias) {
 }
 
 // The user is told that the player could not be saved.
-void notSaved(const OpenRecordFile& file) {
-    ctx().msgBox(playerdb::notAbleToSave(file, QStringLiteral("player")), Msg::OkOnly);
+void notSaved(const OpenRecordFile& file, const QString& what) {
+    ctx().msgBox(playerdb::notAbleToSave(file, what), Msg::OkOnly);
 }
 
 // An alias change of an existing player: true when it is to be stored, with the record marked;
@@ -48,11 +48,11 @@ bool aliasChangeAccepted(OpenRecordFile& file, PlayerRecord& r, const QString& f
 } // namespace
 
 SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerCardValues card,
-                       const std::function<QString()>& makeDbId) {
+                       const std::function<QString()>& makeDbId, const SaveVoice& voice) {
     AppContext& c = ctx();
     SavedPlayer out;
     out.card = card;
-    guard(QStringLiteral("cmdBankC"), [&] {
+    guard(voice.tag, [&] {
         if (const auto refused = playercard::ValidEntry(card)) {
             c.msgBox(refused->message, Msg::OkOnly);
             out.status = SavedPlayer::Status::Refused;
@@ -62,7 +62,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
         const QString alias = card.txtBank(cardbox::Alias).trimmed();
         if (subject.adding) {
             const playerdb::Header header = playerdb::readHeader(file);
-            if (!header.open) return notSaved(file);
+            if (!header.open) return notSaved(file, voice.what);
             if (const QString refusal = playerdb::addRefusal(file, header); !refusal.isEmpty()) {
                 c.msgBox(refusal, Msg::OkOnly);
                 out.status = SavedPlayer::Status::Refused;
@@ -82,7 +82,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
                 out.status = SavedPlayer::Status::Refused;
                 return;
             }
-            if (added.status != playerdb::Added::Status::Ok) return notSaved(file);
+            if (added.status != playerdb::Added::Status::Ok) return notSaved(file, voice.what);
             out.record = added.record;
             out.id = added.id;
             out.added = true;
@@ -91,7 +91,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
         } else {
             PlayerRecord r;
             if (!playerfile::read(file, subject.id, r)) {
-                if (!file.isOpen()) return notSaved(file);
+                if (!file.isOpen()) return notSaved(file, voice.what);
                 throw playerfile::unreadable(subject.id);
             }
             playercard::fillRecord(r, card);
@@ -108,7 +108,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
             if (!playerfile::write(file, subject.id, r)) {
                 out.renamedFrom.clear();
                 out.renamedTo.clear();
-                return notSaved(file);
+                return notSaved(file, voice.what);
             }
             out.id = subject.id;
             out.record = r;

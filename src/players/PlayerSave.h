@@ -43,8 +43,14 @@ struct SavedPlayer {
 // Messages and the question go through the message box. Nothing outside the file is changed:
 // on Saved the caller takes the result into memory (the list, the card, myplayer, the ids,
 // and what followCard and renameOnChart do).
+// `voice`: the tag an unexpected failure is reported under, and what the message of a failed
+// write says could not be saved (the card's, or the main window's info panel's).
+struct SaveVoice {
+    QString tag = QStringLiteral("cmdBankC");
+    QString what = QStringLiteral("player");
+};
 SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerCardValues card,
-                       const std::function<QString()>& makeDbId);
+                       const std::function<QString()>& makeDbId, const SaveVoice& voice = {});
 
 // The registration of the player saved follows the card: the first slot 1..listCount holding
 // player `id` takes the alias and the sex. Returns that slot, 0 when none holds him. Only for

@@ -3,6 +3,7 @@
 #include "platform/FixedText.h"
 #include "platform/OpenRecordFile.h"
 #include "players/PlayerCardValues.h"
+#include "players/PlayerInfoModel.h"
 #include "players/PlayerListModel.h"
 #include "players/DatabaseSearch.h"
 #include "records/PlayerRecord.h"
@@ -156,6 +157,10 @@ public:
     void setCmdBank2Enabled(bool enabled);
 
     int numPlayers = 0; // players placed by the last draw
+
+    // The main window's player info panel: a player of the database looked up and corrected
+    // during play.
+    PlayerInfoModel info;
 
     // --- Registration: the player to register, the rest of the entry card, the randomizing
     // animation and where the focus is asked to go. ---

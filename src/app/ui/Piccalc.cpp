@@ -100,7 +100,7 @@ void Piccalc::keyPress(const QKeyEvent& event) {
 
 bool Piccalc::panelOpen() {
     const AppContext& c = ctx();
-    return c.simulation() || c.app.infoOpen;
+    return c.simulation() || c.players.info.visible();
 }
 
 void Piccalc::Form_KeyPress(int keyAscii) {

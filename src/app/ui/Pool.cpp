@@ -23,6 +23,8 @@
 #include "play/ui/SimulatorPanel.h"
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
+#include "players/PlayerInfo.h"
+#include "players/ui/PlayerInfoPanel.h"
 #include "play/Simulator.h"
 #include "play/Status.h"
 #include "play/Tables.h"
@@ -118,13 +120,15 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     Form_Load();
     m_search = new SearchPanel(m_chart->PicMain());
     m_search->raise();
+    m_info = new PlayerInfoPanel(ctx().players.info, client);
     Form_Initialize();
     m_aids = new PoolAnimations(*this);
     connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAnimations::flashMessage);
     m_identity = new HallIdentityPanel(m_cap, m_tables);
     connect(&frame, &FrameState::infoPanelClosing, this, [this] {
-        if (ctx().app.infoOpen) cmdCloseInfo_Click();
+        if (ctx().players.info.visible()) cmdCloseInfo_Click();
     });
+    m_info->raise();
     qApp->installEventFilter(this);
 }
 
@@ -260,15 +264,7 @@ void Pool::ShowTable() {
 }
 
 void Pool::cmdCloseInfo_Click() {
-    ctx().app.infoOpen = false;
-}
-
-void Pool::chkEmail_Click() {
-    frame::clickSound();
-}
-
-void Pool::optSex_Click(int /*index*/) {
-    frame::clickSound();
+    picinfo::cmdCloseInfo_Click();
 }
 
 void Pool::showText(FrameText t) {

@@ -16,6 +16,7 @@ class Piccalc;
 class PoolLinkPictures;
 class PoolMenus;
 class PoolToolbar;
+class PlayerInfoPanel;
 class QScrollBar;
 class SearchPanel;
 class QLabel;
@@ -66,6 +67,8 @@ public:
     Piccalc* piccalc() const { return m_calc; }
     PoolLinkPictures* linkPictures() const { return m_links; }
     SearchPanel* searchPanel() const { return m_search; }
+    // The player info panel laid over the chart.
+    PlayerInfoPanel* picInfo() const { return m_info; }
 
     // The window's size with its title bar and borders, in pixels; the user cannot change it.
     void setOuterSize(const QSize& outer);
@@ -76,10 +79,6 @@ public:
     void ShowTable();
     // The player info panel's "Close".
     void cmdCloseInfo_Click();
-
-    // The player info panel's "Email tournaments" box and Male/Female options click.
-    void chkEmail_Click();
-    void optSex_Click(int index);
 
 protected:
     // Key preview: the window sees every key typed in it before the control that has the focus.
@@ -111,6 +110,7 @@ private:
     Piccalc* m_calc = nullptr;
     PoolLinkPictures* m_links = nullptr;
     SearchPanel* m_search = nullptr;
+    PlayerInfoPanel* m_info = nullptr;
     QWidget* m_picGuard = nullptr;
     PoolAnimations* m_aids = nullptr;
     HallIdentityPanel* m_identity = nullptr;

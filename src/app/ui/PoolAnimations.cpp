@@ -14,6 +14,7 @@
 #include "play/ui/SimulatorPanel.h"
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
+#include "players/ui/PlayerInfoPanel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -236,6 +237,8 @@ void PoolAnimations::wireInfoBoxes() {
         for (int i = 0; i <= 5; ++i) addInfoBox(board->lblStatus(i), info::lblStatus);
     if (SimulatorPanel* sim = m_pool.PicSim())
         for (int i : {2, 3}) addInfoBox(sim->imaHelp(i), [i] { return info::imaHelp(i); });
+    if (PlayerInfoPanel* panel = m_pool.picInfo())
+        addInfoBox(panel->imaHelp(), [] { return info::imaHelp(0); });
     if (TablesPanel* tables = m_pool.tablesPanel())
         for (int t = 0; t <= 31; ++t) {
             addInfoBox(tables->lblOF(t), [t] { return info::lblOF(ctx().play.tables.race(t)); });

@@ -10,6 +10,7 @@
 #include "play/Corrections.h"
 #include "play/PopMenu.h"
 #include "play/Results.h"
+#include "players/PlayerInfo.h"
 #include "records/TourCommands.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ PoolMenus::PoolMenus(Pool& pool)
     handled(MenuItem::mnuDefeat, mnuDefeat_Click);
     handled(MenuItem::mnuReturn, mnuReturn_Click);
     handled(MenuItem::mnuRT, mnuRT_Click);
-    add(m_mnuPopPlayer, MenuItem::mnuInfo);
+    handled(MenuItem::mnuInfo, picinfo::mnuInfo_Click);
 
     connect(&ctx().app.frame, &FrameState::itemChanged, this, &PoolMenus::showItem);
 }

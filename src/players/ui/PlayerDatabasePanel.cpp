@@ -10,12 +10,11 @@
 #include "players/PlayerCard.h"
 #include "players/PlayerList.h"
 #include "players/PlayersModel.h"
+#include "players/ui/CardBox.h"
 #include "setup/SetupWindowProcedures.h"
 #include "setup/ui/SetupWidgets.h"
 
 #include <QCoreApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -38,47 +37,6 @@ QFont fixedPitch() {
     f.setPointSizeF(8);
     return f;
 }
-
-// A card box: its key filter refuses with the box's message, its text is selected when it
-// takes the focus, and leaving it runs the box's checks.
-class CardBox : public QLineEdit {
-public:
-    CardBox(int box, QWidget* parent)
-        : QLineEdit(parent)
-        , m_box(box) {
-        setObjectName(QStringLiteral("txtBank%1").arg(box));
-        setMaxLength(playercard::boxLimit(box));
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        const QString typed = e->text();
-        if (typed.size() == 1 && typed.at(0).isPrint() &&
-            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const QString refusal = playercard::keyRefusal(m_box, typed.at(0));
-            if (!refusal.isEmpty()) {
-                e->accept();
-                ctx().msgBox(refusal, Msg::OkOnly);
-                return;
-            }
-        }
-        QLineEdit::keyPressEvent(e);
-    }
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
-        // Another window (a message box) taking the focus is no leaving of the box.
-        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-            return;
-        if (isEnabled()) txtBank_LostFocus(m_box);
-    }
-
-private:
-    int m_box;
-};
 
 QLabel* label(const QString& text, const QRect& r, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -227,7 +185,7 @@ void PlayerDatabasePanel::buildCard() {
             label(QString::fromLatin1(d.label), twips::rect(d.labelLeft, d.top + 30, d.labelWidth, 225), this);
         l->setObjectName(QStringLiteral("lblBank%1").arg(b));
         if (b == cardbox::Alias) l->setToolTip(QStringLiteral("8 chars max"));
-        auto* box = new CardBox(b, this);
+        auto* box = new CardBox(b, [](int left) { txtBank_LostFocus(left); }, this);
         box->setGeometry(twips::rect(d.left, d.top, d.width, 270));
         m_txtBank(b) = box;
         connect(box, &QLineEdit::textEdited, this, [this, b, box](const QString& text) {

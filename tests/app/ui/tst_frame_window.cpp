@@ -2,6 +2,7 @@
 #include "app/ui/ExitDialog.h"
 #include "app/ui/Forms.h"
 #include "play/Simulator.h"
+#include "players/PlayerInfo.h"
 #include "play/ui/FrmWinConf.h"
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
@@ -181,8 +182,8 @@ private slots:
         QVERIFY(w.sound.played().isEmpty());
         QCOMPARE(w.opened, (QStringList{u"frmPrint 0"_qs, u"frmPrint 0"_qs}));
         w.t.app().noClickSound = false;
-        w.pool->chkEmail_Click();
-        w.pool->optSex_Click(1);
+        picinfo::chkEmail_Click(true); // the info panel's "Email tournaments"
+        picinfo::chkEmail_Click(false);
         QCOMPARE(w.sound.played().size(), 2);
     }
 
@@ -310,12 +311,12 @@ private slots:
         c.records.dbLinked = true;
         w.pool->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.pool));
-        c.app.infoOpen = true;
+        c.players.info.show(1, {});
         w.item(MenuItem::mnuHall)->trigger();
-        QVERIFY(!c.app.infoOpen);
-        c.app.infoOpen = true;
+        QVERIFY(!c.players.info.visible());
+        c.players.info.show(1, {});
         w.item(MenuItem::mnuTourSet)->trigger();
-        QVERIFY(!c.app.infoOpen);
+        QVERIFY(!c.players.info.visible());
         w.item(MenuItem::mnuTourSet)->trigger(); // closed already: straight to the window
         QCOMPARE(w.opened, (QStringList{u"frmHall"_qs, u"frmTour"_qs, u"frmTour"_qs}));
     }

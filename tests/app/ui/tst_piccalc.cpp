@@ -123,7 +123,9 @@ private slots:
         QTest::newRow("simulator") << SetOpen(
             [](AppContext& c, bool open) { c.play.sim.setOpen(open); });
         QTest::newRow("player info") << SetOpen(
-            [](AppContext& c, bool open) { c.app.infoOpen = open; });
+            [](AppContext& c, bool open) {
+                open ? c.players.info.show(1, {}) : c.players.info.hide();
+            });
     }
     void anOpenPanelLeavesItAlone() {
         QFETCH(SetOpen, setOpen);

@@ -1,0 +1,124 @@
+#include "players/PlayerInfo.h"
+
+#include "app/Sounds.h"
+#include "context/AppContext.h"
+#include "platform/WindowService.h"
+#include "players/PlayerBook.h"
+#include "players/PlayerCard.h"
+#include "players/PlayerList.h"
+#include "players/PlayerSave.h"
+#include "records/PlayerFile.h"
+
+namespace picinfo {
+
+namespace {
+
+PlayerInfoModel& info() {
+    return ctx().players.info;
+}
+
+// The registration slot whose List2 line carries `alias` in its alias columns; 0 when none.
+int slotOfAlias(const QString& alias) {
+    const QStringList& lines = ctx().players.List2().items;
+    for (int i = 1; i <= std::min(int(lines.size()), 64); ++i)
+        if (lines[i - 1].mid(3, 8).trimmed() == alias) return i;
+    return 0;
+}
+
+// The wait cursor for a scope.
+struct WaitCursor {
+    WaitCursor() { ctx().windows->setWaitCursor(true); }
+    ~WaitCursor() { ctx().windows->setWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+QString notFoundText() {
+    return QStringLiteral(
+        "Could not retrieve player's info.  The Alias may have been changed from another "
+        "tournament's setup while this one was already in progress.  Please proceed to the main "
+        "database in tournament setup to view player's information.");
+}
+
+void mnuInfo_Click() {
+    AppContext& c = ctx();
+    // Whatever the panel showed goes; it opens again only for the player found.
+    info().hide();
+    guard(QStringLiteral("mnuInfo"), [&] {
+        const QString alias = c.chart.model.caption(c.play.popPosition).trimmed();
+        const int slot = alias.isEmpty() ? 0 : slotOfAlias(alias);
+        const int id = slot > 0 ? c.mytour.PlayerId(slot) : 0;
+        PlayerRecord r;
+        if (id > 0 && !playerfile::read(c.players.playerFile, id, r))
+            throw playerfile::unreadable(id);
+        // A record that holds no player (beyond the end of the file, say) is not shown: saving
+        // it would write a player where there is none.
+        if (id <= 0 || r.Active != -1) {
+            c.msgBox(notFoundText(), Msg::OkOnly);
+            return;
+        }
+        info().show(id, playercard::cardOf(r));
+        info().requestFocus(cardbox::FullName);
+    });
+}
+
+void cmdSaveInfo_Click() {
+    AppContext& c = ctx();
+    PlayersModel& p = c.players;
+    const int id = info().lblRecord();
+    if (id <= 0) return;
+    SavedPlayer saved;
+    {
+        const WaitCursor busy;
+        const CardSubject subject{false, id, info().values().txtBank(cardbox::Alias).trimmed()};
+        saved = savePlayer(p.playerFile, subject, info().values(), {},
+                           {QStringLiteral("cmdSaveInfoC"), QStringLiteral("player info")});
+    }
+    if (saved.status == SavedPlayer::Status::Refused) {
+        info().setValues(saved.card);
+        if (saved.focusBox >= 0) info().requestFocus(saved.focusBox);
+        return;
+    }
+    if (saved.status == SavedPlayer::Status::Saved) {
+        guard(QStringLiteral("cmdSaveInfoC"), [&] {
+            const int row = p.list1.rowOfPlayer(id);
+            if (row < 0) return;
+            p.list1.replace(row, playerlist::lineOf(id, saved.record.Alias.text(),
+                                                    saved.record.FullName.text()));
+            // The setup window's card shows this player: it shows the update.
+            if (row == p.List1Index() && p.curPlayerId == id && !p.card().adding()) {
+                c.myplayer = saved.record;
+                LoadBank();
+            }
+        });
+    }
+    info().hide();
+}
+
+void cmdCloseInfo_Click() {
+    info().hide();
+}
+
+void txtBank_Change(int box, const QString& text) {
+    info().setBox(box, text);
+}
+
+void txtBank_LostFocus(int box) {
+    if (box < 0 || box >= cardbox::Count || !info().visible()) return;
+    const playercard::Left left = playercard::leaveBox(box, info().values().txtBank(box));
+    info().setBox(box, left.text);
+    if (left.message.isEmpty()) return;
+    ctx().msgBox(left.message, Msg::OkOnly);
+    info().requestFocus(box);
+}
+
+void chkEmail_Click(bool checked) {
+    PlayerCardValues v = info().values();
+    v.chkEmail = checked;
+    info().setValues(v);
+    if (!ctx().noClickSound) PlaySound(102);
+}
+
+} // namespace picinfo
