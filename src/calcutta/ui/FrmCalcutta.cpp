@@ -236,20 +236,21 @@ void FrmCalcutta::buildSummary() {
     caption(u"lblPurseCaption"_qs, u"Ttl Prizes:"_qs, 2040, 1935, 660);
     m_txtpurse = caption(u"txtpurse"_qs, QString(), 2700, 1935, 840);
     m_txtpurse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblNoPrize = caption(u"lblNoPrize"_qs, QString::fromUtf16(calcutta::NoPrizeText), 90, 2160, 3450);
-    m_lblNoPrize->setAlignment(Qt::AlignCenter);
+    m_lblNoPrize = label(f, u"lblNoPrize"_qs, QString::fromUtf16(calcutta::NoPrizeText),
+                         twips::rect(90, 2145, 3450, 180), Qt::AlignCenter);
     setColour(m_lblNoPrize, QPalette::WindowText, 0x80);
     m_lblNoPrize->hide();
     const std::array<QString, 8> ranks{u"1st-"_qs, u"2nd-"_qs, u"3rd-"_qs, u"4th-"_qs,
                                        u"5th-"_qs, u"6th-"_qs, u"7th-"_qs, u"8th-"_qs};
+    // Places 1 to 4 on the left, 5 to 8 on the right: rank, amount and percentage.
     for (int r = 0; r < 8; ++r) {
-        const int left = 90 + (r / 4) * 1740;
-        const int top = 2370 + (r % 4) * 165;
-        label(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 360, 165));
-        QLabel* amount = label(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 360, top, 750, 165));
+        const int left = 90 + (r / 4) * 1755;
+        const int top = 2325 + (r % 4) * 180;
+        label(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 330, 180));
+        QLabel* amount = label(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 330, top, 720, 180));
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_txtDcent.at(size_t(r)) = amount;
-        QLabel* pct = label(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1140, top, 570, 165));
+        QLabel* pct = label(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1080, top, 570, 180));
         pct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_lblDcent.at(size_t(r)) = pct;
     }
@@ -389,7 +390,8 @@ void FrmCalcutta::refresh() {
             if (m_lstPLR->item(i)->text() != a.lstPLR.at(i)) m_lstPLR->item(i)->setText(a.lstPLR.at(i));
     }
     for (int i = 0; i < a.competitors(); ++i)
-        m_lstPLR->item(i)->setData(Qt::UserRole, a.lstPLRIds.at(i));
+        if (m_lstPLR->item(i)->data(Qt::UserRole).toInt() != a.lstPLRIds.at(i))
+            m_lstPLR->item(i)->setData(Qt::UserRole, a.lstPLRIds.at(i));
     if (m_lstPLR->currentRow() != a.listIndex) m_lstPLR->setCurrentRow(a.listIndex);
     QStringList shownHistory;
     for (int i = 0; i < m_lstHist->count(); ++i) shownHistory << m_lstHist->item(i)->text();
