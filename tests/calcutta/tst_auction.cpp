@@ -2,6 +2,7 @@
 // changing and returning a sale.
 #include "AuctionFixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -28,6 +29,57 @@ private slots:
         QCOMPARE(a.lblStatus, u"Tournament currently in progress, Calcutta closed."_qs);
         QCOMPARE(a.summary.lblCurCalc, u"150.00"_qs);
         QVERIFY(f.t.messages.texts().isEmpty());
+    }
+
+    // Lines and header as the list and the window print them: long values stay whole and
+    // shift what follows, a game not set leaves two blanks, a blank inquiry ends at the phone.
+    void linesAndHeader() {
+        TourRecord r;
+        r.Sex(1) = 2;
+        r.CalcOwner(1) = u"Bartholomew Fitzgerald-Smythe"_qs;
+        r.Wager(1) = 123456;
+        PlayerRecord p = players::player(u"Ace"_qs, u"Alexandria Montgomery-Wells"_qs, false);
+        p.Handicap = u"ABCDEF"_qs;
+        QCOMPARE(calcutta::competitorLine(r, 1, p),
+                 u"Ace     (F) ABCDEF Alexandria Montgomer Bartholomew Fitzgera123456.00"_qs);
+        HallRecord h;
+        fillHallIdentity(h);
+        r.TourName = u"Spring"_qs;
+        r.DrawDay = u"05"_qs;
+        r.DrawMonth = u"March"_qs;
+        r.DrawYear = u"2008"_qs;
+        const std::array<QString, 3> lines = calcutta::headerLines(r, h);
+        QCOMPARE(lines.at(0), u"Corner Pocket Spring  Billiard Tournament"_qs);
+        QCOMPARE(lines.at(1), u"Draw: 05 March 2008 /         "_qs);
+        QCOMPARE(lines.at(2), h.Hall.text() + u" "_qs + h.Street.text() + u", "_qs + h.City.text() +
+                                  u", "_qs + h.State.text() + u" "_qs + h.Phone.text());
+        QVERIFY(!lines.at(2).contains(u"Inquiry"_qs));
+    }
+
+    // Without a usable Player.plr the list and the card come from the tournament's aliases.
+    void withoutAUsableDatabase_data() {
+        QTest::addColumn<QByteArray>("file"); // empty: none
+        QTest::addColumn<QString>("message"); // a part of it
+        QTest::newRow("missing") << QByteArray() << u"is not there"_qs;
+        QTest::newRow("damaged") << QByteArray(100, 'x') << u"damaged"_qs;
+    }
+    void withoutAUsableDatabase() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        Registered f({u"Ann"_qs, u"Bob"_qs}, false);
+        if (!file.isEmpty()) writeFile(f.c.dataPath + u"Player.plr"_qs, file);
+        Auction a;
+        open(a);
+        QCOMPARE(f.t.messages.texts().size(), 1);
+        QVERIFY2(f.t.messages.texts().first().contains(message), qPrintable(f.t.messages.texts().first()));
+        QVERIFY(a.lstPLR.at(1).startsWith(u"Bob     (F) ___ "_qs));
+        QVERIFY(a.lstPLR_Click(1));
+        fillCard(a, u"joe"_qs, u"25"_qs);
+        QVERIFY(a.RegisterWager(true));
+        QCOMPARE(a.lblAlias, u"SOLD: Bob"_qs);
+        QCOMPARE(f.c.mytour.Wager(2), 25.0);
+        QCOMPARE(QFile(f.c.dataPath + u"Player.plr"_qs).size(), qint64(file.size()));
+        QCOMPARE(QFile::exists(f.c.dataPath + u"Player.plr"_qs), !file.isEmpty());
     }
 
     // The slot comes from the list item's player id, whatever the aliases say; a competitor no
@@ -256,6 +308,8 @@ private slots:
             << Step{[](Auction& a) {
                    a.typeBox(Auction::WagerBox, u"1x5"_qs);
                    QCOMPARE(a.txtWager.at(Auction::WagerBox), u"15"_qs);
+                   a.typeBox(Auction::WagerBox, u"12345678"_qs); // six at most
+                   QCOMPARE(a.txtWager.at(Auction::WagerBox), u"123456"_qs);
                }}
             << u"Only Digits are accepted in this field."_qs;
         QTest::newRow("enter in a box") << 2 << true << false << 0

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 
 #include <QFile>
+#include <limits>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +120,23 @@ private slots:
         QCOMPARE(f.t.messages.texts(), QStringList{QString::fromUtf16(NoCalcuttaRangeText)});
         QCOMPARE(a.summary.lblCurCalc, u"1087.00"_qs);
         QCOMPARE(a.summary.txtDcent, before.txtDcent);
+    }
+
+    // A record with wagers on free slots and a table whose bounds are not numbers: the free
+    // slots do not count, and no range holds the competitors.
+    void damagedRecord() {
+        Registered f;
+        TourRecord& r = f.c.mytour;
+        r.Wager(1) = 10;
+        r.Wager(5) = 1000;
+        r.Wager(64) = 1e300;
+        for (int k = 2; k <= 6; ++k) r.CalcD(1, k) = std::numeric_limits<double>::quiet_NaN();
+        Auction a;
+        open(a);
+        QCOMPARE(a.summary.lblCurCalc, u"10.00"_qs);
+        QVERIFY(!a.summary.ranged);
+        QCOMPARE(f.t.messages.texts().size(), 2); // the loading settles twice
+        QVERIFY(f.t.errors.reports.isEmpty());
     }
 
     // The allotment box: read, rounded to one decimal halves to even, refused outside 1..100.
