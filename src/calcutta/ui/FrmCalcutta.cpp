@@ -83,7 +83,12 @@ FrmCalcutta::FrmCalcutta(QWidget* parent)
 }
 
 FrmCalcutta::~FrmCalcutta() {
+    // Nothing the controls report while they go is the user's; they go while the auction they
+    // report to is still there.
+    m_refreshing = true;
     m_auction.setTable(nullptr);
+    for (QObject* o : findChildren<QObject*>()) o->removeEventFilter(this);
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void FrmCalcutta::build() {
