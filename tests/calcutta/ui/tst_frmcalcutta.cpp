@@ -6,6 +6,7 @@
 #include "platform/ui/OptionGroup.h"
 #include "support/WindowInk.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,6 +130,26 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(QFile::exists(f.c.dataPath + u"Spring.tor"_qs));
         QVERIFY(f.c.mytour.CalcOwner(1).isEmpty());
+    }
+
+    // A refused save left without saving from the report button: the window closes once, asks
+    // nothing more, saves nothing, and the program's closing flag stays down.
+    void leavingWithoutSaving() {
+        Registered f;
+        f.c.mytour.BenefKind = 1; // "Other", no beneficiary named
+        FrmCalcutta w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.txtCharity(0)->isVisible());
+        f.t.messages.answerNext(Msg::Cancel);
+        f.t.messages.answerNext(Msg::Yes);
+        QTest::mouseClick(w.cmdCalcutta(), Qt::LeftButton);
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(f.t.messages.texts().size(), 2);
+        QVERIFY(f.t.messages.texts().at(1).startsWith(u"Cannot save a Calcutta setup"_qs));
+        QCOMPARE(f.t.windows.shown(u"frmPrint 7"_qs), 0);
+        QVERIFY(!QFile::exists(f.c.dataPath + u"Spring.tor"_qs));
+        QVERIFY(!f.c.closing);
     }
 
     // Without Player.plr the auction still runs from the tournament's own aliases.
