@@ -1,10 +1,10 @@
 #include "calcutta/ui/FrmCalcutta.h"
 
 #include "context/AppContext.h"
+#include "calcutta/ui/CalcuttaControls.h"
 #include "platform/Twips.h"
 #include "platform/ui/FittedText.h"
 #include "platform/ui/FontFaces.h"
-#include "platform/ui/OptionGroup.h"
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/WidgetColour.h"
 #include "platform/ui/WindowLook.h"
@@ -18,45 +18,20 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
+using namespace calcuttaui;
+
 namespace {
-constexpr quint32 Back = 0xC5BB9E;
-constexpr quint32 TitleColour = 0x800000;
-constexpr int BoxHeight = 210;
-
-QFont sansSerif(double points = 8.25, bool bold = false) {
-    return fontfaces::font(fontfaces::Face::MSSansSerif, points, bold);
-}
-
 QFont courier() {
     QFont f(u"Courier New"_qs);
     f.setStyleHint(QFont::Monospace);
     f.setPixelSize(11); // 8.25 points
     return f;
 }
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect place,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    l->setAlignment(align);
-    fitted::show(l, text, l->font());
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, QRect place) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(place);
-    return e;
-}
-
 } // namespace
 
 FrmCalcutta::FrmCalcutta(QWidget* parent)
@@ -87,7 +62,9 @@ FrmCalcutta::~FrmCalcutta() {
     // report to is still there.
     m_refreshing = true;
     m_auction.setTable(nullptr);
-    for (QObject* o : findChildren<QObject*>()) o->removeEventFilter(this);
+    m_card->quieten();
+    m_summary->quieten();
+    m_imaStart->removeEventFilter(this);
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
@@ -112,7 +89,7 @@ void FrmCalcutta::build() {
     setColour(m_imaStart, QPalette::Window, Back);
     m_imaStart->setToolTip(u"Announce start/end of auction."_qs);
     m_imaStart->installEventFilter(this);
-    setLook(m_imaStart, false);
+    setStartLook(false);
 
     auto* listing = label(this, u"lblHist4"_qs, u"Event competitor's listing"_qs,
                           twips::rect(1110, 1560, 3000, 255));
@@ -166,21 +143,18 @@ void FrmCalcutta::build() {
 
     m_frame1 = new CalcuttaTableFrame(*this, this);
     m_frame1->setGeometry(twips::rect(15, 4635, 4035, 3045));
-    m_frame2 = new QGroupBox(u"Calcutta summary and details"_qs, this);
-    m_frame2->setObjectName(u"Frame2"_qs);
-    m_frame2->setGeometry(twips::rect(4125, 4635, 3645, 3045));
-    buildSummary();
+    const auto guard = [this] { guardFocus(); };
+    m_summary = new SummaryFrame(m_auction, guard, this);
+    m_summary->setGeometry(twips::rect(4125, 4635, 3645, 3045));
     auto* image4 = new QLabel(this);
     image4->setObjectName(u"Image4"_qs);
     image4->setPixmap(pictures::pixmap(u":/pictures/calcdeco.png"_qs));
     image4->setGeometry(QRect(twips::point(7875, 4875), image4->pixmap().size()));
-    m_frame3 = new QGroupBox(u"Wager information:"_qs, this);
-    m_frame3->setObjectName(u"Frame3"_qs);
-    m_frame3->setGeometry(twips::rect(8535, 4635, 3315, 3045));
-    buildCard();
+    m_card = new WagerCard(m_auction, guard, this);
+    m_card->setGeometry(twips::rect(8535, 4635, 3315, 3045));
 
     // The help icons in the top right corner of their frames.
-    const std::array<QGroupBox*, 3> frames{m_frame1, m_frame2, m_frame3};
+    const std::array<QGroupBox*, 3> frames{m_frame1, m_summary, m_card};
     const std::array<int, 3> index{0, 2, 3};
     for (size_t i = 0; i < frames.size(); ++i) {
         auto* b = new QToolButton(this);
@@ -194,166 +168,6 @@ void FrmCalcutta::build() {
                 [icon] { ctx().msgBox(calcutta::helpText(icon), Msg::OkOnly); });
         m_imaHelp.at(i) = b;
     }
-}
-
-void FrmCalcutta::buildSummary() {
-    QWidget* f = m_frame2;
-    auto caption = [f](const QString& name, const QString& text, int left, int top, int width) {
-        return label(f, name, text, twips::rect(left, top, width, BoxHeight));
-    };
-    caption(u"lblStampCaption"_qs, u"Gaming Stamp / Calcutta board #"_qs, 90, 255, 2100);
-    m_txtStamp = box(f, u"txtStamp"_qs, twips::rect(2220, 240, 1320, BoxHeight + 15));
-    m_txtStamp->setMaxLength(12);
-    caption(u"lblOrgCaption"_qs, u"Organized by:"_qs, 90, 495, 900);
-    m_txtOrg = box(f, u"txtOrg"_qs, twips::rect(1020, 480, 2520, BoxHeight + 15));
-    m_txtOrg->setMaxLength(30);
-    caption(u"lblRetainCaption"_qs, u"Prize allotment VS Total Calcutta wager: "_qs, 90, 735, 2600);
-    m_txtRetain = box(f, u"txtRetain"_qs, twips::rect(2700, 720, 600, BoxHeight + 15));
-    m_txtRetain->setAlignment(Qt::AlignCenter);
-    caption(u"lblRetainPct"_qs, u"%"_qs, 3330, 735, 200);
-    caption(u"lblPerCaption"_qs, u"Remainder:"_qs, 90, 975, 750);
-    m_lblPer = caption(u"lblPer"_qs, QString(), 840, 975, 450);
-    m_lblPer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption(u"lblGoing"_qs, u"% going to:"_qs, 1320, 975, 780);
-    m_optRetain = new OptionGroup(this);
-    m_optRetain->setGuard([this] { return m_refreshing; });
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(i == 0 ? u"Hall"_qs : u"Other"_qs, f);
-        o->setObjectName(u"OptRetain%1"_qs.arg(i));
-        o->setGeometry(twips::rect(i == 0 ? 2130 : 2820, 960, i == 0 ? 660 : 750, BoxHeight + 30));
-        o->installEventFilter(this);
-        m_optRetain->add(o);
-    }
-    connect(m_optRetain, &OptionGroup::click, this,
-            [this](int i) { m_auction.OptRetain_Click(i); });
-    const std::array<QString, 3> charity{u"Beneficiary:"_qs, u"Address:"_qs, u"City/State:"_qs};
-    for (int i = 0; i < 3; ++i) {
-        const int top = 1230 + i * 225;
-        m_charityCaption.at(size_t(i)) =
-            caption(u"lblHist%1"_qs.arg(17 + i), charity.at(size_t(i)), 90, top + 15, 900);
-        auto* e = box(f, u"txtCharity%1"_qs.arg(i), twips::rect(1020, top, 2520, BoxHeight + 15));
-        e->setMaxLength(30);
-        m_txtCharity.at(size_t(i)) = e;
-    }
-    caption(u"lblCurCalcCaption"_qs, u"Current Calcutta:"_qs, 90, 1935, 1050);
-    m_lblCurCalc = caption(u"lblCurCalc"_qs, QString(), 1140, 1935, 840);
-    m_lblCurCalc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption(u"lblPurseCaption"_qs, u"Ttl Prizes:"_qs, 2040, 1935, 660);
-    m_txtpurse = caption(u"txtpurse"_qs, QString(), 2700, 1935, 840);
-    m_txtpurse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblNoPrize = label(f, u"lblNoPrize"_qs, QString::fromUtf16(calcutta::NoPrizeText),
-                         twips::rect(90, 2145, 3450, 180), Qt::AlignCenter);
-    setColour(m_lblNoPrize, QPalette::WindowText, 0x80);
-    m_lblNoPrize->hide();
-    const std::array<QString, 8> ranks{u"1st-"_qs, u"2nd-"_qs, u"3rd-"_qs, u"4th-"_qs,
-                                       u"5th-"_qs, u"6th-"_qs, u"7th-"_qs, u"8th-"_qs};
-    // Places 1 to 4 on the left, 5 to 8 on the right: rank, amount and percentage.
-    for (int r = 0; r < 8; ++r) {
-        const int left = 90 + (r / 4) * 1755;
-        const int top = 2325 + (r % 4) * 180;
-        label(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 330, 180));
-        QLabel* amount = label(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 330, top, 720, 180));
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_txtDcent.at(size_t(r)) = amount;
-        QLabel* pct = label(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1080, top, 570, 180));
-        pct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_lblDcent.at(size_t(r)) = pct;
-    }
-    for (QLabel* l : f->findChildren<QLabel*>()) setColour(l, QPalette::WindowText, TitleColour);
-
-    for (QLineEdit* e : {m_txtStamp, m_txtOrg, m_txtRetain, m_txtCharity.at(0), m_txtCharity.at(1),
-                         m_txtCharity.at(2)})
-        e->installEventFilter(this);
-    const std::array<QLineEdit*, 6> settings{m_txtStamp, m_txtOrg, m_txtCharity.at(0),
-                                             m_txtCharity.at(1), m_txtCharity.at(2), m_txtRetain};
-    for (int i = 0; i < int(settings.size()); ++i)
-        connect(settings.at(size_t(i)), &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { m_auction.setSetting(i, t); });
-}
-
-void FrmCalcutta::buildCard() {
-    QWidget* f = m_frame3;
-    struct Row {
-        const char16_t* caption;
-        int box, top, width;
-    };
-    const std::array<Row, 7> rows{{{u"Full name:", Auction::NameBox, 255, 2220},
-                                   {u"Address:", Auction::AddressBox, 480, 2220},
-                                   {u"City, State:", Auction::CityBox, 705, 2220},
-                                   {u"Contact :", Auction::ContactBox, 930, 2220},
-                                   {u"ID card:", Auction::IdCardBox, 1155, 2220},
-                                   {u"Wager $:", Auction::WagerBox, 1380, 630},
-                                   {u"Memo:", Auction::MemoBox, 1605, 2220}}};
-    for (const Row& r : rows) {
-        label(f, u"lblCard%1"_qs.arg(r.box), QString::fromUtf16(r.caption),
-              twips::rect(150, r.top, 795, BoxHeight));
-        QLineEdit* e = box(f, u"txtWager%1"_qs.arg(r.box), twips::rect(945, r.top, r.width, BoxHeight));
-        if (const int limit = Auction::boxLimit(r.box); limit > 0 && r.box != Auction::WagerBox)
-            e->setMaxLength(limit);
-        e->installEventFilter(this);
-        const int i = r.box;
-        connect(e, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_auction.setBox(i, t); });
-        m_txtWager.at(size_t(r.box)) = e;
-    }
-    // The amount box is narrow for the largest wagers: their type is condensed to fit.
-    QLineEdit* amount = m_txtWager.at(Auction::WagerBox);
-    connect(amount, &QLineEdit::textChanged, amount, [amount](const QString& text) {
-        const QFont design = sansSerif();
-        const QFont shown = fitted::font(design, text + u' ', QSize(amount->width() - 10, amount->height()));
-        if (amount->font() != shown) amount->setFont(shown);
-    });
-    label(f, u"lblHist5"_qs, u"Paid:"_qs, twips::rect(1590, 1380, 390, BoxHeight));
-    m_optPaid = new OptionGroup(this);
-    m_optPaid->setGuard([this] { return m_refreshing; });
-    // Index 0 "No", 1 "Yes".
-    auto* no = new QRadioButton(u"No"_qs, f);
-    no->setObjectName(u"optPaid0"_qs);
-    no->setGeometry(twips::rect(2550, 1380, 600, BoxHeight + 15));
-    auto* yes = new QRadioButton(u"Yes"_qs, f);
-    yes->setObjectName(u"optPaid1"_qs);
-    yes->setGeometry(twips::rect(1980, 1380, 570, BoxHeight + 15));
-    m_optPaid->add(no);
-    m_optPaid->add(yes);
-    connect(m_optPaid, &OptionGroup::click, this, [this](int i) { m_auction.optPaid_Click(i); });
-
-    label(f, u"lblHist11"_qs, u"Auction :"_qs, twips::rect(150, 1830, 795, BoxHeight));
-    m_lblWager.at(0) = label(f, u"lblWager0"_qs, QString(), twips::rect(945, 1830, 420, BoxHeight));
-    label(f, u"lblHist13"_qs, u"Prize won:"_qs, twips::rect(1380, 1830, 795, BoxHeight));
-    m_lblWager.at(2) = label(f, u"lblWager2"_qs, QString(), twips::rect(2175, 1830, 990, BoxHeight));
-    label(f, u"lblHist12"_qs, u"Competitor:"_qs, twips::rect(150, 2055, 795, BoxHeight));
-    m_lblWager.at(1) = label(f, u"lblWager1"_qs, QString(), twips::rect(945, 2055, 2220, BoxHeight));
-
-    m_image2 = new QLabel(f);
-    m_image2->setObjectName(u"Image2"_qs);
-    m_image2->setGeometry(twips::rect(150, 2280, 3030, 405));
-    m_image2->setPixmap(pictures::pixmap(u":/pictures/calcsold.png"_qs));
-    m_image2->setScaledContents(true);
-    m_image2->installEventFilter(this);
-    m_lblAlias = new QLabel(m_image2);
-    m_lblAlias->setObjectName(u"lblAlias"_qs);
-    m_lblAlias->setGeometry(QRect(twips::point(510 - 150, 2340 - 2280), twips::size(2430, 240)));
-    m_lblAlias->setAlignment(Qt::AlignCenter);
-    m_lblAlias->setFont(sansSerif(8.25, true));
-    m_lblAlias->installEventFilter(this);
-    for (QLabel* l : f->findChildren<QLabel*>()) setColour(l, QPalette::WindowText, TitleColour);
-
-    m_command6 = new QPushButton(u"Register wager info"_qs, f);
-    m_command6->setObjectName(u"Command6"_qs);
-    m_command6->setGeometry(twips::rect(150, 2700, 1755, 285));
-    m_command6->setAutoDefault(false);
-    connect(m_command6, &QPushButton::clicked, this, [this] {
-        guardFocus();
-        m_auction.Command6_Click();
-    });
-    m_command8 = new QPushButton(u"Print receipt"_qs, f);
-    m_command8->setObjectName(u"Command8"_qs);
-    m_command8->setGeometry(twips::rect(1950, 2700, 1230, 285));
-    m_command8->setAutoDefault(false);
-    m_command8->setEnabled(false);
-    connect(m_command8, &QPushButton::clicked, this, [this] {
-        guardFocus();
-        m_auction.Command8_Click();
-    });
 }
 
 void FrmCalcutta::Form_Load() {
@@ -383,9 +197,6 @@ void FrmCalcutta::refresh() {
     auto text = [](QLabel* l, const QString& t) {
         if (l->text() != t) l->setText(t);
     };
-    auto edit = [](QLineEdit* e, const QString& t) {
-        if (e->text() != t) e->setText(t);
-    };
     // The competitor list: only the lines that changed.
     if (m_lstPLR->count() != a.competitors()) {
         m_lstPLR->clear();
@@ -406,167 +217,35 @@ void FrmCalcutta::refresh() {
     }
     fitted::show(m_lblHist3, a.lblHist3, fontfaces::font(fontfaces::Face::MSSerif, 9.75, true));
     text(m_lblStatus, a.lblStatus);
-    text(m_lblAlias, a.lblAlias);
-    for (size_t i = 0; i < 3; ++i) text(m_lblWager.at(i), a.lblWager.at(i));
-    for (size_t i = 0; i < Auction::BoxCount; ++i) edit(m_txtWager.at(i), a.txtWager.at(i));
-    if (m_optPaid->selected() != a.optPaid) m_optPaid->setSelected(a.optPaid);
-    m_command8->setEnabled(a.Command8Enabled);
-    // The summary and the settings.
-    const calcutta::Summary& s = a.summary;
-    text(m_lblCurCalc, s.lblCurCalc);
-    text(m_txtpurse, s.txtpurse);
-    for (size_t i = 0; i < 8; ++i) {
-        text(m_txtDcent.at(i), s.txtDcent.at(i));
-        text(m_lblDcent.at(i), s.lblDcent.at(i));
-    }
-    m_lblNoPrize->setVisible(s.lblNoPrize);
-    edit(m_txtStamp, a.txtStamp);
-    edit(m_txtOrg, a.txtOrg);
-    edit(m_txtRetain, a.txtRetain);
-    text(m_lblPer, a.lblPer);
-    for (size_t i = 0; i < 3; ++i) {
-        edit(m_txtCharity.at(i), a.txtCharity.at(i));
-        m_txtCharity.at(i)->setVisible(a.OptRetain == 1);
-        m_charityCaption.at(i)->setVisible(a.OptRetain == 1);
-    }
-    if (m_optRetain->selected() != a.OptRetain) m_optRetain->setSelected(a.OptRetain);
-    setLook(m_image2, a.soldShown());
-    update();
+    m_card->refresh();
+    m_summary->refresh();
 }
 
 void FrmCalcutta::focusTarget(int target) {
-    QLineEdit* e = nullptr;
     if (target >= 0 && target < Auction::BoxCount)
-        e = m_txtWager.at(size_t(target));
-    else if (target == Auction::RetainFocus)
-        e = m_txtRetain;
-    else if (target == Auction::CharityFocus)
-        e = m_txtCharity.at(0);
-    if (!e) {
+        m_card->focusBox(target);
+    else if (target == Auction::RetainFocus || target == Auction::CharityFocus)
+        m_summary->focusBox(target == Auction::RetainFocus);
+    else
         m_picGuard->setFocus();
-        return;
-    }
-    e->setFocus();
-    e->selectAll();
 }
 
-void FrmCalcutta::setLook(QLabel* picture, bool raised) {
-    if (raised) {
-        picture->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        picture->setLineWidth(2);
-    } else if (picture == m_imaStart) {
-        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-        picture->setLineWidth(1);
-    } else {
-        picture->setFrameStyle(QFrame::NoFrame);
-    }
-}
-
-int FrmCalcutta::boxOf(QObject* watched) const {
-    for (size_t i = 0; i < m_txtWager.size(); ++i)
-        if (m_txtWager.at(i) == watched) return int(i);
-    return -1;
+void FrmCalcutta::setStartLook(bool raised) {
+    m_imaStart->setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::Box | QFrame::Plain);
+    m_imaStart->setLineWidth(raised ? 2 : 1);
 }
 
 bool FrmCalcutta::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const auto focusReason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
-    // A message box or a menu taking the focus is not the user leaving the box.
-    const auto leftByUser = [&] {
-        const Qt::FocusReason r = focusReason();
-        return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-    };
-    if (watched == m_imaStart || watched == m_image2 || watched == m_lblAlias) {
-        if (type == QEvent::MouseButtonPress) {
-            const bool pressed = watched == m_imaStart ? m_auction.ImaStart_MouseDown()
-                                                       : m_auction.Image2_MouseDown();
-            if (pressed) setLook(watched == m_imaStart ? m_imaStart : m_image2, true);
+    if (watched == m_imaStart) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (m_auction.ImaStart_MouseDown()) setStartLook(true);
             return true;
         }
-        if (type == QEvent::MouseButtonRelease) {
-            if (watched == m_imaStart)
-                setLook(m_imaStart, false);
-            else if (!m_auction.soldShown())
-                setLook(m_image2, false);
+        if (event->type() == QEvent::MouseButtonRelease) {
+            setStartLook(false);
             return true;
         }
-        return false;
     }
-    if (const int b = boxOf(watched); b >= 0) {
-        auto* e = m_txtWager.at(size_t(b));
-        switch (type) {
-        case QEvent::FocusIn:
-            if (focusReason() == Qt::ActiveWindowFocusReason) break;
-            if (m_auction.boxFocus(b)) QTimer::singleShot(0, e, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut:
-            if (leftByUser()) m_auction.boxLeft(b);
-            break;
-        case QEvent::MouseButtonPress:
-            if (!m_auction.boxPress(b)) return true;
-            break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                return !m_auction.boxKey(b, QChar(13));
-            if (k->key() == Qt::Key_Escape) return !m_auction.boxKey(b, QChar(27));
-            if (k->key() == Qt::Key_Backspace) return !m_auction.boxKey(b, QChar(8));
-            const QString typed = k->text();
-            if (typed.isEmpty() || !typed.at(0).isPrint() ||
-                (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                break;
-            if (!m_auction.boxKey(b, typed.at(0))) return true;
-            const int limit = Auction::boxLimit(b);
-            if (b == Auction::WagerBox && e->text().size() - e->selectedText().size() >= limit)
-                return true;
-            break;
-        }
-        default: break;
-        }
-        return false;
-    }
-    if (watched == m_txtRetain) {
-        switch (type) {
-        case QEvent::MouseButtonPress:
-            if (!m_auction.txtRetain_MouseDown()) return true;
-            QTimer::singleShot(0, m_txtRetain, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut:
-            if (leftByUser()) m_auction.txtRetain_LostFocus();
-            break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            QChar c;
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                c = QChar(13);
-            else if (k->key() == Qt::Key_Escape)
-                c = QChar(27);
-            else if (k->key() == Qt::Key_Backspace)
-                c = QChar(8);
-            else if (!k->text().isEmpty() && k->text().at(0).isPrint() &&
-                     !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                c = k->text().at(0);
-            if (!c.isNull() && !m_auction.txtRetain_Key(c)) return true;
-            break;
-        }
-        default: break;
-        }
-        return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const bool charity = watched == m_txtCharity.at(size_t(i));
-        if (!charity && !(i == 0 && (watched == m_txtStamp || watched == m_txtOrg))) continue;
-        auto* e = static_cast<QLineEdit*>(watched);
-        if (type == QEvent::FocusIn && focusReason() != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, e, &QLineEdit::selectAll);
-        if (type == QEvent::FocusOut && leftByUser())
-            m_auction.settingLeft(watched == m_txtStamp ? 0 : watched == m_txtOrg ? 1 : 2 + i);
-        if (type == QEvent::MouseButtonPress && charity && i == 0) m_auction.txtCharity0_MouseDown();
-        return false;
-    }
-    if (type == QEvent::MouseButtonRelease && isVisible())
-        for (int i = 0; i < 2; ++i)
-            if (watched == m_optRetain->option(i)) QTimer::singleShot(0, this, [this] { guardFocus(); });
     return QDialog::eventFilter(watched, event);
 }
 

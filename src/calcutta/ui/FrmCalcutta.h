@@ -2,6 +2,9 @@
 
 #include "calcutta/Auction.h"
 #include "calcutta/ui/CalcuttaTableFrame.h"
+#include "calcutta/ui/SummaryFrame.h"
+#include "calcutta/ui/WagerCard.h"
+#include "platform/ui/OptionGroup.h"
 #include "platform/Arr.h"
 
 #include <QDialog>
@@ -36,28 +39,28 @@ public:
     CalcuttaTableFrame* Frame1() const { return m_frame1; }
     QListWidget* lstPLR() const { return m_lstPLR; }
     QListWidget* lstHist() const { return m_lstHist; }
-    QLineEdit* txtWager(int i) const { return m_txtWager.at(size_t(i)); }
-    OptionGroup* optPaid() const { return m_optPaid; }
-    QPushButton* Command6() const { return m_command6; }
-    QPushButton* Command8() const { return m_command8; }
+    QLineEdit* txtWager(int i) const { return m_card->txtWager(i); }
+    OptionGroup* optPaid() const { return m_card->optPaid(); }
+    QPushButton* Command6() const { return m_card->Command6(); }
+    QPushButton* Command8() const { return m_card->Command8(); }
     QPushButton* cmdCalcutta() const { return m_cmdCalcutta; }
-    QLineEdit* txtStamp() const { return m_txtStamp; }
-    QLineEdit* txtOrg() const { return m_txtOrg; }
-    QLineEdit* txtRetain() const { return m_txtRetain; }
-    QLineEdit* txtCharity(int i) const { return m_txtCharity.at(size_t(i)); }
-    OptionGroup* OptRetain() const { return m_optRetain; }
+    QLineEdit* txtStamp() const { return m_summary->txtStamp(); }
+    QLineEdit* txtOrg() const { return m_summary->txtOrg(); }
+    QLineEdit* txtRetain() const { return m_summary->txtRetain(); }
+    QLineEdit* txtCharity(int i) const { return m_summary->txtCharity(i); }
+    OptionGroup* OptRetain() const { return m_summary->OptRetain(); }
     QLabel* lblStatus() const { return m_lblStatus; }
-    QLabel* lblAlias() const { return m_lblAlias; }
-    QLabel* lblWager(int i) const { return m_lblWager.at(size_t(i)); }
+    QLabel* lblAlias() const { return m_card->lblAlias(); }
+    QLabel* lblWager(int i) const { return m_card->lblWager(i); }
     QLabel* lblHist3() const { return m_lblHist3; }
-    QLabel* lblCurCalc() const { return m_lblCurCalc; }
-    QLabel* txtpurse() const { return m_txtpurse; }
-    QLabel* txtDcent(int i) const { return m_txtDcent.at(size_t(i)); }
-    QLabel* lblDcent(int i) const { return m_lblDcent.at(size_t(i)); }
-    QLabel* lblNoPrize() const { return m_lblNoPrize; }
-    QLabel* lblPer() const { return m_lblPer; }
+    QLabel* lblCurCalc() const { return m_summary->lblCurCalc(); }
+    QLabel* txtpurse() const { return m_summary->txtpurse(); }
+    QLabel* txtDcent(int i) const { return m_summary->txtDcent(i); }
+    QLabel* lblDcent(int i) const { return m_summary->lblDcent(i); }
+    QLabel* lblNoPrize() const { return m_summary->lblNoPrize(); }
+    QLabel* lblPer() const { return m_summary->lblPer(); }
     QLabel* ImaStart() const { return m_imaStart; }
-    QLabel* Image2() const { return m_image2; }
+    QLabel* Image2() const { return m_card->Image2(); }
     QToolButton* imaHelp(int i) const;
     QWidget* PicGuard() const { return m_picGuard; }
     // The three header lines printed on the window.
@@ -84,13 +87,10 @@ private:
     void leaveEditMode() override;
 
     void build();
-    void buildSummary();
-    void buildCard();
     void Form_Load();
     void refresh();
     void focusTarget(int target);
-    void setLook(QLabel* picture, bool raised);
-    int boxOf(QObject* watched) const;
+    void setStartLook(bool raised);
 
     Auction m_auction;
     bool m_refreshing = false;
@@ -104,28 +104,7 @@ private:
     QLabel* m_lblStatus = nullptr;
     QPushButton* m_cmdCalcutta = nullptr;
     CalcuttaTableFrame* m_frame1 = nullptr;
-    QGroupBox* m_frame2 = nullptr;
-    QGroupBox* m_frame3 = nullptr;
+    SummaryFrame* m_summary = nullptr;
+    WagerCard* m_card = nullptr;
     std::array<QToolButton*, 3> m_imaHelp{};
-    // The summary frame.
-    QLineEdit* m_txtStamp = nullptr;
-    QLineEdit* m_txtOrg = nullptr;
-    QLineEdit* m_txtRetain = nullptr;
-    QLabel* m_lblPer = nullptr;
-    OptionGroup* m_optRetain = nullptr;
-    std::array<QLineEdit*, 3> m_txtCharity{};
-    std::array<QLabel*, 3> m_charityCaption{};
-    QLabel* m_lblCurCalc = nullptr;
-    QLabel* m_txtpurse = nullptr;
-    std::array<QLabel*, 8> m_txtDcent{};
-    std::array<QLabel*, 8> m_lblDcent{};
-    QLabel* m_lblNoPrize = nullptr;
-    // The wager card.
-    std::array<QLineEdit*, Auction::BoxCount> m_txtWager{};
-    OptionGroup* m_optPaid = nullptr;
-    std::array<QLabel*, 3> m_lblWager{};
-    QLabel* m_image2 = nullptr;
-    QLabel* m_lblAlias = nullptr;
-    QPushButton* m_command6 = nullptr;
-    QPushButton* m_command8 = nullptr;
 };
