@@ -89,6 +89,35 @@ void evening(TestContext& t) {
     QCOMPARE(tourfile::write(t.dir() + u"/Data/Evening.tor"_qs, r), RecordFile::Save::Ok);
 }
 
+// Twelve players, and two Calcutta tournaments for them: CalcSingle.tor pays 40, 30, 15 and 0
+// to up to 16 competitors, CalcDouble.tor 30, 20, 15, 10, 7.5 and 5.
+void calcuttaEvenings(TestContext& t) {
+    evening(t);
+    QList<PlayerRecord> records;
+    for (const char* alias : {"Ann", "Bob", "Cy", "Dee", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo",
+                              "Kim", "Lou"})
+        records.append(players::player(QLatin1String(alias), QString(), records.size() % 2 == 0));
+    writeFile(t.dir() + u"/Data/Player.plr"_qs,
+              players::fileOf(records, int(records.size()), u"ABC12345"_qs));
+    TourRecord r = t.app().mytour;
+    r.MaxEntries = 16;
+    r.CalcOption = 1;
+    for (const bool single : {true, false}) {
+        r.Elimination = single ? 1 : 2;
+        r.FileTitle = single ? u"CalcSingle.tor"_qs : u"CalcDouble.tor"_qs;
+        r.TourName = single ? u"CalcSingle"_qs : u"CalcDouble"_qs;
+        const QList<double> pcts = single ? QList<double>{40, 30, 15, 0}
+                                          : QList<double>{30, 20, 15, 10, 7.5, 5};
+        for (auto* table : {&r.CalcS, &r.CalcD}) {
+            table->fill(0);
+            (*table)(1, 2) = 16;
+            for (int j = 0; j < pcts.size(); ++j) (*table)(2 + j, 2) = pcts[j];
+        }
+        QCOMPARE(tourfile::write(t.dir() + u"/Data/"_qs + r.FileTitle.text(), r),
+                 RecordFile::Save::Ok);
+    }
+}
+
 // The closing of the evening wrote one result into each player's history, the player who
 // stayed home none.
 void eveningHistory(const QString& dir) {
@@ -123,7 +152,8 @@ class TestPlaytour : public QObject {
 private slots:
     // Each script with the output written for it: the board, the chart, the tables and the
     // messages as match play leaves them. Scripts named hall-* run where the hall has its
-    // identity, started from another folder: the files they name are in the data folder.
+    // identity, started from another folder: the files they name are in the data folder; reg-*
+    // have the evening's players and calc-* the twelve of the Calcutta tournaments besides.
     void everyScript_data() {
         QTest::addColumn<QString>("name");
         const QStringList all =
@@ -134,9 +164,12 @@ private slots:
     void everyScript() {
         QFETCH(QString, name);
         TestContext t;
+        const bool calc = name.startsWith(u"calc-"_qs);
         const bool reg = name.startsWith(u"reg-"_qs);
-        const bool hall = reg || name.startsWith(u"hall-"_qs);
-        if (reg)
+        const bool hall = reg || calc || name.startsWith(u"hall-"_qs);
+        if (calc)
+            calcuttaEvenings(t);
+        else if (reg)
             evening(t);
         else if (hall)
             hallWithIdentity(t.dir());

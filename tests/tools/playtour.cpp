@@ -55,9 +55,18 @@
 //   print K FILE              report K (0..9, as the print window numbers them) drawn by the
 //                             print run into the PDF file FILE, one copy, as the print window
 //                             does with a PDF file chosen as its printer
+//   bid K BUYER WAGER PAID    in the Calcutta manager (opened on the first of these three
+//                             commands, left unsaved by any other): slot K chosen, BUYER and
+//                             WAGER typed into their boxes and left, paid "Yes" (1) or "No"
+//                             (0), "Register wager info" pressed; "_" in BUYER types a blank,
+//                             and BUYER or WAGER "-" leaves its box empty
+//   allot PCT                 PCT typed into the prize allotment box and the box left
+//   calcutta                  Pool= and Beneficiary= (the total less the pool), then k|amount
+//                             of Calcutta places 1..8 as the summary shows them
 #include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
+#include "calcutta/Auction.h"
 #include "chart/ChartTables.h"
 #include "chart/StartOfPlay.h"
 #include "context/AppContext.h"
@@ -106,6 +115,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -235,6 +245,9 @@ public:
 
     void run(const QStringList& w) {
         const QString& cmd = w[0];
+        if (cmd != u"bid" && cmd != u"allot" && cmd != u"calcutta" && cmd != u"answer" &&
+            cmd != u"messages")
+            m_auction.reset();
         const auto args = [&](int lo, int hi) {
             if (w.size() - 1 < lo || w.size() - 1 > hi)
                 fail(QStringLiteral("%1: wrong number of words").arg(cmd));
@@ -404,6 +417,8 @@ public:
             }
             m_windows.games = m_windows.score1 = m_windows.score2 = QString();
             PlayRoot_MouseDown(e, PopButton::Right);
+        } else if (cmd == u"bid" || cmd == u"allot" || cmd == u"calcutta") {
+            calcutta(w);
         } else if (cmd == u"clock") {
             args(0, 0);
             out() << m_c.play.sim.clockText() << '\n';
@@ -584,6 +599,48 @@ private:
         }
     }
 
+    // The Calcutta manager's commands, on the manager opened by the first of them.
+    void calcutta(const QStringList& w) {
+        if (w[0] == u"bid" && w.size() != 5) fail(QStringLiteral("bid K BUYER WAGER PAID"));
+        if (w[0] == u"allot" && w.size() != 2) fail(QStringLiteral("allot PCT"));
+        if (w[0] == u"calcutta" && w.size() != 1) fail(QStringLiteral("calcutta: no words"));
+        if (!m_auction) {
+            m_auction = std::make_unique<Auction>();
+            m_auction->load();
+            m_auction->finishLoad();
+        }
+        Auction& a = *m_auction;
+        if (w[0] == u"bid") {
+            const int k = number(w[1], 1, 64, QStringLiteral("slot"));
+            const int paid = number(w[4], 0, 1, QStringLiteral("paid"));
+            if (k > a.competitors()) fail(QStringLiteral("bid: no slot %1").arg(k));
+            if (!a.lstPLR_Click(k - 1)) return;
+            const auto typed = [](QString word) {
+                return word == u"-" ? QString() : word.replace(u'_', u' ');
+            };
+            for (const auto& [box, text] : {std::pair{int(Auction::NameBox), typed(w[2])},
+                                            std::pair{int(Auction::WagerBox), typed(w[3])}})
+                if (a.boxFocus(box) && a.boxPress(box)) {
+                    a.typeBox(box, text);
+                    a.boxLeft(box);
+                }
+            a.optPaid_Click(paid);
+            a.Command6_Click();
+        } else if (w[0] == u"allot") {
+            if (!a.txtRetain_MouseDown()) return;
+            QString typed;
+            for (QChar ch : w[1])
+                if (a.txtRetain_Key(ch)) typed += ch;
+            a.setSetting(5, typed);
+            a.txtRetain_LostFocus();
+        } else {
+            const calcutta::Summary& s = a.summary;
+            out() << "Pool=" << s.txtpurse << '\n'
+                  << "Beneficiary=" << format::mask(s.total - s.pool, u"#####0.00") << '\n';
+            for (int k = 1; k <= 8; ++k) out() << k << '|' << s.txtDcent.at(size_t(k - 1)) << '\n';
+        }
+    }
+
     bool isUntitledNow() const {
         return m_c.mytour.FileTitle.text().contains(u"UNTITLED"_qs, Qt::CaseInsensitive);
     }
@@ -593,6 +650,7 @@ private:
     Messages& m_messages;
     Dialogs& m_dialogs;
     Windows& m_windows;
+    std::unique_ptr<Auction> m_auction;
 };
 
 } // namespace

@@ -136,8 +136,11 @@ void Forms::showRanking() {
 }
 
 void Forms::showCalcutta() {
+    // Loaded for each showing and unloaded when it closes: every opening starts from mytour.
+    m_frmCalcutta.reset();
     emit opened(u"frmCalcutta"_qs);
     frmCalcutta().Show();
+    m_frmCalcutta.reset();
 }
 
 void Forms::showWelcome() {
