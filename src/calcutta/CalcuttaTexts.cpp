@@ -101,10 +101,6 @@ std::array<QString, 3> headerLines(const TourRecord& r, const HallRecord& h) {
             third};
 }
 
-QString tableCaption(const TourRecord& r) {
-    return r.TourName.text() + u" tournament / Calcutta payout table"_qs;
-}
-
 QString helpText(int icon) {
     switch (icon) {
     case 0:

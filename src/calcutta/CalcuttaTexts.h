@@ -48,8 +48,6 @@ QStringList historyLines(const PlayerRecord& player);
 QString statusText(int tourState);
 // The three header lines printed on the window.
 std::array<QString, 3> headerLines(const TourRecord& tour, const HallRecord& hall);
-// Frame1's caption.
-QString tableCaption(const TourRecord& tour);
 
 // The help of icon 0 (table), 2 (summary) or 3 (wager card).
 QString helpText(int icon);
