@@ -1,5 +1,7 @@
 #include "calcutta/Auction.h"
 
+#include "calcutta/CalcuttaWorkTable.h"
+
 #include "app/Sounds.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "context/AppContext.h"
@@ -124,11 +126,7 @@ int Auction::findSlot(int index) const {
 }
 
 bool Auction::anyWager() const {
-    const TourRecord& r = ctx().mytour;
-    const int n = std::min(ctx().players.registrationCount(), 64);
-    for (int s = 1; s <= n; ++s)
-        if (r.Wager(s) > 0) return true;
-    return false;
+    return calcutta::wagersRegistered(ctx().mytour, ctx().players.registrationCount());
 }
 
 bool Auction::lstPLR_Click(int index) {
