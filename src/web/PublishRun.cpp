@@ -7,7 +7,6 @@
 #include "web/WebKeys.h"
 #include "web/WebRows.h"
 
-#include <QDir>
 
 namespace publish {
 
@@ -61,6 +60,7 @@ bool hallBookkeeping(const QString& user) {
     HallRecord& h = c.myhall;
     if (h.WebUser.text() == user && h.Published != 0) return true;
     h.WebUser = user.left(WebUserWidth);
+    c.app.frame.showHallLink(h.Hall.text() + QStringLiteral(" on the Web"));
     h.Published = -1;
     return SaveHall();
 }
@@ -138,19 +138,8 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
     const QString keysPath =
         c.appPath + (localTest ? webkeys::LocalFileName : webkeys::LiveFileName);
     WebKeysRecord keys;
-    switch (webkeys::read(keysPath, keys)) {
-    case webkeys::Read::Ok: break;
-    case webkeys::Read::Missing:
-        return stop(QStringLiteral("The Web Keys are not registered: the file %1 is missing.  "
-                                   "Please register the 4 Web Keys exactly as supplied "
-                                   "(double-click a box of the hall setup) and retry.")
-                        .arg(QDir::toNativeSeparators(keysPath)));
-    case webkeys::Read::Damaged:
-        return stop(QStringLiteral("The Web Keys are not registered: the file %1 is damaged.  "
-                                   "Please register the 4 Web Keys again, exactly as supplied "
-                                   "(double-click a box of the hall setup), and retry.")
-                        .arg(QDir::toNativeSeparators(keysPath)));
-    }
+    if (const webkeys::Read r = webkeys::read(keysPath, keys); r != webkeys::Read::Ok)
+        return stop(webkeys::notRegistered(keysPath, r));
     const webkeys::Values v = webkeys::values(keys);
 
     // Contacting.

@@ -55,6 +55,10 @@
 //   print K FILE              report K (0..9, as the print window numbers them) drawn by the
 //                             print run into the PDF file FILE, one copy, as the print window
 //                             does with a PDF file chosen as its printer
+//   publish hall|tour USER PASSWORD
+//                             the publishing window opened on the hall alone or the tournament
+//                             with its hall, the login typed and the run started, to the server
+//                             the program folder's MXV2.mxw names
 #include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
@@ -95,6 +99,8 @@
 #include "records/LoadTour.h"
 #include "setup/SetupLoad.h"
 #include "support/ScriptedWindows.h"
+#include "web/MariaDbConnection.h"
+#include "web/PublishRun.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -196,6 +202,12 @@ public:
     std::function<void(Popup)> choice;
     void showPopup(Popup menu) override {
         if (choice) std::exchange(choice, nullptr)(menu);
+    }
+    // The publishing window runs with the login "publish" typed, without its pauses.
+    QString user, password;
+    void showPublish(UploadMode mode) override {
+        publish::Run run;
+        run.Publish(user, password, mode);
     }
 };
 
@@ -404,6 +416,13 @@ public:
             }
             m_windows.games = m_windows.score1 = m_windows.score2 = QString();
             PlayRoot_MouseDown(e, PopButton::Right);
+        } else if (cmd == u"publish") {
+            args(3, 3);
+            if (w[1] != u"hall" && w[1] != u"tour") fail(QStringLiteral("publish hall|tour USER PASSWORD"));
+            m_windows.user = w[2];
+            m_windows.password = w[3];
+            m_c.windows->showPublish(w[1] == u"hall" ? WindowService::UploadMode::Hall
+                                                     : WindowService::UploadMode::Tournament);
         } else if (cmd == u"clock") {
             args(0, 0);
             out() << m_c.play.sim.clockText() << '\n';
@@ -655,6 +674,7 @@ int main(int argc, char** argv) {
     NoEnd end;
     Windows windows;
     RandomNumbers random(seed);
+    MariaDbConnection sql;
     c.messages = &messages;
     c.errors = &errors;
     c.fileDialog = &dialogs;
@@ -663,6 +683,7 @@ int main(int argc, char** argv) {
     c.programEnd = &end;
     c.windows = &windows;
     c.random = &random;
+    c.sql = &sql;
     QObject::connect(&c.app.frame, &FrameState::messageFlashed, &c.app.frame,
                      [&shown](const QString& text) { shown.add(text); });
 
