@@ -221,7 +221,8 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
             view.lblMess = QStringLiteral("Uploading successful");
             view.lamp = Lamp::Green;
             Outcome o = finish({End::Close, Focus::None, true});
-            view.lamp = Lamp::Green;
+            view.lamp = Lamp::Green; // the lamp stays lit while the message is read
+            show();
             c.msgBox((hallExists ? QStringLiteral("Pool hall successfully updated.")
                                  : QStringLiteral("Pool hall successfully published.  Use the "
                                                   "hyperlink at the bottom right to view your "
@@ -254,6 +255,7 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
         view.lblMess = QStringLiteral("Uploading successful");
         Outcome o = finish({End::Close, Focus::None, true});
         view.lamp = Lamp::Green;
+        show();
         c.msgBox((tourExists ? QStringLiteral("Tournament successfully updated.  Click the link "
                                               "at the top-right corner of tournament setup to "
                                               "access the listing.")

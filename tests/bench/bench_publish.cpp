@@ -12,6 +12,7 @@
 #include "web/MariaDbServer.h"
 #include "web/PublishRun.h"
 #include "web/WebKeys.h"
+#include "web/WebRows.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -124,7 +125,7 @@ private slots:
         for (const auto& [text, values] : sql.sent) statements.append(composed(bare, text, values));
         mysql_close(bare);
 
-        std::vector<double> program, plain;
+        std::vector<double> program, plain, rows, save;
         for (int i = 0; i < 41; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -141,14 +142,25 @@ private slots:
             }
             mysql_close(bare);
             plain.push_back(double(timer.nsecsElapsed()));
+            // What of the run is not the statements: composing the rows, saving the tournament.
+            timer.restart();
+            Hquery(u"hallone"_qs, -1);
+            Mquery(u"hallone"_qs, -1);
+            rows.push_back(double(timer.nsecsElapsed()));
+            timer.restart();
+            QVERIFY(SaveTour());
+            save.push_back(double(timer.nsecsElapsed()));
         }
         const double p = median(program), b = median(plain);
         qInfo().noquote() << QStringLiteral("Publish of a 64-player tournament with its hall: "
                                             "median %1 ms; the bare statements %2 ms; ratio %3 "
-                                            "(target 1.5)")
+                                            "(target 1.5); of the run, composing the rows "
+                                            "%4 ms, saving the tournament %5 ms")
                                  .arg(p / 1e6, 0, 'f', 2)
                                  .arg(b / 1e6, 0, 'f', 2)
-                                 .arg(p / b, 0, 'f', 2);
+                                 .arg(p / b, 0, 'f', 2)
+                                 .arg(median(rows) / 1e6, 0, 'f', 2)
+                                 .arg(median(save) / 1e6, 0, 'f', 2);
         c.sql = nullptr;
         server.stop();
     }

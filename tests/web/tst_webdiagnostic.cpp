@@ -9,6 +9,17 @@
 #include <QTest>
 
 namespace {
+// Message boxes that note the lamp the window last showed as each one shows.
+class LampAtMessage : public MessageService {
+public:
+    publish::Lamp shown = publish::Lamp::Unlit;
+    QList<publish::Lamp> lamps;
+    int show(const QString&, int style, const QString&) override {
+        lamps.append(shown);
+        return Msg::firstAnswer(style);
+    }
+};
+
 // Keys whose stored forms are plain to see; what they decipher to is never shown.
 void writeKeys(const QString& path, const QString& host) {
     QCOMPARE(webkeys::write(path, webkeys::registered(u"Zt{lu"_qs, u"zlj{l|"_qs, host, u"W{isv"_qs)),
@@ -77,7 +88,8 @@ private slots:
     }
 
     // A run in local test mode connects with the local keys and links its records to the local
-    // server's site; the hall keeps its own address.
+    // server's site; the hall keeps its own address. The green lamp shows while the success is
+    // told.
     void localRun() {
         TestContext t;
         AppContext& c = t.app();
@@ -91,7 +103,11 @@ private slots:
         t.sql.answerNext({});
         t.sql.answerNext({{}, 1, {}, 0});
         publish::Run run;
+        LampAtMessage told;
+        run.stageShown = [&] { told.shown = run.view.lamp; };
+        c.messages = &told;
         QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, WindowService::UploadMode::Hall, true).published);
+        QCOMPARE(told.lamps, QList<publish::Lamp>{publish::Lamp::Green});
         QCOMPARE(t.sql.logins.value(0).host, u"127.0.0.1"_qs);
         QCOMPARE(t.sql.logins.value(0).port, quint16(3399));
         QCOMPARE(c.mytour.WebLink.text(), publish::LocalInfoUrl + u"webtour.php?tourid=T9"_qs);

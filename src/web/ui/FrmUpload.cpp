@@ -136,6 +136,7 @@ FrmUpload::FrmUpload(QWidget* parent)
                       QStringLiteral("color: #00C0C0;"), Qt::AlignHCenter | Qt::AlignTop);
     m_example->setObjectName(QStringLiteral("Label3"));
     m_example->setTextFormat(Qt::PlainText);
+    m_example->setWordWrap(false); // an address is one line
     m_example->setCursor(Qt::PointingHandCursor);
     m_example->installEventFilter(this);
     QObject::connect(m_publish, &QPushButton::clicked, this, [this] { Publish(); });
