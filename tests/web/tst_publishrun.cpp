@@ -77,7 +77,7 @@ class TestPublishRun : public QObject {
 private slots:
     void initTestCase() {
         if (!MariaDbServer::installed())
-            QSKIP("The MariaDB server binaries (mariadbd, mariadb-install-db) are not installed");
+            QFAIL("The MariaDB server binaries (mariadbd, mariadb-install-db) are not installed");
         m_server = new MariaDbServer;
         QVERIFY2(m_server->start(), qPrintable(m_server->error()));
         QFile tables(tablesFile);

@@ -100,7 +100,7 @@ PoolAnimations::PoolAnimations(Pool& pool)
     }
     m_lblLocal = new QLabel(QStringLiteral("Local server"), chart);
     m_lblLocal->setObjectName(QStringLiteral("lblLocal"));
-    m_lblLocal->setGeometry(twips::rect(9195, 9705, 1455, 240));
+    m_lblLocal->setGeometry(twips::rect(9195, 9930, 1455, 195)); // under the chart's frame
     m_lblLocal->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     QPalette lp = m_lblLocal->palette();
     lp.setColor(QPalette::WindowText, vbcolour::toQColor(0x000000FF));
