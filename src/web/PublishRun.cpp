@@ -129,8 +129,9 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
         return refuse(QStringLiteral("The user name may have at most %1 characters.")
                           .arg(WebUserWidth),
                       Focus::User);
-    // Every tournament without an id would share one row.
-    if (tournament && c.mytour.Tid.isEmpty())
+    // Every tournament without an id would share one row; a new tournament holds the
+    // placeholder until its first save gives it one.
+    if (tournament && (c.mytour.Tid.isEmpty() || c.mytour.Tid.text() == u"XXXXXXXX"))
         return stop(QStringLiteral("This tournament has no id, so it cannot be published."));
 
     // The keys; the local test server's address serves this run's links alone.

@@ -203,7 +203,7 @@ public:
     void showPopup(Popup menu) override {
         if (choice) std::exchange(choice, nullptr)(menu);
     }
-    // The publishing window runs with the login "publish" typed, without its pauses.
+    // The publishing window runs with the login "publish" gave, without its pauses.
     QString user, password;
     void showPublish(UploadMode mode) override {
         publish::Run run;
@@ -418,7 +418,8 @@ public:
             PlayRoot_MouseDown(e, PopButton::Right);
         } else if (cmd == u"publish") {
             args(3, 3);
-            if (w[1] != u"hall" && w[1] != u"tour") fail(QStringLiteral("publish hall|tour USER PASSWORD"));
+            if (w[1] != u"hall" && w[1] != u"tour")
+                fail(QStringLiteral("publish hall|tour USER PASSWORD"));
             m_windows.user = w[2];
             m_windows.password = w[3];
             m_c.windows->showPublish(w[1] == u"hall" ? WindowService::UploadMode::Hall
