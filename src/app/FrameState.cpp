@@ -76,6 +76,19 @@ void FrameState::setText(FrameText t, const QString& text) {
     emit textChanged(t);
 }
 
+void FrameState::showHallLink(const QString& toolTip) {
+    if (m_hallLinkShown && m_hallLinkTip == toolTip) return;
+    m_hallLinkShown = true;
+    m_hallLinkTip = toolTip;
+    emit hallLinkChanged();
+}
+
+void FrameState::setLocalServer(bool on) {
+    if (m_localServer == on) return;
+    m_localServer = on;
+    emit localServerChanged();
+}
+
 void FrameState::showChampion(const QString& champion, const QString& tourName,
                               const QString& calcWinner) {
     m_champion = {true, champion, tourName, calcWinner, Champion::HomeLeft, Champion::HomeTop};

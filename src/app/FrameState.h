@@ -94,6 +94,16 @@ public:
     // The player info panel closes, through its own Close, when it is open.
     void closeInfoPanel() { emit infoPanelClosing(); }
 
+    // The hall page link Image4: shown once the hall is published, its tooltip the hall's name
+    // followed by " on the Web".
+    bool hallLinkShown() const { return m_hallLinkShown; }
+    const QString& hallLinkTip() const { return m_hallLinkTip; }
+    void showHallLink(const QString& toolTip);
+    // Local test mode: the label lblLocal ("Local server") shows; publishing goes to the local
+    // test server.
+    bool localServer() const { return m_localServer; }
+    void setLocalServer(bool on);
+
 signals:
     void itemChanged(MenuItem m);
     void textChanged(FrameText t);
@@ -101,6 +111,8 @@ signals:
     void championMoved();
     void messageFlashed(const QString& text);
     void infoPanelClosing();
+    void hallLinkChanged();
+    void localServerChanged();
 
 private:
     // Sets one attribute of item m; only a change is signalled.
@@ -115,4 +127,7 @@ private:
     std::array<Item, size_t(MenuItem::Count)> m_items;
     std::array<QString, size_t(FrameText::Count)> m_texts;
     Champion m_champion;
+    bool m_hallLinkShown = false;
+    QString m_hallLinkTip;
+    bool m_localServer = false;
 };

@@ -56,6 +56,15 @@ QUrl hallPage(const QString& infoUrl, const QString& webUser) {
     return link;
 }
 
+QUrl tourPage(const QString& infoUrl, const QString& tourId) {
+    QUrl link = onBase(infoUrl, QStringLiteral("webtour.php"));
+    if (link.isEmpty()) return {};
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("tourid"), encoded(tourId));
+    link.setQuery(query);
+    return link;
+}
+
 QUrl signUp(const QString& infoUrl, qint32 installationId, const QString& hall, const QString& city,
             const QString& email) {
     QUrl link = onBase(infoUrl, QStringLiteral("user.php"));

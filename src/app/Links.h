@@ -23,6 +23,8 @@ QUrl helpFile(const QString& appPath);
 QUrl faq(const QString& infoUrl);
 QUrl home(const QString& infoUrl);
 QUrl hallPage(const QString& infoUrl, const QString& webUser);
+// webtour.php with the tournament id.
+QUrl tourPage(const QString& infoUrl, const QString& tourId);
 // user.php with softid "A<id>_", client "<hall>/<city>" and, when the hall has one, email.
 QUrl signUp(const QString& infoUrl, qint32 installationId, const QString& hall, const QString& city,
             const QString& email);

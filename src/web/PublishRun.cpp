@@ -7,7 +7,6 @@
 #include "web/WebKeys.h"
 #include "web/WebRows.h"
 
-#include <QDir>
 
 namespace publish {
 
@@ -61,6 +60,7 @@ bool hallBookkeeping(const QString& user) {
     HallRecord& h = c.myhall;
     if (h.WebUser.text() == user && h.Published != 0) return true;
     h.WebUser = user.left(WebUserWidth);
+    c.app.frame.showHallLink(h.Hall.text() + QStringLiteral(" on the Web"));
     h.Published = -1;
     return SaveHall();
 }
@@ -129,8 +129,9 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
         return refuse(QStringLiteral("The user name may have at most %1 characters.")
                           .arg(WebUserWidth),
                       Focus::User);
-    // Every tournament without an id would share one row.
-    if (tournament && c.mytour.Tid.isEmpty())
+    // Every tournament without an id would share one row; a new tournament holds the
+    // placeholder until its first save gives it one.
+    if (tournament && (c.mytour.Tid.isEmpty() || c.mytour.Tid.text() == u"XXXXXXXX"))
         return stop(QStringLiteral("This tournament has no id, so it cannot be published."));
 
     // The keys; the local test server's address serves this run's links alone.
@@ -138,19 +139,8 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
     const QString keysPath =
         c.appPath + (localTest ? webkeys::LocalFileName : webkeys::LiveFileName);
     WebKeysRecord keys;
-    switch (webkeys::read(keysPath, keys)) {
-    case webkeys::Read::Ok: break;
-    case webkeys::Read::Missing:
-        return stop(QStringLiteral("The Web Keys are not registered: the file %1 is missing.  "
-                                   "Please register the 4 Web Keys exactly as supplied "
-                                   "(double-click a box of the hall setup) and retry.")
-                        .arg(QDir::toNativeSeparators(keysPath)));
-    case webkeys::Read::Damaged:
-        return stop(QStringLiteral("The Web Keys are not registered: the file %1 is damaged.  "
-                                   "Please register the 4 Web Keys again, exactly as supplied "
-                                   "(double-click a box of the hall setup), and retry.")
-                        .arg(QDir::toNativeSeparators(keysPath)));
-    }
+    if (const webkeys::Read r = webkeys::read(keysPath, keys); r != webkeys::Read::Ok)
+        return stop(webkeys::notRegistered(keysPath, r));
     const webkeys::Values v = webkeys::values(keys);
 
     // Contacting.
@@ -232,7 +222,8 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
             view.lblMess = QStringLiteral("Uploading successful");
             view.lamp = Lamp::Green;
             Outcome o = finish({End::Close, Focus::None, true});
-            view.lamp = Lamp::Green;
+            view.lamp = Lamp::Green; // the lamp stays lit while the message is read
+            show();
             c.msgBox((hallExists ? QStringLiteral("Pool hall successfully updated.")
                                  : QStringLiteral("Pool hall successfully published.  Use the "
                                                   "hyperlink at the bottom right to view your "
@@ -265,6 +256,7 @@ Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
         view.lblMess = QStringLiteral("Uploading successful");
         Outcome o = finish({End::Close, Focus::None, true});
         view.lamp = Lamp::Green;
+        show();
         c.msgBox((tourExists ? QStringLiteral("Tournament successfully updated.  Click the link "
                                               "at the top-right corner of tournament setup to "
                                               "access the listing.")

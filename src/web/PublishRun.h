@@ -39,6 +39,9 @@ struct Outcome {
 // mode instead of the hall's.
 inline const QString LocalInfoUrl = QStringLiteral("http://localhost/marovex/");
 
+// The tournament the publishing window's example link shows.
+inline const QString ExampleTourId = QStringLiteral("MXDEMO01");
+
 // The longest account name the hall record keeps.
 constexpr int WebUserWidth = 15;
 

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
+#include "records/TourCommands.h"
 #include "setup/Validation.h"
 
 namespace frmtour {
@@ -19,6 +20,10 @@ void cmdPublish_Click() {
                  Msg::OkOnly);
         return;
     }
+    if (!SaveTour()) return;
+    if (c.msgBox(QStringLiteral("You must be connected to the Internet...  Continue?"),
+                 Msg::YesNo) != Msg::Yes)
+        return;
     c.windows->showPublish(WindowService::UploadMode::Tournament);
 }
 

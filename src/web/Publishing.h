@@ -2,7 +2,7 @@
 
 namespace frmtour {
 // The setup window's "Upload...": locks the setup when it is not locked, asks for a web status,
-// then opens the publishing window on the tournament. The window lets the box being edited
-// commit first.
+// saves the tournament, asks whether the computer is online, then opens the publishing window
+// on the tournament. The window lets the box being edited commit first.
 void cmdPublish_Click();
 } // namespace frmtour

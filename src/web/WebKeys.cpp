@@ -5,6 +5,7 @@
 #include "platform/OneRecordFile.h"
 #include "platform/RunError.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace webkeys {
@@ -18,6 +19,19 @@ Read read(const QString& path, WebKeysRecord& into) {
     case RecordFile::Whole::WrongLength: break;
     }
     return Read::Damaged;
+}
+
+QString notRegistered(const QString& path, Read r) {
+    const QString file = QDir::toNativeSeparators(path);
+    if (r == Read::Missing)
+        return QStringLiteral("The Web Keys are not registered: the file %1 is missing.  Please "
+                              "register the 4 Web Keys exactly as supplied (double-click a box "
+                              "of the hall setup) and retry.")
+            .arg(file);
+    return QStringLiteral("The Web Keys are not registered: the file %1 is damaged.  Please "
+                          "register the 4 Web Keys again, exactly as supplied (double-click a "
+                          "box of the hall setup), and retry.")
+        .arg(file);
 }
 
 RecordFile::Save write(const QString& path, const WebKeysRecord& record) {

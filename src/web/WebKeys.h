@@ -39,6 +39,9 @@ enum class Read {
 // Reads the keys file without creating it. `into` changes only on Ok.
 Read read(const QString& path, WebKeysRecord& into);
 
+// What the user is told when the keys file at `path` cannot be used (`r` not Ok).
+QString notRegistered(const QString& path, Read r);
+
 // Writes the record whole, readable by its owner alone.
 RecordFile::Save write(const QString& path, const WebKeysRecord& record);
 

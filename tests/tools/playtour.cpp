@@ -63,6 +63,10 @@
 //   allot PCT                 PCT typed into the prize allotment box and the box left
 //   calcutta                  Pool= and Beneficiary= (the total less the pool), then k|amount
 //                             of Calcutta places 1..8 as the summary shows them
+//   publish hall|tour USER PASSWORD
+//                             the publishing window opened on the hall alone or the tournament
+//                             with its hall, the login typed and the run started, to the server
+//                             the program folder's MXV2.mxw names
 #include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
@@ -104,6 +108,8 @@
 #include "records/LoadTour.h"
 #include "setup/SetupLoad.h"
 #include "support/ScriptedWindows.h"
+#include "web/MariaDbConnection.h"
+#include "web/PublishRun.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -206,6 +212,12 @@ public:
     std::function<void(Popup)> choice;
     void showPopup(Popup menu) override {
         if (choice) std::exchange(choice, nullptr)(menu);
+    }
+    // The publishing window runs with the login "publish" gave, without its pauses.
+    QString user, password;
+    void showPublish(UploadMode mode) override {
+        publish::Run run;
+        run.Publish(user, password, mode);
     }
 };
 
@@ -419,6 +431,14 @@ public:
             PlayRoot_MouseDown(e, PopButton::Right);
         } else if (cmd == u"bid" || cmd == u"allot" || cmd == u"calcutta") {
             calcutta(w);
+        } else if (cmd == u"publish") {
+            args(3, 3);
+            if (w[1] != u"hall" && w[1] != u"tour")
+                fail(QStringLiteral("publish hall|tour USER PASSWORD"));
+            m_windows.user = w[2];
+            m_windows.password = w[3];
+            m_c.windows->showPublish(w[1] == u"hall" ? WindowService::UploadMode::Hall
+                                                     : WindowService::UploadMode::Tournament);
         } else if (cmd == u"clock") {
             args(0, 0);
             out() << m_c.play.sim.clockText() << '\n';
@@ -713,6 +733,7 @@ int main(int argc, char** argv) {
     NoEnd end;
     Windows windows;
     RandomNumbers random(seed);
+    MariaDbConnection sql;
     c.messages = &messages;
     c.errors = &errors;
     c.fileDialog = &dialogs;
@@ -721,6 +742,7 @@ int main(int argc, char** argv) {
     c.programEnd = &end;
     c.windows = &windows;
     c.random = &random;
+    c.sql = &sql;
     QObject::connect(&c.app.frame, &FrameState::messageFlashed, &c.app.frame,
                      [&shown](const QString& text) { shown.add(text); });
 

@@ -9,6 +9,7 @@
 //   recdump --new-hal OUT            a first-run hall record
 //   recdump --new-plr N OUT          a player database of N active players (1..9999), each
 //                                    with distinct card data that the card's checks accept
+//   recdump FILE.mxw                 the web keys as stored: User=, Password=, Host=, DB=
 //   recdump --roundtrip IN OUT       reads IN and writes it again as OUT (same kind)
 #include "BuildSettings.h"
 #include "context/AppContext.h"
@@ -20,6 +21,7 @@
 #include "records/PlayerRecord.h"
 #include "records/TourFile.h"
 #include "records/LoadTour.h"
+#include "web/WebKeys.h"
 
 #include <cstdio>
 #include <utility>
@@ -88,7 +90,7 @@ private:
 };
 
 int usage() {
-    err() << "usage: recdump FILE.tor | FILE.hal | FILE.plr | --new-tor OUT | --new-hal OUT"
+    err() << "usage: recdump FILE.tor | FILE.hal | FILE.plr | FILE.mxw | --new-tor OUT | --new-hal OUT"
              " | --new-plr N OUT | --roundtrip IN OUT\n";
     return 2;
 }
@@ -105,10 +107,18 @@ bool isHal(const QString& path) {
 bool isPlr(const QString& path) {
     return hasSuffix(path, "plr");
 }
+bool isMxw(const QString& path) {
+    return hasSuffix(path, "mxw");
+}
 
 int failed(const QString& message) {
     err() << message << '\n';
     return 1;
+}
+
+int readMxw(const QString& path, WebKeysRecord& r) {
+    const webkeys::Read got = webkeys::read(path, r);
+    return got == webkeys::Read::Ok ? 0 : failed(webkeys::notRegistered(path, got));
 }
 
 int saveTor(const QString& path, const TourRecord& r) {
@@ -305,6 +315,13 @@ int main(int argc, char** argv) {
             if (int rc = readPlr(args[1], records)) return rc;
             return savePlr(args[2], records);
         }
+        if (isMxw(args[1])) {
+            WebKeysRecord r;
+            if (int rc = readMxw(args[1], r)) return rc;
+            if (webkeys::write(args[2], r) != RecordFile::Save::Ok)
+                return failed(QStringLiteral("cannot write %1").arg(args[2]));
+            return 0;
+        }
         return failed(QStringLiteral("not a known file kind: %1").arg(args[1]));
     }
     if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) return usage();
@@ -326,6 +343,11 @@ int main(int argc, char** argv) {
             dump(records[n]);
         }
         return 0;
+    }
+    if (isMxw(args[0])) {
+        WebKeysRecord r;
+        if (int rc = readMxw(args[0], r)) return rc;
+        return dump(r);
     }
     return failed(QStringLiteral("not a known file kind: %1").arg(args[0]));
 }

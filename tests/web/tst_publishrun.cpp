@@ -77,7 +77,7 @@ class TestPublishRun : public QObject {
 private slots:
     void initTestCase() {
         if (!MariaDbServer::installed())
-            QSKIP("The MariaDB server binaries (mariadbd, mariadb-install-db) are not installed");
+            QFAIL("The MariaDB server binaries (mariadbd, mariadb-install-db) are not installed");
         m_server = new MariaDbServer;
         QVERIFY2(m_server->start(), qPrintable(m_server->error()));
         QFile tables(tablesFile);
@@ -278,6 +278,9 @@ private slots:
         QTest::newRow("no tournament id")
             << u"hallone"_qs << u"cue"_qs << u"good"_qs << u"-"_qs
             << u"This tournament has no id, so it cannot be published."_qs << false;
+        QTest::newRow("placeholder id of a tournament never saved")
+            << u"hallone"_qs << u"cue"_qs << u"good"_qs << u"X"_qs
+            << u"This tournament has no id, so it cannot be published."_qs << false;
     }
     void failures() {
         QFETCH(QString, user);
@@ -292,12 +295,13 @@ private slots:
         if (keys == u"down") writeKeys(u"pub"_qs, u"db secret"_qs, u"127.0.0.1:1"_qs);
         if (keys == u"badlogin") writeKeys(u"pub"_qs, u"not it"_qs, host());
         if (sqlBefore == u"-") c.mytour.Tid = QString();
-        else if (!sqlBefore.isEmpty()) QVERIFY(m_server->run(sqlBefore.toUtf8()));
+        else if (sqlBefore == u"X") c.mytour.Tid = u"XXXXXXXX"_qs;
+        else if (sqlBefore.startsWith(u"ALTER")) QVERIFY(m_server->run(sqlBefore.toUtf8()));
         const QByteArray tour = record::toBytes(c.mytour), hall = record::toBytes(c.myhall);
 
         publish::Run run;
         const publish::Outcome o = run.Publish(user, password, Mode::Tournament);
-        if (!sqlBefore.isEmpty() && sqlBefore != u"-")
+        if (sqlBefore.startsWith(u"ALTER"))
             QVERIFY(m_server->run("ALTER TABLE pubdb.tournament ADD COLUMN `Pay98` TEXT;"));
         QVERIFY(!o.published);
         QFETCH(bool, backToLogin);

@@ -1,3 +1,4 @@
+#include "play/PlayerDatabase.h"
 #include "records/PayoutTable.h"
 #include "support/ScriptedClock.h"
 #include "support/TestContext.h"
@@ -316,6 +317,45 @@ private slots:
         QCOMPARE(u.parameters.size(), 224);
         QCOMPARE(u.parameters.mid(222), (QStringList{u"T7"_qs, u"hallone"_qs}));
         QVERIFY(u.parameters.contains(u"Note"_qs));
+    }
+
+    // The final places of players on the chart: each player once, at the highest position
+    // the alias stands on, by full name; a shared place lists the higher position first. Paid
+    // places take the setup's names and amounts, the others their fixed names.
+    void finalPlaces_data() {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("prize");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("players");
+        QTest::newRow("champion") << 1 << u"231.00"_qs << u"1st place    "_qs << u"Full name 1"_qs;
+        QTest::newRow("second") << 2 << u"--------"_qs << u"2nd place    "_qs << u"Full name 2"_qs;
+        QTest::newRow("third") << 3 << u"--------"_qs << u"3rd place    "_qs << u"Full name 3"_qs;
+        QTest::newRow("fourth") << 4 << u"--------"_qs << u"4th place    "_qs << u"Full name 4"_qs;
+        QTest::newRow("shared fifth") << 5 << u"--------"_qs << u"5th - 6th    "_qs
+                                      << u"Full name 5 - Full name 6"_qs;
+        QTest::newRow("nobody yet") << 6 << u"--------"_qs << u"7th - 8th    "_qs << QString();
+        QTest::newRow("unpaid, with a player") << 12 << u"--------"_qs << u"49th to 64th"_qs
+                                               << u"Full name 7"_qs;
+    }
+    void finalPlaces() {
+        QFETCH(int, place);
+        Database db(7);
+        db.c().setup.payoutGrid.amount(0) = purse::Cell::of(231);
+        db.c().setup.payoutGrid.amount(1) = purse::Cell::of(0);
+        for (int p : {255, 127, 126, 96}) db.at(p, u"P1"_qs); // the champion's way up
+        for (int p : {254, 128}) db.at(p, u"P2"_qs);
+        db.at(252, u"P3"_qs);
+        db.at(250, u"P4"_qs);
+        db.at(245, u"P5"_qs);
+        db.at(124, u"P6"_qs);
+        db.at(1, u"P7"_qs);
+        db.at(2, u"Bye"_qs);
+        db.at(3, u"N/A"_qs);
+        const webrow::FinalPlaces f = webrow::VarResult();
+        QTEST(f.webPrize(place), "prize");
+        QTEST(f.webPlace(place), "name");
+        QTEST(f.webPlayer(place), "players");
+        QVERIFY(db.t.errors.reports.isEmpty());
     }
 
     void monthNumber_data() {

@@ -177,10 +177,14 @@ void Pool::Form_Load() {
     m_calc->reset();
     c.app.debugArmed = false;
     const HallRecord& hall = c.myhall;
-    if (hall.Published == -1) {
-        m_image4->setToolTip(hall.Hall.text() + QStringLiteral(" on the Web"));
-        m_image4->show();
-    }
+    // Publishing shows the link later through the frame.
+    const auto showHallLink = [this] {
+        m_image4->setToolTip(ctx().app.frame.hallLinkTip());
+        m_image4->setVisible(ctx().app.frame.hallLinkShown());
+    };
+    connect(&c.app.frame, &FrameState::hallLinkChanged, this, showHallLink);
+    if (hall.Published == -1) c.app.frame.showHallLink(hall.Hall.text() + QStringLiteral(" on the Web"));
+    showHallLink();
     // Building the chart, the tables and the lists reads pictures and may fail in part; each
     // part goes on past the failure of another.
     guard(tag, [&] { m_chart->createPositions(); });

@@ -15,6 +15,7 @@
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
 #include "players/ui/PlayerInfoPanel.h"
+#include "web/WebDiagnostic.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -86,6 +87,28 @@ PoolAnimations::PoolAnimations(Pool& pool)
     m_label6->setObjectName(QStringLiteral("Label6"));
     m_label6->setGeometry(twips::rect(1500, 8895, 195, 195));
     m_label6->installEventFilter(this);
+    // Laid out like a rack of balls near the bottom right of the chart.
+    static constexpr QPoint debugSpots[10] = {{9195, 8955}, {9450, 8820}, {9705, 8685},
+                                              {9930, 8565}, {9330, 9210}, {9555, 9060},
+                                              {9795, 8925}, {10050, 8805}, {9465, 9435},
+                                              {9690, 9300}};
+    for (int i = 0; i < 10; ++i) {
+        QLabel* spot = new QLabel(chart);
+        spot->setObjectName(QStringLiteral("imaDebug%1").arg(i));
+        spot->setGeometry(twips::rect(debugSpots[i].x(), debugSpots[i].y(), i == 9 ? 225 : 240, 240));
+        spot->installEventFilter(this);
+        m_imaDebug[size_t(i)] = spot;
+    }
+    m_lblLocal = new QLabel(QStringLiteral("Local server"), chart);
+    m_lblLocal->setObjectName(QStringLiteral("lblLocal"));
+    m_lblLocal->setGeometry(twips::rect(9195, 9930, 1455, 195)); // under the chart's frame
+    m_lblLocal->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+    QPalette lp = m_lblLocal->palette();
+    lp.setColor(QPalette::WindowText, vbcolour::toQColor(0x000000FF));
+    m_lblLocal->setPalette(lp);
+    m_lblLocal->setVisible(ctx().app.frame.localServer());
+    connect(&ctx().app.frame, &FrameState::localServerChanged, m_lblLocal,
+            [this] { m_lblLocal->setVisible(ctx().app.frame.localServer()); });
 
     m_timer10.setObjectName(QStringLiteral("Timer10"));
     m_timer10.setInterval(100);
@@ -263,6 +286,12 @@ bool PoolAnimations::eventFilter(QObject* watched, QEvent* event) {
         Label6_DblClick();
         return true;
     }
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 10; ++i)
+            if (watched == m_imaDebug[size_t(i)]) {
+                webdiag::imaDebug_DblClick(i);
+                return true;
+            }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto box = m_infoBoxes.constFind(watched);
         if (box != m_infoBoxes.cend()) {

@@ -40,6 +40,9 @@ public:
     QWidget* PicWin() const { return m_picWin; }
     QLabel* PicTroph() const { return m_picTroph; }
     QLabel* Label6() const { return m_label6; }
+    // The hidden diagnostic's ten spots, and the local test mode's label.
+    QLabel* imaDebug(int i) const { return m_imaDebug.at(size_t(i)); }
+    QLabel* lblLocal() const { return m_lblLocal; }
     QTimer* Timer10() { return &m_timer10; }
     QTimer* Timer6() { return &m_timer6; }
     QTimer* Timer13() { return &m_timer13; }
@@ -82,6 +85,8 @@ private:
     QLabel* m_picTroph = nullptr;
     std::array<QLabel*, 3> m_lines{}; // lblWinTour, Label5, lblCalcWinner
     QLabel* m_label6 = nullptr;
+    std::array<QLabel*, 10> m_imaDebug{};
+    QLabel* m_lblLocal = nullptr;
     QTimer m_timer10;
     QTimer m_timer6;
     QTimer m_timer13;

@@ -19,7 +19,8 @@ QString keysPath() {
 } // namespace
 
 FrmAccess::FrmAccess(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAccess"));
     setWindowTitle(QStringLiteral("Marovex / Web Keys"));
     setFixedSize(twips::toPx(4875), twips::toPx(2970));
@@ -47,10 +48,18 @@ FrmAccess::FrmAccess(QWidget* parent)
         m_key[i]->setFont(f);
     }
     m_key[1]->setEchoMode(QLineEdit::Password);
-    m_register = new QPushButton(QStringLiteral("Register new Web keys"), this);
+    m_register = new QPushButton(this);
     m_register->setObjectName(QStringLiteral("Command1"));
     m_register->setGeometry(twips::rect(3225, 1695, 1140, 600));
-    m_register->setFont(f);
+    m_register->setAccessibleName(QStringLiteral("Register new Web keys"));
+    // The caption wraps inside the button, as it is too wide for one line.
+    auto* caption = new QLabel(QStringLiteral("Register new Web keys"), m_register);
+    caption->setObjectName(QStringLiteral("Command1Caption"));
+    caption->setGeometry(m_register->rect().adjusted(3, 2, -3, -2));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setWordWrap(true);
+    caption->setFont(f);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(m_register, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

@@ -1,5 +1,6 @@
 #include "web/ui/FrmUpload.h"
 
+#include "app/Links.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
@@ -129,6 +130,15 @@ FrmUpload::FrmUpload(QWidget* parent)
                          "(internet connection required)."),
           rect(375, 5730, 4845, 435), fontfaces::font(Face::MSSerif, 8.25),
           QStringLiteral("color: #E0E0E0;"));
+    QFont link = fontfaces::font(Face::MSSansSerif, 8.25);
+    link.setUnderline(true);
+    m_example = label(this, QString(), rect(480, 6285, 4575, 210), link,
+                      QStringLiteral("color: #00C0C0;"), Qt::AlignHCenter | Qt::AlignTop);
+    m_example->setObjectName(QStringLiteral("Label3"));
+    m_example->setTextFormat(Qt::PlainText);
+    m_example->setWordWrap(false); // an address is one line
+    m_example->setCursor(Qt::PointingHandCursor);
+    m_example->installEventFilter(this);
     QObject::connect(m_publish, &QPushButton::clicked, this, [this] { Publish(); });
     QObject::connect(m_close, &QToolButton::clicked, this, [this] {
         if (!m_run.view.running) reject();
@@ -156,10 +166,20 @@ void FrmUpload::load(WindowService::UploadMode mode) {
     m_type->setText(mode == WindowService::UploadMode::Tournament
                         ? QStringLiteral("Publishing tournament")
                         : QStringLiteral("Publishing Hall Info"));
+    m_example->setText(links::tourPage(ctx().myhall.InfoUrl.text(), publish::ExampleTourId)
+                           .toDisplayString());
     if (const QScreen* s = screen()) {
         const QRect a = s->availableGeometry();
         move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 3);
     }
+}
+
+bool FrmUpload::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_example && e->type() == QEvent::MouseButtonRelease) {
+        ShellOpen(links::tourPage(ctx().myhall.InfoUrl.text(), publish::ExampleTourId));
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void FrmUpload::Show(WindowService::UploadMode mode) {
@@ -193,7 +213,8 @@ void FrmUpload::Publish() {
     if (m_run.view.running) return;
     m_publish->setEnabled(false);
     m_close->hide();
-    const publish::Outcome o = m_run.Publish(m_user->text(), m_password->text(), m_mode);
+    const publish::Outcome o = m_run.Publish(m_user->text(), m_password->text(), m_mode,
+                                                  ctx().app.frame.localServer());
     showView();
     if (o.end == publish::End::Close) {
         accept();

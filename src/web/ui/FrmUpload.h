@@ -25,12 +25,14 @@ public:
     QLineEdit* txtPassword() const { return m_password; }
     QPushButton* cmdPublish() const { return m_publish; }
     QLabel* lblMess() const { return m_mess; }
+    QLabel* Label3() const { return m_example; }
     const publish::Run& run() const { return m_run; }
     // The pauses between stages; tests leave them out.
     void setPauses(bool on) { m_pauses = on; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Publish();
@@ -48,4 +50,5 @@ private:
     QLineEdit* m_password = nullptr;
     QPushButton* m_publish = nullptr;
     QToolButton* m_close = nullptr;
+    QLabel* m_example = nullptr;
 };

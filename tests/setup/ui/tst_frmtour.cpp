@@ -8,6 +8,8 @@
 #include "platform/ui/Resources.h"
 #include "players/ui/PlayerDatabasePanel.h"
 #include "players/ui/RegistrationPanel.h"
+#include "records/TourCommands.h"
+#include "records/TourFile.h"
 #include "setup/Purse.h"
 #include "setup/SetupWindowProcedures.h"
 #include "setup/ui/FrmTour.h"
@@ -473,21 +475,28 @@ private slots:
     }
 
     // The flyer, manager and upload buttons let the box being edited commit, then run their
-    // procedures.
+    // procedures. The upload saves the tournament to its file and asks whether the computer is
+    // online before it opens the publishing window.
     void finalizeButtons_data() {
         QTest::addColumn<ButtonOf>("button");
         QTest::addColumn<QString>("opens");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("saved");
         QTest::newRow("flyer") << ButtonOf([](const Window& w) { return w.s()->cmdFlyer(); })
-                               << u"frmPrint 4"_qs;
+                               << u"frmPrint 4"_qs << QStringList() << false;
         QTest::newRow("manager") << ButtonOf([](const Window& w) { return w.s()->cmdManager(); })
-                                 << u"frmCalcutta"_qs;
+                                 << u"frmCalcutta"_qs << QStringList() << false;
         QTest::newRow("upload") << ButtonOf([](const Window& w) { return w.s()->cmdUpload(); })
-                                << u"frmUpload 1"_qs;
+                                << u"frmUpload 1"_qs
+                                << QStringList{u"You must be connected to the Internet...  Continue?"_qs}
+                                << true;
     }
     void finalizeButtons() {
         QFETCH(ButtonOf, button);
         Window w;
         w.t.completeSetup();
+        const QString file = w.c.dataPath + u"Spring.tor"_qs;
+        setTourFile(file, u"Spring.tor"_qs);
         w.r.WebLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
         w.f.setWebStatusChecked(0, true);
         w.f.setCalcuttaManagerVisible(true);
@@ -503,6 +512,11 @@ private slots:
         b->click();
         QTEST(w.t.windows.opened.value(0), "opens");
         QCOMPARE(feeWhenOpened, 12.0);
+        QTEST(w.t.messages.texts(), "asked");
+        QFETCH(bool, saved);
+        TourRecord there;
+        QCOMPARE(tourfile::read(file, there, nullptr), saved);
+        if (saved) QCOMPARE(there.EntryFee, 12.0);
     }
 
     // The label ticks and clears the box as the box itself does: an incomplete setup is

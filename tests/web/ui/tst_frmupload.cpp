@@ -1,3 +1,4 @@
+#include "platform/Twips.h"
 #include "support/TestContext.h"
 #include "web/WebKeys.h"
 #include "web/ui/FrmUpload.h"
@@ -53,6 +54,25 @@ private slots:
         QCOMPARE(t.sql.statements.size(), 4);
         QCOMPARE(t.sql.statements[0].parameters, QStringList{u"hallone"_qs});
         QCOMPARE(c.myhall.Published, qint16(-1));
+    }
+
+    // The tall form's example link: the example tournament's page under the hall's base
+    // address, opened through the shell on a click.
+    void exampleLink() {
+        TestContext t;
+        t.app().myhall.InfoUrl = u"https://pub.example/site/"_qs;
+        FrmUpload w;
+        w.load(Mode::Hall);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLabel* link = w.Label3();
+        QCOMPARE(link->geometry(), twips::rect(480, 6285, 4575, 210));
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        const QString page = u"https://pub.example/site/webtour.php?tourid="_qs + publish::ExampleTourId;
+        QCOMPARE(link->text(), page);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(t.shell.opened(), QList<QUrl>{QUrl(page)});
     }
 
     // A published hall opens the short form.
