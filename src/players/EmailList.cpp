@@ -35,6 +35,11 @@ QString path(const QString& dataPath) {
 
 Lines collect(OpenRecordFile& players, int playerCount) {
     Lines l;
+    if (playerCount > 0 && !players.isOpen()) {
+        l.read = false;
+        l.failedId = 1;
+        return l;
+    }
     // Records past the end of the file hold nobody.
     const int last = std::min(playerCount, players.count());
     PlayerRecord r;
@@ -63,7 +68,8 @@ Saved save(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (info.exists() && (!info.isFile() || !info.isWritable())) return Saved::ReadOnly;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return Saved::Failed;
+    // Unbuffered, so that a short write (a full disk) is seen here, before the commit.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Saved::Failed;
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return Saved::Failed;
