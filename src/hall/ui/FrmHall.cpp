@@ -253,8 +253,8 @@ void FrmHall::build() {
     m_txtPerP->setObjectName(u"txtPerP"_qs);
     m_txtPerP->setAlignment(Qt::AlignCenter);
     m_txtPerP->setCommitKeys(NumberBox::Enter);
-    m_txtPerP->setGeometry(twips::rect(9270, PrizeTop + 60, 720, RowHeight));
-    label(u"%"_qs, twips::rect(10020, PrizeTop + 90, 180, 240));
+    m_txtPerP->setGeometry(twips::rect(9240, PrizeTop + 60, 600, RowHeight));
+    label(u"%"_qs, twips::rect(9870, PrizeTop + 90, 150, 240));
     connect(m_txtPerP, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
     auto prizeDone = [this](const QString& refusal) {
         if (!refusal.isEmpty()) msg(refusal, Msg::OkOnly);
@@ -274,7 +274,7 @@ void FrmHall::build() {
     m_command3 = new QPushButton(u"Simulate payout"_qs, this);
     m_command3->setObjectName(u"Command3"_qs);
     m_command3->setAutoDefault(false);
-    m_command3->setGeometry(twips::rect(10260, PrizeTop + 30, 1470, 330));
+    m_command3->setGeometry(twips::rect(10290, PrizeTop + 30, 1440, 330));
     connect(m_command3, &QPushButton::clicked, this, [this] {
         commitPending();
         Command3_Click();
@@ -288,7 +288,7 @@ void FrmHall::build() {
           twips::rect(6690, DefaultsTop, 4500, 225))
         ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     auto* races = new QGroupBox(u"Default race"_qs, this);
-    races->setGeometry(twips::rect(6690, DefaultsTop + 240, 5040, 930));
+    races->setGeometry(twips::rect(6690, DefaultsTop + 240, 4770, 930));
     for (int i = 0; i < tourdefaults::RaceCount; ++i) {
         const int left = 120 + (i % 3) * 1650;
         const int top = 270 + (i / 3) * 330;
@@ -306,12 +306,12 @@ void FrmHall::build() {
         m_txtOF(i) = box;
     }
     auto* features = new QGroupBox(u"Additional default tournament features and highlights"_qs, this);
-    features->setGeometry(twips::rect(6690, DefaultsTop + 1200, 5040, 1170));
+    features->setGeometry(twips::rect(6690, DefaultsTop + 1200, 4770, 1170));
     for (int i = 0; i < FeatureCount; ++i) {
         auto* box = new QLineEdit(features);
         box->setObjectName(u"txtADD%1"_qs.arg(i));
         box->setMaxLength(60);
-        box->setGeometry(twips::rect(90, 180 + i * 195, 4860, 195));
+        box->setGeometry(twips::rect(90, 180 + i * 195, 4590, 195));
         box->setFrame(false);
         m_txtADD(i) = box;
     }
@@ -341,9 +341,9 @@ void FrmHall::build() {
 
     // Help icons beside their sections; 4 is hidden.
     const std::array<QPoint, 10> helpAt{
-        {{11460, DefaultsTop + 1200}, {CaptionLeft + ListingWidth + 60, ListingTop}, {9360, 660}, {11460, DefaultsTop + 240},
+        {{11490, DefaultsTop + 1200}, {CaptionLeft + ListingWidth + 60, ListingTop}, {9360, 660}, {11490, DefaultsTop + 240},
          {0, 0}, {11550, ButtonsTop + 60}, {9120, ButtonsTop + 60}, {6360, 810},
-         {5000, CheckTop}, {11460, 3540}}};
+         {5000, CheckTop}, {10035, PrizeTop + 75}}};
     for (int i = 0; i < 10; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(u"imaHelp%1"_qs.arg(i));

@@ -49,6 +49,7 @@ public:
     NumberBox* txtPerP() const { return m_txtPerP; }
     OptionGroup* optSinDbl() const { return m_optSinDbl; }
     PayoutGridEditor* grid() const { return m_gridEditor; }
+    const PayoutTableGrid& gridModel() const { return m_grid; }
     QPushButton* Command5() const { return m_command5; }
     QPushButton* Command3() const { return m_command3; }
     PayoutSimPanel* fraSim() const { return m_fraSim; }

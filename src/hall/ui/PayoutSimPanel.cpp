@@ -25,7 +25,7 @@ PayoutSimPanel::PayoutSimPanel(PayoutTableGrid& grid, std::function<int()> elimO
     m_players = new QScrollBar(Qt::Horizontal, this);
     m_players->setObjectName(QStringLiteral("HScroll1"));
     m_players->setRange(payoutsim::MinPlayers, payoutsim::MaxPlayers);
-    m_players->setGeometry(twips::rect(75, 60, 1500, 240));
+    m_players->setGeometry(twips::rect(75, 60, 1140, 240));
     {
         // Set before anything is drawn: switching the simulation on computes it afresh.
         const QSignalBlocker quiet(m_players);
@@ -39,7 +39,7 @@ PayoutSimPanel::PayoutSimPanel(PayoutTableGrid& grid, std::function<int()> elimO
         b->setText(text);
         b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         b->setCommitKeys(NumberBox::Enter);
-        b->setGeometry(twips::rect(left, 45, 720, 285));
+        b->setGeometry(twips::rect(left, 45, 660, 285));
         connect(b, &NumberBox::message, this, [](const QString& t) { ctx().msgBox(t, Msg::OkOnly); });
         connect(b, &NumberBox::commitKeyPressed, this, [this, b] { boxDone(b); });
         connect(b, &NumberBox::committed, this, [this, b] {
@@ -54,14 +54,14 @@ PayoutSimPanel::PayoutSimPanel(PayoutTableGrid& grid, std::function<int()> elimO
         l->setGeometry(twips::rect(left, 75, width, 240));
         m_lblSPF(i) = l;
     };
-    caption(0, QStringLiteral("Fee:"), 1620, 360);
-    m_fee = box(QStringLiteral("txtSP"), payoutsim::StartFee, 2010);
-    caption(1, QStringLiteral("Added:"), 2760, 540);
-    m_added = box(QStringLiteral("txtAD"), payoutsim::StartAdded, 3330);
+    caption(0, QStringLiteral("Fee:"), 1245, 390);
+    m_fee = box(QStringLiteral("txtSP"), payoutsim::StartFee, 1665);
+    caption(1, QStringLiteral("Added:"), 2355, 570);
+    m_added = box(QStringLiteral("txtAD"), payoutsim::StartAdded, 2955);
     m_allRange = new QPushButton(QStringLiteral("All range"), this);
     m_allRange->setObjectName(QStringLiteral("Command2"));
     m_allRange->setAutoDefault(false);
-    m_allRange->setGeometry(twips::rect(4125, 30, 840, 315));
+    m_allRange->setGeometry(twips::rect(3675, 30, 1290, 315));
     connect(m_allRange, &QPushButton::clicked, this, [this] {
         if (m_commitPending) m_commitPending();
         Command2_Click();
