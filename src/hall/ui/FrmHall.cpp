@@ -290,17 +290,17 @@ void FrmHall::build() {
     auto* races = new QGroupBox(u"Default race"_qs, this);
     races->setGeometry(twips::rect(6690, DefaultsTop + 240, 4770, 930));
     for (int i = 0; i < tourdefaults::RaceCount; ++i) {
-        const int left = 120 + (i % 3) * 1650;
+        const int left = 120 + (i % 3) * 1560;
         const int top = 270 + (i / 3) * 330;
         auto* c = new QLabel(tourdefaults::raceCaption(i), races);
         c->setObjectName(u"lblDef%1"_qs.arg(i));
-        c->setGeometry(twips::rect(left, top + 30, 1080, 240));
+        c->setGeometry(twips::rect(left, top + 30, 1020, 240));
         setColour(c, QPalette::WindowText, CaptionColour);
         auto* box = new NumberBox(NumberBox::Keys::Digits,
                                   u"Only Digits are accepted in this field."_qs, races);
         box->setObjectName(u"txtOF%1"_qs.arg(i));
         box->setAlignment(Qt::AlignCenter);
-        box->setGeometry(twips::rect(left + 1110, top, 420, RowHeight));
+        box->setGeometry(twips::rect(left + 1050, top, 420, RowHeight));
         connect(box, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
         connect(box, &QLineEdit::textChanged, this, [this, i] { txtOF_Change(i); });
         m_txtOF(i) = box;
