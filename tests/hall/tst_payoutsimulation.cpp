@@ -62,6 +62,10 @@ private slots:
             << s << 50.0 << 8 << u"25.00"_qs << u"0.00"_qs << 3
             << QStringList{u"1|70.00"_qs, u"2|30.00"_qs}
             << u"8 players X 25.00 fee, with 50.00% to purse, + 0.00 added."_qs;
+        QTest::newRow("single 32, purse 400")
+            << s << 50.0 << 32 << u"25.00"_qs << u"0.00"_qs << 5
+            << QStringList{u"1|240.00"_qs, u"2|80.00"_qs, u"3|20.00"_qs, u"4|10.00"_qs}
+            << u"32 players X 25.00 fee, with 50.00% to purse, + 0.00 added."_qs;
         QTest::newRow("single 3 at 10.50: purse 15 + 2.25")
             << s << 50.0 << 3 << u"10.50"_qs << u"2.25"_qs << 2 << QStringList{u"1|17.25"_qs}
             << u"3 players X 10.50 fee, with 50.00% to purse, + 2.25 added."_qs;
