@@ -14,7 +14,7 @@ set(MAROVEX_MODELS
     calcutta/CalcuttaState
     chart/BracketMath chart/ChartBlink chart/ChartGeometry chart/ChartModel chart/ChartState chart/ChartTables
     chart/PosState
-    hall/HallModel hall/PayoutTableGrid
+    hall/HallModel hall/PayoutSimulation hall/PayoutTableGrid
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
     players/PlayerCardValues players/PlayerInfoModel players/PlayerList players/PlayerListModel players/DatabaseSearch
     players/PlayersModel printing/PrintingState

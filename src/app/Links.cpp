@@ -35,6 +35,18 @@ QUrl onBase(const QString& infoUrl, const QString& page) {
     return link.isValid() ? link : QUrl();
 }
 
+QUrl typedWebPage(const QString& typed) {
+    QString text = typed.trimmed();
+    if (text.isEmpty()) return {};
+    if (!text.contains(u"://"_qs)) text.prepend(u"http://"_qs);
+    const QUrl link(text, QUrl::StrictMode);
+    const QString scheme = link.scheme().toLower();
+    if (!link.isValid() || (scheme != u"http"_qs && scheme != u"https"_qs) ||
+        link.host().isEmpty() || !link.userInfo().isEmpty())
+        return {};
+    return link;
+}
+
 QUrl helpFile(const QString& appPath) {
     return QUrl::fromLocalFile(appPath + HelpFileName);
 }

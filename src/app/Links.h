@@ -19,6 +19,10 @@ QUrl webBase(const QString& infoUrl);
 // `page` (plain, already safe text) appended to the base's path; empty without a valid base.
 QUrl onBase(const QString& infoUrl, const QString& page);
 
+// An address typed into a box as a web page: http or https with a host, "http://" put before
+// a text without a scheme ("www.example.com"); empty when the text is no such address.
+QUrl typedWebPage(const QString& typed);
+
 QUrl helpFile(const QString& appPath);
 QUrl faq(const QString& infoUrl);
 QUrl home(const QString& infoUrl);

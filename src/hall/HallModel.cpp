@@ -12,12 +12,56 @@ HallModel::LogoPlacement HallModel::builtInLogoPlacement() {
 }
 
 HallModel::LogoPlacement HallModel::hallLogoPlacement(QSize pictureTwips) {
-    if (pictureTwips.width() > LogoWidth || pictureTwips.height() > LogoHeight)
-        return builtInLogoPlacement();
-    return {QRect((LogoWidth - pictureTwips.width()) / 2 + LogoLeft,
+    return fitLogo(pictureTwips, LogoLeft);
+}
+
+bool HallModel::exceedsBox(QSize pictureTwips) {
+    return pictureTwips.width() > LogoWidth || pictureTwips.height() > LogoHeight;
+}
+
+HallModel::LogoPlacement HallModel::fitLogo(QSize pictureTwips, int left) {
+    if (exceedsBox(pictureTwips)) return {QRect(left, LogoTop, LogoWidth, LogoHeight), true};
+    return {QRect((LogoWidth - pictureTwips.width()) / 2 + left,
                   (LogoHeight - pictureTwips.height()) / 2, pictureTwips.width(),
                   pictureTwips.height()),
             false};
+}
+
+HallModel::LogoFile HallModel::readLogo(const QString& path) {
+    LogoFile l;
+    QFile file(path);
+    if (!inputfile::open(file)) {
+        l.why = QStringLiteral("not a readable file");
+        return l;
+    }
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (size.width() > MaxLogoPixels || size.height() > MaxLogoPixels) {
+        l.outcome = LogoRead::TooLarge;
+        l.why = QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+        return l;
+    }
+    l.image = reader.read();
+    if (l.image.isNull()) {
+        l.why = reader.errorString();
+        return l;
+    }
+    l.outcome = LogoRead::Ok;
+    return l;
+}
+
+void HallModel::showLogo(const QImage& picture) {
+    m_defaultLogo = false;
+    m_logo = picture;
+    m_placement = hallLogoPlacement({twips::fromPx(picture.width()), twips::fromPx(picture.height())});
+    emit logoChanged();
+}
+
+void HallModel::showBuiltInLogo() {
+    m_defaultLogo = true;
+    m_logo = QImage();
+    m_placement = builtInLogoPlacement();
+    emit logoChanged();
 }
 
 std::array<QString, 5> HallModel::identityLines(const HallRecord& hall) {
@@ -42,25 +86,20 @@ void HallModel::setIdentity(const HallRecord& hall) {
 }
 
 bool HallModel::loadLogo(const HallRecord& hall) {
-    QImage image;
-    if (!hall.Logo.isEmpty()) {
-        QFile file(hall.Logo.text());
-        QImageReader reader(&file);
-        if (inputfile::open(file)) image = reader.read();
-        // The built-in logo stands in, as it would for a blank path; the log says why.
-        if (image.isNull())
-            qInfo("The hall's logo %s did not load: %s", qUtf8Printable(file.fileName()),
-                  qUtf8Printable(file.isOpen() ? reader.errorString()
-                                               : QStringLiteral("not a readable file")));
+    if (hall.Logo.isEmpty()) {
+        showBuiltInLogo();
+        return true;
     }
-    m_defaultLogo = image.isNull();
-    m_logo = image;
-    m_placement =
-        m_defaultLogo
-            ? builtInLogoPlacement()
-            : hallLogoPlacement({twips::fromPx(image.width()), twips::fromPx(image.height())});
-    emit logoChanged();
-    return m_defaultLogo;
+    const LogoFile l = readLogo(hall.Logo.text());
+    if (l.outcome == LogoRead::Ok) {
+        showLogo(l.image);
+        return false;
+    }
+    // The built-in logo stands in, as it would for a blank path; the log says why.
+    qInfo("The hall's logo %s did not load: %s", qUtf8Printable(hall.Logo.text()),
+          qUtf8Printable(l.why));
+    showBuiltInLogo();
+    return true;
 }
 
 bool HallModel::needsFirstSetup(const HallRecord& hall) const {

@@ -33,6 +33,21 @@ public:
     // The hall's own picture of `size` twips: centred at its own size when it fits, squeezed
     // into the box (proportions lost) when it is wider or higher.
     static LogoPlacement hallLogoPlacement(QSize pictureTwips);
+    // The same rule for a box whose left edge is at `left` (the hall window's is at 0).
+    static LogoPlacement fitLogo(QSize pictureTwips, int left);
+    // Wider or higher than the box: stretched over it.
+    static bool exceedsBox(QSize pictureTwips);
+
+    // A picture file read for the logo. One larger than MaxLogoPixels either way is refused
+    // before it is decoded: it could only be squeezed into the box, at any memory's cost.
+    static constexpr int MaxLogoPixels = 8192;
+    enum class LogoRead { Ok, Unreadable, TooLarge };
+    struct LogoFile {
+        LogoRead outcome = LogoRead::Unreadable;
+        QImage image;
+        QString why; // for the log
+    };
+    static LogoFile readLogo(const QString& path);
 
     // The texts of lblHID(0..4): name; street; city and state; phone with area code and
     // extension; e-mail.
@@ -56,6 +71,10 @@ public:
     bool defaultLogo() const { return m_defaultLogo; }
     // The hall window chose the built-in logo, or a picture of its own, before it is saved.
     void setDefaultLogo(bool defaultLogo) { m_defaultLogo = defaultLogo; }
+    // The hall window chose a picture (defaultLogo clears) or the built-in logo (it sets): the
+    // main window shows it.
+    void showLogo(const QImage& picture);
+    void showBuiltInLogo();
     LogoPlacement logoPlacement() const { return m_placement; }
 
     // The hall record was initialised at this start.

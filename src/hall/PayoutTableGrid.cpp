@@ -3,6 +3,8 @@
 #include "platform/Format.h"
 #include "platform/RunError.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 
@@ -22,6 +24,7 @@ void PayoutTableGrid::showHall(PayoutTable& table, int elimOffset) {
     m_cols = 8;
     m_rows = payout::placeCount(m_elimOffset) + 1;
     m_lastRange = payout::lastRange(m_elimOffset);
+    m_amounts.reset();
     emit tableChanged();
 }
 
@@ -32,6 +35,7 @@ void PayoutTableGrid::showCalcutta(CalcuttaTable<10>& table, int elimination) {
     m_cols = calcutta::LastRange;
     m_rows = calcutta::placeCount(elimination != 1) + 1;
     m_lastRange = calcutta::LastRange;
+    m_amounts.reset();
     emit tableChanged();
 }
 
@@ -71,9 +75,33 @@ double PayoutTableGrid::value(int row, int col) const {
 
 QString PayoutTableGrid::cellText(int row, int col) const {
     if (col == 1) return placeLabel(row);
+    if (m_amounts && row >= 2) {
+        checkInGrid(row, col);
+        return m_amounts->at(row, col);
+    }
     const QString text = editText(row, col);
     if (text.isEmpty()) return text;
     return row == 1 ? u"<= "_qs + text : text + u'%';
+}
+
+void PayoutTableGrid::showAmounts(const payoutsim::Shown& shown) {
+    QStringList before;
+    for (int row = 2; row <= m_rows; ++row)
+        for (int col = 2; col <= m_cols; ++col) before.append(cellText(row, col));
+    m_amounts = shown;
+    qsizetype i = 0;
+    for (int row = 2; row <= m_rows; ++row)
+        for (int col = 2; col <= m_cols; ++col)
+            if (cellText(row, col) != before.at(i++)) emit cellChanged(row, col);
+}
+
+void PayoutTableGrid::showPercentages() {
+    if (!m_amounts) return;
+    const payoutsim::Shown shown = *m_amounts;
+    m_amounts.reset();
+    for (int row = 2; row <= m_rows; ++row)
+        for (int col = 2; col <= m_cols; ++col)
+            if (cellText(row, col) != shown.at(row, col)) emit cellChanged(row, col);
 }
 
 QString PayoutTableGrid::editText(int row, int col) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hall/PayoutSimulation.h"
 #include "records/CalcuttaTable.h"
 #include "records/PayoutTable.h"
 
@@ -7,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 // The payout table as its grid editor lays it out, for the hall's payout table and for a
 // Calcutta working table alike. Grid row 1 holds the ranges' bounds and rows 2.. the paid
@@ -44,8 +46,15 @@ public:
     // The value of any cell of the grid; outside it a run-time error.
     double value(int row, int col) const;
     // A cell as the grid shows it: the place label in column 1, "<= " and the bound in row 1,
-    // the percentage and "%" below; blank where the value is not above 0.
+    // the percentage and "%" below; blank where the value is not above 0. While amounts are
+    // shown, the place cells show those instead.
     QString cellText(int row, int col) const;
+    // The payout simulation's amounts over the place cells; the bound row and the labels keep
+    // theirs. Each cell whose text changes is signalled.
+    void showAmounts(const payoutsim::Shown& shown);
+    // The percentages again.
+    void showPercentages();
+    bool showsAmounts() const { return m_amounts.has_value(); }
     // The text an editor opens with on the cell: the bound or the percentage, empty at 0.
     QString editText(int row, int col) const;
     // What was typed into editable cell (row, col), stored: a bound is the whole part of the
@@ -84,7 +93,7 @@ public:
     static Cell cellAt(QPoint twips, int pixelTwips);
 
 signals:
-    // A commit stored a value in the cell.
+    // The cell shows another text: a commit stored a value in it, or amounts came or went.
     void cellChanged(int row, int col);
     // Another table or half is shown.
     void tableChanged();
@@ -100,4 +109,5 @@ private:
     int m_rows = 0;
     int m_cols = 0;
     int m_lastRange = 0;
+    std::optional<payoutsim::Shown> m_amounts;
 };

@@ -24,9 +24,13 @@ public:
     // A name to save under; empty when the user cancelled.
     virtual std::optional<Choice> save(const Request& request) = 0;
 
-    // "Tournament File (*.tor)|*.tor" as a dialog's name filter: "Tournament File (*.tor)".
+    // "Tournament File (*.tor)|*.tor" as a dialog's name filter: "Tournament File (*.tor)";
+    // patterns listed with ";" are listed with blanks, as the dialog reads them.
     static QString nameFilter(const QString& filter) {
         const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-        return bar < 0 ? filter : filter.left(bar);
+        QString name = bar < 0 ? filter : filter.left(bar);
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        if (open >= 0) name.replace(open, name.size() - open, name.mid(open).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        return name;
     }
 };

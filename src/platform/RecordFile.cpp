@@ -114,7 +114,9 @@ RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
         (!info.isFile() || !info.isWritable() || !info.permission(QFileDevice::WriteOwner)))
         return Save::ReadOnly;
     QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) return Save::Failed;
+    // Unbuffered: a buffered write that the disk cuts short is only seen by the commit's flush,
+    // which does not fail the commit, and the short file would replace the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Save::Failed;
     // A link is followed: the file it names is replaced, in its own folder.
     const QString target =
         info.exists() && info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();

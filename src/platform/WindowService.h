@@ -35,6 +35,8 @@ public:
     virtual void showPrint(Report report) = 0;
     virtual void showPreview() = 0;
     virtual void showPublish(UploadMode mode) = 0;
+    // The web keys window; true when it registered new keys.
+    virtual bool showWebKeys() = 0;
     virtual void showRanking() = 0; // the results window
     virtual void showWelcome() = 0;
     virtual void showAbout() = 0;

@@ -110,6 +110,32 @@ private slots:
         QCOMPARE(read.queryItems().size(), email.trimmed().isEmpty() ? 2 : 3);
     }
 
+    // A typed address opens as a web page or not at all.
+    void typedWebPages_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("page"); // empty: refused
+        QTest::newRow("bare host") << u" www.example.com "_qs << u"http://www.example.com"_qs;
+        QTest::newRow("host and path") << u"example.com/club?x=1"_qs << u"http://example.com/club?x=1"_qs;
+        QTest::newRow("https") << u"https://example.com/"_qs << u"https://example.com/"_qs;
+        QTest::newRow("capital scheme") << u"HTTP://example.com"_qs << u"http://example.com"_qs;
+        QTest::newRow("blank") << u"   "_qs << QString();
+        QTest::newRow("only the scheme") << u"http://"_qs << QString();
+        QTest::newRow("file") << u"file:///etc/passwd"_qs << QString();
+        QTest::newRow("javascript") << u"javascript:alert(1)"_qs << QString();
+        QTest::newRow("mailto") << u"mailto:a@example.com"_qs << QString();
+        QTest::newRow("ftp") << u"ftp://example.com"_qs << QString();
+        QTest::newRow("user in front") << u"http://bank.example@evil.example"_qs << QString();
+        QTest::newRow("blank inside") << u"www.exa mple.com"_qs << QString();
+        QTest::newRow("a command") << u"calc.exe"_qs << u"http://calc.exe"_qs;
+    }
+    void typedWebPages() {
+        QFETCH(QString, typed);
+        QFETCH(QString, page);
+        const QUrl u = links::typedWebPage(typed);
+        QCOMPARE(u.toString(), page);
+        if (!page.isEmpty()) QVERIFY(u.scheme() == u"http"_qs || u.scheme() == u"https"_qs);
+    }
+
     void hallPageCarriesTheWebUserEncoded() {
         QCOMPARE(QString::fromLatin1(links::hallPage(base, u"  cue&cushion hall  "_qs).toEncoded()),
                  base + u"index.php?phall=cue%26cushion%20hall"_qs);

@@ -1,3 +1,4 @@
+#include "hall/HallLogo.h"
 #include "hall/HallModel.h"
 #include "records/HallCommands.h"
 #include "support/NamedPipe.h"
@@ -237,6 +238,55 @@ private slots:
         HallModel model;
         QVERIFY(model.loadLogo(h));
         QCOMPARE(pipe.readers(), 0);
+    }
+
+    // The hall window's box is the main window's less its 15 twips.
+    void hallWindowFit_data() {
+        QTest::addColumn<QSize>("twips");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("256 x 88 pixels: centred at 0") << QSize(3840, 1320) << QRect(0, 0, 3840, 1320) << false;
+        QTest::newRow("100 x 50 pixels") << QSize(1500, 750) << QRect(1170, 285, 1500, 750) << false;
+        QTest::newRow("300 x 50 pixels: stretched") << QSize(4500, 750) << QRect(0, 0, 3840, 1320) << true;
+        QTest::newRow("one twip too high") << QSize(300, 1321) << QRect(0, 0, 3840, 1320) << true;
+    }
+    void hallWindowFit() {
+        QFETCH(QSize, twips);
+        const HallModel::LogoPlacement p = HallModel::fitLogo(twips, 0);
+        QTEST(p.place, "place");
+        QTEST(p.stretch, "stretch");
+        QCOMPARE(HallModel::fitLogo(twips, HallModel::LogoLeft).place, p.place.translated(15, 0));
+    }
+
+    // A picture larger than any logo is refused before it is decoded; the main window keeps
+    // the built-in logo.
+    void aHugePictureIsRefused() {
+        TestContext t;
+        const QString path = t.dir() + u"/huge.png"_qs;
+        QImage image(QSize(HallModel::MaxLogoPixels + 1, 2), QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(path));
+        QCOMPARE(HallModel::readLogo(path).outcome, HallModel::LogoRead::TooLarge);
+        HallRecord h = completeHall();
+        h.Logo = path;
+        HallModel model;
+        QVERIFY(model.loadLogo(h));
+        QVERIFY(model.logo().isNull());
+    }
+
+    // Paths the record keeps exactly, and those it would keep broken.
+    void recordKeepsThePath_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("short") << u"/home/hall/logo.png"_qs << true;
+        QTest::newRow("100 characters") << u"/"_qs + QString(95, u'a') + u".png"_qs << true;
+        QTest::newRow("101 characters") << u"/"_qs + QString(96, u'a') + u".png"_qs << false;
+        QTest::newRow("Western letters") << u"/home/h\u00e9l\u00e8ne/logo.png"_qs << true;
+        QTest::newRow("outside Windows-1252") << u"/home/\u5f20/logo.png"_qs << false;
+    }
+    void recordKeepsThePath() {
+        QFETCH(QString, path);
+        QTEST(halllogo::recordKeeps(path), "keeps");
     }
 
     // The forced setup runs, closes accepted, and the main window offers its introduction once;

@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <dlfcn.h>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -109,6 +111,24 @@ private slots:
         QCOMPARE(nowhere.saveWhole("abcd"), RecordFile::Save::Failed);
         const RecordFile folder(dir.path(), 4);
         QCOMPARE(folder.saveWhole("abcd"), RecordFile::Save::ReadOnly);
+    }
+
+    // A disk that fills up part-way through the new file: the save fails and the old file
+    // stays whole.
+    void aFullDiskKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const RecordFile f(dir.filePath(QStringLiteral("one.dat")), 3000);
+        QCOMPARE(f.saveWhole(QByteArray(3000, 'a')), RecordFile::Save::Ok);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
+        full.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &full);
+        const RecordFile::Save saved = f.saveWhole(QByteArray(3000, 'b'));
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(saved, RecordFile::Save::Failed);
+        QCOMPARE(readAll(f.path()), QByteArray(3000, 'a'));
     }
 
     void aNamedPipeIsNeverOpened() {

@@ -28,6 +28,11 @@ public:
     void showPublish(UploadMode mode) override {
         open(QStringLiteral("frmUpload %1").arg(int(mode)));
     }
+    // The web keys window answers webKeysRegistered.
+    bool showWebKeys() override {
+        open(QStringLiteral("frmAccess"));
+        return webKeysRegistered;
+    }
     void showRanking() override { open(QStringLiteral("frmWinner")); }
     void showWelcome() override { open(QStringLiteral("frmWelcome")); }
     void showAbout() override { open(QStringLiteral("frmSplash")); }
@@ -64,6 +69,7 @@ public:
     QList<int> confirmsShown; // the position of each confirmation window shown
     bool waitCursor = false;
     bool busy = false;
+    bool webKeysRegistered = false;
     int requests = 0; // every request of any kind
 
 private:

@@ -67,12 +67,19 @@
 //                             the publishing window opened on the hall alone or the tournament
 //                             with its hall, the login typed and the run started, to the server
 //                             the program folder's MXV2.mxw names
+//   payout N FEE ADDED [single|double]
+//                             the hall window's payout simulation on the hall's table half of
+//                             that kind (double when not given): N players (2..64), FEE and
+//                             ADDED typed into their boxes (a refused key is dropped with its
+//                             message) and Enter pressed; then k|amount of each place row that
+//                             shows an amount, in row order, as the grid shows it
 #include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
 #include "calcutta/Auction.h"
 #include "chart/ChartTables.h"
 #include "chart/StartOfPlay.h"
+#include "hall/PayoutSimulation.h"
 #include "context/AppContext.h"
 #include "platform/FileDialogService.h"
 #include "platform/Format.h"
@@ -255,6 +262,34 @@ public:
         , m_dialogs(dialogs)
         , m_windows(windows) {}
 
+    // A box of the simulation typed into key by key, then Enter.
+    QString typedBox(const QString& keys) {
+        QString text;
+        for (QChar k : keys) {
+            if (payoutsim::takesKey(k))
+                text += k;
+            else
+                m_c.msgBox(payoutsim::keyRefusal(), Msg::OkOnly);
+        }
+        return payoutsim::boxText(text);
+    }
+
+    void payout(int players, const QString& fee, const QString& added, bool single) {
+        const int offset = single ? payout::SingleOffset : payout::DoubleOffset;
+        const QString feeText = typedBox(fee);
+        const QString addedText = typedBox(added);
+        const std::optional<payoutsim::Shown> shown = payoutsim::simulate(
+            m_c.myhall.dbltable, offset, m_c.myhall.PrizePct, players, feeText, addedText);
+        if (!shown) {
+            m_c.msgBox(payoutsim::noRangeMessage(), Msg::OkOnly);
+            return;
+        }
+        for (int col = 2; col <= 8; ++col)
+            for (int row = 2; row <= payout::placeCount(offset) + 1; ++row)
+                if (!shown->at(row, col).isEmpty())
+                    out() << (row - 1) << '|' << shown->at(row, col) << '\n';
+    }
+
     void run(const QStringList& w) {
         const QString& cmd = w[0];
         if (cmd != u"bid" && cmd != u"allot" && cmd != u"calcutta" && cmd != u"answer" &&
@@ -319,6 +354,13 @@ public:
             const int k = number(w[1], 0, 9, QStringLiteral("report"));
             printToPdf(QFileInfo(QStringList(w.mid(2)).join(u' ')).absoluteFilePath(), 1,
                        WindowService::Report(k));
+        } else if (cmd == u"payout") {
+            args(3, 4);
+            if (w.size() == 5 && w[4] != u"single" && w[4] != u"double")
+                fail(QStringLiteral("payout N FEE ADDED single or double"));
+            payout(number(w[1], payoutsim::MinPlayers, payoutsim::MaxPlayers,
+                          QStringLiteral("players")),
+                   w[2], w[3], w.size() == 5 && w[4] == u"single");
         } else if (cmd == u"save" || cmd == u"open") {
             if (w.size() < 2) fail(QStringLiteral("%1 FILE").arg(cmd));
             file(cmd == u"save", QStringList(w.mid(1)).join(u' '));

@@ -15,6 +15,7 @@
 #include "printing/ui/FrmWinner.h"
 #include "setup/SetupWindowProcedures.h"
 #include "setup/ui/FrmTour.h"
+#include "web/ui/FrmAccess.h"
 #include "web/ui/FrmUpload.h"
 
 #include <QApplication>
@@ -128,6 +129,15 @@ void Forms::showPublish(UploadMode mode) {
     // Loaded for each showing; it unloads itself when it is done.
     FrmUpload upload(m_pool.get());
     upload.Show(mode);
+}
+
+bool Forms::showWebKeys() {
+    emit opened(u"frmAccess"_qs);
+    // Over the window that asked for it (the hall window), loaded for this showing.
+    QWidget* over = QApplication::activeModalWidget();
+    FrmAccess access(over ? over : m_pool.get());
+    access.load();
+    return access.exec() == QDialog::Accepted;
 }
 
 void Forms::showRanking() {

@@ -48,6 +48,7 @@ public:
     void showPrint(Report report) override;
     void showPreview() override;
     void showPublish(UploadMode mode) override;
+    bool showWebKeys() override;
     void showRanking() override; // mnuRank_Click
     void showWelcome() override;
     void showAbout() override;

@@ -1,12 +1,18 @@
 #include "hall/ui/FrmHall.h"
 
+#include "app/Links.h"
+#include "app/ui/FitLabel.h"
 #include "context/AppContext.h"
 #include "hall/CountryLists.h"
 #include "hall/HallForm.h"
 #include "hall/HallModel.h"
 #include "hall/TournamentDefaults.h"
+#include "hall/PayoutSimulation.h"
+#include "hall/ui/HallLogoPanel.h"
 #include "hall/ui/PayoutGridEditor.h"
+#include "hall/ui/PayoutSimPanel.h"
 #include "platform/ErrorGuard.h"
+#include "platform/WindowService.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
@@ -14,6 +20,7 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/WidgetColour.h"
+#include "players/PlayerCard.h"
 #include "records/HallCommands.h"
 #include "setup/SetupWindowProcedures.h"
 
@@ -22,6 +29,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,24 +58,41 @@ constexpr int RowHeight = 285;
 struct BoxPlace {
     int left, top, width;
 };
+// Rows 300 twips apart, so that the logo fits under the listing lines.
 constexpr std::array<BoxPlace, 13> identityPlaces{{
-    {BoxLeft, 840, 3900},  // Hall
-    {BoxLeft, 1170, 3900}, // Street
-    {BoxLeft, 1500, 2700}, // City
-    {BoxLeft, 2160, 2700}, // State (under the two lists)
-    {BoxLeft, 2490, 1200}, // Postal
-    {BoxLeft, 3060, 500},  // Area
-    {3000, 3060, 1500},    // Phone number
-    {5400, 3060, 900},     // Extension
-    {BoxLeft, 3390, 3900}, // Email
-    {BoxLeft, 4050, 1500}, // Fax
-    {BoxLeft, 4380, 3900}, // Inquiry
-    {BoxLeft, 4980, 3900}, // Web
-    {BoxLeft, 5310, 3900}, // InfoUrl
+    {BoxLeft, 780, 3900},  // Hall
+    {BoxLeft, 1080, 3900}, // Street
+    {BoxLeft, 1380, 2700}, // City
+    {BoxLeft, 2010, 2700}, // State (under the two lists)
+    {BoxLeft, 2340, 1200}, // Postal
+    {BoxLeft, 2880, 500},  // Area
+    {3000, 2880, 1500},    // Phone number
+    {5400, 2880, 900},     // Extension
+    {BoxLeft, 3195, 3900}, // Email
+    {BoxLeft, 3810, 1500}, // Fax
+    {BoxLeft, 4110, 3900}, // Inquiry
+    {BoxLeft, 4650, 3900}, // Web
+    {BoxLeft, 4950, 3900}, // InfoUrl
 }};
-constexpr int CountryTop = 1830;
-constexpr int ListingTop = 5700;
-constexpr int ListingWidth = 4200;
+constexpr int CountryTop = 1680;
+constexpr int StateListTop = 1995;
+constexpr int CheckTop = 3510;
+constexpr int ListingTop = 5310;
+constexpr int ListingWidth = 3840;
+constexpr int LogoTop = 6525;
+// The right half under the payout table.
+constexpr int PrizeTop = 3780;
+constexpr int SimTop = 4260;
+constexpr int DefaultsTop = 4890;
+constexpr int WebLinkTop = 7290;
+constexpr int ButtonsTop = 7560;
+constexpr quint32 WebLinkColour = 0x008000;
+const QString WebLinkCaption = QStringLiteral("Access your Info on the Web using this hyperlink");
+
+QString notAWebAddress(const QString& text) {
+    return u"\""_qs + text.trimmed() +
+           u"\" is not a web address.  Please enter the full address, e.g. http://www.example.com"_qs;
+}
 } // namespace
 
 FrmHall::FrmHall(HallModel& hall, QWidget* parent)
@@ -128,14 +153,29 @@ void FrmHall::build() {
         }
         auto* c = label(caption(i), twips::rect(CaptionLeft, p.top + 30, CaptionWidth, 240), colour);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (i == InfoUrlBox) {
+            m_lblidhall10 = c;
+            c->setObjectName(u"lblidhall10"_qs);
+            c->installEventFilter(this);
+        }
     }
     m_txtInfo(InfoUrlBox)->setEnabled(false); // opened by the web settings
-    label(u"Full address, e.g. http://www.example.com"_qs, twips::rect(BoxLeft, 4740, 3900, 225))
+    label(u"Full address, e.g. http://www.example.com"_qs, twips::rect(BoxLeft, 4410, 3900, 225))
         ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 6.75));
+    for (int i = 0; i < 2; ++i) {
+        auto* link = new QToolButton(this);
+        link->setObjectName(u"imaLink%1"_qs.arg(i));
+        link->setToolTip(u"Test link"_qs);
+        link->setIcon(QIcon(u":/pictures/hallweb.png"_qs));
+        link->setAutoRaise(true);
+        link->setGeometry(twips::rect(6330, identityPlaces.at(size_t(WebBox + i)).top, 285, 285));
+        connect(link, &QToolButton::clicked, this, [this, i] { imaLink_MouseUp(i); });
+        m_imaLink(i) = link;
+    }
     auto* listing = label(u"Use these 4 lines (60 chars each) to enter other details to publish "
                           "on the Web along with your information.  (Business hours, special "
                           "nights...)"_qs,
-                          twips::rect(CaptionLeft + ListingWidth + 120, ListingTop, 2100, 1500));
+                          twips::rect(CaptionLeft + ListingWidth + 360, ListingTop, 2220, 1200));
     listing->setWordWrap(true);
 
     auto* country = label(u"Country:"_qs, twips::rect(CaptionLeft, CountryTop + 30, CaptionWidth, 240),
@@ -149,10 +189,10 @@ void FrmHall::build() {
     m_cmbState->setEditable(true);
     m_cmbState->setInsertPolicy(QComboBox::NoInsert);
     m_cmbState->lineEdit()->setMaxLength(countrylists::StoredWidth);
-    m_cmbState->setGeometry(twips::rect(BoxLeft, 2130, 2700, 315));
+    m_cmbState->setGeometry(twips::rect(BoxLeft, StateListTop, 2700, 315));
     m_cmbProvince = new ListCombo(this);
     m_cmbProvince->setObjectName(u"cmbProvince"_qs);
-    m_cmbProvince->setGeometry(twips::rect(BoxLeft, 2130, 2700, 315));
+    m_cmbProvince->setGeometry(twips::rect(BoxLeft, StateListTop, 2700, 315));
     // FillCountryLists
     for (const QString& c : countrylists::countries()) m_cmbCountry->addEntry(c);
     m_cmbState->addItems(countrylists::states());
@@ -166,9 +206,13 @@ void FrmHall::build() {
     m_check2 = new CheckBox(u"Accept Email registration:"_qs, this);
     m_check2->setObjectName(u"Check2"_qs);
     m_check2->setLayoutDirection(Qt::RightToLeft);
-    m_check2->setGeometry(twips::rect(CaptionLeft + 300, 3720, 2400, 255));
+    m_check2->setGeometry(twips::rect(CaptionLeft + 300, CheckTop, 2400, 255));
     m_check2->setGuard([] { return ctx().inCode; });
     setColour(m_check2, QPalette::WindowText, CaptionColour);
+    connect(m_check2, &CheckBox::clickEvent, this, &FrmHall::Check2_Click);
+
+    m_logoSection = new HallLogoPanel(m_hall, [this] { commitPending(); }, this);
+    m_logoSection->move(twips::point(CaptionLeft, LogoTop));
 
     // The payout table.
     label(u"Local payout table"_qs, twips::rect(6690, 690, 2400, 225))
@@ -201,7 +245,7 @@ void FrmHall::build() {
 
     // Defaults: prize percentage, simulation, races and feature lines.
     auto* pct = label(u"Standard percentage of total registration fee allocated to Prize:"_qs,
-                      twips::rect(6690, 3780, 3600, 420));
+                      twips::rect(6690, PrizeTop, 2520, 420));
     pct->setWordWrap(true);
     m_txtPerP = new NumberBox(NumberBox::Keys::DigitsAndPoint,
                               u"Only Digits and the decimal separator are accepted in this field."_qs,
@@ -209,8 +253,8 @@ void FrmHall::build() {
     m_txtPerP->setObjectName(u"txtPerP"_qs);
     m_txtPerP->setAlignment(Qt::AlignCenter);
     m_txtPerP->setCommitKeys(NumberBox::Enter);
-    m_txtPerP->setGeometry(twips::rect(10350, 3840, 720, RowHeight));
-    label(u"%"_qs, twips::rect(11100, 3870, 200, 240));
+    m_txtPerP->setGeometry(twips::rect(9240, PrizeTop + 60, 600, RowHeight));
+    label(u"%"_qs, twips::rect(9870, PrizeTop + 90, 150, 240));
     connect(m_txtPerP, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
     auto prizeDone = [this](const QString& refusal) {
         if (!refusal.isEmpty()) msg(refusal, Msg::OkOnly);
@@ -219,6 +263,7 @@ void FrmHall::build() {
             m_txtPerP->setFocus();
             m_txtPerP->selectAll();
         }
+        if (!m_fraSim->isHidden()) m_fraSim->SimPO();
     };
     connect(m_txtPerP, &NumberBox::commitKeyPressed, this, [this, prizeDone] {
         prizeDone(tourdefaults::prizeEntered(ctx().myhall, m_txtPerP->text()));
@@ -228,54 +273,77 @@ void FrmHall::build() {
     });
     m_command3 = new QPushButton(u"Simulate payout"_qs, this);
     m_command3->setObjectName(u"Command3"_qs);
-    m_command3->setGeometry(twips::rect(6690, 4260, 1800, 285));
-    m_command3->setEnabled(false); // the payout simulation is not part of this window yet
+    m_command3->setAutoDefault(false);
+    m_command3->setGeometry(twips::rect(10290, PrizeTop + 30, 1440, 330));
+    connect(m_command3, &QPushButton::clicked, this, [this] {
+        commitPending();
+        Command3_Click();
+    });
+    m_fraSim = new PayoutSimPanel(
+        m_grid, [this] { return m_elimOffset; }, [this] { commitPending(); }, this);
+    m_fraSim->move(twips::point(6690, SimTop));
+    m_fraSim->hide();
 
-    label(u"Default race definition & tournament features"_qs, twips::rect(6690, 4620, 4500, 225))
+    label(u"Default race definition & tournament features"_qs,
+          twips::rect(6690, DefaultsTop, 4500, 225))
         ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     auto* races = new QGroupBox(u"Default race"_qs, this);
-    races->setGeometry(twips::rect(6690, 4860, 5040, 960));
+    races->setGeometry(twips::rect(6690, DefaultsTop + 240, 4770, 930));
     for (int i = 0; i < tourdefaults::RaceCount; ++i) {
-        const int left = 120 + (i % 3) * 1650;
+        const int left = 120 + (i % 3) * 1560;
         const int top = 270 + (i / 3) * 330;
         auto* c = new QLabel(tourdefaults::raceCaption(i), races);
         c->setObjectName(u"lblDef%1"_qs.arg(i));
-        c->setGeometry(twips::rect(left, top + 30, 1080, 240));
+        c->setGeometry(twips::rect(left, top + 30, 1020, 240));
         setColour(c, QPalette::WindowText, CaptionColour);
         auto* box = new NumberBox(NumberBox::Keys::Digits,
                                   u"Only Digits are accepted in this field."_qs, races);
         box->setObjectName(u"txtOF%1"_qs.arg(i));
         box->setAlignment(Qt::AlignCenter);
-        box->setGeometry(twips::rect(left + 1110, top, 420, RowHeight));
+        box->setGeometry(twips::rect(left + 1050, top, 420, RowHeight));
         connect(box, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
         connect(box, &QLineEdit::textChanged, this, [this, i] { txtOF_Change(i); });
         m_txtOF(i) = box;
     }
     auto* features = new QGroupBox(u"Additional default tournament features and highlights"_qs, this);
-    features->setGeometry(twips::rect(6690, 5880, 5040, 1200));
+    features->setGeometry(twips::rect(6690, DefaultsTop + 1200, 4770, 1170));
     for (int i = 0; i < FeatureCount; ++i) {
         auto* box = new QLineEdit(features);
         box->setObjectName(u"txtADD%1"_qs.arg(i));
         box->setMaxLength(60);
-        box->setGeometry(twips::rect(90, 210 + i * 195, 4860, 195));
+        box->setGeometry(twips::rect(90, 180 + i * 195, 4590, 195));
         box->setFrame(false);
         m_txtADD(i) = box;
     }
 
+    m_webLink = new FitLabel(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25), this);
+    m_webLink->setObjectName(u"WebLink"_qs);
+    QFont underlined = m_webLink->font();
+    underlined.setUnderline(true);
+    m_webLink->setFont(underlined);
+    m_webLink->setAlignment(Qt::AlignCenter);
+    m_webLink->setCursor(Qt::PointingHandCursor);
+    setColour(m_webLink, QPalette::WindowText, WebLinkColour);
+    m_webLink->setGeometry(twips::rect(6690, WebLinkTop, 5040, 240));
+    m_webLink->setText(WebLinkCaption);
+    m_webLink->installEventFilter(this);
+
     m_cmdUpHall = new QPushButton(u"Publish / Update Web Info"_qs, this);
     m_cmdUpHall->setObjectName(u"cmdUpHall"_qs);
-    m_cmdUpHall->setGeometry(twips::rect(6690, 7260, 2400, 375));
-    m_cmdUpHall->setEnabled(false); // publishing the hall comes with the web settings
+    m_cmdUpHall->setAutoDefault(false);
+    m_cmdUpHall->setGeometry(twips::rect(6690, ButtonsTop, 2400, 345));
+    connect(m_cmdUpHall, &QPushButton::clicked, this, &FrmHall::cmdUpHall_Click);
     m_cmdHallCancel = new QPushButton(u"Exit Hall setup"_qs, this);
     m_cmdHallCancel->setObjectName(u"cmdHallCancel"_qs);
-    m_cmdHallCancel->setGeometry(twips::rect(9420, 7260, 2100, 375));
+    m_cmdHallCancel->setGeometry(twips::rect(9420, ButtonsTop, 2100, 345));
     m_cmdHallCancel->setAutoDefault(false);
     connect(m_cmdHallCancel, &QPushButton::clicked, this, &QWidget::close);
 
     // Help icons beside their sections; 4 is hidden.
-    const std::array<QPoint, 10> helpAt{{{11460, 5880}, {4380, 5460}, {9360, 660}, {11460, 4860},
-                                         {0, 0}, {11550, 7320}, {9120, 7320}, {6360, 870},
-                                         {5000, 3720}, {11460, 3540}}};
+    const std::array<QPoint, 10> helpAt{
+        {{11490, DefaultsTop + 1200}, {CaptionLeft + ListingWidth + 60, ListingTop}, {9360, 660}, {11490, DefaultsTop + 240},
+         {0, 0}, {11550, ButtonsTop + 60}, {9120, ButtonsTop + 60}, {6360, 810},
+         {5000, CheckTop}, {10035, PrizeTop + 75}}};
     for (int i = 0; i < 10; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(u"imaHelp%1"_qs.arg(i));
@@ -300,6 +368,7 @@ void FrmHall::Form_Load() {
             move(r.center() - rect().center());
         }
     });
+    showWebLink(); // from the record as it stood before this reading
     guard(u"frmHallL"_qs, [&] { LoadHall(); });
     HallRecord& h = c.myhall;
     Boxes b = fromRecord(h);
@@ -315,6 +384,7 @@ void FrmHall::Form_Load() {
     else if (b.country == countrylists::Canada)
         m_cmbProvince->setListIndex(b.province);
     for (int i = 0; i < FeatureCount; ++i) m_txtADD(i)->setText(b.features.at(size_t(i)));
+    guard(u"frmHallL"_qs, [&] { m_logoSection->LoadLogo(); });
     m_txtPerP->setText(tourdefaults::prizeText(h.PrizePct));
     for (int i = 1; i <= tourdefaults::RaceCount; ++i) {
         if (h.Race(i) < 1) h.Race(i) = 0;
@@ -388,6 +458,7 @@ void FrmHall::txtOF_Change(int index) {
 
 void FrmHall::optSinDbl_Click(int index) {
     if (ctx().inCode) return;
+    if (!m_fraSim->isHidden()) endSimulation();
     m_gridEditor->commitEditor();
     m_elimOffset = index == 0 ? payout::SingleOffset : payout::DoubleOffset;
     m_grid.showHall(ctx().myhall.dbltable, m_elimOffset);
@@ -401,6 +472,108 @@ void FrmHall::Command5_Click() {
         return;
     SetDefaultPayouts(single ? 0 : 1);
     m_grid.showHall(ctx().myhall.dbltable, m_elimOffset);
+}
+
+void FrmHall::Command3_Click() {
+    if (!m_fraSim->isHidden()) {
+        endSimulation();
+        m_grid.showHall(ctx().myhall.dbltable, m_elimOffset);
+        return;
+    }
+    const int kind = m_elimOffset == payout::SingleOffset ? 0 : 1;
+    if (m_marked.at(size_t(kind))) {
+        m_picGuard->setFocus();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        msg(payoutsim::unbalancedMessage(m_elimOffset), Msg::OkCancel);
+        return;
+    }
+    m_gridEditor->commitEditor();
+    m_command3->setText(u"Return to table"_qs);
+    m_fraSim->show();
+    m_command5->setEnabled(false);
+    m_gridEditor->setClicksEnabled(false);
+    m_fraSim->SimPO();
+}
+
+void FrmHall::endSimulation() {
+    m_fraSim->hide();
+    m_command5->setEnabled(true);
+    m_command3->setText(u"Simulate payout"_qs);
+    m_gridEditor->setClicksEnabled(true);
+    m_grid.showPercentages();
+}
+
+void FrmHall::Check2_Click() {
+    AppContext& c = ctx();
+    if (m_check2->isChecked()) {
+        const QString email = m_txtInfo(EmailBox)->text().trimmed();
+        if (email.isEmpty() || playercard::ValidateEmail(email)) {
+            msg(u"You must enter a valid email address prior to setting this option. (Usage; "
+                "user@example.com with no space)"_qs,
+                Msg::OkOnly);
+            {
+                FlagScope code(c.inCode);
+                m_check2->setChecked(false);
+            }
+            c.myhall.EmailReg = 0;
+            focusBox(EmailBox);
+            return;
+        }
+    }
+    c.myhall.EmailReg = m_check2->isChecked() ? 1 : 0;
+    PlayersModel::RegistrationCard card = c.players.registrationCard();
+    card.ImaMRVisible = c.myhall.EmailReg == 1;
+    c.players.setRegistrationCard(card);
+}
+
+void FrmHall::cmdUpHall_Click() {
+    commitPending();
+    if (!HallSave()) {
+        if (m_exitRequested) QDialog::done(Rejected);
+        return;
+    }
+    ctx().windows->showPublish(WindowService::UploadMode::Hall);
+    // A run that published the hall changed its page.
+    showWebLink();
+}
+
+void FrmHall::showWebLink() {
+    const HallRecord& h = ctx().myhall;
+    m_webLink->setText(h.Published != 0 ? h.InfoUrl.text() + u"index.php?phall="_qs + h.WebUser.text()
+                                         : WebLinkCaption);
+}
+
+void FrmHall::imaLink_MouseUp(int index) {
+    const QString text = m_txtInfo(index == 0 ? WebBox : InfoUrlBox)->text();
+    if (text.trimmed().isEmpty()) return;
+    const QUrl link = links::typedWebPage(text);
+    if (link.isEmpty()) {
+        msg(notAWebAddress(text), Msg::OkOnly);
+        return;
+    }
+    ShellOpen(link);
+}
+
+void FrmHall::WebLink_Click() {
+    const HallRecord& h = ctx().myhall;
+    if (h.Published == 0) {
+        msg(u"You must upload your Hall information to activate this hyperlink.  To do so, hit "
+            "\"Publish/Update Web info\"."_qs,
+            Msg::OkOnly);
+        return;
+    }
+    const QUrl link = links::hallPage(h.InfoUrl.text(), h.WebUser.text());
+    if (link.isEmpty()) {
+        msg(notAWebAddress(h.InfoUrl.text()), Msg::OkOnly);
+        return;
+    }
+    ShellOpen(link);
+}
+
+void FrmHall::txtInfo_DblClick() {
+    // Registered keys close the base address again.
+    if (ctx().windows->showWebKeys()) m_txtInfo(InfoUrlBox)->setEnabled(false);
 }
 
 void FrmHall::commitPending() {
@@ -502,10 +675,22 @@ bool FrmHall::event(QEvent* e) {
 }
 
 bool FrmHall::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lblidhall10 && event->type() == QEvent::MouseButtonDblClick) {
+        QLineEdit* box = m_txtInfo(InfoUrlBox);
+        box->setEnabled(!box->isEnabled());
+        return true;
+    }
+    if (watched == m_webLink && event->type() == QEvent::MouseButtonRelease) {
+        WebLink_Click();
+        return true;
+    }
     for (int i = 0; i < BoxCount; ++i) {
         if (watched != m_txtInfo(i)) continue;
         QLineEdit* box = m_txtInfo(i);
         switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            QTimer::singleShot(0, this, [this] { txtInfo_DblClick(); });
+            return true;
         case QEvent::FocusIn: {
             const QString entered = enteredText(i, box->text());
             if (entered != box->text()) {

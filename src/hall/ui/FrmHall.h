@@ -6,21 +6,25 @@
 #include <QDialog>
 
 class CheckBox;
+class FitLabel;
+class HallLogoPanel;
 class HallModel;
 class ListCombo;
 class NumberBox;
 class OptionGroup;
 class PayoutGridEditor;
+class PayoutSimPanel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The hall setup window: the hall's identity and web listing, its country and state, the
-// payout table with its balance marks and reset, and the tournament defaults. Modal, and made
-// afresh at each opening; it cannot be closed while the identity is incomplete, the e-mail is
-// malformed or a payout kind is unbalanced, except by ending the program.
+// The hall setup window: the hall's identity and web listing, its country and state, the logo,
+// the payout table with its balance marks, reset and simulation, the tournament defaults, and
+// the web settings with the publishing of the hall. Modal, and made afresh at each opening; it
+// cannot be closed while the identity is incomplete, the e-mail is malformed or a payout kind is
+// unbalanced, except by ending the program.
 class FrmHall : public QDialog {
     Q_OBJECT
 public:
@@ -45,7 +49,15 @@ public:
     NumberBox* txtPerP() const { return m_txtPerP; }
     OptionGroup* optSinDbl() const { return m_optSinDbl; }
     PayoutGridEditor* grid() const { return m_gridEditor; }
+    const PayoutTableGrid& gridModel() const { return m_grid; }
     QPushButton* Command5() const { return m_command5; }
+    QPushButton* Command3() const { return m_command3; }
+    PayoutSimPanel* fraSim() const { return m_fraSim; }
+    HallLogoPanel* logoSection() const { return m_logoSection; }
+    QPushButton* cmdUpHall() const { return m_cmdUpHall; }
+    FitLabel* WebLink() const { return m_webLink; }
+    QLabel* lblidhall10() const { return m_lblidhall10; }
+    QToolButton* imaLink(int i) const { return m_imaLink(i); }
     QPushButton* cmdHallCancel() const { return m_cmdHallCancel; }
     QToolButton* imaHelp(int i) const { return m_imaHelp(i); }
     // The kind's unbalanced mark: 0 single, 1 double.
@@ -67,6 +79,14 @@ private:
     void txtInfo_LostFocus(int index);
     void optSinDbl_Click(int index);
     void Command5_Click();
+    void Command3_Click();
+    void endSimulation();
+    void Check2_Click();
+    void cmdUpHall_Click();
+    void imaLink_MouseUp(int index);
+    void WebLink_Click();
+    void txtInfo_DblClick();
+    void showWebLink();
     void txtOF_Change(int index);
     void commitPending();
     int msg(const QString& text, int style);
@@ -89,6 +109,11 @@ private:
     QPushButton* m_cmdHallCancel = nullptr;
     QPushButton* m_cmdUpHall = nullptr;
     QPushButton* m_command3 = nullptr;
+    PayoutSimPanel* m_fraSim = nullptr;
+    HallLogoPanel* m_logoSection = nullptr;
+    FitLabel* m_webLink = nullptr;
+    QLabel* m_lblidhall10 = nullptr;
+    Arr<QToolButton*, 1> m_imaLink{};
     Arr<QToolButton*, 9> m_imaHelp{};
     QWidget* m_picGuard = nullptr;
     std::array<bool, 2> m_marked{};

@@ -6,6 +6,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/WidgetColour.h"
+#include "players/EmailList.h"
 #include "players/PlayerBook.h"
 #include "players/PlayerCard.h"
 #include "players/PlayerList.h"
@@ -175,7 +176,7 @@ void PlayerDatabasePanel::buildCard() {
         {"Phone Day:", 60, 1335, 1410, 1560, 4410},
         {"Ext:", 3075, 375, 3450, 900, 4410},
         {"Evg:", 60, 1335, 1410, 1560, 4695},
-        {"E-mail:", 60, 1020, 1410, 2940, 4980},
+        {"E-mail:", 60, 1020, 1410, 2640, 4980}, // Image4 at its right end
         {"Handicap:", 60, 1335, 1410, 900, 5265},
         {"Note:", 60, 1335, 1410, 2940, 5550},
     };
@@ -206,6 +207,14 @@ void PlayerDatabasePanel::buildCard() {
     m_image2->setToolTip(QStringLiteral("Open pre-addressed default email program."));
     connect(m_image2, &QToolButton::clicked, this,
             [this] { playercard::txtBank9C(m_model.cardValues().txtBank(cardbox::Email)); });
+
+    m_image4 = new QToolButton(this);
+    m_image4->setObjectName(QStringLiteral("Image4"));
+    m_image4->setText(QStringLiteral("\u00BB"));
+    m_image4->setAutoRaise(true);
+    m_image4->setGeometry(twips::rect(4080, 4980, 270, 270));
+    m_image4->setToolTip(QStringLiteral("Export the email list (mailing.txt)"));
+    connect(m_image4, &QToolButton::clicked, this, [] { EmailList(); });
 
     m_chkEmail = new CheckBox(QStringLiteral("Email tournaments"), this);
     m_chkEmail->setObjectName(QStringLiteral("chkEmail"));

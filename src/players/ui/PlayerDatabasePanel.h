@@ -36,6 +36,7 @@ public:
     OptionGroup* optSex() const { return m_optSex; }
     CheckBox* chkEmail() const { return m_chkEmail; }
     QToolButton* Image2() const { return m_image2; }
+    QToolButton* Image4() const { return m_image4; }
     const QTimer& Timer1() const { return m_timer1; }
     const QTimer& Timer2() const { return m_timer2; }
 
@@ -70,6 +71,7 @@ private:
     OptionGroup* m_optSex = nullptr;
     CheckBox* m_chkEmail = nullptr;
     QToolButton* m_image2 = nullptr;
+    QToolButton* m_image4 = nullptr;
     Arr<QLineEdit*, 11> m_txtBank{};
     QTimer m_timer1, m_timer2;
 };

@@ -49,6 +49,22 @@ void answerWhenShown(QObject* context, const QString& name, DialogSeen* seen) {
 class TstWidgetFileDialog : public QObject {
     Q_OBJECT
 private slots:
+    // Patterns listed with ";" reach the dialog as patterns it reads, so it lists those files.
+    void aFilterOfSeveralPatterns() {
+        QTemporaryDir dir;
+        WidgetFileDialog dialogs;
+        FileDialogService::Request request;
+        request.folder = dir.path();
+        request.filter = QStringLiteral("Logo format (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp");
+        DialogSeen seen;
+        answerWhenShown(this, QString(), &seen);
+        QVERIFY(!dialogs.open(request));
+        QVERIFY(seen.answered);
+        QCOMPARE(seen.filters, QStringList{QStringLiteral("Logo format (*.jpg *.gif *.bmp)")});
+        QCOMPARE(FileDialogService::nameFilter(QStringLiteral("Tournament File (*.tor)|*.tor")),
+                 QStringLiteral("Tournament File (*.tor)"));
+    }
+
     void saveKeepsTheNameAsTyped() {
         QTemporaryDir dir;
         WidgetFileDialog dialogs;

@@ -1,3 +1,4 @@
+#include "players/EmailList.h"
 #include "platform/Twips.h"
 #include "players/PlayerBook.h"
 #include "players/PlayersModel.h"
@@ -99,6 +100,18 @@ private slots:
         QCOMPARE(c.panel->List3()->count(), 1);
         QCOMPARE(c.panel->List3()->item(0)->text(), u"Mar 5/08   120.00        1st Spring      "_qs);
         QVERIFY(c.t.messages.texts().isEmpty());
+    }
+
+    // Image4 at the e-mail box starts the e-mail list export: the question, the file, the count.
+    void image4ExportsTheList() {
+        Column c;
+        c.t.messages.answerNext(Msg::Yes);
+        QTest::mouseClick(c.panel->Image4(), Qt::LeftButton);
+        const QString list = c.t.app().dataPath + u"mailing.txt"_qs;
+        QVERIFY(QFile::exists(list));
+        QCOMPARE(readAll(list), QByteArray()); // nobody asked for news
+        QCOMPARE(c.t.messages.texts(), (QStringList{emaillist::question(c.t.app().dataPath),
+                                                    emaillist::countMessage(0)}));
     }
 
     // Each kind of search, step by step: the player found (his line selected, the field
