@@ -46,13 +46,12 @@ void PFColumn(PrintSurface& out, const QString& label, const QString& value, int
 
 namespace {
 
-// A buyer's value fitted to its column, or the line of underscores left to write it on.
+// A buyer's value fitted to its column, or the line of underscores left to write it on, which
+// stops at the column's end too (in the right-hand column, at the page's margin).
 void valueOrBlank(PrintSurface& out, const QString& label, const QString& value, int underscores,
                   int xcode, int y) {
-    if (value.isEmpty())
-        PF(out, label + QString(underscores, u'_'), xcode, 9, false, y);
-    else
-        calcuttaprint::PFColumn(out, label, value, xcode, 9, false, y);
+    calcuttaprint::PFColumn(out, label, value.isEmpty() ? QString(underscores, u'_') : value, xcode,
+                            9, false, y);
 }
 
 } // namespace
@@ -133,7 +132,7 @@ int PrintWagerBlock(PrintSurface& out, int& y, int slot) {
        QStringLiteral("Wager amount: -----") + format::mask(r.Wager(slot), u"#####0.00") +
            QStringLiteral("-----"),
        10, 9, false, t + 300);
-    PF(out, QStringLiteral("Payment received by: ") + QString(20, u'_'), 10, 9, false, t + 600);
+    valueOrBlank(out, QStringLiteral("Payment received by: "), QString(), 20, 10, t + 600);
     if (r.WagerPaid(slot) != 0)
         PF(out, QStringLiteral("Thank you, best of luck !"), 10, 9, false, t + 900);
     else
@@ -154,8 +153,8 @@ int PrintWagerBlock(PrintSurface& out, int& y, int slot) {
     else
         cash += QStringLiteral(" Better luck next time");
     PF(out, cash, 11, 9, false, t + 300);
-    PF(out, QStringLiteral("Prize received on : ") + QString(27, u'_'), 11, 9, false, t + 600);
-    PF(out, QStringLiteral("Signature: ") + QString(34, u'_'), 11, 9, false, t + 900);
+    valueOrBlank(out, QStringLiteral("Prize received on : "), QString(), 27, 11, t + 600);
+    valueOrBlank(out, QStringLiteral("Signature: "), QString(), 34, 11, t + 900);
     const QString id = r.OwnerIdCard(slot).text();
     valueOrBlank(out, QStringLiteral("Identification: "), id, 31, 11, t + 1200);
     y = t + 1200;

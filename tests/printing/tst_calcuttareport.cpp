@@ -1,4 +1,5 @@
 #include "../play/PlayFixture.h"
+#include "printing/CalcuttaAuction.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "platform/Format.h"
 #include "printing/CalcuttaBlocks.h"
@@ -41,33 +42,6 @@ QStringList startingWith(const QList<Placed>& placed, const QString& head) {
 }
 double widthOf(const Placed& p) {
     return QFontMetricsF(p.font).horizontalAdvance(p.text);
-}
-
-// Both Calcutta tables: one range up to 64 competitors, double paying 30, 20, 15, 10, 7.5, 5
-// and single 40, 20, 10, 5.
-void calcuttaTables(TourRecord& r) {
-    for (auto* t : {&r.CalcD, &r.CalcS}) t->fill(0);
-    r.CalcD(1, 2) = r.CalcS(1, 2) = 64;
-    const QList<double> d{30, 20, 15, 10, 7.5, 5}, s{40, 20, 10, 5};
-    for (int j = 0; j < d.size(); ++j) r.CalcD(2 + j, 2) = d[j];
-    for (int j = 0; j < s.size(); ++j) r.CalcS(2 + j, 2) = s[j];
-}
-
-// n registrations P1..Pn with a Calcutta; the slots for which `sold` holds bought by "Buyer k"
-// for `wager`.
-void auction(AppContext& c, int n, const std::function<bool(int)>& sold, double wager = 100) {
-    TourRecord& r = c.mytour;
-    r.CalcOption = 1;
-    r.CalcPrizePct = 80;
-    calcuttaTables(r);
-    c.players.clearList2();
-    for (int k = 1; k <= n; ++k) {
-        r.Alias(k) = Field::player(k);
-        r.PlayerId(k) = k;
-        r.Wager(k) = sold(k) ? wager : 0;
-        r.CalcOwner(k) = sold(k) ? QStringLiteral("Buyer %1").arg(k) : QString();
-        c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
-    }
 }
 
 std::unique_ptr<RecordingSurface> printOn(Report report, bool printer = true, int copies = 1) {
@@ -245,10 +219,20 @@ private slots:
         QFETCH(QStringList, right);
         right.insert(2, u"Prize received on : ___________________________"_qs);
         right.insert(3, u"Signature: __________________________________"_qs);
+        const double page = paper::sheet(Paper::Letter).width();
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(textsAt(placed, 500, t + 300 * i), QStringList(left[i]));
             QCOMPARE(textsAt(placed, 4100, t + 300 * i), QStringList(middle[i]));
-            QCOMPARE(textsAt(placed, 8500, t + 300 * i), QStringList(right[i]));
+            // The lines to write on end at the page's margin: a shorter run of underscores.
+            const Placed* r = placedAt(placed, 8500, t + 300 * i);
+            QVERIFY(r);
+            if (right[i].endsWith(u"____"_qs)) {
+                QVERIFY2(right[i].startsWith(r->text) && r->text.endsWith(u"__________"_qs),
+                         qPrintable(r->text));
+                QVERIFY(8500 + widthOf(*r) <= page - 500 + 0.5);
+            } else {
+                QCOMPARE(r->text, right[i]);
+            }
         }
         QVERIFY(placedAt(placed, 500, t)->font.bold());
         QCOMPARE(placedAt(placed, 4100, t + 900)->font.bold(), paid == 0);

@@ -159,7 +159,8 @@ void FrmDraw::HScroll2_Change(int page) {
     // The report's own failures come here: reported, and the preview stays.
     guard(QStringLiteral("HScroll2_Change"), [&] {
         if (!c.inCode && page == 1) {
-            out.Cls();
+            // Cleared and prepared as the print window leaves it, so page 1 shows as it first did.
+            prepareSurface(out);
             PrintCalcutta(out);
         } else {
             PrintPage(out, page);
