@@ -54,10 +54,15 @@ int entriesOn(int page) {
 }
 
 QString tourLine(const TourRecord& r) {
+    // As stored, padding included; a field never set prints as blanks, not as NUL characters.
+    const auto stored = [](const QString& raw) {
+        QString t = raw;
+        return t.replace(QChar(u'\0'), QLatin1Char(' '));
+    };
     return r.TourName.text() + QLatin1Char(' ') + gameName(r) +
-           QStringLiteral(" Billiard Tournament / Draw time: ") + r.DrawDay.raw() +
-           QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-           QStringLiteral(" at ") + r.DrawTime.raw();
+           QStringLiteral(" Billiard Tournament / Draw time: ") + stored(r.DrawDay.raw()) +
+           QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + stored(r.DrawYear.raw()) +
+           QStringLiteral(" at ") + stored(r.DrawTime.raw());
 }
 
 QString allotment(double prize, double percent, bool decided) {

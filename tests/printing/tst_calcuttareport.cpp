@@ -343,6 +343,12 @@ private slots:
         QCOMPARE(textsAt(placed, -1, 2000),
                  QStringList(u"Spring 9 Ball Billiard Tournament / Draw time: 05 March 2024 at 07:30 PM"_qs));
         QTEST(textsAt(placed, 500, 2200).value(0), "note");
+        // A draw date never set prints blanks where its characters go.
+        TourRecord blank;
+        blank.TourName = u"Spring"_qs;
+        QCOMPARE(calcuttareport::tourLine(blank),
+                 u"Spring  Billiard Tournament / Draw time: "_qs + QString(2, u' ') + u"  "_qs +
+                     QString(4, u' ') + u" at "_qs + QString(8, u' '));
     }
 
     // A completed tournament of 8: each decided place's row carries the settlement's amount and
