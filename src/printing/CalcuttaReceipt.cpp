@@ -13,10 +13,7 @@ void PrintCalcuttaReceipt(PrintSurface& out) {
     const TourRecord& r = c.mytour;
     const HallRecord& h = c.myhall;
     const int slot = c.printing.receiptSlot;
-    if (slot < 1 || slot > 64) {
-        c.msgBox(QStringLiteral("Cannot print receipt."), Msg::OkOnly);
-        return;
-    }
+    if (!receiptPrintable(slot)) return;
     c.printing.reportTop = 0;
     PrintHeader(out, Letterhead::Full);
     PF(out, QStringLiteral("Calcutta Registration / Wager: ") + r.CalcOwner(slot).text(), 2, 14,

@@ -114,6 +114,12 @@ PrintOutcome PrintTour(PrintSurface& out, int copies, Report report) {
         return PrintOutcome{Result::Failed, 0};
     };
     if (out.failed()) return failed();
+    // A receipt of no registration slot: nothing to print, no sheet handed over.
+    if (report == Report::CalcuttaReceipt && !receiptPrintable(c.printing.receiptSlot)) {
+        out.KillDoc();
+        c.msgBox(QStringLiteral("Cannot print receipt."), Msg::OkOnly);
+        return {Result::Refused, 0};
+    }
     const Procedure draw = procedureOf(report);
     const auto once = [&] {
         guard(tag, [&] {

@@ -40,6 +40,7 @@ void prepareSurface(PrintSurface& out);
 struct PrintOutcome {
     enum class Result {
         Done,         // printed (all copies in one job), or drawn on the preview page
+        Refused,      // nothing to print (a receipt of no slot): said so, the job dropped
         Failed,       // the printer or the file failed: the job dropped, nothing printed
     };
     Result result = Result::Done;
@@ -49,8 +50,8 @@ struct PrintOutcome {
 // PrintTour: report `report` drawn on `out`, once per copy (1 to 10) on a printer, the copies
 // in one job with a page break between them (the Calcutta report ends its sheets itself), or
 // once on the preview, whose page the caller then shows. A number that is no report only
-// beeps, once per copy. A printer or file that fails ends the run with its message, the job
-// dropped.
+// beeps, once per copy. A receipt of no registration slot says "Cannot print receipt." and
+// draws nothing. A printer or file that fails ends the run with its message, the job dropped.
 PrintOutcome PrintTour(PrintSurface& out, int copies, Report report);
 
 // The run with a PDF file chosen as the printer: `copies` copies of the report into `path`.

@@ -13,6 +13,7 @@
 #include "support/ScriptedClock.h"
 #include "support/TestContext.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -512,16 +513,24 @@ private slots:
         QVERIFY(m_t->errors.reports.isEmpty());
     }
 
-    // No slot chosen (or one outside the record): the receipt says it cannot print.
+    // No slot chosen (or one outside the record): the receipt says it cannot print, draws
+    // nothing and drops the job; into a PDF file no file at all.
     void receiptWithoutASlot() {
         for (const int slot : {0, 65, -3}) {
-            m_t->messages.clear();
-            c().printing.receiptSlot = slot;
-            const auto out = printOn(Report::CalcuttaReceipt);
-            QCOMPARE(m_t->messages.texts(), QStringList(u"Cannot print receipt."_qs));
-            QVERIFY(out->device().texts.isEmpty());
-            QVERIFY(m_t->errors.reports.isEmpty());
+            for (const bool printer : {true, false}) {
+                m_t->messages.clear();
+                c().printing.receiptSlot = slot;
+                const auto out = printOn(Report::CalcuttaReceipt, printer);
+                QCOMPARE(m_t->messages.texts(), QStringList(u"Cannot print receipt."_qs));
+                QVERIFY(out->device().texts.isEmpty());
+                QCOMPARE(out->output().abandoned, printer);
+                QVERIFY(!out->output().finished);
+            }
         }
+        const QString pdf = m_t->dir() + u"/receipt.pdf"_qs;
+        QCOMPARE(printToPdf(pdf, 1, Report::CalcuttaReceipt).result, PrintOutcome::Result::Refused);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(m_t->errors.reports.isEmpty());
     }
 
     // Every slot sold at the largest wager to buyers whose texts fill their fields with the
@@ -604,6 +613,7 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), u"Cannot print receipt.\n"_qs);
+        QVERIFY(!QFile::exists(m_t->dir() + u"/receipt.pdf"_qs));
         QProcess text;
         text.start(u"pdftotext"_qs, {u"-layout"_qs, m_t->dir() + u"/report.pdf"_qs, u"-"_qs});
         QVERIFY(text.waitForFinished(30000));
