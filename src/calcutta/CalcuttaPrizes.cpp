@@ -93,8 +93,8 @@ calcutta::PlaceClaim awardPlaces(int places) {
     guard(tag, [&] {
         const int n = registrations(c);
         for (int i = 1; i <= std::clamp(places, 0, 8); ++i) {
-            const calcutta::PlaceClaim claim = calcutta::claimOf(
-                c.mytour, n, c.play.TopAlias(i), c.calcutta.CalcPlacePrize(i));
+            const calcutta::PlaceClaim claim =
+                calcutta::claimOf(c.mytour, n, c.play.TopAlias(i), c.calcutta.CalcPlacePrize(i));
             calcutta::record(c.mytour, claim);
             if (i == 1) champion = claim;
         }

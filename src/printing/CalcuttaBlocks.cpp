@@ -79,8 +79,10 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
         out.Print(QStringLiteral("Calcutta prizes distribution table"));
     });
     guard(tag, [&] {
-        for (int i = 1; i <= columns - 1; ++i) out.Line(x + i * cw, y + s.cellGap, x + i * cw, y + h, 0);
-        for (int j = 1; j <= rows - 1; ++j) out.Line(x + s.cellGap, y + j * ch, x + w, y + j * ch, 0);
+        for (int i = 1; i <= columns - 1; ++i)
+            out.Line(x + i * cw, y + s.cellGap, x + i * cw, y + h, 0);
+        for (int j = 1; j <= rows - 1; ++j)
+            out.Line(x + s.cellGap, y + j * ch, x + w, y + j * ch, 0);
         out.Box(x, y, x + w, y + h, 0);
     });
     guard(tag, [&] {

@@ -25,6 +25,11 @@ QString separator(const char* title, int right) {
     return QString(100, u'-') + QLatin1String(title) + QString(right, u'-');
 }
 
+// "1 Place:  ": the rank and its ten characters.
+QString placeText(int rank) {
+    return QString::number(rank) + QStringLiteral(" Place:  ");
+}
+
 int registrations(const AppContext& c) {
     return std::clamp(c.players.registrationCount(), 0, 64);
 }
@@ -35,7 +40,8 @@ struct Beneficiary {
 };
 Beneficiary beneficiary(const TourRecord& r, const HallRecord& h) {
     if (r.BenefKind == 0)
-        return {h.Hall.text(), h.Street.text(), h.City.text() + QStringLiteral(", ") + h.State.text()};
+        return {h.Hall.text(), h.Street.text(),
+                h.City.text() + QStringLiteral(", ") + h.State.text()};
     return {r.BenefName.text(), r.BenefAddress.text(), r.BenefCity.text()};
 }
 
@@ -67,15 +73,11 @@ QString tourLine(const TourRecord& r) {
 
 QString allotment(double prize, double percent, bool decided) {
     if (!(prize > 0)) return decided ? QStringLiteral("----------------- ") : QString(17, u'-');
-    const QString both =
-        amt(prize) + QStringLiteral(" (") + pct(percent).rightJustified(5, u' ') + QStringLiteral("%) ");
+    const QString both = amt(prize) + QStringLiteral(" (") + pct(percent).rightJustified(5, u' ') +
+                         QStringLiteral("%) ");
     // An amount too wide to leave room for its percentage keeps the row's columns without it.
     if (both.size() <= 18) return both;
     return amt(prize).rightJustified(17, u' ') + QLatin1Char(' ');
-}
-
-static QString placeText(int rank) {
-    return QString::number(rank) + QStringLiteral(" Place:  ");
 }
 
 QString openRow(int rank, double prize, double percent) {
@@ -203,10 +205,11 @@ void PrintCalcutta(PrintSurface& out) {
             } else {
                 calcutta::record(r, claim);
                 if (claim.unclaimed()) unclaimed += claim.prize;
-                row = calcuttareport::decidedRow(
-                    rank, prize, percent, alias, GetMainID(alias.trimmed()),
-                    claim.bought ? r.CalcOwner(claim.slot).text() : QStringLiteral("Not auctionned"),
-                    r.Wager(claim.slot));
+                row = calcuttareport::decidedRow(rank, prize, percent, alias,
+                                                 GetMainID(alias.trimmed()),
+                                                 claim.bought ? r.CalcOwner(claim.slot).text()
+                                                              : QStringLiteral("Not auctionned"),
+                                                 r.Wager(claim.slot));
             }
         }
         PF(out, row, 1, 8, true, y);
@@ -249,7 +252,8 @@ void PrintPage(PrintSurface& out, int page) {
     PF(out, QString(250, u'-'), 2, 9, false, y);
     int foot = 14700;
     PrintFooting(out, foot, false);
-    PF(out, QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" of ") +
-                QString::number(s.calcPages),
+    PF(out,
+       QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" of ") +
+           QString::number(s.calcPages),
        9, 9, true, 14700);
 }

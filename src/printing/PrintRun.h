@@ -39,9 +39,9 @@ void prepareSurface(PrintSurface& out);
 // How a print run ended.
 struct PrintOutcome {
     enum class Result {
-        Done,         // printed (all copies in one job), or drawn on the preview page
-        Refused,      // nothing to print (a receipt of no slot): said so, the job dropped
-        Failed,       // the printer or the file failed: the job dropped, nothing printed
+        Done,    // printed (all copies in one job), or drawn on the preview page
+        Refused, // nothing to print (a receipt of no slot): said so, the job dropped
+        Failed,  // the printer or the file failed: the job dropped, nothing printed
     };
     Result result = Result::Done;
     int copiesPrinted = 0; // copies handed over; none on the preview or after a failure

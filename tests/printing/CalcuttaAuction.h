@@ -20,7 +20,8 @@ inline void calcuttaTables(TourRecord& r) {
 
 // n registrations P1..Pn with a Calcutta; the slots for which `sold` holds bought by "Buyer k"
 // for `wager`.
-inline void auction(AppContext& c, int n, const std::function<bool(int)>& sold, double wager = 100) {
+inline void auction(AppContext& c, int n, const std::function<bool(int)>& sold,
+                    double wager = 100) {
     TourRecord& r = c.mytour;
     r.CalcOption = 1;
     r.CalcPrizePct = 80;
@@ -34,4 +35,3 @@ inline void auction(AppContext& c, int n, const std::function<bool(int)>& sold, 
         c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
     }
 }
-

@@ -1,7 +1,7 @@
 #include "../play/PlayFixture.h"
-#include "printing/CalcuttaAuction.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "platform/Format.h"
+#include "printing/CalcuttaAuction.h"
 #include "printing/CalcuttaBlocks.h"
 #include "printing/CalcuttaReceipt.h"
 #include "printing/CalcuttaReport.h"
@@ -97,11 +97,11 @@ private slots:
         QTest::addColumn<QStringList>("places");
         QTest::addColumn<QString>("firstPct"); // place 1 of range 2
         QTest::newRow("single") << 1
-                                << QStringList{u"1st"_qs, u"2nd"_qs, u"3rd & 4th"_qs, u"5 to 8th"_qs}
+                                << QStringList{u"1st"_qs, u"2nd"_qs, u"3rd & 4th"_qs,
+                                               u"5 to 8th"_qs}
                                 << u"40.0%"_qs;
-        QTest::newRow("double") << 2
-                                << QStringList{u"1st"_qs, u"2nd"_qs, u"3rd"_qs, u"4th"_qs,
-                                               u"5th & 6th"_qs, u"7th & 8th"_qs}
+        QTest::newRow("double") << 2 << QStringList{u"1st"_qs, u"2nd"_qs,       u"3rd"_qs,
+                                                    u"4th"_qs, u"5th & 6th"_qs, u"7th & 8th"_qs}
                                 << u"30.0%"_qs;
         QTest::newRow("not set: the double table, no names")
             << 0 << QStringList{u""_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs} << u"30.0%"_qs;
@@ -117,7 +117,8 @@ private slots:
         RecordingSurface out;
         PrintCalcuttaGrid(out.surface(), 7900, 2850);
         const auto placed = out.output().placed();
-        QCOMPARE(textsAt(placed, 8550, 2600), QStringList(u"Calcutta prizes distribution table"_qs));
+        QCOMPARE(textsAt(placed, 8550, 2600),
+                 QStringList(u"Calcutta prizes distribution table"_qs));
         const int rows = elimination == 1 ? 5 : 7;
         const auto cellText = [&](int row, int col) {
             QStringList in;
@@ -138,8 +139,8 @@ private slots:
         const auto& d = out.device();
         QCOMPARE(d.lines.size(), 5 + rows - 1);
         QCOMPARE(d.lines.first().line, QLineF(7900 + 630, 2865, 7900 + 630, 2850 + rows * 240));
-        QCOMPARE(d.lines.last().line, QLineF(7915, 2850 + (rows - 1) * 240, 7900 + 6 * 630,
-                                             2850 + (rows - 1) * 240));
+        QCOMPARE(d.lines.last().line,
+                 QLineF(7915, 2850 + (rows - 1) * 240, 7900 + 6 * 630, 2850 + (rows - 1) * 240));
         QCOMPARE(d.boxes.size(), 1);
         QCOMPARE(d.boxes.first().box, QRectF(7900, 2850, 6 * 630, rows * 240));
         QCOMPARE(out.surface().Font, u"MS Serif"_qs);
@@ -213,10 +214,10 @@ private slots:
             filled ? u"City, State: Springfield, IL"_qs : u"City, State: "_qs + QString(23, u'_'),
             filled ? u"Contact: 555-0100"_qs : u"Contact: "_qs + QString(25, u'_')};
         QFETCH(QString, payment);
-        const QStringList middle{u"COMPETITOR: Ace (Alias)"_qs,
-                                 u"Wager amount: -----1234.50-----"_qs,
-                                 u"Payment received by: ____________________"_qs, payment,
-                                 filled ? u"Memo: Pays at the bar"_qs : u"Memo: "_qs + QString(32, u'_')};
+        const QStringList middle{
+            u"COMPETITOR: Ace (Alias)"_qs, u"Wager amount: -----1234.50-----"_qs,
+            u"Payment received by: ____________________"_qs, payment,
+            filled ? u"Memo: Pays at the bar"_qs : u"Memo: "_qs + QString(32, u'_')};
         QFETCH(QStringList, right);
         right.insert(2, u"Prize received on : ___________________________"_qs);
         right.insert(3, u"Signature: __________________________________"_qs);
@@ -286,7 +287,8 @@ private slots:
             for (qsizetype i = from; i < to; ++i)
                 if (texts[i].text.startsWith(u"COMPETITOR: "_qs)) ++onPage;
             const int first = calcuttareport::firstEntry(p);
-            QCOMPARE(onPage, std::max(0, std::min(first + (p == 1 ? 3 : 6) - 1, auctioned) - first + 1));
+            QCOMPARE(onPage,
+                     std::max(0, std::min(first + (p == 1 ? 3 : 6) - 1, auctioned) - first + 1));
             if (p > 1) QCOMPARE(texts[from].text, c().myhall.Hall.text()); // its letterhead
         }
         // Page 1's information and rows.
@@ -325,9 +327,11 @@ private slots:
         QTest::addColumn<int>("closed");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("note");
-        QTest::newRow("setup") << 0 << 0 << u"Tournament not started"_qs << u"(subject to change)"_qs;
+        QTest::newRow("setup") << 0 << 0 << u"Tournament not started"_qs
+                               << u"(subject to change)"_qs;
         QTest::newRow("in progress") << 1 << 0 << u"Tournament in progress"_qs << QString();
-        QTest::newRow("completed") << 2 << 0 << u"Tournament completed"_qs << u"(unofficial results)"_qs;
+        QTest::newRow("completed")
+            << 2 << 0 << u"Tournament completed"_qs << u"(unofficial results)"_qs;
         QTest::newRow("closed") << 2 << -1 << u"Tournament closed"_qs << u"(Final results)"_qs;
     }
     void header() {
@@ -341,8 +345,10 @@ private slots:
         QCOMPARE(textsAt(placed, -1, 1600), QStringList(u"Tournament Calcutta Report"_qs));
         QCOMPARE(textsAt(placed, 500, 1650), QStringList(u"March 05/2024 @ 14:30"_qs));
         QTEST(textsAt(placed, 500, 1925).value(0), "state");
-        QCOMPARE(textsAt(placed, -1, 2000),
-                 QStringList(u"Spring 9 Ball Billiard Tournament / Draw time: 05 March 2024 at 07:30 PM"_qs));
+        QCOMPARE(
+            textsAt(placed, -1, 2000),
+            QStringList(
+                u"Spring 9 Ball Billiard Tournament / Draw time: 05 March 2024 at 07:30 PM"_qs));
         QTEST(textsAt(placed, 500, 2200).value(0), "note");
         // A draw date never set prints blanks where its characters go.
         TourRecord blank;
@@ -371,7 +377,8 @@ private slots:
         Field f(8, 1);
         f.c().clock = &m_clock;
         AppContext& c = f.c();
-        auction(c, 8, [&](int k) { return (k % 2 == 1) == oddSold; }, 150);
+        auction(
+            c, 8, [&](int k) { return (k % 2 == 1) == oddSold; }, 150);
         TourRecord& r = c.mytour;
         if (close)
             f.t.windows.answerConfirmNext([](int) { return answerWinConf(); });
@@ -493,13 +500,18 @@ private slots:
         c().printing.receiptSlot = 3;
         const auto out = printOn(Report::CalcuttaReceipt);
         const auto placed = out->output().placed();
-        QCOMPARE(textsAt(placed, -1, 1600), QStringList(u"Calcutta Registration / Wager: Buyer 3"_qs));
-        QCOMPARE(textsAt(placed, -1, 2000),
-                 QStringList(u"Spring 9 Ball Billiard Tournament / Draw time: 05 March 2024 at 07:30 PM"_qs));
-        QCOMPARE(textsAt(placed, 8450, 2750), QStringList(u"Calcutta prizes distribution table"_qs));
+        QCOMPARE(textsAt(placed, -1, 1600),
+                 QStringList(u"Calcutta Registration / Wager: Buyer 3"_qs));
+        QCOMPARE(
+            textsAt(placed, -1, 2000),
+            QStringList(
+                u"Spring 9 Ball Billiard Tournament / Draw time: 05 March 2024 at 07:30 PM"_qs));
+        QCOMPARE(textsAt(placed, 8450, 2750),
+                 QStringList(u"Calcutta prizes distribution table"_qs));
         QCOMPARE(out->device().boxes.first().box.topLeft(), QPointF(7800, 3000));
         QCOMPARE(textsAt(placed, 500, 2800), QStringList(u"Event organized by: Ann Org"_qs));
-        QCOMPARE(textsAt(placed, 500, 3100), QStringList(u"Calcutta Gaming stamp / Board #: B-77"_qs));
+        QCOMPARE(textsAt(placed, 500, 3100),
+                 QStringList(u"Calcutta Gaming stamp / Board #: B-77"_qs));
         QCOMPARE(textsAt(placed, 500, 3700),
                  QStringList(u"Percentage of Calcutta allocated to prizes: "_qs +
                              format::mask(allotment, u"###.0") + u"%"_qs));
@@ -543,7 +555,8 @@ private slots:
     }
     void fullWidthTextsStayInTheirColumns() {
         QFETCH(int, report);
-        auction(c(), 64, [](int) { return true; }, valuerange::WagerMax);
+        auction(
+            c(), 64, [](int) { return true; }, valuerange::WagerMax);
         TourRecord& r = c().mytour;
         const QString w(40, u'W');
         for (int k = 1; k <= 64; ++k) {

@@ -1,9 +1,9 @@
 #include "printing/ui/FrmDraw.h"
 
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/WidgetColour.h"
-#include "context/AppContext.h"
 #include "printing/CalcuttaReport.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
@@ -147,8 +147,7 @@ void FrmDraw::showPageSelector() {
     }
     if (!s.calcPageSelector) return;
     m_fraPage->show();
-    m_lblPage->setText(
-        QStringLiteral("Page %1 of %2").arg(m_hScroll2->value()).arg(s.calcPages));
+    m_lblPage->setText(QStringLiteral("Page %1 of %2").arg(m_hScroll2->value()).arg(s.calcPages));
 }
 
 void FrmDraw::HScroll2_Change(int page) {
