@@ -2,8 +2,8 @@
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
+#include "play/PlaceTexts.h"
 #include "records/CalcuttaTable.h"
-#include "setup/PlacePrize.h"
 
 #include <algorithm>
 
@@ -49,6 +49,24 @@ Settlement settle(const TourRecord& r, int n) {
     return s;
 }
 
+PlaceClaim claimOf(const TourRecord& r, int competitors, const QString& alias, double prize) {
+    PlaceClaim claim;
+    claim.prize = prize;
+    const QString wanted = alias.trimmed();
+    competitors = std::clamp(competitors, 0, 64);
+    for (int k = 1; k <= competitors; ++k) {
+        if (r.Alias(k).text() != wanted) continue;
+        claim.slot = k;
+        claim.bought = r.Wager(k) > 0;
+        break;
+    }
+    return claim;
+}
+
+void record(TourRecord& r, const PlaceClaim& claim) {
+    if (claim.slot >= 1 && claim.slot <= 64 && claim.bought) r.CalcPrize(claim.slot) = claim.prize;
+}
+
 } // namespace calcutta
 
 double GetCalcutta() {
@@ -67,23 +85,41 @@ double GetCalcutta() {
     return pool;
 }
 
-QString calcuttaWinnerLine(const TourRecord& r, int slot, QStringView amountMask) {
+calcutta::PlaceClaim awardPlaces(int places) {
+    AppContext& c = ctx();
+    const QString tag = QStringLiteral("SetPlacePrize");
+    calcutta::PlaceClaim champion;
+    guard(tag, [&] { TopPlaces(); });
+    guard(tag, [&] {
+        const int n = registrations(c);
+        for (int i = 1; i <= std::clamp(places, 0, 8); ++i) {
+            const calcutta::PlaceClaim claim =
+                calcutta::claimOf(c.mytour, n, c.play.TopAlias(i), c.calcutta.CalcPlacePrize(i));
+            calcutta::record(c.mytour, claim);
+            if (i == 1) champion = claim;
+        }
+    });
+    return champion;
+}
+
+QString calcuttaWinnerLine(const TourRecord& r, const calcutta::PlaceClaim& champion,
+                           QStringView amountMask) {
+    const int slot = champion.slot;
     if (slot < 1 || slot > 64) return QString();
-    const double prize = r.CalcPrize(slot);
-    if (!(prize > 0)) return QString();
-    if (r.Wager(slot) > 0)
+    if (champion.bought) {
+        const double prize = r.CalcPrize(slot);
+        if (!(prize > 0)) return QString();
         return QStringLiteral("Calcutta winner: ") + r.CalcOwner(slot).text() +
                QStringLiteral(" / Prize: ") + format::mask(prize, amountMask);
-    if (r.Wager(slot) == 0)
-        return QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
-               format::mask(prize, amountMask);
-    return QString();
+    }
+    if (!(champion.prize > 0)) return QString();
+    return QStringLiteral("Calcutta winner: Not auctionned / Unclaimed prize: ") +
+           format::mask(champion.prize, amountMask);
 }
 
 QString settleChampionCalcutta(QStringView amountMask) {
     AppContext& c = ctx();
     if (c.mytour.CalcOption != 1) return QString();
     GetCalcutta();
-    const int slot = SetPlacePrize(true);
-    return calcuttaWinnerLine(c.mytour, slot, amountMask);
+    return calcuttaWinnerLine(c.mytour, awardPlaces(1), amountMask);
 }

@@ -28,6 +28,22 @@ struct Settlement {
 
 Settlement settle(const TourRecord& tour, int competitors);
 
+// Who is paid the prize of a decided Calcutta place. Only a buyer can claim it: the prize of a
+// competitor nobody bought is unclaimed and stays with the beneficiary, so it is never stored
+// on a slot. The closing, the loading of a closed tournament and the Calcutta report all decide
+// through this, so the champion's prize cannot be stored by one rule and counted by another.
+struct PlaceClaim {
+    int slot = 0;        // the first registration holding the place's alias; 0 when none does
+    double prize = 0;    // the place's amount in the settlement
+    bool bought = false; // that competitor was auctioned: the buyer takes the prize
+    bool unclaimed() const { return slot > 0 && !bought; }
+};
+// The claim on `prize`, won by the competitor `alias`, among the first `competitors` slots.
+PlaceClaim claimOf(const TourRecord& tour, int competitors, const QString& alias, double prize);
+// Stores a bought place's prize on its slot; an unclaimed or unknown place stores nothing, and
+// no prize is ever cleared.
+void record(TourRecord& tour, const PlaceClaim& claim);
+
 } // namespace calcutta
 
 // The Calcutta settlement of the open tournament: from the wagers of the registrations, the
@@ -38,10 +54,15 @@ Settlement settle(const TourRecord& tour, int competitors);
 // places keep the last settlement's figures.
 double GetCalcutta();
 
-// The champion panel's Calcutta line for the champion's registration slot (0 for none), the
-// prize written with `amountMask`: the buyer and his prize, the unclaimed prize of a champion
-// nobody bought, or nothing when the slot won no Calcutta prize.
-QString calcuttaWinnerLine(const TourRecord& tour, int slot, QStringView amountMask);
+// Gives Calcutta places 1..places of the open tournament's standing (TopPlaces) their claims on
+// the last settlement's prizes, the bought ones stored on their slots; returns place 1's claim.
+calcutta::PlaceClaim awardPlaces(int places);
+
+// The champion panel's Calcutta line for the champion's claim, the prize written with
+// `amountMask`: the buyer and the prize stored for him, the unclaimed prize of a champion nobody
+// bought, or nothing when no registration holds the champion or there is no prize.
+QString calcuttaWinnerLine(const TourRecord& tour, const calcutta::PlaceClaim& champion,
+                           QStringView amountMask);
 
 // Settles the Calcutta of the open tournament when it holds one, gives its place 1 prize to
 // the champion's registration, and returns the Calcutta line for the champion panel (empty

@@ -3,6 +3,8 @@
 #include "context/AppContext.h"
 #include "platform/SoundService.h"
 #include "printing/BreakPoolReport.h"
+#include "printing/CalcuttaReceipt.h"
+#include "printing/CalcuttaReport.h"
 #include "printing/ChartReport85x11.h"
 #include "printing/FlyerReport.h"
 #include "printing/MatchResultsReport.h"
@@ -20,7 +22,7 @@ namespace {
 
 using Procedure = void (*)(PrintSurface&);
 
-// Each report's procedure; none while the report is not built.
+// Each report's procedure; none for a number that is no report.
 Procedure procedureOf(Report report) {
     switch (report) {
     case Report::Tour8x11: return PrintDraw;
@@ -30,6 +32,8 @@ Procedure procedureOf(Report report) {
     case Report::Flyer: return PrintFlyer;
     case Report::Ranking: return PrintResults;
     case Report::BreakPool: return PrintBreak;
+    case Report::CalcuttaReport: return PrintCalcutta;
+    case Report::CalcuttaReceipt: return PrintCalcuttaReceipt;
     case Report::MatchResults: return PrintMatchResults;
     default: return nullptr;
     }
@@ -90,13 +94,10 @@ QString printingCaption(Report report, const QString& tourName, const QString& r
 
 } // namespace reports
 
-QString reportNotAvailable(Report report) {
-    return QStringLiteral("The report \"") + reports::caption(report) +
-           QStringLiteral("\" is not available yet.");
-}
-
 void prepareSurface(PrintSurface& out) {
     out.Cls();
+    // A fresh preview starts with the Calcutta report's page selector hidden.
+    if (!out.toPrinter()) ctx().printing.calcPageSelector = false;
     out.Font = QStringLiteral("Courier New");
     out.ForeColor = 0;
     out.FontSize = out.toPrinter() ? 8 : 9;
@@ -113,13 +114,13 @@ PrintOutcome PrintTour(PrintSurface& out, int copies, Report report) {
         return PrintOutcome{Result::Failed, 0};
     };
     if (out.failed()) return failed();
-    const bool isReport = !reports::caption(report).isEmpty();
-    const Procedure draw = procedureOf(report);
-    if (isReport && !draw) {
+    // A receipt of no registration slot: nothing to print, no sheet handed over.
+    if (report == Report::CalcuttaReceipt && !receiptPrintable(c.printing.receiptSlot)) {
         out.KillDoc();
-        c.msgBox(reportNotAvailable(report), Msg::OkOnly);
-        return {Result::NotAvailable, 0};
+        c.msgBox(QStringLiteral("Cannot print receipt."), Msg::OkOnly);
+        return {Result::Refused, 0};
     }
+    const Procedure draw = procedureOf(report);
     const auto once = [&] {
         guard(tag, [&] {
             if (draw)

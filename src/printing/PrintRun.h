@@ -39,23 +39,20 @@ void prepareSurface(PrintSurface& out);
 // How a print run ended.
 struct PrintOutcome {
     enum class Result {
-        Done,         // printed (all copies in one job), or drawn on the preview page
-        NotAvailable, // the report is not built yet: nothing drawn, the job dropped
-        Failed,       // the printer or the file failed: the job dropped, nothing printed
+        Done,    // printed (all copies in one job), or drawn on the preview page
+        Refused, // nothing to print (a receipt of no slot): said so, the job dropped
+        Failed,  // the printer or the file failed: the job dropped, nothing printed
     };
     Result result = Result::Done;
     int copiesPrinted = 0; // copies handed over; none on the preview or after a failure
 };
 
 // PrintTour: report `report` drawn on `out`, once per copy (1 to 10) on a printer, the copies
-// in one job with a page break between them, or once on the preview, whose page the caller
-// then shows. A number that is no report only beeps, once per copy. A report not built yet
-// says so and draws nothing; a printer or file that fails ends the run with its message, the
-// job dropped.
+// in one job with a page break between them (the Calcutta report ends its sheets itself), or
+// once on the preview, whose page the caller then shows. A number that is no report only
+// beeps, once per copy. A receipt of no registration slot says "Cannot print receipt." and
+// draws nothing. A printer or file that fails ends the run with its message, the job dropped.
 PrintOutcome PrintTour(PrintSurface& out, int copies, Report report);
 
 // The run with a PDF file chosen as the printer: `copies` copies of the report into `path`.
 PrintOutcome printToPdf(const QString& path, int copies, Report report);
-
-// "The report "<caption>" is not available yet."
-QString reportNotAvailable(Report report);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Arr.h"
+
 #include <QString>
 
 class ResultsPage;
@@ -21,6 +23,14 @@ struct PrintingState {
     int cellWidth = 615;
     int cellHeight = 225;
     int cellGap = 15; // one screen pixel
+    // The Calcutta report's count of the last run, which its preview pages are drawn from: the
+    // slots of the auctioned competitors in slot order (1..auctionCount), and the pages.
+    Arr<int, 64> auctionSlots;
+    int auctionCount = 0;
+    int calcPages = 1;
+    // The preview's page selector was asked for (four auctioned competitors or more); it stays
+    // shown for the rest of the preview.
+    bool calcPageSelector = false;
     // Where PFR prints: the results window's page while DrawPicWin draws it, none otherwise.
     ResultsPage* frmWinner = nullptr;
 };

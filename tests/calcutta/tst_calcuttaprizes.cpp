@@ -112,13 +112,14 @@ private slots:
         QCOMPARE(placePcts(c.calcutta), pcts);
     }
 
-    // The places' prizes go to the registrations holding them: the champion only, or the first
-    // eight places (here four: P2 champion, P4 second, P1 and P3 third).
+    // The places' prizes go to the buyers of the registrations holding them: the champion only,
+    // or the first eight places (here four: P2 champion, P4 second, P1 and P3 third). P1 was not
+    // auctioned: its prize is unclaimed and nothing is stored on its slot.
     void placePrizesGoToTheirRegistrations_data() {
         QTest::addColumn<bool>("championOnly");
         QTest::addColumn<Places>("prizes"); // slots 1..4 afterwards
         QTest::newRow("champion only") << true << Places{100, -1, -1, -1};
-        QTest::newRow("every place") << false << Places{100, 200, 300, 300};
+        QTest::newRow("every place") << false << Places{100, 200, -1, 300};
     }
     void placePrizesGoToTheirRegistrations() {
         QFETCH(bool, championOnly);
@@ -135,6 +136,7 @@ private slots:
         for (int k = 1; k <= 4; ++k) {
             r.Alias(k) = aliases[k - 1];
             r.CalcPrize(k) = -1;
+            r.Wager(k) = k == 3 ? 0 : 10;
             c.players.addList2Line(QStringLiteral("line %1").arg(k), 0);
         }
         for (int i = 1; i <= 8; ++i) c.calcutta.CalcPlacePrize(i) = i <= 2 ? 100 * i : 300;
@@ -144,6 +146,36 @@ private slots:
         QTEST(after, "prizes");
     }
 
+    // Who claims a place's prize: the first registration holding the alias, trimmed, among the
+    // competitors; its buyer when it was auctioned.
+    void claims_data() {
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("bought");
+        QTest::newRow("bought") << u"Ann     "_qs << 1 << true;
+        QTest::newRow("not auctioned") << u"Bob"_qs << 2 << false;
+        QTest::newRow("the first of two") << u"Cy"_qs << 3 << true;
+        QTest::newRow("beyond the competitors") << u"Dee"_qs << 0 << false;
+        QTest::newRow("nobody") << u"Not set "_qs << 0 << false;
+    }
+    void claims() {
+        QFETCH(QString, alias);
+        TestContext t;
+        TourRecord& r = t.app().mytour;
+        const QStringList aliases{u"Ann"_qs, u"Bob"_qs, u"Cy"_qs, u"Cy"_qs, u"Dee"_qs};
+        for (int k = 1; k <= 5; ++k) {
+            r.Alias(k) = aliases[k - 1];
+            r.Wager(k) = k == 2 ? 0 : 25;
+        }
+        const calcutta::PlaceClaim claim = calcutta::claimOf(r, 4, alias, 70);
+        QTEST(claim.slot, "slot");
+        QTEST(claim.bought, "bought");
+        QCOMPARE(claim.unclaimed(), claim.slot > 0 && !claim.bought);
+        calcutta::record(r, claim);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(r.CalcPrize(k), k == claim.slot && claim.bought ? 70.0 : 0.0);
+    }
+
     void noRegistrationIsTheChampion() {
         Field f(2, 1);
         f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
@@ -151,7 +183,7 @@ private slots:
         f.c().mytour.Alias(1) = QStringLiteral("Someone");
         f.c().players.addList2Line(QStringLiteral("line 1"), 0);
         QCOMPARE(SetPlacePrize(true), 0);
-        QCOMPARE(calcuttaWinnerLine(f.c().mytour, 0, u"####0.0"), QString());
+        QCOMPARE(calcuttaWinnerLine(f.c().mytour, calcutta::PlaceClaim{}, u"####0.0"), QString());
     }
 };
 

@@ -319,7 +319,8 @@ private slots:
         f.t.fileDialog.answerNext(f.t.dir() + u"/Calcutta.tor"_qs);
         f.win(125);
         QCOMPARE(f.c().app.frame.champion().calcWinner, line);
-        QCOMPARE(r.CalcPrize(1), calcOption == 1 ? 420.0 : 0.0);
+        // A champion nobody bought leaves the prize unclaimed: nothing is stored on the slot.
+        QCOMPARE(r.CalcPrize(1), calcOption == 1 && wager > 0 ? 420.0 : 0.0);
         QCOMPARE(r.CalcPrize(2), 0.0);
         QCOMPARE(onDisk(f.t.dir() + u"/Calcutta.tor"_qs).CalcPrize(1), r.CalcPrize(1));
     }

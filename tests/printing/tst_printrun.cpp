@@ -117,35 +117,6 @@ private slots:
         QVERIFY(!r.output().abandoned);
     }
 
-    // A report that is not built yet says which; nothing is drawn and its job is dropped.
-    void reportNotAvailable_data() {
-        QTest::addColumn<int>("report");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Calcutta report") << 7 << u"Calcutta report"_qs;
-        QTest::newRow("Calcutta Receipt") << 8 << u"Calcutta Receipt"_qs;
-    }
-    void reportNotAvailable() {
-        QFETCH(int, report);
-        QFETCH(QString, caption);
-        for (const bool printer : {true, false}) {
-            m_t->messages.clear();
-            RecordingSurface r(printer);
-            const PrintOutcome o = PrintTour(r.surface(), 2, Report(report));
-            QCOMPARE(o.result, PrintOutcome::Result::NotAvailable);
-            QCOMPARE(m_t->messages.texts(),
-                     QStringList(u"The report \""_qs + caption + u"\" is not available yet."_qs));
-            QVERIFY(r.device().texts.isEmpty());
-            QVERIFY(r.device().boxes.isEmpty());
-            QCOMPARE(r.output().abandoned, printer);
-            QVERIFY(!r.output().finished);
-        }
-        // Into a PDF file: no file at all.
-        const QString pdf = m_t->dir() + u"/report.pdf"_qs;
-        QCOMPARE(printToPdf(pdf, 1, Report(report)).result, PrintOutcome::Result::NotAvailable);
-        QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(reports::paperFor(Report(report)), report == 1 ? Paper::Tabloid : Paper::Letter);
-    }
-
     // The reports the print window offers, by the tournament's state and what opens it.
     void enabledReports_data() {
         QTest::addColumn<int>("tourState");

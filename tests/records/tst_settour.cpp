@@ -452,7 +452,8 @@ private slots:
         }
         QVERIFY(SetTour());
         QTEST(m_windows.calcWinner, "label");
-        QCOMPARE(r.CalcPrize(3), pool);
+        // Only a buyer's prize is stored; a champion nobody bought leaves it unclaimed.
+        QCOMPARE(r.CalcPrize(3), wager > 0 ? pool : 0.0);
     }
 
     void webLinkFollowsHall() {

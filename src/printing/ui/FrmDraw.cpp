@@ -1,8 +1,10 @@
 #include "printing/ui/FrmDraw.h"
 
+#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/WidgetColour.h"
+#include "printing/CalcuttaReport.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
 
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -113,6 +116,11 @@ void FrmDraw::setPreview(Preview preview, WindowService::Report report) {
     }
     // The page selector belongs to the Calcutta report's pages alone.
     m_fraPage->hide();
+    {
+        const QSignalBlocker quiet(m_hScroll2);
+        m_hScroll2->setValue(1);
+    }
+    if (report == WindowService::Report::CalcuttaReport) showPageSelector();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
         move(free.left() + (free.width() - width()) / 2, free.top());
@@ -131,6 +139,32 @@ void FrmDraw::Show() {
     exec();
 }
 
+void FrmDraw::showPageSelector() {
+    const PrintingState& s = ctx().printing;
+    {
+        const QSignalBlocker quiet(m_hScroll2);
+        m_hScroll2->setMaximum(std::max(1, s.calcPages));
+    }
+    if (!s.calcPageSelector) return;
+    m_fraPage->show();
+    m_lblPage->setText(QStringLiteral("Page %1 of %2").arg(m_hScroll2->value()).arg(s.calcPages));
+}
+
 void FrmDraw::HScroll2_Change(int page) {
-    m_lblPage->setText(QStringLiteral("Page %1 of %2").arg(page).arg(m_hScroll2->maximum()));
+    AppContext& c = ctx();
+    m_lblPage->setText(QStringLiteral("Page %1 of %2").arg(page).arg(c.printing.calcPages));
+    if (!m_preview.surface) return;
+    PrintSurface& out = *m_preview.surface;
+    // The report's own failures come here: reported, and the preview stays.
+    guard(QStringLiteral("HScroll2_Change"), [&] {
+        if (!c.inCode && page == 1) {
+            // Cleared and prepared as the print window leaves it, so page 1 shows as it first did.
+            prepareSurface(out);
+            PrintCalcutta(out);
+        } else {
+            PrintPage(out, page);
+        }
+    });
+    showPageSelector();
+    m_picDraw->update();
 }

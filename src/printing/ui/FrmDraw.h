@@ -35,6 +35,9 @@ public:
     QLabel* lblPage() const { return m_lblPage; }
 
 private:
+    // The selector as the last Calcutta run left it: its pages, and shown once it was asked for.
+    void showPageSelector();
+    // Draws the page chosen: page 1 by the whole report again, the others by their page.
     void HScroll2_Change(int page);
 
     Preview m_preview;

@@ -1,0 +1,259 @@
+#include "printing/CalcuttaReport.h"
+
+#include "calcutta/CalcuttaPrizes.h"
+#include "context/AppContext.h"
+#include "platform/Format.h"
+#include "play/PlaceTexts.h"
+#include "play/PlayerNames.h"
+#include "printing/CalcuttaBlocks.h"
+#include "printing/PageHelpers.h"
+#include "printing/PrintSurface.h"
+
+#include <algorithm>
+
+namespace {
+
+using calcuttaprint::PFColumn;
+
+QString amt(double v) {
+    return format::mask(v, u"####0.00").rightJustified(8, u' ');
+}
+QString pct(double v) {
+    return format::mask(v, u"##0.0");
+}
+QString separator(const char* title, int right) {
+    return QString(100, u'-') + QLatin1String(title) + QString(right, u'-');
+}
+
+// "1 Place:  ": the rank and its ten characters.
+QString placeText(int rank) {
+    return QString::number(rank) + QStringLiteral(" Place:  ");
+}
+
+int registrations(const AppContext& c) {
+    return std::clamp(c.players.registrationCount(), 0, 64);
+}
+
+// The beneficiary of what the prizes leave: the hall, or the one named.
+struct Beneficiary {
+    QString name, address, city;
+};
+Beneficiary beneficiary(const TourRecord& r, const HallRecord& h) {
+    if (r.BenefKind == 0)
+        return {h.Hall.text(), h.Street.text(),
+                h.City.text() + QStringLiteral(", ") + h.State.text()};
+    return {r.BenefName.text(), r.BenefAddress.text(), r.BenefCity.text()};
+}
+
+} // namespace
+
+namespace calcuttareport {
+
+int pageCount(int auctioned) {
+    return auctioned < 4 ? 1 : 1 + (auctioned - 3 + 5) / 6;
+}
+int firstEntry(int page) {
+    return page <= 1 ? 1 : 6 * page - 8;
+}
+int entriesOn(int page) {
+    return page <= 1 ? 3 : 6;
+}
+
+QString tourLine(const TourRecord& r) {
+    // As stored, padding included; a field never set prints as blanks, not as NUL characters.
+    const auto stored = [](const QString& raw) {
+        QString t = raw;
+        return t.replace(QChar(u'\0'), QLatin1Char(' '));
+    };
+    return r.TourName.text() + QLatin1Char(' ') + gameName(r) +
+           QStringLiteral(" Billiard Tournament / Draw time: ") + stored(r.DrawDay.raw()) +
+           QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + stored(r.DrawYear.raw()) +
+           QStringLiteral(" at ") + stored(r.DrawTime.raw());
+}
+
+QString allotment(double prize, double percent, bool decided) {
+    if (!(prize > 0)) return decided ? QStringLiteral("----------------- ") : QString(17, u'-');
+    const QString both = amt(prize) + QStringLiteral(" (") + pct(percent).rightJustified(5, u' ') +
+                         QStringLiteral("%) ");
+    // An amount too wide to leave room for its percentage keeps the row's columns without it.
+    if (both.size() <= 18) return both;
+    return amt(prize).rightJustified(17, u' ') + QLatin1Char(' ');
+}
+
+QString openRow(int rank, double prize, double percent) {
+    return placeText(rank) + allotment(prize, percent, false) + QString(80, u'-');
+}
+
+QString decidedRow(int rank, double prize, double percent, const QString& alias,
+                   const QString& fullName, const QString& buyer, double wager) {
+    return placeText(rank) + allotment(prize, percent, true) + QLatin1Char(' ') +
+           alias.leftJustified(8, u' ', true) + QLatin1Char(' ') +
+           fullName.leftJustified(25, u' ', true) + QStringLiteral("  ") +
+           buyer.leftJustified(25, u' ', true) + amt(wager);
+}
+
+} // namespace calcuttareport
+
+void PrintCalcuttaHeader(PrintSurface& out) {
+    AppContext& c = ctx();
+    const TourRecord& r = c.mytour;
+    out.Font = QStringLiteral("MS Serif");
+    PF(out, QStringLiteral("Tournament Calcutta Report"), 2, 14, true, 1600);
+    const QDateTime now = c.clock->now();
+    PF(out,
+       format::monthName(now.date().month()) + QLatin1Char(' ') + now.toString(u"dd"_qs) +
+           QStringLiteral("/20") + now.toString(u"yy"_qs) + QStringLiteral(" @ ") +
+           now.toString(u"hh:mm"_qs),
+       1, 9, false, 1650);
+    QString state;
+    switch (r.TourState) {
+    case 0: state = QStringLiteral("Tournament not started"); break;
+    case 1: state = QStringLiteral("Tournament in progress"); break;
+    case 2:
+        state = r.Closed == -1 ? QStringLiteral("Tournament closed")
+                               : QStringLiteral("Tournament completed");
+        break;
+    default: break;
+    }
+    PF(out, state, 1, 9, true, 1925);
+    PF(out, calcuttareport::tourLine(r), 2, 10, false, 2000);
+    QString note;
+    if (r.TourState == 0)
+        note = QStringLiteral("(subject to change)");
+    else if (r.TourState == 2)
+        note = r.Closed == -1 ? QStringLiteral("(Final results)")
+                              : QStringLiteral("(unofficial results)");
+    if (!note.isEmpty()) PF(out, note, 1, 9, true, 2200);
+}
+
+void PrintCalcutta(PrintSurface& out) {
+    AppContext& c = ctx();
+    PrintingState& s = c.printing;
+    TourRecord& r = c.mytour;
+    s.reportTop = 0;
+    PrintHeader(out, Letterhead::Full);
+
+    // The count: the auctioned competitors in slot order, and what they bid.
+    const int n = registrations(c);
+    s.auctionSlots.fill(0);
+    s.auctionCount = 0;
+    double total = 0;
+    for (int k = 1; k <= n; ++k)
+        if (r.Wager(k) > 0) {
+            s.auctionSlots(++s.auctionCount) = k;
+            total += r.Wager(k);
+        }
+    const double prizes = format::truncate((r.CalcPrizePct / 100) * total);
+    const double benef = total - prizes;
+    const int pages = calcuttareport::pageCount(s.auctionCount);
+    s.calcPages = pages;
+    if (s.auctionCount >= 4) s.calcPageSelector = true;
+
+    PrintCalcuttaHeader(out);
+    PrintCalcuttaGrid(out, 7900, 2850);
+    PF(out, separator(" GENERAL  INFORMATION ", 100), 2, 9, false, 2400);
+    PFColumn(out, QStringLiteral("Organized by: "), r.CalcOrganizer.text(), 1, 9, true, 2800);
+    PF(out, QStringLiteral("Gaming stamp / Board #: ") + r.CalcStamp.text(), 1, 9, true, 3100);
+    PF(out,
+       QStringLiteral("Percentage allocated to prizes: ") + format::mask(r.CalcPrizePct, u"###.0") +
+           QLatin1Char('%'),
+       1, 9, true, 3400);
+    PF(out, QStringLiteral("Beneficiary of remaining & unclaimed"), 1, 9, true, 3700);
+    const Beneficiary b = beneficiary(r, c.myhall);
+    PFColumn(out, QStringLiteral("Name: "), b.name, 1, 9, false, 4000);
+    PFColumn(out, QStringLiteral("Address: "), b.address, 1, 9, false, 4300);
+    PFColumn(out, QStringLiteral("City, State: "), b.city, 1, 9, false, 4600);
+    c.app.startup.today = c.clock->date().toString(u"ddMMyy"_qs);
+    PF(out, QStringLiteral("Competitor currently registered: ") + QString::number(n), 10, 9, true,
+       2800);
+    PF(out, QStringLiteral("Competitor auctionned : ") + QString::number(s.auctionCount), 10, 9,
+       true, 3100);
+    PF(out, QStringLiteral("Total of Calcutta auction:") + amt(total), 10, 9, true, 3400);
+    PF(out,
+       QStringLiteral("Total prizes: ") + amt(GetCalcutta()) + QStringLiteral("  (") +
+           pct(r.CalcPrizePct) + QStringLiteral("%)"),
+       10, 9, true, 3700);
+    PF(out,
+       QStringLiteral("To beneficiary: ") + amt(benef) + QStringLiteral("  (") +
+           pct(100 - r.CalcPrizePct) + QStringLiteral("%)"),
+       10, 9, false, 4000);
+    PF(out, separator(" CALCUTTA PRIZE WINNER ", 99), 2, 9, false, 5000);
+
+    // The prize-winner rows: open until the tournament is completed and the place decided.
+    out.Font = QStringLiteral("Courier New");
+    PF(out,
+       QStringLiteral("Ranking   Prize allotment    Competitor alias & full name        Player "
+                      "(Wager)               Bid"),
+       1, 8, true, 5300);
+    TopPlaces();
+    double unclaimed = 0;
+    int y = 5400;
+    for (int rank = 1; rank <= 8; ++rank) {
+        y += 275;
+        const QString alias = c.play.TopAlias(rank);
+        const double prize = c.calcutta.CalcPlacePrize(rank);
+        const double percent = c.calcutta.CalcPlacePct(rank);
+        QString row;
+        if (alias == u"Not set " || r.TourState < 2) {
+            row = calcuttareport::openRow(rank, prize, percent);
+        } else {
+            const calcutta::PlaceClaim claim = calcutta::claimOf(r, n, alias, prize);
+            if (claim.slot == 0) {
+                // Nobody registered holds the place: it prints open, and nothing is settled.
+                c.msgBox(QStringLiteral("Error.. player not found."), Msg::OkOnly);
+                row = calcuttareport::openRow(rank, prize, percent);
+            } else {
+                calcutta::record(r, claim);
+                if (claim.unclaimed()) unclaimed += claim.prize;
+                row = calcuttareport::decidedRow(rank, prize, percent, alias,
+                                                 GetMainID(alias.trimmed()),
+                                                 claim.bought ? r.CalcOwner(claim.slot).text()
+                                                              : QStringLiteral("Not auctionned"),
+                                                 r.Wager(claim.slot));
+            }
+        }
+        PF(out, row, 1, 8, true, y);
+        if (rank == 4 && r.TourState == 0)
+            PF(out, QStringLiteral("Tournament not started / Prizes subject to change."), 10, 10,
+               true, y + 125);
+        else if (rank == 4 && r.TourState == 1)
+            PF(out, QStringLiteral("Tournament currently in progress"), 10, 10, true, y + 125);
+    }
+    out.Font = QStringLiteral("MS Serif");
+    PF(out, QStringLiteral("Plus Unclaimed: ") + amt(unclaimed), 10, 9, false, 4300);
+    PF(out, QStringLiteral("Beneficiary Total:") + amt(unclaimed + benef), 10, 9, true, 4600);
+
+    if (out.toPrinter()) {
+        for (int p = 1; p <= pages; ++p) {
+            PrintPage(out, p);
+            out.NewPage();
+        }
+    } else {
+        PrintPage(out, 1);
+    }
+}
+
+void PrintPage(PrintSurface& out, int page) {
+    AppContext& c = ctx();
+    PrintingState& s = c.printing;
+    s.reportTop = 0;
+    int y = 7400;
+    if (page != 1) {
+        if (!out.toPrinter()) out.Cls();
+        PrintHeader(out, Letterhead::Full);
+        PrintCalcuttaHeader(out);
+        y = 1900;
+    }
+    const int first = calcuttareport::firstEntry(page);
+    const int last = std::min(first + calcuttareport::entriesOn(page) - 1, s.auctionCount);
+    for (int entry = std::max(first, 1); entry <= last; ++entry)
+        PrintWagerBlock(out, y, s.auctionSlots(entry));
+    y += 300;
+    PF(out, QString(250, u'-'), 2, 9, false, y);
+    int foot = 14700;
+    PrintFooting(out, foot, false);
+    PF(out,
+       QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" of ") +
+           QString::number(s.calcPages),
+       9, 9, true, 14700);
+}
