@@ -619,14 +619,27 @@ private slots:
         QProcess p;
         p.setWorkingDirectory(m_t->dir());
         p.start(QStringLiteral(MAROVEX_PLAYTOUR), {});
-        p.write(QStringLiteral("open %1\nprint 7 report.pdf\nprint 8 receipt.pdf\nmessages\n")
+        // No receipt before a bid; then the one of the slot bid on (in play only the payment
+        // can change, so the card keeps its buyer and amount).
+        p.write(QStringLiteral("open %1\nprint 7 report.pdf\nprint 8 none.pdf\nmessages\n"
+                               "bid 3 - - 1\nprint 8 receipt.pdf\nmessages\n")
                     .arg(file)
                     .toUtf8());
         p.closeWriteChannel();
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), u"Cannot print receipt.\n"_qs);
-        QVERIFY(!QFile::exists(m_t->dir() + u"/receipt.pdf"_qs));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 u"Cannot print receipt.\nYou should randomize the starting position of all "
+                 "registered competitors prior to the auction.  This step also randomizes the "
+                 "auction sequence.  (Access the randomize feature from the tournament setup)\n"_qs);
+        QVERIFY(!QFile::exists(m_t->dir() + u"/none.pdf"_qs));
+        QProcess receipt;
+        receipt.start(u"pdftotext"_qs, {u"-layout"_qs, m_t->dir() + u"/receipt.pdf"_qs, u"-"_qs});
+        QVERIFY(receipt.waitForFinished(30000));
+        const QString receiptText = QString::fromUtf8(receipt.readAllStandardOutput());
+        for (const QString& t : {u"Calcutta Registration / Wager: Owner 3"_qs,
+                                 u"Percentage of Calcutta allocated to prizes: 80.0%"_qs})
+            QVERIFY2(receiptText.contains(t), qPrintable(receiptText));
         QProcess text;
         text.start(u"pdftotext"_qs, {u"-layout"_qs, m_t->dir() + u"/report.pdf"_qs, u"-"_qs});
         QVERIFY(text.waitForFinished(30000));

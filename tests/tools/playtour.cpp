@@ -54,7 +54,8 @@
 //   close                     the champion right-clicked, Yes, and "Correct": the closing
 //   print K FILE              report K (0..9, as the print window numbers them) drawn by the
 //                             print run into the PDF file FILE, one copy, as the print window
-//                             does with a PDF file chosen as its printer
+//                             does with a PDF file chosen as its printer; report 8, the
+//                             Calcutta receipt, is the one of the slot last chosen with "bid"
 //   bid K BUYER WAGER PAID    in the Calcutta manager (opened on the first of these three
 //                             commands, left unsaved by any other): slot K chosen, BUYER and
 //                             WAGER typed into their boxes and left, paid "Yes" (1) or "No"
@@ -352,6 +353,12 @@ public:
         } else if (cmd == u"print") {
             if (w.size() < 3) fail(QStringLiteral("print K FILE"));
             const int k = number(w[1], 0, 9, QStringLiteral("report"));
+            if (k == int(WindowService::Report::CalcuttaReceipt)) {
+                // As the manager's "Print receipt" hands it over: the slot last bid on.
+                m_c.printing.receiptSlot = m_lastBid;
+                m_c.printing.receiptName =
+                    m_lastBid > 0 ? m_c.mytour.CalcOwner(m_lastBid).text().trimmed() : QString();
+            }
             printToPdf(QFileInfo(QStringList(w.mid(2)).join(u' ')).absoluteFilePath(), 1,
                        WindowService::Report(k));
         } else if (cmd == u"payout") {
@@ -677,6 +684,7 @@ private:
             const int paid = number(w[4], 0, 1, QStringLiteral("paid"));
             if (k > a.competitors()) fail(QStringLiteral("bid: no slot %1").arg(k));
             if (!a.lstPLR_Click(k - 1)) return;
+            m_lastBid = k;
             const auto typed = [](QString word) {
                 return word == u"-" ? QString() : word.replace(u'_', u' ');
             };
@@ -713,6 +721,7 @@ private:
     Dialogs& m_dialogs;
     Windows& m_windows;
     std::unique_ptr<Auction> m_auction;
+    int m_lastBid = 0; // the slot of the last "bid", whose receipt "print 8" prints
 };
 
 } // namespace
