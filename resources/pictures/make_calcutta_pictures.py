@@ -11,21 +11,10 @@ Run it from this folder; it needs only the standard library.
 """
 import math
 
-from pngdraw import circle, clamp, cover, over, round_rect, save_png, segment
+from pngdraw import circle, clamp, cover, draw, over, round_rect, segment
 
 COLOURS = [(235, 190, 20), (30, 70, 200), (210, 40, 40), (120, 40, 150), (240, 120, 20),
            (20, 130, 60), (140, 40, 30), (30, 30, 30)]
-
-
-def picture(name, w, h, shade, background):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            p = [*background(x + 0.5, y + 0.5), 1.0]
-            shade(p, x + 0.5, y + 0.5)
-            rows += bytes(int(clamp(c / 255) * 255 + 0.5) for c in p[:3])
-    save_png(name, w, h, rows, False)
 
 
 def ball(p, x, y, cx, cy, r, rgb):
@@ -85,7 +74,7 @@ def plain(colour):
 
 if __name__ == "__main__":
     frame = (158, 187, 197)  # the window's colour, &H00C5BB9E
-    picture("calcbanner.png", 756, 57, banner, felt)
-    picture("calcstart.png", 45, 30, gavel, plain(frame))
-    picture("calcsold.png", 202, 27, plaque, plain(frame))
-    picture("calcdeco.png", 36, 36, deco, plain(frame))
+    draw("calcbanner.png", 756, 57, banner, felt)
+    draw("calcstart.png", 45, 30, gavel, plain(frame))
+    draw("calcsold.png", 202, 27, plaque, plain(frame))
+    draw("calcdeco.png", 36, 36, deco, plain(frame))

@@ -10,24 +10,13 @@ library.
 """
 import math
 
-from pngdraw import circle, clamp, cover, over, save_png, segment
+from pngdraw import circle, clamp, cover, draw, over, segment
 
 WHITE = (255, 255, 255)
 DIGITS = {  # 3 x 5 strokes, as segments on a unit grid
     "8": [(0, 0, 2, 0), (0, 2, 2, 2), (0, 4, 2, 4), (0, 0, 0, 4), (2, 0, 2, 4)],
     "9": [(0, 0, 2, 0), (0, 2, 2, 2), (0, 4, 2, 4), (0, 0, 0, 2), (2, 0, 2, 4)],
 }
-
-
-def picture(name, w, h, shade):
-    rows = bytearray()
-    for y in range(h):
-        rows.append(0)
-        for x in range(w):
-            p = [*WHITE, 1.0]
-            shade(p, x + 0.5, y + 0.5)
-            rows += bytes(int(clamp(c / 255) * 255 + 0.5) for c in p[:3])
-    save_png(name, w, h, rows, False)
 
 
 def ball(p, x, y, cx, cy, r, rgb):
@@ -80,6 +69,6 @@ def rack(p, x, y):
     over(p, (120, 80, 40), cover(t))
 
 
-picture("bitmap112.png", 36, 36, eight)
-picture("bitmap113.png", 36, 36, nine)
-picture("bitmap114.png", 47, 36, rack)
+draw("bitmap112.png", 36, 36, eight, lambda x, y: WHITE)
+draw("bitmap113.png", 36, 36, nine, lambda x, y: WHITE)
+draw("bitmap114.png", 47, 36, rack, lambda x, y: WHITE)

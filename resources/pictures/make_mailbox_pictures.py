@@ -6,7 +6,7 @@ bitmap123.png  28 x 20  flag up: registered by e-mail
 
 RGBA, transparent around the box. Run it from this folder; it needs only the standard library.
 """
-from pngdraw import clamp, cover, over, round_rect, save_png
+from pngdraw import cover, draw, over, round_rect
 
 W, H = 28, 20
 BOX = (70, 90, 140)
@@ -15,29 +15,18 @@ POST = (110, 80, 50)
 FLAG = (215, 30, 30)
 
 
-def draw(name, flag_up):
-    rows = bytearray()
-    for y in range(H):
-        rows.append(0)
-        for x in range(W):
-            px, py = x + 0.5, y + 0.5
-            p = [0.0, 0.0, 0.0, 0.0]
-
-            def paint(colour, coverage):
-                over(p, colour, coverage)
-
-            paint(POST, cover(round_rect(px, py, 12, 12, 15, 20)))
-            paint(BOX, cover(round_rect(px, py, 3, 3, 22, 13, 4)))
-            paint(SLOT, cover(round_rect(px, py, 6, 7, 14, 8.5, 0.5)))
-            if flag_up:
-                paint(FLAG, cover(round_rect(px, py, 22, 1, 24, 10)))
-                paint(FLAG, cover(round_rect(px, py, 22, 1, 27, 4.5, 0.5)))
-            else:
-                paint(FLAG, cover(round_rect(px, py, 22, 8, 27, 10)))
-            rows += bytes(int(clamp(c / 255) * 255 + 0.5) for c in p[:3])
-            rows.append(int(clamp(p[3]) * 255 + 0.5))
-    save_png(name, W, H, rows, True)
+def mailbox(flag_up):
+    def shade(p, x, y):
+        over(p, POST, cover(round_rect(x, y, 12, 12, 15, 20)))
+        over(p, BOX, cover(round_rect(x, y, 3, 3, 22, 13, 4)))
+        over(p, SLOT, cover(round_rect(x, y, 6, 7, 14, 8.5, 0.5)))
+        if flag_up:
+            over(p, FLAG, cover(round_rect(x, y, 22, 1, 24, 10)))
+            over(p, FLAG, cover(round_rect(x, y, 22, 1, 27, 4.5, 0.5)))
+        else:
+            over(p, FLAG, cover(round_rect(x, y, 22, 8, 27, 10)))
+    return shade
 
 
-draw("bitmap122.png", False)
-draw("bitmap123.png", True)
+draw("bitmap122.png", W, H, mailbox(False))
+draw("bitmap123.png", W, H, mailbox(True))

@@ -59,3 +59,19 @@ def over(dst, rgb, a):
     for i in range(3):
         dst[i] = (rgb[i] * a + dst[i] * da * (1 - a)) / oa
     dst[3] = oa
+
+
+def draw(name, w, h, shade, background=None):
+    """Saves the picture that shade(p, x, y) paints pixel by pixel, p = [r, g, b, alpha], x and y
+    at the pixel's centre: over background(x, y) (an RGB colour), or transparent without one."""
+    rows = bytearray()
+    for y in range(h):
+        rows.append(0)
+        for x in range(w):
+            px, py = x + 0.5, y + 0.5
+            p = [*background(px, py), 1.0] if background else [0.0, 0.0, 0.0, 0.0]
+            shade(p, px, py)
+            rows += bytes(int(clamp(c / 255) * 255 + 0.5) for c in p[:3])
+            if not background:
+                rows.append(int(clamp(p[3]) * 255 + 0.5))
+    save_png(name, w, h, rows, background is None)
