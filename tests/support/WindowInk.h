@@ -335,7 +335,7 @@ inline QRect entryRoom(QComboBox* cb) {
 }
 
 // Where a frame paints its title, in the frame's coordinates: what it paints with its title and
-// not without, the frame drawn wider than it is so that a title too long for it shows past its
+// not with a blank one, the frame drawn wider than it is so that a title too long for it shows past its
 // edge.
 inline QRect titleInk(QGroupBox* g) {
     constexpr int pad = 200;
@@ -350,7 +350,8 @@ inline QRect titleInk(QGroupBox* g) {
     };
     g->resize(size.width() + pad, size.height());
     const QImage with = painted(title);
-    const QImage without = painted(QString());
+    // A blank title, not none: the frame then draws its border where it does with the title.
+    const QImage without = painted(QStringLiteral(" "));
     g->setTitle(title);
     g->resize(size);
     QRect ink;

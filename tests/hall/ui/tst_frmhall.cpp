@@ -689,12 +689,6 @@ private slots:
             w->close();
         });
         forms.showHall();
-        // The two frames of the tournament defaults paint their titles with a border that moves
-        // with the title, which the check reads as a title as wide as the frame; left as they are.
-        misfits.removeIf([](const QString& m) {
-            return m == u"cut QGroupBox: Default race"_qs ||
-                   m == u"cut QGroupBox: Additional default tournament features and highlights"_qs;
-        });
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
 };
