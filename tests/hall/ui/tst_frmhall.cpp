@@ -41,15 +41,24 @@
 using namespace hallform;
 
 namespace {
-// Runs `act` on the hall window once it is up, modal.
-void whenHallWindowUp(QObject* owner, std::function<void(FrmHall*)> act) {
+// Runs `act` once a modal window of type W is up (the hall window, or one over it).
+template <class W>
+void whenUp(QObject* owner, std::function<void(W*)> act) {
     auto* poll = new QTimer(owner);
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, owner, [poll, act] {
-        auto* w = qobject_cast<FrmHall*>(QApplication::activeModalWidget());
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible()) return;
         poll->stop();
         poll->deleteLater();
+        act(w);
+    });
+    poll->start();
+}
+
+// Runs `act` on the hall window once it is up, modal.
+void whenHallWindowUp(QObject* owner, std::function<void(FrmHall*)> act) {
+    whenUp<FrmHall>(owner, [act](FrmHall* w) {
         act(w);
         // A failed check inside `act` leaves the window up: close it so the test cannot hang.
         QTimer::singleShot(3000, w, [w] {
@@ -58,7 +67,6 @@ void whenHallWindowUp(QObject* owner, std::function<void(FrmHall*)> act) {
             w->close();
         });
     });
-    poll->start();
 }
 
 // Types into a box as the user does: focus, keys, and the box left for the next one.
@@ -75,21 +83,6 @@ QStringList dumped(const QString& path) {
     p.start(QStringLiteral(MAROVEX_RECDUMP), {path});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
-}
-
-// Runs `act` once a modal window of type W is up over the hall window.
-template <class W>
-void whenUp(QObject* owner, std::function<void(W*)> act) {
-    auto* poll = new QTimer(owner);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, owner, [poll, act] {
-        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
 }
 
 // A picture file of `size` pixels in the test folder.
