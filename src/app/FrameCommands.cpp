@@ -114,7 +114,7 @@ void mnuCalcMan_Click() {
 }
 
 void clickSound() {
-    if (!ctx().noClickSound) PlaySound(102);
+    if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
 bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
@@ -125,7 +125,7 @@ bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
     const QString tag = QStringLiteral("mnuTAS");
     FrameState& w = c.app.frame;
     const MenuItem saveItem = MenuItem::mnuSave;
-    guard(tag, [] { PlaySound(102); });
+    guard(tag, [] { PlaySound(Sound::Click); });
     if (now) {
         guard(tag, [&] {
             if (save) save(); // its own messages say whether it worked

@@ -5,18 +5,17 @@
 
 namespace sounds {
 
-QString resourcePath(int soundId) {
-    return QStringLiteral(":/sounds/sound%1.wav").arg(soundId);
+QString resourcePath(Sound sound) {
+    return QStringLiteral(":/sounds/sound%1.wav").arg(static_cast<int>(sound));
 }
 
 } // namespace sounds
 
-void PlaySound(int soundId) {
+void PlaySound(Sound sound) {
     AppContext& c = ctx();
     if (c.app.soundOff || c.muteSounds) return;
     // A sound that is not there is silence.
-    if (soundId >= sounds::First && soundId <= sounds::Last)
-        c.sound->play(sounds::resourcePath(soundId));
+    if (sound >= sounds::First && sound <= sounds::Last) c.sound->play(sounds::resourcePath(sound));
 }
 
 bool mnuSound_Click(bool checked) {

@@ -191,7 +191,7 @@ void Auction::fillCard(int index, int slot, bool announce) {
     if (!r.CalcOwner(slot).isEmpty()) {
         lblAlias = u"SOLD: "_qs + alias;
     } else if (r.TourState == 0) {
-        if (announce) PlaySound(104);
+        if (announce) PlaySound(Sound::Draw);
         lblAlias = u"Now auctionning: "_qs + alias;
     } else {
         lblAlias = alias + u", no wager."_qs;
@@ -451,13 +451,13 @@ void Auction::Command8_Click() {
 
 bool Auction::ImaStart_MouseDown() {
     if (ctx().app.soundOff) return false;
-    PlaySound(108);
+    PlaySound(Sound::AuctionOpenClose);
     return true;
 }
 
 bool Auction::Image2_MouseDown() {
     if (soldShown() || ctx().app.soundOff || AuctionIndex < 0) return false;
-    PlaySound(107);
+    PlaySound(Sound::Sold);
     return true;
 }
 

@@ -105,7 +105,7 @@ void CloseTour() {
     bool saved = false;
     guard(tag, [&] { saved = SaveTour(); });
     w.showChampion(c.chart.model.caption(c.chart.EndPos), r.TourName.text(), calcWinner);
-    guard(tag, [] { PlaySound(105); });
+    guard(tag, [] { PlaySound(Sound::Win); });
     guard(tag, [] {
         int y = 0;
         GetResult(y, true);

@@ -218,7 +218,7 @@ void registerWin(int p, int pressed) {
     }
 
     guard(tag, [&] {
-        if (!sim) PlaySound(105);
+        if (!sim) PlaySound(Sound::Win);
     });
     guard(tag, [&] {
         if (!c.simulation()) return;

@@ -74,7 +74,7 @@ void Timer5_Timer() {
     AppContext& c = ctx();
     guard(QStringLiteral("Timer5"), [&] {
         const QList<int> late = c.play.tables.tick(c.clock->seconds());
-        for (qsizetype i = 0; i < late.size(); ++i) PlaySound(106);
+        for (qsizetype i = 0; i < late.size(); ++i) PlaySound(Sound::Beep);
     });
 }
 

@@ -74,7 +74,7 @@ void cmdAssign_Click() {
                            : QString()) +
         QStringLiteral("  Continue?");
     if (c.msgBox(confirm, Msg::YesNo) == Msg::No) return;
-    guard(tag, [] { PlaySound(104); });
+    guard(tag, [] { PlaySound(Sound::Draw); });
     m.numPlayers = L;
     guard(tag, [&] { placeRegistrations(L); });
     guard(tag, [&] { SetPositionLabels(L); });

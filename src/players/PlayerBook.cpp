@@ -283,7 +283,7 @@ void chkEmail_Click(bool checked) {
     v.chkEmail = checked;
     p.setCardValues(v);
     p.setCmdBank4Enabled(true);
-    if (!ctx().noClickSound) PlaySound(102);
+    if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
 void optSex_Click(int index) {
@@ -292,7 +292,7 @@ void optSex_Click(int index) {
     v.optSex = index;
     p.setCardValues(v);
     p.setCmdBank4Enabled(true);
-    if (!ctx().noClickSound) PlaySound(102);
+    if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
 void cmdSearchBank_Click() {
@@ -320,7 +320,7 @@ void optSearchBank_Click(SearchField field) {
     AppContext& c = ctx();
     PlayersModel& p = c.players;
     guard(QStringLiteral("optSearchBank"), [&] {
-        if (!c.noClickSound) PlaySound(102);
+        if (!c.noClickSound) PlaySound(Sound::Click);
         if (p.card().cmdBank4Enabled &&
             c.msgBox(playercard::saveChangeQuestion(p.card().Alias.text()), Msg::YesNo) ==
                 Msg::Yes)

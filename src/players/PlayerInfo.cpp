@@ -118,7 +118,7 @@ void chkEmail_Click(bool checked) {
     PlayerCardValues v = info().values();
     v.chkEmail = checked;
     info().setValues(v);
-    if (!ctx().noClickSound) PlaySound(102);
+    if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
 } // namespace picinfo

@@ -97,7 +97,7 @@ void MixAll() {
     }
     r.MixCount = qint16(r.MixCount + 1);
     m.setLblRando(randomizedText(r.MixCount));
-    guard(tag, [] { PlaySound(103); });
+    guard(tag, [] { PlaySound(Sound::Shuffle); });
     PlayersModel::Animation a = m.animation();
     a.Image1Visible = true;
     a.lblRandoVisible = false;

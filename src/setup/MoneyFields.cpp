@@ -110,7 +110,7 @@ void WrapAdded() {
     if (registered(c) && !yes(c, registeredQuestion + QStringLiteral("money added to ") +
                                      format::mask(value, u"####0.00") + u'?'))
         return showInBox(c, f.txtAdded, money(r.AddedMoney), Then::Park);
-    if (value > r.AddedMoney) guard(tag, [] { PlaySound(101); });
+    if (value > r.AddedMoney) guard(tag, [] { PlaySound(Sound::PurseGrows); });
     r.AddedMoney = value;
     showInBox(c, f.txtAdded, money(value));
     guard(tag, [] { TourStat(); });

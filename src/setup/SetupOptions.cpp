@@ -13,7 +13,7 @@ namespace {
 void commonEnding() {
     AppContext& c = ctx();
     if (!c.loading) WarnSetupChange();
-    if (!c.loading && !c.noClickSound) PlaySound(102);
+    if (!c.loading && !c.noClickSound) PlaySound(Sound::Click);
 }
 
 OptionState& group(SetupModel& f, SetupOption o) {
@@ -243,7 +243,7 @@ void chkSeed_Click(bool ticked) {
     card.chkSeed = ticked;
     players.setRegistrationCard(card);
     if (c.inCode) return; // the card is being filled
-    if (!c.noClickSound) PlaySound(102);
+    if (!c.noClickSound) PlaySound(Sound::Click);
     if (k > players.registrationCount()) return;
     const QString& line = players.List2().items[k - 1];
     players.setList2Line(k - 1, QString::number(k).rightJustified(2, u'0') +

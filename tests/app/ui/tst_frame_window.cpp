@@ -155,7 +155,7 @@ private slots:
         QTest::mousePress(icon, Qt::LeftButton);
         QVERIFY(w.pool->toolbar()->isPressed(index));
         QCOMPARE(icon->frameShadow(), QFrame::Sunken);
-        QCOMPARE(w.sound.played(), QStringList{sounds::resourcePath(102)});
+        QCOMPARE(w.sound.played(), QStringList{sounds::resourcePath(Sound::Click)});
         QVERIFY(w.opened.isEmpty());
         QTest::mouseRelease(icon, Qt::LeftButton);
         QVERIFY(!w.pool->toolbar()->isPressed(index));
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(save->isEnabled());
         QCOMPARE(save->text(), u"Save tournament"_qs);
         QCOMPARE(saveAs->isEnabled(), saveAsBefore);
-        QCOMPARE(w.sound.played(), QStringList{sounds::resourcePath(102)});
+        QCOMPARE(w.sound.played(), QStringList{sounds::resourcePath(Sound::Click)});
 
         w.t.app().mytour.Rule(1) = u"Call your shots"_qs;
         tas->trigger();

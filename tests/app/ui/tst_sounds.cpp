@@ -87,8 +87,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(double, shortest);
         QFETCH(double, longest);
-        QVERIFY(QFile::exists(sounds::resourcePath(id)));
-        const WaveFile w = readWave(wave(sounds::resourcePath(id)));
+        const Sound sound = static_cast<Sound>(id);
+        QVERIFY(QFile::exists(sounds::resourcePath(sound)));
+        const WaveFile w = readWave(wave(sounds::resourcePath(sound)));
         QCOMPARE(w.problem, QString());
         QVERIFY(w.channels >= 1 && w.channels <= 2);
         QVERIFY(w.rate >= 8000);
@@ -100,17 +101,17 @@ private slots:
     void soundIsOffAtStartAndFollowsTheMenu() {
         Sounding s;
         QVERIFY(s.t.app().app.soundOff);
-        PlaySound(102);
+        PlaySound(Sound::Click);
         QVERIFY(s.sound.played().isEmpty());
 
         QVERIFY(mnuSound_Click(false)); // checked now
         QVERIFY(!s.t.app().app.soundOff);
-        PlaySound(102);
-        QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(102)});
+        PlaySound(Sound::Click);
+        QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(Sound::Click)});
 
         QVERIFY(!mnuSound_Click(true)); // unchecked again
         QVERIFY(s.t.app().app.soundOff);
-        PlaySound(105);
+        PlaySound(Sound::Win);
         QCOMPARE(s.sound.played().size(), 1);
     }
 
@@ -118,18 +119,18 @@ private slots:
         Sounding s;
         mnuSound_Click(false);
         s.t.app().muteSounds = true;
-        for (int id = sounds::First; id <= sounds::Last; ++id) PlaySound(id);
+        for (int id = int(sounds::First); id <= int(sounds::Last); ++id) PlaySound(Sound(id));
         QVERIFY(s.sound.played().isEmpty());
         s.t.app().muteSounds = false;
-        PlaySound(104);
-        QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(104)});
+        PlaySound(Sound::Draw);
+        QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(Sound::Draw)});
     }
 
     void aSoundThatIsNotThereIsSilence() {
         Sounding s;
         mnuSound_Click(false);
-        PlaySound(100);
-        PlaySound(109);
+        PlaySound(Sound(100));
+        PlaySound(Sound(109));
         QVERIFY(s.sound.played().isEmpty());
         QVERIFY(s.t.errors.reports.isEmpty());
     }
@@ -138,12 +139,12 @@ private slots:
     void aNewSoundCutsOffTheOnePlaying() {
         Sounding s;
         mnuSound_Click(false);
-        PlaySound(108);
-        PlaySound(102);
-        QCOMPARE(s.sound.cutOff(), QStringList{sounds::resourcePath(108)});
-        QCOMPARE(s.sound.current(), sounds::resourcePath(102));
+        PlaySound(Sound::AuctionOpenClose);
+        PlaySound(Sound::Click);
+        QCOMPARE(s.sound.cutOff(), QStringList{sounds::resourcePath(Sound::AuctionOpenClose)});
+        QCOMPARE(s.sound.current(), sounds::resourcePath(Sound::Click));
         s.sound.finish();
-        PlaySound(106);
+        PlaySound(Sound::Beep);
         QCOMPARE(s.sound.cutOff().size(), 1); // the click had ended by itself
         QCOMPARE(s.sound.played().size(), 3);
     }
@@ -155,12 +156,12 @@ private slots:
         QVERIFY(!player.effect());
         player.stop(); // nothing to stop yet
         QVERIFY(!player.effect());
-        player.play(sounds::resourcePath(108));
+        player.play(sounds::resourcePath(Sound::AuctionOpenClose));
         const QSoundEffect* effect = player.effect();
         QVERIFY(effect);
         QCOMPARE(effect->source(), QUrl(u"qrc:/sounds/sound108.wav"_qs));
         QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
-        player.play(sounds::resourcePath(102));
+        player.play(sounds::resourcePath(Sound::Click));
         QCOMPARE(player.effect(), effect);
         QCOMPARE(effect->source(), QUrl(u"qrc:/sounds/sound102.wav"_qs));
         player.stop();

@@ -311,7 +311,7 @@ private slots:
         NumberBox* added = w.s()->payout()->txtAdded();
         w.type(added, u"100"_qs);
         QTRY_COMPARE(w.r.AddedMoney, 100.0);
-        QCOMPARE(w.t.sound.played(), QStringList{sounds::resourcePath(101)});
+        QCOMPARE(w.t.sound.played(), QStringList{sounds::resourcePath(Sound::PurseGrows)});
         added->setFocus(Qt::MouseFocusReason);
         added->selectAll();
         w.type(added, u"50"_qs);
