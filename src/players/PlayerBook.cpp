@@ -1,6 +1,6 @@
 #include "players/PlayerBook.h"
 
-#include "app/UniStr.h"
+#include "app/NewRecordId.h"
 #include "app/Sounds.h"
 #include "context/AppContext.h"
 #include "players/PlayerCard.h"
@@ -79,7 +79,7 @@ void Save() {
     PlayersModel& p = c.players;
     const CardSubject subject{p.card().adding(), p.curPlayerId, p.card().Alias.text()};
     const SavedPlayer saved =
-        savePlayer(p.playerFile, subject, p.cardValues(), [] { return UniStr(); });
+        savePlayer(p.playerFile, subject, p.cardValues(), [] { return newRecordId(); });
     if (saved.status == SavedPlayer::Status::Failed) return; // told; the card stays as it was
     p.setCardValues(saved.card);
     if (saved.status == SavedPlayer::Status::Refused) {

@@ -1,7 +1,7 @@
 #include "records/TourCommands.h"
 
 #include "app/FrameAnimations.h"
-#include "app/UniStr.h"
+#include "app/NewRecordId.h"
 #include "context/AppContext.h"
 #include "platform/WindowService.h"
 #include "play/Simulator.h"
@@ -177,7 +177,7 @@ bool SaveAsTour() {
     step([&] {
         // The first save gives the tournament its id and binds it to this player database.
         if (c.mytour.Tid.raw() == u"XXXXXXXX") {
-            c.mytour.Tid = UniStr();
+            c.mytour.Tid = newRecordId();
             c.mytour.DbId = c.records.localDbId;
         }
     });

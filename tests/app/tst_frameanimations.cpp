@@ -1,6 +1,6 @@
 #include "app/FrameAnimations.h"
 #include "app/InfoTexts.h"
-#include "app/UniStr.h"
+#include "app/NewRecordId.h"
 #include "context/AppContext.h"
 #include "support/TestContext.h"
 
@@ -151,7 +151,7 @@ private slots:
         const QRegularExpression form(u"^[A-Z]{3}[0-9]{5}$"_qs);
         QSet<QString> ids;
         for (int i = 0; i < 2000; ++i) {
-            const QString id = UniStr();
+            const QString id = newRecordId();
             QVERIFY2(form.match(id).hasMatch(), qPrintable(id));
             QVERIFY(id.right(5) != u"00000"_qs);
             ids.insert(id);
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QList<double>, draws);
         TestContext t;
         for (double r : draws) t.random.drawNext({r});
-        QTEST(UniStr(), "id");
+        QTEST(newRecordId(), "id");
         QCOMPARE(t.random.draws(), 4);
     }
 
@@ -183,7 +183,7 @@ private slots:
         QStringList first, again;
         for (QStringList* ids : {&first, &again}) {
             TestContext t;
-            for (int i = 0; i < 5; ++i) ids->append(UniStr());
+            for (int i = 0; i < 5; ++i) ids->append(newRecordId());
         }
         QCOMPARE(again, first);
     }

@@ -1,10 +1,10 @@
-#include "app/UniStr.h"
+#include "app/NewRecordId.h"
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "platform/RandomService.h"
 
-QString UniStr() {
+QString newRecordId() {
     RandomService& random = *ctx().random;
     QString id;
     for (int i = 0; i < 3; ++i) id += QChar(64 + random.between(1, 26));
