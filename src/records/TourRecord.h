@@ -194,6 +194,19 @@ struct TourRecord {
 
     // What the player in registration slot `slot` (0..64) still owes; negative when overpaid.
     double BalanceDue(int slot) const;
+
+    // The questions asked of the state numbers and -1/0 flags, by what they mean.
+    constexpr bool inSetup() const { return TourState == 0; }
+    constexpr bool inProgress() const { return TourState == 1; }
+    constexpr bool completed() const { return TourState == 2; }
+    constexpr bool started() const { return TourState > 0; } // in progress or completed
+    constexpr bool closed() const { return Closed == -1; }
+    constexpr bool single() const { return Elimination == 1; }
+    constexpr bool doubleElimination() const { return Elimination == 2; }
+    constexpr bool locked() const { return SetupLocked == -1; }
+    constexpr bool hasCalcutta() const { return CalcOption == 1; }
+    constexpr bool hasBreakPool() const { return BreakOption == 1; }
+    constexpr bool handicapped() const { return Handicap == 1; }
 };
 
 constexpr int TourRecLen = TourRecord::length;
