@@ -1,9 +1,12 @@
 #include "chart/BracketMath.h"
 
+#include "chart/ChartTables.h"
+
 int chart::winnerTarget(int p) {
     if (p < 1) return NoTarget;
-    if (p == 127 || p == 128 || p == 254) return 255;
-    if (p < 127) return 64 + (p + 1) / 2;
+    if (p == WinnersChampPos || p == SecondFinalWinnersPos || p == SecondFinalLosersPos)
+        return ChampionPos;
+    if (p < WinnersChampPos) return 64 + (p + 1) / 2;
     if (p >= 129 && p <= 160) return p % 2 ? p + 33 : p + 32;
     if (p >= 161 && p <= 192) return 112 + (p + 1) / 2;
     if (p >= 193 && p <= 208) return p % 2 ? p + 16 : p + 15;
@@ -14,7 +17,7 @@ int chart::winnerTarget(int p) {
                                          244, 245, 248, 249, 250, 251, 253};
         return byPair[(p - 225) / 2];
     }
-    if (p == 253) return 254;
+    if (p == LosersChampPos) return SecondFinalLosersPos;
     return NoTarget;
 }
 
@@ -38,33 +41,34 @@ int chart::loserTarget(int p) {
     case 124: return 246;
     case 125:
     case 126: return 252;
-    case 127: return 128;
+    case WinnersChampPos: return SecondFinalWinnersPos;
     default: return NoTarget;
     }
 }
 
 int chart::championByWin(int p, int elimination) {
     if (elimination == 1 && (p == 125 || p == 126)) return p;
-    if (p == 127 || p == 128 || p == 254) return p;
+    if (p == WinnersChampPos || p == SecondFinalWinnersPos || p == SecondFinalLosersPos) return p;
     return NoChampion;
 }
 
 int chart::championByLoss(int p) {
     // The loser of a deciding final names its partner.
     switch (p) {
-    case 128: return 254;
-    case 253: return 127;
-    case 254: return 128;
+    case SecondFinalWinnersPos: return SecondFinalLosersPos;
+    case LosersChampPos: return WinnersChampPos;
+    case SecondFinalLosersPos: return SecondFinalWinnersPos;
     default: return NoChampion;
     }
 }
 
 int Opponent(int p) {
+    using namespace chart;
     switch (p) {
-    case 127: return 253;
-    case 128: return 254;
-    case 253: return 127;
-    case 254: return 128;
+    case WinnersChampPos: return LosersChampPos;
+    case SecondFinalWinnersPos: return SecondFinalLosersPos;
+    case LosersChampPos: return WinnersChampPos;
+    case SecondFinalLosersPos: return SecondFinalWinnersPos;
     default: return p % 2 ? p + 1 : p - 1;
     }
 }

@@ -1,4 +1,5 @@
 #include "chart/ChartBlink.h"
+#include "chart/ChartTables.h"
 
 #include "chart/ChartModel.h"
 
@@ -45,7 +46,7 @@ QList<int> ChartBlink::positionsOf(Set s) const {
     case Advance: list = {AdvanceFrom, AdvanceTo}; break;
     }
     // 0 stands for "no position" (a hint that found no match): nothing to blink there.
-    list.removeIf([](int p) { return p < 1 || p > 255; });
+    list.removeIf([](int p) { return p < 1 || p > chart::LastPos; });
     return list;
 }
 

@@ -1,4 +1,5 @@
 #include "chart/ChartGeometry.h"
+#include "chart/ChartTables.h"
 
 #include "platform/RunError.h"
 
@@ -46,7 +47,7 @@ constexpr std::array<Run, 5> runs = {{
 }};
 
 void checkPosition(int p) {
-    if (p < 1 || p > 255) RunError::subscript(p);
+    if (p < 1 || p > chart::LastPos) RunError::subscript(p);
 }
 
 Segment vertical(int x, int from, int to) {
@@ -110,7 +111,7 @@ std::vector<Segment> connectorsAfter(int p) {
 const std::vector<Segment>& connectors() {
     static const std::vector<Segment> all = [] {
         std::vector<Segment> v;
-        for (int p = 1; p <= 255; ++p)
+        for (int p = 1; p <= chart::LastPos; ++p)
             for (const Segment& s : connectorsAfter(p)) v.push_back(s);
         return v;
     }();
@@ -167,7 +168,7 @@ QPoint rackPlace(int k) {
         offset = {510, 1155};
     else if (k == 125)
         offset = {540, 2290};
-    else if (k == 127)
+    else if (k == chart::WinnersChampPos)
         offset = {510, 2395}; // over 255
     else if (k <= 191)
         offset = {-270, 105};

@@ -6,9 +6,19 @@
 // The fixed tables of the 64-player chart. They never change.
 namespace chart {
 
+// Positions 1..127 are the winners' side, 129..253 the losers' side.
 constexpr int FirstPos = 1;
 constexpr int LastPos = 255;
+// The winners' side champion (the champion of a single elimination), who meets the losers' side
+// champion in the final.
 constexpr int WinnersChampPos = 127;
+constexpr int FirstLosersPos = 129;
+constexpr int LosersChampPos = 253;
+// When the losers' side champion wins the final, the two meet again in the second final: the
+// winners' side champion on 128, the losers' side champion on 254.
+constexpr int SecondFinalWinnersPos = 128;
+constexpr int SecondFinalLosersPos = 254;
+// The champion of a double elimination.
 constexpr int ChampionPos = 255;
 constexpr int Slots = 64;
 
@@ -89,7 +99,9 @@ constexpr int RoundGroup(int p) {
 
 // The rack of a position's match: numbered by the pair's odd position; both finals use 127.
 constexpr int rackOf(int p) {
-    if (p == 127 || p == 128 || p == 253 || p == 254) return 127;
+    if (p == WinnersChampPos || p == SecondFinalWinnersPos || p == LosersChampPos ||
+        p == SecondFinalLosersPos)
+        return WinnersChampPos;
     return (p % 2 == 1) ? p : p - 1;
 }
 

@@ -1,8 +1,9 @@
 #include "chart/LoserPath.h"
+#include "chart/ChartTables.h"
 
-#include "context/AppContext.h"
 #include "chart/BracketMath.h"
 #include "chart/ChartModel.h"
+#include "context/AppContext.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 // A losers'-side position where a loser from the winners' side arrives; every other position
 // receives the winner of a match.
 bool isDropIn(int t) {
-    return t > 128 && chart::isLoserDrop(t);
+    return t >= chart::FirstLosersPos && chart::isLoserDrop(t);
 }
 
 // The first position k (from `from` on, below t) whose match sends its loser (dropIn) or its
@@ -29,13 +30,14 @@ bool isBye(const ChartModel& chart, int p) {
 
 QList<int> loserPath(int p) {
     if (p < 1) RunError::subscript(p);
-    if (p == 127) return {127, 128};
-    if (p >= 128) return {};
+    if (p == chart::WinnersChampPos) return {chart::WinnersChampPos, chart::SecondFinalWinnersPos};
+    if (p > chart::WinnersChampPos) return {};
     QList<int> path{p};
     int q = chart::loserTarget(p);
     path.append(q);
     // Bounded by BlinkList's room, so a step off the map can never run on.
-    while (q != 254 && q != chart::NoTarget && path.size() < ChartBlink::ListMax) {
+    while (q != chart::SecondFinalLosersPos && q != chart::NoTarget &&
+           path.size() < ChartBlink::ListMax) {
         q = chart::winnerTarget(q);
         path.append(q);
     }
@@ -53,7 +55,7 @@ void DrillAllWay(int position) {
     });
     bool blink = false;
     guard(tag, [&] {
-        if (p >= 128) {
+        if (p > chart::WinnersChampPos) {
             c.msgBox(QStringLiteral("At the Bar"));
             return;
         }

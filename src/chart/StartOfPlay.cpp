@@ -1,8 +1,9 @@
 #include "chart/StartOfPlay.h"
+#include "chart/ChartTables.h"
 
+#include "chart/Bracket.h"
 #include "context/AppContext.h"
 #include "play/Status.h"
-#include "chart/Bracket.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "setup/Validation.h"
@@ -66,8 +67,8 @@ void AssignBye() {
     bool championKnown = false;
     guard(tag, [&] {
         if (c.doubleElimination()) {
-            for (int p = 1; p <= 127; p += 2) DrillDown(p);
-            for (int p = 129; p <= 253; p += 2) DrillDown(p);
+            for (int p = 1; p <= chart::WinnersChampPos; p += 2) DrillDown(p);
+            for (int p = 129; p <= chart::LosersChampPos; p += 2) DrillDown(p);
             championKnown = c.chart.EndPos > 0;
             if (!championKnown) DrillDown(128);
         } else {
@@ -83,7 +84,7 @@ void AssignBye() {
     });
     guard(tag, [&] {
         w.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
-                                        : QStringLiteral("Tournament in progress"));
+                                                        : QStringLiteral("Tournament in progress"));
     });
     guard(tag, [&] {
         setChkLock(true);

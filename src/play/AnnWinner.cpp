@@ -1,4 +1,5 @@
 #include "play/AnnWinner.h"
+#include "chart/ChartTables.h"
 
 #include "app/Sounds.h"
 #include "calcutta/CalcuttaPrizes.h"
@@ -56,7 +57,7 @@ void AnnWinner(int position) {
             chart.setState(127, S::PosDone);
             return;
         }
-        if (position == 127) {
+        if (position == chart::WinnersChampPos) {
             // The winners' side champion won the first final: there is no second one.
             for (int p : {128, 254}) {
                 chart.setState(p, S::PosPlaced);

@@ -46,8 +46,13 @@ void withdraw(AppContext& c, const QString& name, const QString& tag) {
 } // namespace
 
 int completedWinner(const ChartModel& chart, int r, bool dbl) {
-    if (dbl && (r == 127 || r == 253)) return chart.caption(128) == u"N/A" ? 127 : 253;
-    if (dbl && (r == 128 || r == 254)) return chart.caption(128) == chart.caption(255) ? 128 : 254;
+    if (dbl && (r == chart::WinnersChampPos || r == chart::LosersChampPos))
+        return chart.caption(chart::SecondFinalWinnersPos) == u"N/A" ? chart::WinnersChampPos
+                                                                     : chart::LosersChampPos;
+    if (dbl && (r == chart::SecondFinalWinnersPos || r == chart::SecondFinalLosersPos))
+        return chart.caption(chart::SecondFinalWinnersPos) == chart.caption(chart::ChampionPos)
+                   ? chart::SecondFinalWinnersPos
+                   : chart::SecondFinalLosersPos;
     if (!dbl && (r == 125 || r == 126)) return chart.caption(127) == chart.caption(125) ? 125 : 126;
     return chart.caption(WinNext(r, DryRun::Yes)) == chart.caption(r) ? r : Opponent(r);
 }
@@ -118,7 +123,9 @@ void mnuReturn_Click() {
         for (int p = 1; p <= last && !found; ++p)
             if (chart.state(p) == S::PosReady && chart.caption(p) == c.play.TablePlayerName)
                 found = p;
-        const bool final = found == 127 || found == 128 || found == 253 || found == 254;
+        const bool final = found == chart::WinnersChampPos ||
+                           found == chart::SecondFinalWinnersPos ||
+                           found == chart::LosersChampPos || found == chart::SecondFinalLosersPos;
         chart.setRackShown(final ? 127 : chart::rackOf(c.play.resultPosition), true);
     });
     guard(tag, [&] { TableTime(c.play.TableClicked, false); });

@@ -1,4 +1,5 @@
 #include "play/PlaceTexts.h"
+#include "chart/ChartTables.h"
 
 #include "context/AppContext.h"
 
@@ -15,15 +16,15 @@ struct Class {
 };
 // Double elimination's position classes: heading, suffix and placeGroupMap entry.
 constexpr Class doubleClasses[] = {
-    {1, 64, 1, u"33th to 48th", 12},      {129, 160, 1, u"33th to 48th", 12},
-    {65, 96, 2, u"17th to 24th", 11},     {161, 192, 2, u"25th to 32th", 11},
-    {193, 208, 3, u"17th to 24th", 10},   {97, 112, 4, u"9-10-11-12th", 9},
-    {209, 224, 4, u"13-14-15-16th", 9},   {225, 232, 5, u"9-10-11-12th", 8},
-    {113, 120, 6, u"5th-6th", 7},         {233, 240, 6, u"7th-8th", 7},
-    {241, 244, 7, u"5th-6th", 6},         {121, 124, 8, u"3rd", 5},
-    {245, 248, 8, u"4th", 5},             {249, 250, 9, u"3rd", 4},
-    {125, 126, 10, u"2nd", 3},            {251, 252, 10, u"2nd", 3},
-    {127, 128, 11, u"championship", 2},   {253, 254, 11, u"championship", 2},
+    {1, 64, 1, u"33th to 48th", 12},    {129, 160, 1, u"33th to 48th", 12},
+    {65, 96, 2, u"17th to 24th", 11},   {161, 192, 2, u"25th to 32th", 11},
+    {193, 208, 3, u"17th to 24th", 10}, {97, 112, 4, u"9-10-11-12th", 9},
+    {209, 224, 4, u"13-14-15-16th", 9}, {225, 232, 5, u"9-10-11-12th", 8},
+    {113, 120, 6, u"5th-6th", 7},       {233, 240, 6, u"7th-8th", 7},
+    {241, 244, 7, u"5th-6th", 6},       {121, 124, 8, u"3rd", 5},
+    {245, 248, 8, u"4th", 5},           {249, 250, 9, u"3rd", 4},
+    {125, 126, 10, u"2nd", 3},          {251, 252, 10, u"2nd", 3},
+    {127, 128, 11, u"championship", 2}, {253, 254, 11, u"championship", 2},
 };
 
 struct Single {
@@ -49,9 +50,12 @@ struct Adjustment {
 };
 // The one change a small field makes, by the largest field it applies to.
 constexpr Adjustment adjustments[] = {
-    {2, 10, u"Position 2nd ", true, 3, 2},         {3, 8, u"Position 3rd ", true, 5, 3},
-    {4, 8, u"Position 4th ", false, 5, 4},         {6, 6, u"Position 5th - 6th ", true, 7, 5},
-    {8, 6, u"Position 7th - 8th ", false, 7, 6},   {11, 4, u"Position 9th to 12th ", true, 9, 7},
+    {2, 10, u"Position 2nd ", true, 3, 2},
+    {3, 8, u"Position 3rd ", true, 5, 3},
+    {4, 8, u"Position 4th ", false, 5, 4},
+    {6, 6, u"Position 5th - 6th ", true, 7, 5},
+    {8, 6, u"Position 7th - 8th ", false, 7, 6},
+    {11, 4, u"Position 9th to 12th ", true, 9, 7},
     {16, 4, u"Position 13th to 16th ", false, 9, 8},
     {24, 2, u"Position 17th to 24th ", true, 11, 9},
     {32, 2, u"Position 25th to 32nd ", false, 11, 10},
@@ -83,7 +87,7 @@ QString GetRank(int p) {
     play.PlaceGroup = 0;
     guard(QStringLiteral("GetRank"), [&] {
         if (c.mytour.Elimination == 2) {
-            if (p == 255) {
+            if (p == chart::ChampionPos) {
                 text = QStringLiteral("Tournament winner");
                 play.PlaceGroup = 1;
                 return;
@@ -112,7 +116,8 @@ QList<Standing> standingScan() {
     for (int p = 255; p >= 1 && list.size() < 64; --p) {
         const QString& a = chart.caption(p);
         if (a.isEmpty() || chart.isBye(p) || a == u"N/A") continue;
-        if (std::any_of(list.cbegin(), list.cend(), [&](const Standing& s) { return s.alias == a; }))
+        if (std::any_of(list.cbegin(), list.cend(),
+                        [&](const Standing& s) { return s.alias == a; }))
             continue;
         GetRank(p);
         list.append({a, ctx().play.PlaceGroup});

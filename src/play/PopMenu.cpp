@@ -1,4 +1,5 @@
 #include "play/PopMenu.h"
+#include "chart/ChartTables.h"
 
 #include "app/FrameState.h"
 #include "chart/Bracket.h"
@@ -51,7 +52,7 @@ bool startSwap(AppContext& c, int p) {
         return false;
     }
     for (int q = 1; q <= 252; ++q) {
-        if (q == 127 || q == 128) continue;
+        if (q == chart::WinnersChampPos || q == chart::SecondFinalWinnersPos) continue;
         if (chart.caption(q) == name && chart.state(q) == S::PosDone) {
             c.msgBox(name + QStringLiteral(" has already completed a match, cannot be switched."));
             return false;
@@ -101,7 +102,7 @@ bool build(AppContext& c, int p, bool fromSimulation) {
     f.setEnabled(M::mnuRT, false);
 
     const bool dbl = doubleOption(c);
-    const bool loserPath = dbl && p <= 127 && chart.state(p) != S::PosPlaced;
+    const bool loserPath = dbl && p <= chart::WinnersChampPos && chart.state(p) != S::PosPlaced;
     play.LoserPathPos = loserPath ? p : 0;
     f.setEnabled(M::mnuDefeat, loserPath);
 
@@ -129,7 +130,7 @@ bool build(AppContext& c, int p, bool fromSimulation) {
         item(M::mnuLose, name + QStringLiteral(" has LOST"), true);
         play.resultPosition = p;
     } else if (name.isEmpty() && (s == S::PosEmpty || s == S::PosPlaced)) {
-        if (p == 128 || p == 254) return false;
+        if (p == chart::SecondFinalWinnersPos || p == chart::SecondFinalLosersPos) return false;
         WaitLog(p, Waiting::Empty);
         item(M::mnuMess, QStringLiteral("Flash contender match"), true);
         item(M::mnuWin, QStringLiteral("Register WIN"), false);
@@ -152,7 +153,8 @@ bool build(AppContext& c, int p, bool fromSimulation) {
              true);
         item(M::mnuLose, QStringLiteral("Correction...  ") + name + QStringLiteral(" has LOST"),
              true);
-        f.setEnabled(M::mnuRT, p != 127 && p != 128 && p <= 252);
+        f.setEnabled(M::mnuRT,
+                     p != chart::WinnersChampPos && p != chart::SecondFinalWinnersPos && p <= 252);
         play.CorrectionMode = true;
         play.resultPosition = p;
     }
@@ -162,12 +164,14 @@ bool build(AppContext& c, int p, bool fromSimulation) {
 
 QString completedMatchText(const ChartModel& chart, int p, bool dbl, int EndPos) {
     // The champion's cell leads nowhere; a chart read from a file may show it completed.
-    const auto WinNext = [](int at, DryRun dryRun) { return at == 255 ? at : ::WinNext(at, dryRun); };
+    const auto WinNext = [](int at, DryRun dryRun) {
+        return at == chart::ChampionPos ? at : ::WinNext(at, dryRun);
+    };
     QString winner;
     if (dbl) {
-        if ((p == 127 || p == 253) && EndPos > 0)
+        if ((p == chart::WinnersChampPos || p == chart::LosersChampPos) && EndPos > 0)
             winner = chart.caption(255) + QStringLiteral(" has won the Tournament.");
-        else if (p == 127 || p == 253)
+        else if (p == chart::WinnersChampPos || p == chart::LosersChampPos)
             winner = chart.caption(253) + QStringLiteral(" has won. ");
         else
             winner = chart.caption(WinNext(p, DryRun::Yes)) + QStringLiteral(" has won.");
@@ -218,8 +222,7 @@ bool PlayRoot_MouseDown(int p, PopButton button) {
             if (chart.state(p) == S::PosDone && p != championPosition(c)) {
                 c.play.resultPosition = p;
                 c.app.frame.setCaption(
-                    M::mnuMess,
-                    completedMatchText(chart, p, doubleOption(c), c.chart.EndPos));
+                    M::mnuMess, completedMatchText(chart, p, doubleOption(c), c.chart.EndPos));
                 c.windows->showPopup(WindowService::Popup::Match);
             } else {
                 c.msgBox(QString::fromUtf16(ClosedText));
@@ -246,7 +249,7 @@ void lblP_MouseDown(int t, int player, PopButton button) {
         c.play.TableClicked = t;
         if (button != PopButton::Right || c.play.TablePlayerName.isEmpty()) return;
         const ChartModel& chart = c.chart.model;
-        for (int p = 1; p <= 254; ++p) {
+        for (int p = 1; p < chart::ChampionPos; ++p) {
             if (chart.caption(p) == c.play.TablePlayerName && chart.state(p) == S::PosReady) {
                 c.app.frame.setVisible(M::mnuReturn, true);
                 PopMenu(p, PopButton::Right, false);

@@ -50,7 +50,7 @@ void picTable_DragDrop(int t, Dragged what) {
         // Only a match waiting for a table has its rack out.
         if (!chart.rackShown(rack))
             throw RunError(5, QStringLiteral("Rack %1 is not waiting for a table").arg(rack));
-        const int partner = rack == 127 ? 253 : rack + 1;
+        const int partner = rack == chart::WinnersChampPos ? chart::LosersChampPos : rack + 1;
         if (!chart.hasName(rack) || !chart.hasName(partner)) {
             // A chart read from a file may show a rack beside a pair that holds nobody.
             c.msgBox(inconsistentChartText(ChartUse::Table, rack), Msg::OkOnly | Msg::Exclamation);

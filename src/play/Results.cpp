@@ -20,7 +20,7 @@ const QString tag = QStringLiteral("mnuWin");
 // cannot make the walk run off the map or for ever.
 constexpr int WalkLimit = 16;
 bool onMap(int p) {
-    return p >= 1 && p <= 254;
+    return p >= 1 && p < chart::ChampionPos;
 }
 
 // Whether p's match can take p as its winner. A chart read from a file may hold states that do
@@ -35,7 +35,8 @@ bool fitsTogether(const ChartModel& chart, int p, bool dbl, bool correction) {
     if (!player(p) || !player(q)) return false;
     const S played = correction ? S::PosDone : S::PosReady;
     if (chart.state(p) != played || chart.state(q) != played) return false;
-    if (!dbl || q > 128 || chart::championByWin(p, 2) != chart::NoChampion || p == 253)
+    if (!dbl || q >= chart::FirstLosersPos || chart::championByWin(p, 2) != chart::NoChampion ||
+        p == chart::LosersChampPos)
         return true; // the loser is out, or the final ends or continues the tournament
     // The loser's drop, past the cells facing a bye, as step 12 walks it: in a sound chart it
     // stops on the losers' side or at the losers' side champion's cell.
@@ -74,24 +75,30 @@ QString correctionRefusal(const ChartModel& chart, int p, int q, bool dbl) {
         QStringLiteral(" was already labelled as the winner of this match, no change required");
     const auto alreadyThere = [&](int at) { return chart.caption(at) == name; };
     if (dbl) {
-        if (p == 127 && alreadyThere(255) && chart.caption(128) == u"N/A") return ofTournament;
-        if (p == 253 && alreadyThere(254)) return ofMatch;
-        if ((p == 128 || p == 254) && alreadyThere(255)) return ofTournament;
-        if (p != 127 && alreadyThere(WinNext(p, DryRun::Yes))) return ofMatch;
+        if (p == chart::WinnersChampPos && alreadyThere(chart::ChampionPos) &&
+            chart.caption(chart::SecondFinalWinnersPos) == u"N/A")
+            return ofTournament;
+        if (p == chart::LosersChampPos && alreadyThere(chart::SecondFinalLosersPos)) return ofMatch;
+        if ((p == chart::SecondFinalWinnersPos || p == chart::SecondFinalLosersPos) &&
+            alreadyThere(chart::ChampionPos))
+            return ofTournament;
+        if (p != chart::WinnersChampPos && alreadyThere(WinNext(p, DryRun::Yes))) return ofMatch;
     } else {
         if ((p == 125 || p == 126) && alreadyThere(127)) return ofTournament;
-        if (p != 127 && alreadyThere(WinNext(p, DryRun::Yes))) return ofMatch;
+        if (p != chart::WinnersChampPos && alreadyThere(WinNext(p, DryRun::Yes))) return ofMatch;
     }
     const QString reset = QStringLiteral(
         "You must first reset any subsequent game completed by these players using 'Return "
         "match to In Progress status'.");
-    if ((dbl && p != 127 && p != 128 && p != 254 && p != 255) || (!dbl && p < 125)) {
+    if ((dbl && p != chart::WinnersChampPos && p != chart::SecondFinalWinnersPos &&
+         p != chart::SecondFinalLosersPos && p != chart::ChampionPos) ||
+        (!dbl && p < 125)) {
         const int n = WinNext(p, DryRun::Yes);
         if (chart.state(n) == S::PosDone)
             return chart.caption(n) +
                    QStringLiteral(" has already completed a subsequent game.  ") + reset;
     }
-    if (dbl && p < 127) {
+    if (dbl && p < chart::WinnersChampPos) {
         // Where the loser would land, past the cells facing a bye, as the drop itself goes.
         int d = LoserNext(q, DryRun::Yes);
         for (int i = 0; i < WalkLimit && onMap(d) && chart.state(Opponent(d)) == S::PosBye; ++i)
@@ -111,19 +118,19 @@ void reopenFinal(AppContext& c, int p, bool dbl) {
         c.mytour.TourState = 1;
         SetPubStat();
     };
-    if (dbl && (p == 128 || p == 254)) {
+    if (dbl && (p == chart::SecondFinalWinnersPos || p == chart::SecondFinalLosersPos)) {
         reopen();
         chart.setState(128, S::PosDone);
         chart.setState(254, S::PosDone);
         chart.setCaption(255, QString());
-    } else if (dbl && p == 127) {
+    } else if (dbl && p == chart::WinnersChampPos) {
         reopen();
         for (int f : {128, 254}) {
             chart.setState(f, S::PosEmpty);
             chart.setCaption(f, QString());
         }
         chart.setCaption(255, QString());
-    } else if (dbl && p == 253) {
+    } else if (dbl && p == chart::LosersChampPos) {
         reopen();
         chart.setCaption(255, QString());
         for (int f : {128, 254}) {
@@ -225,7 +232,7 @@ void registerWin(int p, int pressed) {
         for (int i = 0; i <= 2; ++i) play.sim.setFakeEnabled(i, false);
     });
     guard(tag, [&] {
-        if (p == 253)
+        if (p == chart::LosersChampPos)
             chart.setRackShown(127, true); // the same rack serves the second final
         else
             chart.setRackShown(chart::rackOf(p), false);
@@ -255,7 +262,7 @@ void registerWin(int p, int pressed) {
     if (c.chart.EndPos > 0) return; // the champion is known
 
     guard(tag, [&] {
-        if (p == 253) {
+        if (p == chart::LosersChampPos) {
             // The losers' side champion won the first final: the second final is ready.
             chart.setState(128, S::PosReady);
             chart.setState(254, S::PosReady);
@@ -267,7 +274,7 @@ void registerWin(int p, int pressed) {
 
     int landed = p; // the loser's last cell, or the match itself when the loser is out
     guard(tag, [&] {
-        if (q > 128 || !dbl) {
+        if (q >= chart::FirstLosersPos || !dbl) {
             if (!sim) FlashMessage(name(q) + QStringLiteral(" is out."));
             return;
         }

@@ -1,4 +1,5 @@
 #include "play/SimulationRun.h"
+#include "chart/ChartTables.h"
 
 #include "context/AppContext.h"
 #include "platform/Format.h"
@@ -23,7 +24,7 @@ void wireTimers(SimulatorModel& sim) {
 
 // The lowest ready position that holds `name`: the match a table's first player plays.
 int readyPositionOf(const ChartModel& chart, const QString& name) {
-    for (int p = 1; p <= 254; ++p)
+    for (int p = 1; p < chart::ChampionPos; ++p)
         if (chart.state(p) == PosState::PosReady && chart.caption(p) == name) return p;
     return 0;
 }
@@ -101,11 +102,11 @@ void cmdFake_Click(int index) {
     }
     StatusBoard& board = c.play.board;
     if (index == 0) {
-        const QString words[] = {QString(), u"Running Auto"_qs, u"tournament"_qs,
-                                 u"simulation."_qs, QString(), QString()};
+        const QString words[] = {QString(),         u"Running Auto"_qs, u"tournament"_qs,
+                                 u"simulation."_qs, QString(),          QString()};
         for (int i = 0; i <= 5; ++i) board.setLine(i, words[i]);
     } else if (index == 1) {
-        const QString words[] = {QString(),         u"Generating"_qs, u"tournament"_qs,
+        const QString words[] = {QString(),        u"Generating"_qs, u"tournament"_qs,
                                  u"simulation"_qs, u"results."_qs,   QString()};
         for (int i = 0; i <= 5; ++i) board.setLine(i, words[i]);
     }

@@ -1,4 +1,5 @@
 #include "play/Swap.h"
+#include "chart/ChartTables.h"
 
 #include "context/AppContext.h"
 #include "platform/SoundService.h"
@@ -11,7 +12,8 @@ const QString tag = QStringLiteral("PlayRootDG");
 
 bool completedMatch(const ChartModel& chart, const QString& name) {
     for (int q = 1; q <= 252; ++q)
-        if (q != 127 && q != 128 && chart.caption(q) == name && chart.state(q) == S::PosDone)
+        if (q != chart::WinnersChampPos && q != chart::SecondFinalWinnersPos &&
+            chart.caption(q) == name && chart.state(q) == S::PosDone)
             return true;
     return false;
 }
@@ -31,9 +33,11 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
         return;
     }
     if (target == play.SwapFromPos) return;
-    const QString targetName = target >= 1 && target <= 255 ? chart.caption(target) : QString();
+    const QString targetName =
+        target >= 1 && target <= chart::LastPos ? chart.caption(target) : QString();
     if (!targetName.isEmpty() && completedMatch(chart, targetName)) {
-        c.msgBox(targetName + QStringLiteral(" has already completed a match, cannot be switched."));
+        c.msgBox(targetName +
+                 QStringLiteral(" has already completed a match, cannot be switched."));
         return;
     }
     if (targetName.isEmpty() || chart.isBye(target) || target < 1 || target > 64) {
@@ -54,8 +58,10 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
             int sd = 0, st = 0;
             for (int n = 1; n <= lines.size(); ++n) {
                 const QString alias = lines[n - 1].mid(3, 8).trimmed();
-                if (!sd && alias == d.trimmed()) sd = n;
-                else if (!st && alias == t.trimmed()) st = n;
+                if (!sd && alias == d.trimmed())
+                    sd = n;
+                else if (!st && alias == t.trimmed())
+                    st = n;
             }
             if (!sd || !st || sd > 64 || st > 64) return;
             slotfields::exchange(c.mytour, sd, st);
@@ -66,7 +72,7 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
         });
     }
     guard(tag, [&] {
-        for (int p = 1; p <= 254; ++p) {
+        for (int p = 1; p < chart::ChampionPos; ++p) {
             if (p == target || p == from) continue;
             if (chart.caption(p) == d)
                 chart.setCaption(p, t);
