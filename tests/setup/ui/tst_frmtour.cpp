@@ -684,7 +684,6 @@ private slots:
         QVERIFY(w.t.errors.reports.isEmpty());
     }
 
-    // The box a procedure gives the focus back to has it once the event under way is over.
     // The entry card shows the highlighted registration however the line was chosen: by the
     // keys, by a click, or by a click on the line already highlighted.
     void entryCardFollowsTheSelection() {
@@ -716,6 +715,7 @@ private slots:
         QTRY_COMPARE(m.regSlot(), 3);
     }
 
+    // The box a procedure gives the focus back to has it once the event under way is over.
     void focusRequests() {
         Window w;
         QVERIFY(w.up());
