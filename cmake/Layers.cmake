@@ -17,7 +17,7 @@ set(MAROVEX_MODELS
     hall/HallModel hall/PayoutSimulation hall/PayoutTableGrid
     play/PlayState play/ScoreCalcModel play/SimulatorModel play/StatusBoard play/TableModel play/WinConfModel
     players/PlayerCardValues players/PlayerInfoModel players/PlayerList players/PlayerListModel players/DatabaseSearch
-    players/PlayersModel printing/PrintingState
+    players/PlayersModel players/RegisteredPlayer printing/PrintingState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord
     records/RecordsState
     records/TourFileName records/TourRecord records/ValueRange

@@ -1,15 +1,12 @@
 #include "play/PlayerNames.h"
 
 #include "context/AppContext.h"
-#include "platform/Format.h"
 #include "records/PlayerFile.h"
 
 namespace {
 
 QString simulatedName(const AppContext& c, const QString& alias) {
-    const QStringList& entries = SimulatorModel::playerEntries();
-    const int i = c.play.sim.playersIndex();
-    const int n = i >= 0 && i < entries.size() ? int(format::leadingNumber(entries[i].left(3))) : 0;
+    const int n = c.play.sim.players();
     for (int k = 1; k <= qMin(n, 64); ++k)
         if (c.app.startup.simNames(k) == alias) return alias;
     return {};
@@ -30,10 +27,9 @@ MainId lookupMainId(const QString& aliasIn) {
             out.name = alias + QStringLiteral(" (alias)");
             return;
         }
-        const QStringList& lines = c.players.List2().items;
-        for (int i = 1; i <= lines.size(); ++i) {
-            if (lines[i - 1].mid(3, 8).trimmed() != alias) continue;
-            const int id = c.mytour.PlayerId(i);
+        const int slot = c.players.slotOfAlias(alias);
+        if (slot > 0) {
+            const int id = c.mytour.PlayerId(slot);
             c.play.LookupPlayerId = id;
             out.playerId = id;
             // A failed read is reported; the name is then what the buffer holds.

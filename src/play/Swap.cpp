@@ -1,6 +1,6 @@
 #include "play/Swap.h"
-#include "chart/ChartTables.h"
 
+#include "chart/ChartTables.h"
 #include "context/AppContext.h"
 #include "platform/SoundService.h"
 #include "players/SlotFields.h"
@@ -19,10 +19,6 @@ bool completedMatch(const ChartModel& chart, const QString& name) {
 }
 
 } // namespace
-
-QString swapLine(const TourRecord& r, int k) {
-    return PlayersModel::registrationLine(r, k);
-}
 
 void PlayRoot_DragDrop(int target, bool rackDragged) {
     AppContext& c = ctx();
@@ -54,10 +50,9 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
     if (!c.simulation()) {
         guard(tag, [&] {
             PlayersModel& players = c.players;
-            const QStringList& lines = players.List2().items;
             int sd = 0, st = 0;
-            for (int n = 1; n <= lines.size(); ++n) {
-                const QString alias = lines[n - 1].mid(3, 8).trimmed();
+            for (int n = 1; n <= players.registrationCount(); ++n) {
+                const QString& alias = players.registration(n)->alias;
                 if (!sd && alias == d.trimmed())
                     sd = n;
                 else if (!st && alias == t.trimmed())
@@ -65,10 +60,7 @@ void PlayRoot_DragDrop(int target, bool rackDragged) {
             }
             if (!sd || !st || sd > 64 || st > 64) return;
             slotfields::exchange(c.mytour, sd, st);
-            for (int k : {sd, st}) {
-                players.setList2Line(k - 1, swapLine(c.mytour, k));
-                players.setList2PlayerId(k - 1, c.mytour.PlayerId(k));
-            }
+            for (int k : {sd, st}) players.readRegistration(c.mytour, k);
         });
     }
     guard(tag, [&] {

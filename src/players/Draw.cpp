@@ -11,12 +11,12 @@
 void placeRegistrations(int L) {
     AppContext& c = ctx();
     ChartModel& chart = c.chart.model;
-    const QStringList& lines = c.players.List2().items;
     for (int p = 1; p <= chart::Slots; ++p) {
         const int q = chart::drawOrder[size_t(p)];
-        if (p <= L && p <= lines.size()) {
+        const RegisteredPlayer* placed = p <= L ? c.players.registration(p) : nullptr;
+        if (placed) {
             chart.setState(q, PosState::PosPlaced);
-            chart.setCaption(q, lines[p - 1].mid(3, 8).trimmed());
+            chart.setCaption(q, placed->alias);
             c.mytour.Alias(p) = chart.caption(q);
         } else {
             chart.setState(q, PosState::PosBye);
@@ -36,16 +36,7 @@ void cmdAssign_Click() {
             "You must have at least 2 players registered in the tournament to make the draw"));
         return;
     }
-    if (L < r.MinEntries) {
-        if (c.msgBox(QStringLiteral("You don't have the minimum registration required. Decrease "
-                                    "minimum registration to ") +
-                         QString::number(L) + u'?',
-                     Msg::YesNo) == Msg::No)
-            return;
-        r.MinEntries = qint16(L);
-        c.setup.cmbMin.select(L - 2);
-        cmbMin_Click();
-    }
+    if (L < r.MinEntries && !offerLowerMinimum(L)) return;
     if (r.TourState == 1) {
         c.msgBox(QStringLiteral("The draw already took place."));
         return;
@@ -62,7 +53,7 @@ void cmdAssign_Click() {
                                 "Continue with draw without randomizing?"),
                  Msg::YesNo) == Msg::No)
         return;
-    if (m.totals().lblBD > 0 &&
+    if (m.totals().balancesDue > 0 &&
         c.msgBox(QStringLiteral("Some players have not yet fully paid their entry, continue with "
                                 "assigning draw?"),
                  Msg::YesNo) == Msg::No)

@@ -36,7 +36,7 @@ void readPlayer(int id) {
 // The card holds unsaved edits of a player shown (not one being added): offer to save them.
 void offerSave() {
     PlayersModel& p = players();
-    if (!p.card().cmdBank4Enabled || p.card().adding()) return;
+    if (!p.card().cmdBank4Enabled || p.card().adding) return;
     const QString alias = p.card().Alias.text();
     if (alias.isEmpty()) return;
     if (ctx().msgBox(playercard::saveChangeQuestion(alias), Msg::YesNo) == Msg::Yes)
@@ -45,22 +45,22 @@ void offerSave() {
 
 void showShown() {
     PlayersModel& p = players();
-    p.setCardCaption(playercard::frameCaption(CardState::Shown, p.curPlayerId));
-    p.setCmdBank0Caption(QStringLiteral("Add"));
+    p.setCardState(CardState::Shown, p.curPlayerId);
+    p.setAdding(false);
     p.setCommand2Enabled(true);
     p.setCmdBank4Enabled(false);
 }
 
 void Add() {
     PlayersModel& p = players();
-    p.setCmdBank0Caption(QStringLiteral("Cancel"));
+    p.setAdding(true);
     p.setCommand2Enabled(false);
     if (!p.cardEnabled()) EnableBankCard();
     setSearchEnabled(false);
     p.setList1Enabled(false);
     p.setCmdBank2Enabled(false);
     BlankBankCard();
-    p.setCardCaption(playercard::frameCaption(CardState::Adding, p.playerCount + 1));
+    p.setCardState(CardState::Adding, p.playerCount + 1);
     p.requestFocus(cardbox::Alias);
     p.setCmdBank4Enabled(false);
 }
@@ -68,7 +68,7 @@ void Add() {
 void Cancel() {
     PlayersModel& p = players();
     LoadAny();
-    p.setCmdBank0Caption(QStringLiteral("Add"));
+    p.setAdding(false);
     p.setCommand2Enabled(true);
     p.setCmdBank4Enabled(false);
 }
@@ -77,7 +77,7 @@ void Cancel() {
 void Save() {
     AppContext& c = ctx();
     PlayersModel& p = c.players;
-    const CardSubject subject{p.card().adding(), p.curPlayerId, p.card().Alias.text()};
+    const CardSubject subject{p.card().adding, p.curPlayerId, p.card().Alias.text()};
     const SavedPlayer saved =
         savePlayer(p.playerFile, subject, p.cardValues(), [] { return newRecordId(); });
     if (saved.status == SavedPlayer::Status::Failed) return; // told; the card stays as it was
@@ -111,7 +111,7 @@ void Save() {
     // Only a tournament of this database registers this player by his id.
     if (c.records.dbLinked) {
         const int slot = followCard(c.mytour, p.registrationCount(), saved.id, saved.record);
-        if (slot > 0) p.setList2Line(slot - 1, PlayersModel::registrationLine(c.mytour, slot));
+        if (slot > 0) p.readRegistration(c.mytour, slot);
     }
     if (!saved.renamedTo.isEmpty() && c.mytour.TourState > 0)
         renameOnChart(c.chart.model, saved.renamedFrom, saved.renamedTo);
@@ -165,7 +165,7 @@ void LoadBook() {
         p.list1.reset(std::move(book.lines));
         if (p.list1.count() == 0) {
             ClearBankCard();
-            p.setCardCaption(playercard::frameCaption(CardState::EmptyDatabase));
+            p.setCardState(CardState::EmptyDatabase);
             return;
         }
         if (!p.cardEnabled()) EnableBankCard();
@@ -180,7 +180,7 @@ void LoadBank() {
         if (!p.cardEnabled()) EnableBankCard();
         p.setCardValues(playercard::cardOf(c.myplayer));
         p.setCardAlias(c.myplayer.Alias.text());
-        p.setCardCaption(playercard::frameCaption(CardState::Shown, p.curPlayerId));
+        p.setCardState(CardState::Shown, p.curPlayerId);
         if (inSetup()) p.setCmdBank2Enabled(true);
         p.setCmdBank4Enabled(false);
         p.setList3(playerlist::historyLines(c.myplayer));
@@ -192,7 +192,7 @@ void LoadAny() {
     guard(QStringLiteral("LoadAny"), [&] {
         if (p.list1.count() == 0) {
             ClearBankCard();
-            p.setCardCaption(playercard::frameCaption(CardState::EmptyDatabase));
+            p.setCardState(CardState::EmptyDatabase);
             p.setCmdBank2Enabled(false);
             return;
         }
@@ -232,7 +232,7 @@ void cmdBank_Click(int index) {
     guard(QStringLiteral("cmdBankC"), [&] {
         if (index != 4) offerSave();
         switch (index) {
-        case 0: p.card().adding() ? Cancel() : Add(); break;
+        case 0: p.card().adding ? Cancel() : Add(); break;
         case 4: Save(); break;
         case 2: cmdBank2_Click(); break;
         default: break;
@@ -251,7 +251,7 @@ void ClearBankCard() {
     p.setCardEnabled(false);
     setSearchEnabled(false);
     p.setList3({});
-    p.setCardCaption(playercard::frameCaption(CardState::NoPlayer));
+    p.setCardState(CardState::NoPlayer);
     p.setCmdBank2Enabled(false);
     p.setCardAlias(QString());
     p.curPlayerId = 0;
@@ -359,5 +359,5 @@ void Timer2_Timer() {
 
 QString cardClosingQuestion() {
     const PlayersModel& p = ctx().players;
-    return playercard::closingQuestion(p.card().adding(), p.card().Alias.text());
+    return playercard::closingQuestion(p.card().adding, p.card().Alias.text());
 }

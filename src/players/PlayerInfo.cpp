@@ -17,14 +17,6 @@ PlayerInfoModel& info() {
     return ctx().players.info;
 }
 
-// The registration slot whose List2 line carries `alias` in its alias columns; 0 when none.
-int slotOfAlias(const QString& alias) {
-    const QStringList& lines = ctx().players.List2().items;
-    for (int i = 1; i <= std::min(int(lines.size()), 64); ++i)
-        if (lines[i - 1].mid(3, 8).trimmed() == alias) return i;
-    return 0;
-}
-
 // The wait cursor for a scope.
 struct WaitCursor {
     WaitCursor() { ctx().windows->setWaitCursor(true); }
@@ -48,7 +40,7 @@ void mnuInfo_Click() {
     info().hide();
     guard(QStringLiteral("mnuInfo"), [&] {
         const QString alias = c.chart.model.caption(c.play.popPosition).trimmed();
-        const int slot = alias.isEmpty() ? 0 : slotOfAlias(alias);
+        const int slot = alias.isEmpty() ? 0 : c.players.slotOfAlias(alias);
         const int id = slot > 0 ? c.mytour.PlayerId(slot) : 0;
         PlayerRecord r;
         if (id > 0 && !playerfile::read(c.players.playerFile, id, r))
@@ -88,7 +80,7 @@ void cmdSaveInfo_Click() {
             p.list1.replace(row, playerlist::lineOf(id, saved.record.Alias.text(),
                                                     saved.record.FullName.text()));
             // The setup window's card shows this player: it shows the update.
-            if (row == p.List1Index() && p.curPlayerId == id && !p.card().adding()) {
+            if (row == p.List1Index() && p.curPlayerId == id && !p.card().adding) {
                 c.myplayer = saved.record;
                 LoadBank();
             }

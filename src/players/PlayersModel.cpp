@@ -3,21 +3,6 @@
 #include "platform/Format.h"
 #include "records/TourRecord.h"
 
-namespace {
-
-QString twoDigits(int n) {
-    return format::mask(n, u"00");
-}
-
-// A column of `width` characters; a longer text is shown whole.
-QString right(const QString& s, int width) {
-    return s.rightJustified(width, QLatin1Char(' '));
-}
-QString left(const QString& s, int width) {
-    return s.leftJustified(width, QLatin1Char(' '));
-}
-
-} // namespace
 
 QString CumulativePot::text() const {
     switch (shown) {
@@ -28,12 +13,15 @@ QString CumulativePot::text() const {
     return format::mask(amount, u"####0.00");
 }
 
-void PlayersModel::setCardCaption(const QString& caption) {
-    set(m_card.caption, caption, &PlayersModel::cardChanged);
+void PlayersModel::setCardState(CardState state, int id) {
+    PlayerCard card = m_card;
+    card.state = state;
+    card.id = id;
+    set(m_card, card, &PlayersModel::cardChanged);
 }
 
-void PlayersModel::setCmdBank0Caption(const QString& caption) {
-    set(m_card.cmdBank0Caption, caption, &PlayersModel::cardChanged);
+void PlayersModel::setAdding(bool adding) {
+    set(m_card.adding, adding, &PlayersModel::cardChanged);
 }
 
 void PlayersModel::setCmdBank4Enabled(bool enabled) {
@@ -81,71 +69,83 @@ void PlayersModel::setSearchBox(const SearchBox& box) {
     set(m_searchBox, box, &PlayersModel::searchChanged);
 }
 
-void PlayersModel::clearList2() {
-    if (m_list2.items.isEmpty() && m_list2.itemData.isEmpty() && m_list2.index == -1) return;
-    m_list2.clear();
-    emit List2Reset();
+const RegisteredPlayer* PlayersModel::registration(int slot) const {
+    return slot >= 1 && slot <= m_registrations.size() ? &m_registrations[slot - 1] : nullptr;
 }
 
-void PlayersModel::addList2Line(const QString& line, int playerId) {
-    m_list2.items.append(line);
-    m_list2.itemData.append(playerId);
-    emit List2LineAdded(int(m_list2.items.size()) - 1);
+int PlayersModel::slotOfAlias(const QString& alias) const {
+    const QString wanted = alias.trimmed();
+    for (int i = 0; i < m_registrations.size(); ++i)
+        if (m_registrations[i].alias == wanted) return i + 1;
+    return 0;
 }
 
-void PlayersModel::setList2Line(int index, const QString& line) {
-    if (index < 0 || index >= m_list2.items.size() || m_list2.items[index] == line) return;
-    m_list2.items[index] = line;
-    emit List2LineChanged(index);
+void PlayersModel::clearRegistrations() {
+    if (m_registrations.isEmpty() && m_selectedLine == -1) return;
+    m_registrations.clear();
+    m_selectedLine = -1;
+    emit registrationsReset();
 }
 
-void PlayersModel::setList2PlayerId(int index, int playerId) {
-    if (index < 0 || index >= m_list2.itemData.size() || m_list2.itemData[index] == playerId)
+void PlayersModel::addRegistration(const RegisteredPlayer& registration) {
+    m_registrations.append(registration);
+    emit registrationAdded(int(m_registrations.size()) - 1);
+}
+
+void PlayersModel::setRegistration(int slot, const RegisteredPlayer& registration) {
+    if (slot < 1 || slot > m_registrations.size() || m_registrations[slot - 1] == registration)
         return;
-    m_list2.itemData[index] = playerId;
-    emit List2LineChanged(index);
+    m_registrations[slot - 1] = registration;
+    emit registrationChanged(slot - 1);
 }
 
-void PlayersModel::setList2Index(int index) {
-    if (index == m_list2.index || !m_list2.select(index)) return;
-    emit List2IndexChanged(index);
+void PlayersModel::readRegistration(const TourRecord& tour, int slot) {
+    if (slot > 64) return;
+    setRegistration(slot, RegisteredPlayer::of(tour, slot));
+}
+
+void PlayersModel::setSelectedLine(int index) {
+    if (index == m_selectedLine || index < 0 || index >= m_registrations.size()) return;
+    m_selectedLine = index;
+    emit selectedLineChanged(index);
+}
+
+void PlayersModel::writeRegistrations(TourRecord& tour) const {
+    for (int k = 1; k <= 64; ++k) {
+        const RegisteredPlayer* p = registration(k);
+        tour.Alias(k) = p ? p->alias : QString();
+        tour.PlayerId(k) = p ? qint16(p->playerId) : qint16(0);
+        tour.Sex(k) = p ? (p->male ? 1 : 2) : 0;
+    }
 }
 
 void PlayersModel::UpList2(const TourRecord& tour, bool all) {
-    const int lines = int(m_list2.items.size());
+    const int listed = registrationCount();
     if (all) {
-        for (int i = 0; i < lines && i < 64; ++i) setList2Line(i, registrationLine(tour, i + 1));
-    } else if (m_list2.index >= 0 && m_list2.index < 64) {
-        setList2Line(m_list2.index, registrationLine(tour, m_list2.index + 1));
+        for (int k = 1; k <= listed; ++k) readRegistration(tour, k);
+    } else if (m_selectedLine >= 0) {
+        readRegistration(tour, m_selectedLine + 1);
     }
     RegistrationTotals t;
-    t.txtBPot = m_totals.txtBPot;
+    t.cumulativePot = m_totals.cumulativePot;
     double ticketMoney = 0;
-    for (int k = 1; k <= lines && k <= 64; ++k) {
-        t.lblTC += tour.Wager(k);
-        t.lblTB += tour.Tickets(k);
+    for (int k = 1; k <= listed && k <= 64; ++k) {
+        t.calcuttaTotal += tour.Wager(k);
+        t.ticketsSold += tour.Tickets(k);
         ticketMoney += tour.Tickets(k) * tour.TicketCost;
-        if (tour.BalanceDue(k) > 0) t.lblBD += tour.BalanceDue(k);
+        if (tour.BalanceDue(k) > 0) t.balancesDue += tour.BalanceDue(k);
     }
     // Without a break pool the cumulative pot keeps what the option put there ("N/A").
     if (ticketMoney + tour.BreakPot == -1)
-        t.txtBPot = {};
+        t.cumulativePot = {};
     else if (tour.BreakOption != 2)
-        t.txtBPot = CumulativePot::of(ticketMoney + tour.BreakPot);
+        t.cumulativePot = CumulativePot::of(ticketMoney + tour.BreakPot);
     set(m_totals, t, &PlayersModel::totalsChanged);
-}
-
-QString PlayersModel::registrationLine(const TourRecord& tour, int k) {
-    return twoDigits(k) + (tour.Seeded(k) == -1 ? QStringLiteral("=") : QStringLiteral(" ")) +
-           left(tour.Alias(k).text(), 8) + right(format::mask(tour.Wager(k), u"#####0"), 6) +
-           QStringLiteral("   ") + right(twoDigits(tour.Tickets(k)), 2) + QStringLiteral("  ") +
-           right(format::mask(tour.BalanceDue(k), u"###0.00"), 6) + QLatin1Char(' ') +
-           (tour.Sex(k) == 1 ? QLatin1Char('M') : QLatin1Char('F'));
 }
 
 void PlayersModel::setCumulativePot(const CumulativePot& pot) {
     RegistrationTotals t = m_totals;
-    t.txtBPot = pot;
+    t.cumulativePot = pot;
     set(m_totals, t, &PlayersModel::totalsChanged);
 }
 
@@ -208,7 +208,7 @@ void PlayersModel::setAnimation(const Animation& a) {
 }
 
 void PlayersModel::resetRegistrations() {
-    clearList2();
+    clearRegistrations();
     setFrmRegist(QString());
     set(m_entry, EntryCard{}, &PlayersModel::entryCardChanged);
     set(m_regCard, RegistrationCard{}, &PlayersModel::entryCardChanged);

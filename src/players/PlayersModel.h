@@ -5,10 +5,11 @@
 #include "players/PlayerCardValues.h"
 #include "players/PlayerInfoModel.h"
 #include "players/PlayerListModel.h"
+#include "players/RegisteredPlayer.h"
 #include "players/DatabaseSearch.h"
 #include "records/PlayerRecord.h"
-#include "setup/ControlList.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -26,15 +27,17 @@ struct CumulativePot {
     static CumulativePot notAvailable() { return {Shown::NotAvailable, 0}; }
     // As the box shows it.
     QString text() const;
+    // The pot as reports count it: nothing while it is blank or N/A.
+    double value() const { return shown == Shown::Amount ? amount : 0; }
     friend bool operator==(const CumulativePot&, const CumulativePot&) = default;
 };
 
 // What the registration list comes to, recomputed by UpList2.
 struct RegistrationTotals {
-    double lblTC = 0; // the Calcutta total (lblCPot of the Calcutta section shows it too)
-    int lblTB = 0;    // break-pool tickets
-    double lblBD = 0; // balances due
-    CumulativePot txtBPot;
+    double calcuttaTotal = 0; // the auctions' total, under the list and in the Calcutta section
+    int ticketsSold = 0;      // break-pool tickets
+    double balancesDue = 0;   // what the registrations still owe (overpaid ones count nothing)
+    CumulativePot cumulativePot; // the break pot with the ticket money, in the break-pool section
     friend bool operator==(const RegistrationTotals&, const RegistrationTotals&) = default;
 };
 
@@ -54,12 +57,15 @@ public:
 
     // The player database card, as the rest of the setup window reads it.
     struct PlayerCard {
-        QString caption = QStringLiteral("Player database  "); // its frame
-        bool cmdBank4Enabled = false;                          // Save: the card holds unsaved edits
-        QString cmdBank0Caption = QStringLiteral("Add");       // "Cancel" while a player is added
-        bool Command2Enabled = true;                           // Refresh
+        // What its frame's caption says; none: the caption the window is built with.
+        std::optional<CardState> state;
+        int id = 0;                   // the player shown, or the id of the player being added
+        bool adding = false;          // a new player is being entered: "Add" reads "Cancel"
+        bool cmdBank4Enabled = false; // Save: the card holds unsaved edits
+        bool Command2Enabled = true;  // Refresh
         FixedText<8> Alias; // the alias of the player on the card, as its record holds it
-        bool adding() const { return cmdBank0Caption == u"Cancel"; }
+        // No player on it: neither one shown nor one being added.
+        bool empty() const { return !state || *state == CardState::NoPlayer; }
         friend bool operator==(const PlayerCard&, const PlayerCard&) = default;
     };
 
@@ -69,8 +75,8 @@ public:
 
     // The player database card's frame and buttons.
     const PlayerCard& card() const { return m_card; }
-    void setCardCaption(const QString& caption);
-    void setCmdBank0Caption(const QString& caption);
+    void setCardState(CardState state, int id = 0);
+    void setAdding(bool adding);
     void setCmdBank4Enabled(bool enabled);
     void setCommand2Enabled(bool enabled);
     void setCardAlias(const QString& alias);
@@ -110,20 +116,28 @@ public:
     static constexpr int SearchBoxFocus = -1;
     void requestFocus(int box) { emit focusRequested(box); }
 
-    // The registration list List2: line k - 1 is slot k, its item data the slot's player id.
-    const ControlList& List2() const { return m_list2; }
-    int registrationCount() const { return int(m_list2.items.size()); }
-    void clearList2();
-    void addList2Line(const QString& line, int playerId);
+    // The registration list List2: one value per registration, slot k at index k - 1, read
+    // from the tournament record; the list shows each as its registrationLine.
+    const QList<RegisteredPlayer>& registrations() const { return m_registrations; }
+    int registrationCount() const { return int(m_registrations.size()); }
+    // The registration of slot k; none outside the list.
+    const RegisteredPlayer* registration(int slot) const;
+    // The first slot whose player has this alias (trimmed); 0 when none.
+    int slotOfAlias(const QString& alias) const;
+    // The selected line (-1 none).
+    int selectedLine() const { return m_selectedLine; }
+    void clearRegistrations();
+    void addRegistration(const RegisteredPlayer& registration);
     // Outside the list: nothing.
-    void setList2Line(int index, const QString& line);
-    void setList2PlayerId(int index, int playerId);
-    void setList2Index(int index);
-    // all: rewrite every line of List2 from the record; otherwise only the selected one. Then
-    // recompute the list's totals.
+    void setRegistration(int slot, const RegisteredPlayer& registration);
+    void readRegistration(const TourRecord& tour, int slot);
+    void setSelectedLine(int index);
+    // The slots' players as the list holds them into the record (alias, player id and sex of
+    // each listed slot), every slot after the list free.
+    void writeRegistrations(TourRecord& tour) const;
+    // all: every registration read again from the record; otherwise only the selected one.
+    // Then the list's totals recomputed.
     void UpList2(const TourRecord& tour, bool all);
-    // The line of registration slot k, as List2 shows it.
-    static QString registrationLine(const TourRecord& tour, int k);
 
     const RegistrationTotals& totals() const { return m_totals; }
     void setCumulativePot(const CumulativePot& pot);
@@ -208,11 +222,12 @@ signals:
     void List3Changed();
     void searchChanged();
     void focusRequested(int box);
-    // List2 emptied; a line added, rewritten, or selected.
-    void List2Reset();
-    void List2LineAdded(int index);
-    void List2LineChanged(int index);
-    void List2IndexChanged(int index);
+    // The registration list emptied; a registration added or changed (index k - 1), a line
+    // selected.
+    void registrationsReset();
+    void registrationAdded(int index);
+    void registrationChanged(int index);
+    void selectedLineChanged(int index);
     void totalsChanged();
     void labelsChanged(); // frmRegist, lblRando, lblBC, Text1
     void entryCardChanged();
@@ -235,7 +250,8 @@ private:
     bool m_cardEnabled = false;
     QStringList m_list3;
     SearchBox m_searchBox;
-    ControlList m_list2;
+    QList<RegisteredPlayer> m_registrations;
+    int m_selectedLine = -1;
     RegistrationTotals m_totals;
     QString m_frmRegist, m_lblRando, m_text1;
     int m_lblBC = 0;

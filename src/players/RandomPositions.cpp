@@ -8,6 +8,7 @@
 #include "setup/DrawDate.h"
 
 #include <QList>
+#include <optional>
 
 QString randomizedText(int mixCount) {
     if (mixCount == 0) return QStringLiteral("Positions have not yet been randomized");
@@ -42,16 +43,7 @@ void Command5_Click() {
         c.msgBox(QStringLiteral("You need to have at least 2 registrations to randomize positions."));
         return;
     }
-    if (L < r.MinEntries && r.MixCount == 0) {
-        if (c.msgBox(QStringLiteral("You don't have the minimum registration required. Decrease "
-                                    "minimum registration to ") +
-                         QString::number(L) + u'?',
-                     Msg::YesNo) == Msg::No)
-            return;
-        r.MinEntries = qint16(L);
-        c.setup.cmbMin.select(L - 2);
-        cmbMin_Click();
-    }
+    if (L < r.MinEntries && r.MixCount == 0 && !offerLowerMinimum(L)) return;
     if (r.MixCount > 0) {
         if (c.msgBox(QStringLiteral("Starting positions have already been randomized ") +
                          QString::number(r.MixCount) +
@@ -69,16 +61,14 @@ void Command5_Click() {
                         Msg::OkCancel) == Msg::Cancel) {
         return;
     }
-    const bool open = m.registrationCard().Frame8Visible;
-    const QString remembered = m.registrationCard().lblED0;
+    // The registration open on the entry card is found again at its new slot.
+    const RegisteredPlayer* open =
+        m.registrationCard().Frame8Visible ? m.registration(m.regSlot()) : nullptr;
+    const std::optional<QString> remembered =
+        open ? std::optional<QString>(open->alias) : std::nullopt;
     guard(QStringLiteral("command5C"), [] { MixAll(); });
-    if (!open) return;
-    const QStringList& lines = m.List2().items;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].mid(3, 8) != remembered.leftJustified(8, u' ').left(8)) continue;
-        List2_Click(i);
-        return;
-    }
+    if (!remembered) return;
+    if (const int slot = m.slotOfAlias(*remembered)) List2_Click(slot - 1);
 }
 
 void MixAll() {

@@ -20,24 +20,6 @@ bool listed(const AppContext& c, int k) {
     return k >= 1 && k <= c.players.registrationCount() && k <= 64;
 }
 
-// The slot fields from the list, as registering leaves them: the aliases, ids and sexes of
-// lines 1..L, free slots after.
-void slotsFromList(AppContext& c) {
-    TourRecord& r = c.mytour;
-    const ControlList& l = c.players.List2();
-    for (int k = 1; k <= 64; ++k) {
-        if (k <= l.items.size()) {
-            r.Alias(k) = l.items[k - 1].mid(3, 8);
-            r.PlayerId(k) = qint16(l.itemData[k - 1]);
-            r.Sex(k) = l.items[k - 1].endsWith(u'M') ? 1 : 2;
-        } else {
-            r.Alias(k) = QString();
-            r.PlayerId(k) = 0;
-            r.Sex(k) = 0;
-        }
-    }
-}
-
 } // namespace
 
 QString registrationCaption(int n) {
@@ -49,9 +31,8 @@ void rebuildList2() {
     AppContext& c = ctx();
     PlayersModel& m = c.players;
     const TourRecord& r = c.mytour;
-    m.clearList2();
-    for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k)
-        m.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
+    m.clearRegistrations();
+    for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k) m.addRegistration(RegisteredPlayer::of(r, k));
 }
 
 void cmdBank2_Click() {
@@ -68,17 +49,17 @@ void cmdBank2_Click() {
         c.msgBox(QStringLiteral("The draw took place and this tournament is now completed."));
         return;
     }
-    const QString caption = m.card().caption.trimmed();
-    if (caption == u"Player database" || m.curPlayerId < 1) {
+    const PlayersModel::PlayerCard& card = m.card();
+    if (card.empty() || m.curPlayerId < 1) {
         c.msgBox(QStringLiteral("You must load a player from the Player database first."));
         return;
     }
-    if (caption == u"Player database (empty)") {
+    if (card.state == CardState::EmptyDatabase) {
         c.msgBox(QStringLiteral("You must load a player from the Player database first.  Select "
                                 "'Add new player' to enter player's data."));
         return;
     }
-    if (caption.contains(u"new"_qs) || m.card().adding()) {
+    if (card.state == CardState::Adding || card.adding) {
         c.msgBox(QStringLiteral("You must save this new player before registering."));
         return;
     }
@@ -105,7 +86,6 @@ void cmdBank2_Click() {
     }
     for (int k = 1; k <= L; ++k) {
         if (r.PlayerId(k) != m.curPlayerId) continue;
-        m.setList2Index(k - 1);
         List2_Click(k - 1);
         c.msgBox(alias + QStringLiteral(" is already registered to the ") +
                  r.TourName.text().trimmed() +
@@ -114,22 +94,21 @@ void cmdBank2_Click() {
     }
     const int n = L;
     guard(tag, [&] {
-        const double fee = r.EntryFee >= 0 ? r.EntryFee : 0;
-        const QString line = format::mask(n + 1, u"00") + u' ' + alias.leftJustified(8, u' ') +
-                             format::mask(0, u"#####0").rightJustified(6, u' ') + u"   00  "_qs +
-                             format::mask(fee, u"###0.00").rightJustified(6, u' ') + u' ' +
-                             (p.Male == -1 ? u'M' : u'F');
-        m.addList2Line(line, m.curPlayerId);
+        // The new slot's player, with nothing paid, bought or auctioned yet.
+        RegisteredPlayer joined;
+        joined.slot = n + 1;
+        joined.playerId = m.curPlayerId;
+        joined.alias = alias;
+        joined.male = p.Male == -1;
+        joined.balance = r.EntryFee >= 0 ? r.EntryFee : 0;
+        m.addRegistration(joined);
     });
     guard(tag, [&] { r.RegOrder(n + 1) = qint16(n + 1); });
     guard(tag, [] { SetPubStat(); });
     guard(tag, [] { TourStat(); });
     guard(tag, [&] { m.setFrmRegist(registrationCaption(m.registrationCount())); });
-    guard(tag, [&] { slotsFromList(c); });
-    guard(tag, [&] {
-        m.setList2Index(n);
-        List2_Click(n);
-    });
+    guard(tag, [&] { m.writeRegistrations(r); });
+    guard(tag, [&] { List2_Click(n); });
     guard(tag, [&] { m.UpList2(r, false); });
 }
 
@@ -160,7 +139,7 @@ void List2_Click(int index) {
     AppContext& c = ctx();
     guard(QStringLiteral("List2C"), [&] {
         const FlagScope quiet(c.noClickSound);
-        c.players.setList2Index(index);
+        c.players.setSelectedLine(index);
         c.players.setRegSlot(index + 1);
         if (!listed(c, index + 1)) return;
         // The registered player onto the card; a player the list does not hold leaves it.

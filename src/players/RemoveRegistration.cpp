@@ -22,7 +22,7 @@ void Command1_Click() {
         c.msgBox(QStringLiteral("No player registered yet."));
         return;
     }
-    const int k = m.List2().index + 1;
+    const int k = m.selectedLine() + 1;
     if (k < 1 || k > L) {
         c.msgBox(QStringLiteral("Please select player to remove."));
         return;

@@ -64,7 +64,7 @@ void PrintBreak(PrintSurface& out) {
     const QString tag = QStringLiteral("PrintBreak");
     QString title;
     guard(tag, [&] {
-        const double pot = format::leadingNumber(c.players.totals().txtBPot.text());
+        const double pot = c.players.totals().cumulativePot.value();
         title = r.TourName.text() + QStringLiteral(" tournament / ") + r.DrawDay.raw() +
                 QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
                 QLatin1Char('-') + r.DrawTime.raw() + QStringLiteral(" - Break Pool draw: ") +

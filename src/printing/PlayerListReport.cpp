@@ -100,7 +100,7 @@ void PrintPlayerList(PrintSurface& out) {
     PF(out, playerlist::header(), 1, 8, false, 2100);
     // At most the 64 slots a tournament has, whatever the list holds.
     const int lines = qMin(64, simulation ? c.play.sim.players()
-                                          : int(c.players.List2().items.size()));
+                                          : c.players.registrationCount());
     OpenRecordFile& file = c.players.playerFile;
     for (int k = 1; k <= lines; ++k) {
         guard(tag, [&] {

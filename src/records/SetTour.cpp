@@ -1,5 +1,7 @@
 #include "records/SetTour.h"
 
+#include "players/RandomPositions.h"
+#include "players/Registration.h"
 #include "players/SlotFields.h"
 
 #include "context/AppContext.h"
@@ -101,7 +103,7 @@ void setOptions(SetupModel& f, TourRecord& r) {
 void buildList(AppContext& c) {
     TourRecord& r = c.mytour;
     PlayersModel& players = c.players;
-    players.clearList2();
+    players.clearRegistrations();
     const RecordFile plr(playerfile::path(c.dataPath), PlayerRecord::length);
     const int records = c.records.dbLinked ? plr.count() : 0;
     for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k) {
@@ -112,7 +114,7 @@ void buildList(AppContext& c) {
             // A record that cannot be read gives no alias: the slot keeps its own.
             if (!now.isEmpty() && now != old) takeNewAlias(r, k, old, now);
         });
-        step([&] { players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k)); });
+        step([&] { players.addRegistration(RegisteredPlayer::of(r, k)); });
     }
     // The headings follow the players listed, with or without the database.
     step([&] { SetPositionLabels(players.registrationCount()); });
@@ -322,12 +324,7 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([&] { f.SetCaption(c.hall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
     step([&] {
-        players.setLblRando(r.MixCount == 0
-                                ? QStringLiteral("Positions have not yet been randomized")
-                                : QStringLiteral("Positions have been randomized %1%2")
-                                      .arg(r.MixCount)
-                                      .arg(r.MixCount > 1 ? QStringLiteral(" times.")
-                                                          : QStringLiteral(" time.")));
+        players.setLblRando(randomizedText(r.MixCount));
     });
     setOptions(f, r);
 
@@ -341,10 +338,8 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
 
     buildList(c);
     step([&] {
-        if (players.registrationCount() > 0) players.setList2Index(0);
-        const int n = players.registrationCount();
-        players.setFrmRegist(QStringLiteral("Registration : %1").arg(n) +
-                             (n > 1 ? QStringLiteral(" players") : QStringLiteral(" player")));
+        if (players.registrationCount() > 0) players.setSelectedLine(0);
+        players.setFrmRegist(registrationCaption(players.registrationCount()));
     });
     step([&] { f.txtPprize = QString::number(r.PrizePct); });
     step([&] {

@@ -193,6 +193,19 @@ void cmbMin_Click() {
     warn();
 }
 
+bool offerLowerMinimum(int registrations) {
+    AppContext& c = ctx();
+    if (c.msgBox(QStringLiteral("You don't have the minimum registration required. Decrease "
+                                "minimum registration to ") +
+                     QString::number(registrations) + u'?',
+                 Msg::YesNo) == Msg::No)
+        return false;
+    c.mytour.MinEntries = qint16(registrations);
+    c.setup.cmbMin.select(registrations - 2);
+    cmbMin_Click();
+    return true;
+}
+
 namespace {
 template <int N>
 void applyText(FixedText<N>& field, SetupList l) {

@@ -17,6 +17,9 @@ void cmbTime_Click();
 void FixDay();
 void cmbEntry_Click();
 void cmbMin_Click();
+// Fewer registrations than the minimum: the offer to lower the minimum to `registrations`,
+// which Yes does (the minimum list follows). False when the answer is No.
+bool offerLowerMinimum(int registrations);
 
 // Selects entry `index` of `list`; the click runs when the selection changes. An index outside
 // the list changes nothing.

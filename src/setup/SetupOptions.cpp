@@ -204,10 +204,10 @@ void chkWho_Click(int i) {
     TourRecord& r = c.mytour;
     if (c.takeInCode()) return;
     if ((i == 0 || i == 1) && !f.chkWho(i)) {
-        const QChar sex = i == 0 ? u'M' : u'F';
+        const bool men = i == 0;
         bool registered = false;
-        for (const QString& line : c.players.List2().items)
-            registered = registered || line.endsWith(sex);
+        for (const RegisteredPlayer& p : c.players.registrations())
+            registered = registered || p.male == men;
         if (registered) {
             c.msgBox(i == 0 ? QStringLiteral("Please remove all registered men from the "
                                              "tournament before turning off this option.")
@@ -244,8 +244,10 @@ void chkSeed_Click(bool ticked) {
     players.setRegistrationCard(card);
     if (c.inCode) return; // the card is being filled
     if (!c.noClickSound) PlaySound(Sound::Click);
-    if (k > players.registrationCount()) return;
-    const QString& line = players.List2().items[k - 1];
-    players.setList2Line(k - 1, QString::number(k).rightJustified(2, u'0') +
-                                    (ticked ? u'=' : u' ') + line.mid(3));
+    // Only the mark changes on its line.
+    const RegisteredPlayer* listed = players.registration(k);
+    if (!listed) return;
+    RegisteredPlayer marked = *listed;
+    marked.seeded = ticked;
+    players.setRegistration(k, marked);
 }

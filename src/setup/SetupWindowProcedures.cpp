@@ -133,9 +133,9 @@ CloseAnswer Form_QueryUnload() {
             LoadBank();
         }
     }
-    if (card.adding()) {
+    if (card.adding) {
         LoadAny();
-        players.setCmdBank0Caption(QStringLiteral("Add"));
+        players.setAdding(false);
         players.setCommand2Enabled(true);
     }
     TourRecord& r = c.mytour;

@@ -42,9 +42,9 @@ struct Registered {
     }
     // List2 as the registrations stand.
     void relist() {
-        c.players.clearList2();
+        c.players.clearRegistrations();
         for (int k = 1; k <= 64 && c.mytour.Sex(k) > 0; ++k)
-            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), c.mytour.PlayerId(k));
+            c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
     }
 };
 

@@ -1,5 +1,6 @@
 // The auction without a window: choosing a competitor, the wager card's rules, registering,
 // changing and returning a sale.
+#include "support/RegistrationLines.h"
 #include "AuctionFixture.h"
 
 #include <QFile>
@@ -259,8 +260,8 @@ private slots:
             QCOMPARE(r.OwnerContact(2).text(), u"555-0100"_qs); // trimmed, not capitalised
             QCOMPARE(a.txtWager.at(Auction::WagerBox), u"150.00"_qs);
             QVERIFY(a.lstPLR.at(1).contains(u"Joe O'brien           150.00"_qs));
-            QVERIFY(f.c.players.List2().items.at(1).startsWith(u"02 Bob        150"_qs));
-            QCOMPARE(f.c.players.totals().lblTC, 150.0);
+            QVERIFY(registrationLines(f.c.players).at(1).startsWith(u"02 Bob        150"_qs));
+            QCOMPARE(f.c.players.totals().calcuttaTotal, 150.0);
             QCOMPARE(a.summary.lblCurCalc, u"150.00"_qs);
             QVERIFY(!a.WagerPending);
         }

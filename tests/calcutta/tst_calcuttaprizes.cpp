@@ -26,10 +26,10 @@ void registrations(AppContext& c, int elimination, int n, double total, double a
     TourRecord& r = c.mytour;
     r.Elimination = qint16(elimination);
     r.CalcPrizePct = allotment;
-    c.players.clearList2();
+    c.players.clearRegistrations();
     for (int k = 1; k <= n; ++k) {
         r.Wager(k) = k == 1 ? total - (n - 1) * 5.0 : 5.0;
-        c.players.addList2Line(QStringLiteral("line %1").arg(k), 0);
+        c.players.addRegistration({});
     }
     r.Wager(n + 1) = 1000;
     for (auto* t : {&r.CalcD, &r.CalcS}) {
@@ -137,7 +137,7 @@ private slots:
             r.Alias(k) = aliases[k - 1];
             r.CalcPrize(k) = -1;
             r.Wager(k) = k == 3 ? 0 : 10;
-            c.players.addList2Line(QStringLiteral("line %1").arg(k), 0);
+            c.players.addRegistration({});
         }
         for (int i = 1; i <= 8; ++i) c.calcutta.CalcPlacePrize(i) = i <= 2 ? 100 * i : 300;
         QCOMPARE(SetPlacePrize(championOnly), 1);
@@ -181,7 +181,7 @@ private slots:
         f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
         f.win(125);
         f.c().mytour.Alias(1) = QStringLiteral("Someone");
-        f.c().players.addList2Line(QStringLiteral("line 1"), 0);
+        f.c().players.addRegistration({});
         QCOMPARE(SetPlacePrize(true), 0);
         QCOMPARE(calcuttaWinnerLine(f.c().mytour, calcutta::PlaceClaim{}, u"####0.0"), QString());
     }

@@ -35,7 +35,7 @@ struct Database {
             c.mytour.Alias(k) = QStringLiteral("P%1").arg(k);
             c.mytour.PlayerId(k) = qint16(k);
             c.mytour.Sex(k) = 1;
-            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), k);
+            c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
         }
         for (int row = 0; row <= 7; ++row) c.setup.payoutGrid.amount(row) = purse::Cell::notAvailable();
         SetPositionLabels(64);

@@ -244,7 +244,7 @@ private slots:
             c.mytour.Alias(k) = Field::player(k);
             c.mytour.PlayerId(k) = qint16(k);
             c.mytour.Sex(k) = 1;
-            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), c.mytour.PlayerId(k));
+            c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
         }
         writeFile(plr, bytes);
         c.players.playerFile.open(plr);
@@ -308,7 +308,7 @@ private slots:
         r.CalcPrizePct = 100;
         for (int k = 1; k <= 2; ++k) {
             r.Alias(k) = Field::player(k);
-            f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
+            f.c().players.addRegistration(RegisteredPlayer::of(r, k));
         }
         r.CalcOwner(1) = QStringLiteral("  Joe ");
         r.Wager(1) = wager;

@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<int>("answer"); // 0: no question expected
         QTest::addColumn<bool>("entered");
         QTest::addColumn<int>("dialogs");
-        const auto registered = [](AppContext& c) { c.players.addList2Line(u"Tony"_qs, 0); };
+        const auto registered = [](AppContext& c) { c.players.addRegistration({}); };
         const auto started = [](AppContext& c) { c.mytour.TourState = 1; };
         const auto blank = [](AppContext&) {};
         const auto closed = [](AppContext& c) {
@@ -284,7 +284,7 @@ private slots:
     // Yes saves the untitled tournament under the name chosen, then enters.
     void enteringSavesUntitled() {
         Sim s;
-        s.c().players.addList2Line(u"Tony"_qs, 0);
+        s.c().players.addRegistration({});
         const QString path = s.t.dir() + u"/Data/Kept.tor"_qs;
         s.t.fileDialog.answerNext(path);
         mnuSim_Click();

@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "PlayFixture.h"
 #include "play/PopMenu.h"
 #include "play/Swap.h"
@@ -24,7 +25,7 @@ struct Registered : Field {
             r.WagerPaid(k) = k == 1 ? -1 : 0;
             r.EmailReg(k) = k == 1 ? -1 : 0;
             r.CalcPrize(k) = 10.0 * k;
-            c().players.addList2Line(swapLine(r, k), r.PlayerId(k));
+            c().players.addRegistration(RegisteredPlayer::of(r, k));
         }
     }
     int pos(int slot) { return chart::drawOrder[size_t(slot)]; }
@@ -58,11 +59,11 @@ private slots:
         QCOMPARE(r.EmailReg(2), -1);
         QCOMPARE(r.EmailReg(1), 0);
         QCOMPARE(r.CalcPrize(1), 10.0); // the slot's prize stays
-        const ControlList& list = f.c().players.List2();
-        QCOMPARE(list.items[1], swapLine(r, 2));
-        QVERIFY(list.items[1].startsWith(u"02=P1        1251"_qs)); // whole units, as the list shows them
-        QCOMPARE(list.itemData[1], 101);
-        QCOMPARE(list.items[2], swapLine(r, 3)); // others untouched
+        const QStringList lines = registrationLines(f.c().players);
+        QCOMPARE(lines[1], registrationLine(RegisteredPlayer::of(r, 2)));
+        QVERIFY(lines[1].startsWith(u"02=P1        1251"_qs)); // whole units, as the list shows them
+        QCOMPARE(registrationIds(f.c().players)[1], 101);
+        QCOMPARE(lines[2], registrationLine(RegisteredPlayer::of(r, 3))); // others untouched
         QCOMPARE(f.state(f.pos(1)), PosState::PosReady);
 
         // The last starting position takes a drop like any other.
@@ -94,12 +95,12 @@ private slots:
             f.win(target % 2 ? target : target - 1);
             message = f.at(target) + message;
         }
-        const QStringList lines = f.c().players.List2().items;
+        const QStringList lines = registrationLines(f.c().players);
         f.t.messages.clear();
         PlayRoot_DragDrop(target, false);
         QCOMPARE(f.t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(f.at(from), u"P1"_qs);
-        QCOMPARE(f.c().players.List2().items, lines);
+        QCOMPARE(registrationLines(f.c().players), lines);
     }
 
     // The table labels follow the players, with a notice unless both sit at one table.

@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "players/PlayersModel.h"
 #include "records/TourRecord.h"
 
@@ -18,10 +19,10 @@ public:
         add(m, "cardValuesChanged", &PlayersModel::cardValuesChanged);
         add(m, "List3Changed", &PlayersModel::List3Changed);
         add(m, "searchChanged", &PlayersModel::searchChanged);
-        add(m, "List2Reset", &PlayersModel::List2Reset);
-        add(m, "List2LineAdded", &PlayersModel::List2LineAdded);
-        add(m, "List2LineChanged", &PlayersModel::List2LineChanged);
-        add(m, "List2IndexChanged", &PlayersModel::List2IndexChanged);
+        add(m, "registrationsReset", &PlayersModel::registrationsReset);
+        add(m, "registrationAdded", &PlayersModel::registrationAdded);
+        add(m, "registrationChanged", &PlayersModel::registrationChanged);
+        add(m, "selectedLineChanged", &PlayersModel::selectedLineChanged);
         add(m, "totalsChanged", &PlayersModel::totalsChanged);
         add(m, "labelsChanged", &PlayersModel::labelsChanged);
         add(m, "entryCardChanged", &PlayersModel::entryCardChanged);
@@ -65,7 +66,7 @@ struct Registrations {
         }
         r.Paid(1) = 22.5; // 20 + 1 x 2.50: nothing due
         r.Paid(2) = 30;   // 25 due: overpaid by 5
-        for (int k = 1; k <= 3; ++k) m.addList2Line(PlayersModel::registrationLine(r, k), 10 + k);
+        for (int k = 1; k <= 3; ++k) m.addRegistration(RegisteredPlayer::of(r, k));
         m.UpList2(r, true);
     }
     TourRecord r;
@@ -90,23 +91,26 @@ private slots:
         QCOMPARE(s.take(), QStringList());
         f.r.Tickets(2) = 4;
         f.m.UpList2(f.r, true);
-        QCOMPARE(s.take(), (QStringList{u"List2LineChanged(1)"_qs, u"totalsChanged"_qs}));
-        QCOMPARE(f.m.List2().items[1], PlayersModel::registrationLine(f.r, 2));
+        QCOMPARE(s.take(), (QStringList{u"registrationChanged(1)"_qs, u"totalsChanged"_qs}));
+        QCOMPARE(registrationLines(f.m)[1], registrationLine(RegisteredPlayer::of(f.r, 2)));
         // The selected line alone: a payment rewrites it and the balances due.
-        f.m.setList2Index(2);
-        QCOMPARE(s.take(), QStringList{u"List2IndexChanged(2)"_qs});
+        f.m.setSelectedLine(2);
+        QCOMPARE(s.take(), QStringList{u"selectedLineChanged(2)"_qs});
         f.m.UpList2(f.r, false);
         QCOMPARE(s.take(), QStringList());
         f.r.Paid(3) = 27.5;
         f.m.UpList2(f.r, false);
-        QCOMPARE(s.take(), (QStringList{u"List2LineChanged(2)"_qs, u"totalsChanged"_qs}));
-        QCOMPARE(f.m.totals().lblBD, 0.0);
-        // The seed mark of one line, a line outside the list, the same text again.
-        f.m.setList2Line(0, u"01=Ann"_qs);
-        f.m.setList2Line(0, u"01=Ann"_qs);
-        f.m.setList2Line(3, u"04 Dan"_qs);
-        f.m.setList2Line(-1, u"00 Nobody"_qs);
-        QCOMPARE(s.take(), QStringList{u"List2LineChanged(0)"_qs});
+        QCOMPARE(s.take(), (QStringList{u"registrationChanged(2)"_qs, u"totalsChanged"_qs}));
+        QCOMPARE(f.m.totals().balancesDue, 0.0);
+        // The seed mark of one registration, one outside the list, the same value again.
+        RegisteredPlayer seeded = *f.m.registration(1);
+        seeded.seeded = true;
+        f.m.setRegistration(1, seeded);
+        f.m.setRegistration(1, seeded);
+        f.m.setRegistration(4, seeded);
+        f.m.setRegistration(0, seeded);
+        QCOMPARE(s.take(), QStringList{u"registrationChanged(0)"_qs});
+        QVERIFY(registrationLines(f.m)[0].startsWith(u"01=Ann"_qs));
         QCOMPARE(f.m.registrationCount(), 3);
     }
 
@@ -131,17 +135,17 @@ private slots:
         QFETCH(QString, potBefore);
         Registrations f;
         const RegistrationTotals& t = f.m.totals();
-        QCOMPARE(t.lblTC, 600.0);
-        QCOMPARE(t.lblTB, 6);
-        QCOMPARE(t.lblBD, 27.5); // Cy's 20 + 3 x 2.50; Bob's credit does not count against it
+        QCOMPARE(t.calcuttaTotal, 600.0);
+        QCOMPARE(t.ticketsSold, 6);
+        QCOMPARE(t.balancesDue, 27.5); // Cy's 20 + 3 x 2.50; Bob's credit does not count against it
         f.r.BreakPot = startingPot;
         f.r.TicketCost = ticketCost;
         f.r.BreakOption = qint16(breakOption);
         if (potBefore == u"N/A") f.m.setCumulativePot(CumulativePot::notAvailable());
         f.m.UpList2(f.r, true);
-        QTEST(t.txtBPot.text(), "pot");
-        if (t.txtBPot.shown == CumulativePot::Shown::Amount)
-            QCOMPARE(t.txtBPot.amount, startingPot + 6 * ticketCost);
+        QTEST(t.cumulativePot.text(), "pot");
+        if (t.cumulativePot.shown == CumulativePot::Shown::Amount)
+            QCOMPARE(t.cumulativePot.amount, startingPot + 6 * ticketCost);
     }
 
     // The reset empties the registration half and says so part by part; the player card and
@@ -154,19 +158,20 @@ private slots:
         f.m.setLblPfee(20);
         f.m.setTxtED(u"2"_qs);
         f.m.setCommand1Enabled(false);
-        f.m.setCardCaption(u"Player database Id#4"_qs);
+        f.m.setCardState(CardState::Shown, 4);
         Signals s(f.m);
         f.m.resetRegistrations();
-        QCOMPARE(s.take(), (QStringList{u"List2Reset"_qs, u"totalsChanged"_qs, u"labelsChanged"_qs,
+        QCOMPARE(s.take(), (QStringList{u"registrationsReset"_qs, u"totalsChanged"_qs, u"labelsChanged"_qs,
                                         u"entryCardChanged"_qs, u"buttonsChanged"_qs}));
         QCOMPARE(f.m.registrationCount(), 0);
-        QCOMPARE(f.m.List2().index, -1);
+        QCOMPARE(f.m.selectedLine(), -1);
         QVERIFY(f.m.totals() == RegistrationTotals{});
         QCOMPARE(f.m.frmRegist(), QString());
         QVERIFY(f.m.entryCard() == PlayersModel::EntryCard{});
         QVERIFY(f.m.Command1Enabled());
         QCOMPARE(f.m.lblRando(), u"Positions have not yet been randomized"_qs);
-        QCOMPARE(f.m.card().caption, u"Player database Id#4"_qs);
+        QCOMPARE(f.m.card().state, std::optional<CardState>(CardState::Shown));
+        QCOMPARE(f.m.card().id, 4);
         f.m.resetRegistrations();
         QCOMPARE(s.take(), QStringList());
     }
@@ -175,9 +180,11 @@ private slots:
     void settersSayTheirPart_data() {
         QTest::addColumn<Set>("set");
         QTest::addColumn<QString>("fired");
-        QTest::newRow("card caption")
-            << Set([](PlayersModel& m) { m.setCardCaption(u"Player database (empty)"_qs); })
+        QTest::newRow("card state")
+            << Set([](PlayersModel& m) { m.setCardState(CardState::EmptyDatabase); })
             << u"cardChanged"_qs;
+        QTest::newRow("adding") << Set([](PlayersModel& m) { m.setAdding(true); })
+                                << u"cardChanged"_qs;
         QTest::newRow("save") << Set([](PlayersModel& m) { m.setCmdBank4Enabled(true); })
                               << u"cardChanged"_qs;
         QTest::newRow("card alias") << Set([](PlayersModel& m) { m.setCardAlias(u"Ann"_qs); })

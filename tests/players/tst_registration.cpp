@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "chart/ChartTables.h"
 #include "players/BreakPool.h"
 #include "players/PlayerBook.h"
@@ -37,7 +38,7 @@ struct Registered {
         p.Female = male ? 0 : -1;
         c.myplayer = p;
         c.players.curPlayerId = id;
-        c.players.setCardCaption(QStringLiteral("Player database  ") + alias);
+        c.players.setCardState(CardState::Shown, id);
     }
     void add(const QString& alias, int id, bool male = true) {
         show(alias, id, male);
@@ -97,14 +98,14 @@ private slots:
                                    << u"The draw took place and this tournament is now "
                                       "completed."_qs;
         QTest::newRow("no player on the card")
-            << A([](Registered& f) { f.c.players.setCardCaption(u"Player database"_qs); })
+            << A([](Registered& f) { f.c.players.setCardState(CardState::NoPlayer); })
             << u"You must load a player from the Player database first."_qs;
         QTest::newRow("empty database")
-            << A([](Registered& f) { f.c.players.setCardCaption(u"Player database (empty)"_qs); })
+            << A([](Registered& f) { f.c.players.setCardState(CardState::EmptyDatabase); })
             << u"You must load a player from the Player database first.  Select 'Add new "
                "player' to enter player's data."_qs;
         QTest::newRow("a new player")
-            << A([](Registered& f) { f.c.players.setCardCaption(u"Player database : new"_qs); })
+            << A([](Registered& f) { f.c.players.setCardState(CardState::Adding, 20); })
             << u"You must save this new player before registering."_qs;
         QTest::newRow("maximum") << A([](Registered& f) { f.r().MaxEntries = 3; })
                                  << u"According to this tournament setup, you currently have "
@@ -131,11 +132,11 @@ private slots:
         Registered f(3);
         f.show(u"Cy"_qs, 30);
         arrange(f);
-        const QStringList lines = f.c.players.List2().items;
+        const QStringList lines = registrationLines(f.c.players);
         const TourRecord before = f.r();
         cmdBank2_Click();
         QCOMPARE(f.t.messages.texts(), QStringList{message});
-        QCOMPARE(f.c.players.List2().items, lines);
+        QCOMPARE(registrationLines(f.c.players), lines);
         for (int k = 1; k <= 64; ++k) QCOMPARE(slotText(f.r(), k), slotText(before, k));
     }
 
@@ -143,14 +144,14 @@ private slots:
     void registering() {
         Registered f(2);
         QCOMPARE(f.c.players.frmRegist(), u"Registration : 2 players"_qs);
-        QCOMPARE(f.c.players.List2().items,
+        QCOMPARE(registrationLines(f.c.players),
                  (QStringList{u"01 P1           0   00   10.00 M"_qs,
                               u"02 P2           0   00   10.00 M"_qs}));
-        QCOMPARE(f.c.players.List2().itemData, (QList<int>{11, 12}));
+        QCOMPARE(registrationIds(f.c.players), (QList<int>{11, 12}));
         QCOMPARE(f.c.players.regSlot(), 2);
         QCOMPARE(f.r().RegOrder(2), qint16(2));
         QCOMPARE(f.r().Sex(3), qint16(0));
-        QCOMPARE(f.c.players.totals().lblBD, 20.0);
+        QCOMPARE(f.c.players.totals().balancesDue, 20.0);
         Registered one(1);
         QCOMPARE(one.c.players.frmRegist(), u"Registration : 1 player"_qs);
     }
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(f.r().Tickets(1), qint16(stored));
         QCOMPARE(f.t.messages.texts(), messages);
         QCOMPARE(f.c.players.entryCard().txtED, QString::number(stored));
-        QCOMPARE(f.c.players.List2().items[0].mid(20, 2),
+        QCOMPARE(registrationLines(f.c.players)[0].mid(20, 2),
                  QString::number(stored).rightJustified(2, u'0'));
     }
 
@@ -232,7 +233,7 @@ private slots:
         slotfields::clear(empty, 4);
         QCOMPARE(slotText(r, 4), slotText(empty, 4));
         QCOMPARE(f.c.players.registrationCount(), 3);
-        QCOMPARE(f.c.players.List2().items[1].left(5), u"02 A3"_qs);
+        QCOMPARE(registrationLines(f.c.players)[1].left(5), u"02 A3"_qs);
         QCOMPARE(f.c.players.regSlot(), 0);
     }
 
@@ -293,7 +294,7 @@ private slots:
                 QCOMPARE(a, b);
                 QCOMPARE(f.r().MixCount, qint16(1));
                 QCOMPARE(f.t.random.draws(), 36); // 6 free slots: 6 passes of 6
-                QCOMPARE(f.c.players.List2().items[2].left(3), u"03="_qs);
+                QCOMPARE(registrationLines(f.c.players)[2].left(3), u"03="_qs);
             }();
             return after;
         };
@@ -331,6 +332,46 @@ private slots:
                 }
             }
         }
+    }
+
+    // What the shuffle count reads under the list (and after opening a tournament).
+    void shuffleCountText_data() {
+        QTest::addColumn<int>("mixCount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("never") << 0 << u"Positions have not yet been randomized"_qs;
+        QTest::newRow("once") << 1 << u"Positions have been randomized 1 time."_qs;
+        QTest::newRow("twice") << 2 << u"Positions have been randomized 2 times."_qs;
+    }
+    void shuffleCountText() {
+        QFETCH(int, mixCount);
+        QFETCH(QString, text);
+        QCOMPARE(randomizedText(mixCount), text);
+    }
+
+    // Three tickets sold: a draw of at least as many lists every ticket sold, and says so.
+    void breakPoolNoteWhenEveryTicketIsDrawn_data() {
+        QTest::addColumn<int>("toDraw");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("fewer than sold") << 2 << false;
+        QTest::newRow("as many as sold") << 3 << true;
+        QTest::newRow("more than sold") << 5 << true;
+    }
+    void breakPoolNoteWhenEveryTicketIsDrawn() {
+        QFETCH(int, toDraw);
+        QFETCH(bool, note);
+        Registered f(3);
+        TourRecord& r = f.r();
+        f.c.records.file.name(r, f.t.dir() + u"/Spring.tor"_qs, u"Spring.tor"_qs);
+        r.BreakOption = 1;
+        r.TicketsToDraw = qint16(toDraw);
+        r.Tickets(1) = 2;
+        r.Tickets(3) = 1;
+        RandoBreak();
+        QCOMPARE(r.BreakDraws, qint16(1));
+        QCOMPARE(f.t.messages.texts().contains(
+                     u"Note that since only 3 tickets were sold.  Every ticket sold is listed on "
+                     "the sequence."_qs),
+                 note);
     }
 
     // The sequence holds every ticket sold, each holder as often as he bought; a failed save

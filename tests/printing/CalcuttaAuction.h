@@ -26,12 +26,12 @@ inline void auction(AppContext& c, int n, const std::function<bool(int)>& sold,
     r.CalcOption = 1;
     r.CalcPrizePct = 80;
     calcuttaTables(r);
-    c.players.clearList2();
+    c.players.clearRegistrations();
     for (int k = 1; k <= n; ++k) {
         r.Alias(k) = QStringLiteral("P%1").arg(k);
         r.PlayerId(k) = k;
         r.Wager(k) = sold(k) ? wager : 0;
         r.CalcOwner(k) = sold(k) ? QStringLiteral("Buyer %1").arg(k) : QString();
-        c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
+        c.players.addRegistration(RegisteredPlayer::of(r, k));
     }
 }

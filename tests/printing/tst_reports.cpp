@@ -410,7 +410,7 @@ private slots:
             r.Alias(k) = u"Zoë%1"_qs.arg(k, 4, 10, QLatin1Char('0'));
             r.CalcOwner(k) = u"Ångström Œuvre Façade Ltd"_qs;
             r.Wager(k) = 150;
-            c().players.addList2Line(u"   "_qs + r.Alias(k).raw(), k);
+            c().players.addRegistration(RegisteredPlayer::of(r, k));
         }
         const auto out = print(3);
         const auto placed = out->output().placed();

@@ -84,7 +84,7 @@ private slots:
         AppContext& c = f.c();
         for (int k = 1; k <= 64; ++k) {
             c.mytour.Alias(k) = Field::player(k);
-            c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), 0);
+            c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
         }
         // The hall's default payouts, half the fees to the purse.
         SetDefaultPayouts(c.mytour.PayTable, 2);

@@ -372,7 +372,7 @@ private slots:
         c.setup.chkLock = true;
         c.setup.optSD.enabled = false;
         c.players.setCommand1Enabled(false);
-        c.players.addList2Line(u"Ann"_qs, 0);
+        c.players.addRegistration({});
         c.play.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
         c.play.tables.setPlayersShown(4, true);
         ResetOperatingVariable();

@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "platform/RecordFile.h"
 #include "records/SetTour.h"
 #include "records/PlayerFile.h"
@@ -148,19 +149,19 @@ private slots:
         QVERIFY(m_t->errors.reports.isEmpty());
     }
 
-    void registrationLines() {
+    void registrationListLines() {
         load("registered.tor");
         QVERIFY(SetTour());
         const PlayersModel& p = c().players;
-        QCOMPARE(p.List2().items,
+        QCOMPARE(registrationLines(p),
                  QStringList({registeredLine1, registeredLine2, registeredLine3}));
-        QCOMPARE(p.List2().itemData, QList<int>({2, 3, 4}));
-        QCOMPARE(p.List2().index, 0);
+        QCOMPARE(registrationIds(p), QList<int>({2, 3, 4}));
+        QCOMPARE(p.selectedLine(), 0);
         QCOMPARE(p.frmRegist(), u"Registration : 3 players"_qs);
-        QCOMPARE(p.totals().lblTB, 13);
-        QCOMPARE(p.totals().lblTC, 1384.5);
+        QCOMPARE(p.totals().ticketsSold, 13);
+        QCOMPARE(p.totals().calcuttaTotal, 1384.5);
         QVERIFY(m_t->messages.texts().isEmpty()); // aliases unchanged: no note
-        QCOMPARE(PlayersModel::registrationLine(c().mytour, 1), registeredLine1);
+        QCOMPARE(registrationLine(RegisteredPlayer::of(c().mytour, 1)), registeredLine1);
     }
 
     void emptyListIsSingular() {
@@ -168,7 +169,7 @@ private slots:
         for (int k = 1; k <= 64; ++k) c().mytour.Sex(k) = 0;
         QVERIFY(SetTour());
         QCOMPARE(c().players.frmRegist(), u"Registration : 0 player"_qs);
-        QCOMPARE(c().players.List2().index, -1);
+        QCOMPARE(c().players.selectedLine(), -1);
     }
 
     void changedAliasReachesChart() {
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(c().chart.model.caption(3), u"Cy"_qs);
         QCOMPARE(c().mytour.Alias(1).text(), u"Annie"_qs);
         QCOMPARE(c().mytour.TableP1(0).text(), u"Annie"_qs);
-        QVERIFY(c().players.List2().items[0].startsWith(u"01=Annie      150"_qs));
+        QVERIFY(registrationLines(c().players)[0].startsWith(u"01=Annie      150"_qs));
     }
 
     void aliasCaseCounts() {

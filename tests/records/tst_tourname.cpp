@@ -214,7 +214,7 @@ private slots:
         r.FileTitle = title;
         r.WebStatus = qint16(webStatus);
         n.c().play.sim.setOpen(simulation);
-        for (int i = 0; i < registered; ++i) n.c().players.addList2Line(u"player"_qs, 0);
+        for (int i = 0; i < registered; ++i) n.c().players.addRegistration({});
         n.c().setup.lblWebLink = link;
         const QByteArray before = record::toBytes(r);
         SetPubStat();

@@ -14,7 +14,7 @@ int yearEntry(int year) {
 void registerPlayers(AppContext& c, int n) {
     for (int k = 1; k <= n; ++k) {
         c.mytour.Sex(k) = 1;
-        c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), 0);
+        c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
     }
 }
 } // namespace

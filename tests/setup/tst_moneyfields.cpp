@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "platform/Format.h"
 #include "setup/MoneyFields.h"
 #include "support/TestContext.h"
@@ -36,7 +37,7 @@ struct Setup {
             r.Sex(k) = 1;
             r.Alias(k) = QStringLiteral("P%1").arg(k);
             r.Tickets(k) = k <= ticketed ? 2 : 0;
-            c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
+            c.players.addRegistration(RegisteredPlayer::of(r, k));
         }
     }
     void answer(const QList<int>& answers) {
@@ -120,8 +121,8 @@ private slots:
         WrapFee();
         QCOMPARE(s.c.players.entryCard().lblPfee, std::optional(15.0));
         QCOMPARE(s.c.players.entryCard().lblTotalDue, std::optional(15.0));
-        QCOMPARE(s.c.players.List2().items.value(0), PlayersModel::registrationLine(s.r, 1));
-        QVERIFY(s.c.players.List2().items.value(0).endsWith(u"   5.00 M"_qs));
+        QCOMPARE(registrationLines(s.c.players).value(0), registrationLine(RegisteredPlayer::of(s.r, 1)));
+        QVERIFY(registrationLines(s.c.players).value(0).endsWith(u"   5.00 M"_qs));
         QCOMPARE(s.f.lblTtlReg, std::optional(60.0));
         QCOMPARE(s.f.txtpurse, std::optional(30.0));
     }
@@ -282,7 +283,7 @@ private slots:
         s.f.txtCurPot = u"20"_qs;
         s.answer({Msg::Yes});
         CheckBPot();
-        QVERIFY(s.c.players.totals().txtBPot == CumulativePot::of(30)); // 20 and 2 x 2 at 2.50
+        QVERIFY(s.c.players.totals().cumulativePot == CumulativePot::of(30)); // 20 and 2 x 2 at 2.50
     }
 
     void ticketCost_data() {
@@ -333,7 +334,7 @@ private slots:
             if (messages > 1) QCOMPARE(shown.value(1), recalculate);
         }
         // Every balance follows the cost stored.
-        QCOMPARE(s.c.players.List2().items.value(0), PlayersModel::registrationLine(s.r, 1));
+        QCOMPARE(registrationLines(s.c.players).value(0), registrationLine(RegisteredPlayer::of(s.r, 1)));
     }
 
     void race_data() {

@@ -30,8 +30,8 @@ QStringList shares(const purse::Grid& g) {
 
 // A setup with `players` registrations, as TourStat counts them.
 void registrations(AppContext& c, int players) {
-    c.players.clearList2();
-    for (int k = 0; k < players; ++k) c.players.addList2Line(QString(), 0);
+    c.players.clearRegistrations();
+    for (int k = 0; k < players; ++k) c.players.addRegistration({});
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "setup/SetupOptions.h"
 #include "records/PayoutTable.h"
 #include "support/TestContext.h"
@@ -25,7 +26,7 @@ void register2(AppContext& c) {
     for (int k = 1; k <= 2; ++k) {
         c.mytour.Sex(k) = qint16(k);
         c.mytour.Alias(k) = QStringLiteral("P%1").arg(k);
-        c.players.addList2Line(PlayersModel::registrationLine(c.mytour, k), k);
+        c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
     }
 }
 } // namespace
@@ -105,7 +106,7 @@ private slots:
                    return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
                           c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
                           c.setup.txtBreakCost == u"0.00" &&
-                          c.players.totals().txtBPot.text() == u"N/A" && c.players.lblBC() == 0;
+                          c.players.totals().cumulativePot.text() == u"N/A" && c.players.lblBC() == 0;
                })
             << true;
         const Act sold = [] {
@@ -185,21 +186,21 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         register2(c);
-        const QStringList& lines = c.players.List2().items;
-        const QString before = lines[1];
+        const auto line = [&c] { return registrationLines(c.players)[1]; };
+        const QString before = line();
         c.players.setRegSlot(2);
         chkSeed_Click(true);
         QCOMPARE(c.mytour.Seeded(2), qint16(-1));
-        QCOMPARE(lines[1], before.left(2) + u'=' + before.mid(3));
+        QCOMPARE(line(), before.left(2) + u'=' + before.mid(3));
         chkSeed_Click(false);
         QCOMPARE(c.mytour.Seeded(2), qint16(0));
-        QCOMPARE(lines[1], before);
+        QCOMPARE(line(), before);
         {
             FlagScope quiet(c.inCode);
             chkSeed_Click(true);
         }
         QCOMPARE(c.mytour.Seeded(2), qint16(-1));
-        QCOMPARE(lines[1], before);
+        QCOMPARE(line(), before);
     }
 
     // Selecting what is selected runs nothing; an index outside the group changes nothing.

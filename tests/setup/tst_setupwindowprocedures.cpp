@@ -83,7 +83,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         c.mytour.TourState = qint16(state);
-        for (int k = 0; k < players; ++k) c.players.addList2Line(QString(), 0);
+        for (int k = 0; k < players; ++k) c.players.addRegistration({});
         QSignalSpy shown(&c.setup, &SetupModel::adviceShown);
         c.loading = loading;
         WarnSetupChange();
@@ -272,7 +272,7 @@ private slots:
         players.setCmdBank4Enabled(true);
         players.setCardAlias(u"Ann"_qs);
         if (adding) {
-            players.setCmdBank0Caption(u"Cancel"_qs);
+            players.setAdding(true);
             players.setCommand2Enabled(false);
         }
         for (int a : answers) t.messages.answerNext(a);
@@ -281,7 +281,7 @@ private slots:
         if (answers.value(0) == Msg::No) {
             QVERIFY(!card.cmdBank4Enabled);
             QCOMPARE(t.messages.texts().value(1), untitledQuestion);
-            QCOMPARE(card.cmdBank0Caption, u"Add"_qs);
+            QVERIFY(!card.adding);
             QVERIFY(card.Command2Enabled);
         }
     }

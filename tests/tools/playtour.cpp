@@ -74,6 +74,7 @@
 //                             ADDED typed into their boxes (a refused key is dropped with its
 //                             message) and Enter pressed; then k|amount of each place row that
 //                             shows an amount, in row order, as the grid shows it
+#include "support/RegistrationLines.h"
 #include "support/QuietLog.h"
 #include "app/ErrorReport.h"
 #include "app/Startup.h"
@@ -457,8 +458,8 @@ public:
             RandoBreak();
         } else if (cmd == u"regs") {
             args(0, 0);
-            for (const QString& line : m_c.players.List2().items) out() << line << '\n';
-            out() << "Due=" << format::mask(m_c.players.totals().lblBD, u"####0.00")
+            for (const QString& line : registrationLines(m_c.players)) out() << line << '\n';
+            out() << "Due=" << format::mask(m_c.players.totals().balancesDue, u"####0.00")
                   << " Mix=" << m_c.mytour.MixCount << " BreakDraws=" << m_c.mytour.BreakDraws
                   << '\n';
         } else if (cmd == u"tickets") {
@@ -643,7 +644,7 @@ private:
         m_c.myplayer = p;
         m.curPlayerId = id;
         m.setCardAlias(alias);
-        m.setCardCaption(QStringLiteral("Player database  ") + alias);
+        m.setCardState(CardState::Shown, id);
         cmdBank2_Click();
     }
 

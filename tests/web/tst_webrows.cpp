@@ -208,7 +208,7 @@ private slots:
         r.Race(7) = 3; // replaced by the status chosen
         r.Rule(1) = u"  No jump shots "_qs;
         r.Tid = u"T100"_qs;
-        for (int i = 0; i < 3; ++i) c.players.addList2Line(u"   alias"_qs, i + 1);
+        for (int i = 0; i < 3; ++i) c.players.addRegistration({});
         c.setup.setWebStatusChecked(1, true);
         const Columns row = webrow::tournamentRow(u"hallone"_qs, u"July 03/2005 @ 14:05"_qs);
         QCOMPARE(row.size(), 223);
@@ -272,8 +272,8 @@ private slots:
         }
         if (setting == u"booked") {
             r.MaxEntries = 2;
-            c.players.addList2Line(u"a"_qs, 1);
-            c.players.addList2Line(u"b"_qs, 2);
+            c.players.addRegistration({});
+            c.players.addRegistration({});
         }
         if (setting.startsWith(u"status ")) status = setting.mid(7).toInt();
         if (setting == u"month") r.DrawMonth = u"Month"_qs;

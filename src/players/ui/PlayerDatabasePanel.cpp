@@ -287,8 +287,9 @@ void PlayerDatabasePanel::commit() {
 
 void PlayerDatabasePanel::showCard() {
     const PlayersModel::PlayerCard& card = m_model.card();
-    setTitle(card.caption);
-    m_cmdBank0->setText(card.cmdBank0Caption);
+    setTitle(card.state ? playercard::frameCaption(*card.state, card.id)
+                        : QStringLiteral("Player database  "));
+    m_cmdBank0->setText(card.adding ? QStringLiteral("Cancel") : QStringLiteral("Add"));
     m_cmdBank4->setEnabled(card.cmdBank4Enabled);
     m_command2->setEnabled(card.Command2Enabled);
     m_cmdBank2->setEnabled(m_model.cmdBank2Enabled());

@@ -11,6 +11,7 @@
 #include "setup/ui/SetupWidgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
@@ -69,8 +70,19 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_list2->setObjectName(QStringLiteral("List2"));
     m_list2->setFont(courier);
     m_list2->setGeometry(twips::rect(60, 705, 3795, 2190));
-    connect(m_list2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { List2_Click(m_list2->row(item)); });
+    // The click rule runs for every change of the selected line, by the mouse or the keys, and
+    // for a click on the line already selected; a press that changed the line has run it.
+    m_list2->viewport()->installEventFilter(this);
+    connect(m_list2, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        m_ranFor = row;
+        List2_Click(row);
+    });
+    connect(m_list2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_list2->row(item);
+        if (row != m_ranFor) List2_Click(row);
+        m_ranFor = -1;
+    });
 
     m_image1 = new QLabel(QStringLiteral("\u25CF"), this);
     m_image1->setObjectName(QStringLiteral("Image1"));
@@ -174,10 +186,10 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     connect(m_timer5, &QTimer::timeout, this, [] { frmtour::Timer5_Timer(); });
 
     connect(&m_model, &PlayersModel::labelsChanged, this, &RegistrationPanel::showLabels);
-    connect(&m_model, &PlayersModel::List2Reset, this, &RegistrationPanel::showList);
-    connect(&m_model, &PlayersModel::List2LineAdded, this, &RegistrationPanel::showLine);
-    connect(&m_model, &PlayersModel::List2LineChanged, this, &RegistrationPanel::showLine);
-    connect(&m_model, &PlayersModel::List2IndexChanged, this, [this](int index) {
+    connect(&m_model, &PlayersModel::registrationsReset, this, &RegistrationPanel::showList);
+    connect(&m_model, &PlayersModel::registrationAdded, this, &RegistrationPanel::showLine);
+    connect(&m_model, &PlayersModel::registrationChanged, this, &RegistrationPanel::showLine);
+    connect(&m_model, &PlayersModel::selectedLineChanged, this, [this](int index) {
         const QSignalBlocker quiet(m_list2);
         m_list2->setCurrentRow(index);
     });
@@ -206,25 +218,31 @@ void RegistrationPanel::showLabels() {
 void RegistrationPanel::showList() {
     const QSignalBlocker quiet(m_list2);
     m_list2->clear();
-    const ControlList& l = m_model.List2();
-    for (int i = 0; i < l.items.size(); ++i) showLine(i);
-    m_list2->setCurrentRow(l.index);
+    for (int i = 0; i < m_model.registrationCount(); ++i) showLine(i);
+    m_list2->setCurrentRow(m_model.selectedLine());
 }
 
 void RegistrationPanel::showLine(int index) {
-    const ControlList& l = m_model.List2();
-    if (index < 0 || index >= l.items.size()) return;
+    const RegisteredPlayer* shown = m_model.registration(index + 1);
+    if (!shown) return;
     const QSignalBlocker quiet(m_list2);
     while (m_list2->count() <= index) m_list2->addItem(QString());
-    m_list2->item(index)->setText(l.items[index]);
+    m_list2->item(index)->setText(registrationLine(*shown));
+}
+
+bool RegistrationPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A new press: whatever line it lands on, it has not run the rule yet.
+    if (watched == m_list2->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_ranFor = -1;
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void RegistrationPanel::showTotals() {
     const RegistrationTotals& t = m_model.totals();
     const bool any = m_model.registrationCount() > 0;
-    m_lblTC->setText(any ? amount(t.lblTC, u"####0.00") : QString());
-    m_lblTB->setText(any ? amount(t.lblTB, u"##0") : QString());
-    m_lblBD->setText(any ? amount(t.lblBD, u"####0.00") : QString());
+    m_lblTC->setText(any ? amount(t.calcuttaTotal, u"####0.00") : QString());
+    m_lblTB->setText(any ? amount(t.ticketsSold, u"##0") : QString());
+    m_lblBD->setText(any ? amount(t.balancesDue, u"####0.00") : QString());
 }
 
 void RegistrationPanel::showCard() {

@@ -37,6 +37,9 @@ signals:
     void removeClicked();
     void breakPoolClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showLabels();
     void showList();
@@ -74,4 +77,5 @@ private:
     QLabel* m_lblOwner1 = nullptr;
     QLabel* m_lblOwner2 = nullptr;
     QTimer* m_timer5 = nullptr;
+    int m_ranFor = -1; // the line whose selection ran the click rule during this press
 };

@@ -65,8 +65,8 @@ void springOpen(TestContext& t, int elimination) {
     c.mytour.Elimination = qint16(elimination);
     calcutta::copy(c.mytour.CalcD, c.records.TovikCalcD, 7);
     calcutta::copy(c.mytour.CalcS, c.records.TovikCalcS, 5);
-    c.players.clearList2();
-    for (int k = 1; k <= 8; ++k) c.players.addList2Line(u"line %1"_qs.arg(k), k);
+    c.players.clearRegistrations();
+    for (int k = 1; k <= 8; ++k) c.players.addRegistration({});
 }
 
 void click(CalcuttaTableFrame* f, int row, int col) {

@@ -1,3 +1,4 @@
+#include "support/RegistrationLines.h"
 #include "players/EmailList.h"
 #include "platform/Twips.h"
 #include "players/PlayerBook.h"
@@ -258,8 +259,8 @@ private slots:
         a.mytour.PlayerId(1) = 2;
         a.mytour.Alias(1) = u"Amy"_qs;
         a.mytour.Sex(1) = 2;
-        c.m.addList2Line(PlayersModel::registrationLine(a.mytour, 1), 2);
-        const QString line1 = c.m.List2().items.at(0);
+        c.m.addRegistration(RegisteredPlayer::of(a.mytour, 1));
+        const QString line1 = registrationLines(c.m).at(0);
         c.type(1, u"amy  beth adams"_qs);
         c.panel->optSex()->option(0)->click();
         QVERIFY(c.panel->cmdBank(4)->isEnabled());
@@ -269,7 +270,7 @@ private slots:
         QCOMPARE(c.m.list1.line(0).text, u"Amy      0002 Amy Beth Adams"_qs);
         QVERIFY(!c.panel->cmdBank(4)->isEnabled());
         QCOMPARE(a.mytour.Sex(1), linked ? 1 : 2);
-        QCOMPARE(c.m.List2().items.at(0) != line1, linked);
+        QCOMPARE(registrationLines(c.m).at(0) != line1, linked);
     }
 
     // Unsaved edits are offered before another line or another search field replaces them,

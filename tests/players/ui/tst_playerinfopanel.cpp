@@ -59,7 +59,7 @@ struct InfoPlay : Field {
             a.mytour.Alias(k) = player(k);
             a.mytour.PlayerId(k) = qint16(k);
             a.mytour.Sex(k) = k == 2 ? 2 : 1;
-            m.addList2Line(PlayersModel::registrationLine(a.mytour, k), k);
+            m.addRegistration(RegisteredPlayer::of(a.mytour, k));
         }
         a.records.dbLinked = true;
         LoadBook();
@@ -274,7 +274,7 @@ private slots:
             QVERIFY(playerfile::write(p.m.playerFile, 7, r));
         } else {
             c.mytour.Alias(7) = u"Renamed"_qs;
-            p.m.setList2Line(6, PlayersModel::registrationLine(c.mytour, 7));
+            p.m.readRegistration(c.mytour, 7);
         }
         p.viewInfo(u"P1"_qs);
         QTRY_VERIFY(p.panel().isVisible());

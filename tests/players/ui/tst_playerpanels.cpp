@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(breakPool.count(), 1);
         m.setFrmRegist(u"Registration : 2 players"_qs);
         QCOMPARE(panel.title(), u"Registration : 2 players"_qs);
-        m.setCardCaption(u"Player database Id#3"_qs); // the other panel's part
+        m.setCardState(CardState::Shown, 3); // the other panel's part
         m.resetRegistrations();
         QCOMPARE(panel.title(), u"Registration list"_qs);
     }
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(panel.objectName(), u"fraDatabase"_qs);
         QCOMPARE(panel.title(), u"Player database  "_qs);
         QVERIFY(panel.findChild<QWidget*>(u"imaHelp2"_qs));
-        m.setCardCaption(u"Player database (empty)"_qs);
+        m.setCardState(CardState::EmptyDatabase);
         QCOMPARE(panel.title(), u"Player database (empty)"_qs);
         m.setFrmRegist(u"Registration : 1 player"_qs);
         QCOMPARE(panel.title(), u"Player database (empty)"_qs);

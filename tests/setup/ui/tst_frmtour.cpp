@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -60,7 +61,7 @@ struct Window {
         for (int k = 1; k <= n; ++k) {
             r.Sex(k) = 1;
             r.Alias(k) = QStringLiteral("P%1").arg(k);
-            c.players.addList2Line(PlayersModel::registrationLine(r, k), k);
+            c.players.addRegistration(RegisteredPlayer::of(r, k));
         }
     }
     // Types into `box` and leaves it.
@@ -681,6 +682,37 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         QVERIFY(w.t.messages.texts().isEmpty());
         QVERIFY(w.t.errors.reports.isEmpty());
+    }
+
+    // The entry card shows the highlighted registration however the line was chosen: by the
+    // keys, by a click, or by a click on the line already highlighted.
+    void entryCardFollowsTheSelection() {
+        Window w;
+        w.registrations(3);
+        QVERIFY(w.up());
+        QListWidget* list = w.w->frmRegist()->List2();
+        const PlayersModel& m = w.c.players;
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+        click(0);
+        QTRY_COMPARE(m.regSlot(), 1);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_COMPARE(m.regSlot(), 2);
+        QCOMPARE(m.registrationCard().lblED1, u"Pos.: 2"_qs);
+        QTest::keyClick(list, Qt::Key_End);
+        QTRY_COMPARE(m.regSlot(), 3);
+        QTest::keyClick(list, Qt::Key_Home);
+        QTRY_COMPARE(m.regSlot(), 1);
+        QCOMPARE(m.registrationCard().lblED1, u"Pos.: 1"_qs);
+        click(2);
+        QTRY_COMPARE(m.regSlot(), 3);
+        // The highlighted line clicked again opens it again.
+        w.c.players.setRegSlot(0);
+        click(2);
+        QTRY_COMPARE(m.regSlot(), 3);
     }
 
     // The box a procedure gives the focus back to has it once the event under way is over.
