@@ -1,7 +1,7 @@
 #include "play/ui/TablesPanel.h"
 
 #include "chart/ChartGeometry.h"
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/WidgetColour.h"

@@ -8,11 +8,13 @@
 #include "setup/MoneyFields.h"
 #include "setup/Purse.h"
 #include "setup/SetupWindowProcedures.h"
-#include "setup/ui/SetupWidgets.h"
+#include "platform/ui/HelpIcon.h"
+#include "platform/ui/LabelAndFrame.h"
+#include "platform/ui/WidgetColour.h"
 
 #include <QPushButton>
 
-using namespace setupui;
+using kit::label;
 
 namespace {
 const QString moneyKeys =
