@@ -11,8 +11,8 @@
 #include <functional>
 
 // Message boxes that take the focus as a real one does: each shows a modal window over the
-// active one until that window has the focus, closes it, and gives the activation back before
-// it answers through `answers`. `whileShown` runs while the box is up (the program doing
+// active one until that window has the focus, closes it, asks for the activation back and
+// answers through `answers`. `whileShown` runs while the box is up (the program doing
 // something behind it).
 class FocusTakingMessages : public MessageService {
 public:
@@ -38,11 +38,9 @@ public:
         });
         poll.start(1);
         box.exec();
-        if (owner) {
-            owner->activateWindow();
-            while (!owner->isActiveWindow() && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        // The window is active again once the events of its activation have run, after the
+        // caller has gone on, as with a real message box.
+        if (owner) owner->activateWindow();
         return m_answers.show(text, style, title);
     }
 
