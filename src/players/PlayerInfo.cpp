@@ -34,26 +34,6 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The panel's boxes into `r`: every text it may change, trimmed (the field cuts it); the
-// e-mail mark and the sex shown.
-void fillShown(PlayerRecord& r, const PlayerCardValues& v) {
-    auto box = [&](int b) { return v.txtBank(b).trimmed(); };
-    r.FullName = box(cardbox::FullName);
-    r.Street = box(cardbox::Street);
-    r.City = box(cardbox::City);
-    r.State = box(cardbox::State);
-    r.Zip = box(cardbox::Zip);
-    r.PhoneDay = box(cardbox::PhoneDay);
-    r.Ext = box(cardbox::Ext);
-    r.PhoneEvg = box(cardbox::PhoneEvg);
-    r.Email = box(cardbox::Email);
-    r.Handicap = box(cardbox::Handicap);
-    r.Note = box(cardbox::Note);
-    r.EmailTours = v.chkEmail ? -1 : 0;
-    r.Male = v.optSex == 0 ? -1 : 0;
-    r.Female = v.optSex == 1 ? -1 : 0;
-}
-
 void notSaved(const OpenRecordFile& file) {
     ctx().msgBox(playerdb::notAbleToSave(file, QStringLiteral("player info")), Msg::OkOnly);
 }
@@ -111,7 +91,7 @@ void cmdSaveInfo_Click() {
                 if (!p.playerFile.isOpen()) return notSaved(p.playerFile);
                 throw playerfile::unreadable(id);
             }
-            fillShown(record, info().values());
+            playercard::fillDetails(record, info().values());
             if (!playerfile::write(p.playerFile, id, record)) return notSaved(p.playerFile);
             saved = true;
         });
