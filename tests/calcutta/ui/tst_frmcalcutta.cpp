@@ -125,7 +125,7 @@ private slots:
             messages.show(u"A message"_qs, 0, QString());
         });
         QTest::newRow("while the window is inactive") << Register([](FrmCalcutta& w, ScriptedMessages&) {
-            QWidget other;
+            QWidget other(&w, Qt::Window); // a window the modal manager does not block
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
