@@ -1,6 +1,5 @@
 #include "players/ui/PlayerInfoPanel.h"
 
-#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
