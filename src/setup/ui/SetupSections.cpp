@@ -122,6 +122,7 @@ void SetupSections::buildSections() {
     m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 210, 720, 240), false,
                          f.txtFee);
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
+    m_txtFee->setSelectOnFocus(false); // selected by a click only
     connect(m_txtFee, &NumberBox::committed, this, [] { WrapFee(); });
     connect(m_txtFee, &NumberBox::commitKeyPressed, this, [] { WrapFee(); });
 
