@@ -6,6 +6,12 @@
 #   2 context    src/context/: the application context and ctx()
 #   3 procedures every other file outside a ui/ folder; they may call one another
 #   4 windows    every ui/ folder, and the entry point main.cpp
+# Within the windows, a subsystem's ui/ folder includes no other subsystem's ui/ folder but the
+# widget kit (platform/ui/), except where a window hosts another subsystem's panels:
+#   app/ui/ the main window frame hosts every subsystem's windows and panels: Forms, Pool and
+#           Pool's parts (its layout, animations, chart actions, start-up and exit)
+#   setup/ui/FrmTour hosts the two player panels
+#   calcutta/ui/ the Calcutta window hosts the hall's payout grid editor
 # Run as a script: cmake -DROOT=<folder holding src/> -P cmake/Layers.cmake. It prints every
 # breach and fails when there is one.
 cmake_policy(SET CMP0057 NEW)
@@ -38,6 +44,30 @@ function(marovex_layer path out)
   endif()
 endfunction()
 
+# The hosts: a file matching the first expression may include the ui/ files matching the second.
+set(MAROVEX_UI_HOSTS
+    "^app/ui/(Forms|Pool[A-Za-z]*|ChartActions|StartupSequence|ExitDialog)\\.(h|cpp)$" "/ui/"
+    "^setup/ui/FrmTour\\.(h|cpp)$" "^players/ui/(PlayerDatabasePanel|RegistrationPanel)\\.h$"
+    "^calcutta/ui/" "^hall/ui/PayoutGridEditor\\.h$")
+
+# Whether ui/ file `path` may include ui/ file `target`.
+function(marovex_ui_include_allowed path target out)
+  set(${out} TRUE PARENT_SCOPE)
+  string(REGEX MATCH "^([^/]+)/ui/" from "${path}")
+  string(REGEX MATCH "^([^/]+)/ui/" to "${target}")
+  if(NOT from OR NOT to OR from STREQUAL to OR to STREQUAL "platform/ui/")
+    return()
+  endif()
+  set(hosts ${MAROVEX_UI_HOSTS})
+  while(hosts)
+    list(POP_FRONT hosts host hosted)
+    if(path MATCHES "${host}" AND target MATCHES "${hosted}")
+      return()
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE AND ROOT)
   set(names platform models context procedures windows)
   file(GLOB_RECURSE files RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
@@ -51,6 +81,11 @@ if(CMAKE_SCRIPT_MODE_FILE AND ROOT)
         continue() # generated headers and the file's own moc
       endif()
       marovex_layer(${target} to)
+      marovex_ui_include_allowed(${f} ${target} allowed)
+      if(NOT allowed)
+        message("window breach: ${f} includes ${target}, a window of another subsystem")
+        math(EXPR breaches "${breaches} + 1")
+      endif()
       if(to GREATER from)
         list(GET names ${from} a)
         list(GET names ${to} b)
@@ -60,6 +95,6 @@ if(CMAKE_SCRIPT_MODE_FILE AND ROOT)
     endforeach()
   endforeach()
   if(breaches GREATER 0)
-    message(FATAL_ERROR "${breaches} include(s) break the layers of cmake/Layers.cmake")
+    message(FATAL_ERROR "${breaches} include(s) break the layers or the hosts of cmake/Layers.cmake")
   endif()
 endif()

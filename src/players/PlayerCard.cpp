@@ -163,6 +163,11 @@ void fillRecord(PlayerRecord& r, PlayerCardValues& card) {
     r.Alias = box(cardbox::Alias);
     if (box(cardbox::FullName).isEmpty())
         card.txtBank(cardbox::FullName) = box(cardbox::Alias) + QStringLiteral(" (Alias)");
+    fillDetails(r, card);
+}
+
+void fillDetails(PlayerRecord& r, const PlayerCardValues& card) {
+    auto box = [&](int b) { return card.txtBank(b).trimmed(); };
     r.FullName = box(cardbox::FullName);
     r.Street = box(cardbox::Street);
     r.City = box(cardbox::City);

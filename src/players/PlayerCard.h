@@ -58,6 +58,9 @@ PlayerCardValues cardOf(const PlayerRecord& r);
 // The card's values into `r` as Save stores them: Active -1, every text trimmed and cut to its
 // field. A blank full name becomes the alias and " (Alias)", on the card as well.
 void fillRecord(PlayerRecord& r, PlayerCardValues& card);
+// Everything of the card but the alias into `r`, as Save stores it: the texts trimmed and cut
+// to their fields, the e-mail mark, Male and Female. Nothing is checked.
+void fillDetails(PlayerRecord& r, const PlayerCardValues& card);
 
 // The mail link of the e-mail launch, the address encoded whatever it holds; none when the
 // address is empty or badly formed.

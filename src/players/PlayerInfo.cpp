@@ -2,11 +2,12 @@
 
 #include "app/Sounds.h"
 #include "context/AppContext.h"
+#include "platform/OpenRecordFile.h"
 #include "platform/WindowService.h"
 #include "players/PlayerBook.h"
 #include "players/PlayerCard.h"
+#include "players/PlayerDatabase.h"
 #include "players/PlayerList.h"
-#include "players/PlayerSave.h"
 #include "records/PlayerFile.h"
 
 namespace picinfo {
@@ -25,7 +26,19 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+void notSaved(const OpenRecordFile& file) {
+    ctx().msgBox(playerdb::notAbleToSave(file, QStringLiteral("player info")), Msg::OkOnly);
+}
+
 } // namespace
+
+int boxLimit(int box) {
+    switch (box) {
+    case cardbox::Alias: return 8;
+    case cardbox::Note: return 150;
+    default: return 30;
+    }
+}
 
 QString notFoundText() {
     return QStringLiteral(
@@ -61,27 +74,29 @@ void cmdSaveInfo_Click() {
     PlayersModel& p = c.players;
     const int id = info().lblRecord();
     if (id <= 0) return;
-    SavedPlayer saved;
+    bool saved = false;
+    PlayerRecord record; // read afresh, so what the panel does not show stays as stored
     {
         const WaitCursor busy;
-        const CardSubject subject{false, id, info().values().txtBank(cardbox::Alias).trimmed()};
-        saved = savePlayer(p.playerFile, subject, info().values(), {},
-                           {QStringLiteral("cmdSaveInfoC"), QStringLiteral("player info")});
+        guard(QStringLiteral("cmdSaveInfoC"), [&] {
+            if (!playerfile::read(p.playerFile, id, record)) {
+                if (!p.playerFile.isOpen()) return notSaved(p.playerFile);
+                throw playerfile::unreadable(id);
+            }
+            playercard::fillDetails(record, info().values());
+            if (!playerfile::write(p.playerFile, id, record)) return notSaved(p.playerFile);
+            saved = true;
+        });
     }
-    if (saved.status == SavedPlayer::Status::Refused) {
-        info().setValues(saved.card);
-        if (saved.focusBox >= 0) info().requestFocus(saved.focusBox);
-        return;
-    }
-    if (saved.status == SavedPlayer::Status::Saved) {
+    if (saved) {
         guard(QStringLiteral("cmdSaveInfoC"), [&] {
             const int row = p.list1.rowOfPlayer(id);
             if (row < 0) return;
-            p.list1.replace(row, playerlist::lineOf(id, saved.record.Alias.text(),
-                                                    saved.record.FullName.text()));
+            p.list1.replace(row, playerlist::lineOf(id, record.Alias.text(),
+                                                    record.FullName.text()));
             // The setup window's card shows this player: it shows the update.
             if (row == p.List1Index() && p.curPlayerId == id && !p.card().adding) {
-                c.myplayer = saved.record;
+                c.myplayer = record;
                 LoadBank();
             }
         });
@@ -95,15 +110,6 @@ void cmdCloseInfo_Click() {
 
 void txtBank_Change(int box, const QString& text) {
     info().setBox(box, text);
-}
-
-void txtBank_LostFocus(int box) {
-    if (box < 0 || box >= cardbox::Count || !info().visible()) return;
-    const playercard::Left left = playercard::leaveBox(box, info().values().txtBank(box));
-    info().setBox(box, left.text);
-    if (left.message.isEmpty()) return;
-    ctx().msgBox(left.message, Msg::OkOnly);
-    info().requestFocus(box);
 }
 
 void chkEmail_Click(bool checked) {

@@ -11,17 +11,21 @@ namespace picinfo {
 // among the registrations, is shown on the panel; otherwise the user is told and the panel
 // stays closed.
 void mnuInfo_Click();
-// "Save updates": the record written back with the panel's boxes, the setup window's list line
-// (and its card, when it shows this player) rewritten in place, the panel closed. A box the
-// card's checks refuse keeps the panel open with the focus in it.
+// "Save updates": the record written back with the panel's boxes as they stand (trimmed, each
+// cut to its field, nothing checked; the alias, the sex and what the panel does not show keep
+// their stored values), the setup window's list line (and its card, when it shows this
+// player) rewritten in place, the panel closed.
 void cmdSaveInfo_Click();
 // "Close": the panel hidden, edits dropped.
 void cmdCloseInfo_Click();
 
-// The panel's boxes and its e-mail mark, as the user changes them: a box's text typed, a box
-// left (the card's checks on leaving), the mark clicked.
+// The most characters the panel's box `box` takes: more than most fields keep, since the save
+// cuts each text to its field.
+int boxLimit(int box);
+
+// The panel's boxes and its e-mail mark, as the user changes them: a box's text typed, the
+// mark clicked. The panel filters no key and checks no box.
 void txtBank_Change(int box, const QString& text);
-void txtBank_LostFocus(int box);
 void chkEmail_Click(bool checked);
 
 // The message when the chart's alias is no registration's (or its record holds no player).

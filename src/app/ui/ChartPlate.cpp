@@ -1,6 +1,6 @@
 #include "app/ui/ChartPlate.h"
 
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/WindowLook.h"
 
 #include <QLabel>
@@ -17,10 +18,7 @@
 
 namespace {
 QLabel* label(QWidget* parent, const QString& name, const QRect& place) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    return l;
+    return kit::label(parent, name, QString(), place);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "app/ui/HallIdentityPanel.h"
 
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "context/AppContext.h"
 #include "hall/HallModel.h"
 #include "platform/Twips.h"

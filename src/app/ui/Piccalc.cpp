@@ -1,6 +1,6 @@
 #include "app/ui/Piccalc.h"
 
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"

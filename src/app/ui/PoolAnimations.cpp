@@ -1,7 +1,7 @@
 #include "app/ui/PoolAnimations.h"
 
 #include "app/InfoTexts.h"
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/TournamentPanel.h"
 #include "chart/ui/ChartPicture.h"

@@ -1,6 +1,6 @@
 #include "app/ui/TournamentPanel.h"
 
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"

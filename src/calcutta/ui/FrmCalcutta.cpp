@@ -91,7 +91,7 @@ void FrmCalcutta::build() {
     m_imaStart->installEventFilter(this);
     setStartLook(false);
 
-    auto* listing = label(this, u"lblHist4"_qs, u"Event competitor's listing"_qs,
+    auto* listing = fittedLabel(this, u"lblHist4"_qs, u"Event competitor's listing"_qs,
                           twips::rect(1110, 1560, 3000, 255));
     listing->setFont(fontfaces::font(fontfaces::Face::MSSerif, 9.75, true));
     m_lblBIG = new QLabel(this);
@@ -116,7 +116,7 @@ void FrmCalcutta::build() {
     m_lblHist3->setGeometry(twips::rect(7500, 1575, 4300, 255));
     m_lblHist3->setAlignment(Qt::AlignCenter);
     m_lblHist3->setFont(fontfaces::font(fontfaces::Face::MSSerif, 9.75, true));
-    label(this, u"lblHist0"_qs,
+    fittedLabel(this, u"lblHist0"_qs,
           u"      Date                             Prize                    Position            "
           "Tournament"_qs,
           twips::rect(7170, 1845, 4665, 240));

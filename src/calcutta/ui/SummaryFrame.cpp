@@ -4,6 +4,7 @@
 #include "calcutta/ui/CalcuttaControls.h"
 #include "platform/Twips.h"
 #include "platform/ui/OptionGroup.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/WidgetColour.h"
 
 #include <QEvent>
@@ -24,17 +25,22 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
     setObjectName(u"Frame2"_qs);
     QWidget* f = this;
     auto caption = [f](const QString& name, const QString& text, int left, int top, int width) {
-        return label(f, name, text, twips::rect(left, top, width, BoxHeight));
+        return fittedLabel(f, name, text, twips::rect(left, top, width, BoxHeight));
     };
     caption(u"lblStampCaption"_qs, u"Gaming Stamp / Calcutta board #"_qs, 90, 255, 2100);
-    m_txtStamp = box(f, u"txtStamp"_qs, twips::rect(2220, 240, 1320, BoxHeight + 15));
+    m_txtStamp = new TextBox(f, u"txtStamp"_qs, twips::rect(2220, 240, 1320, BoxHeight + 15));
     m_txtStamp->setMaxLength(12);
     caption(u"lblOrgCaption"_qs, u"Organized by:"_qs, 90, 495, 900);
-    m_txtOrg = box(f, u"txtOrg"_qs, twips::rect(1020, 480, 2520, BoxHeight + 15));
+    m_txtOrg = new TextBox(f, u"txtOrg"_qs, twips::rect(1020, 480, 2520, BoxHeight + 15));
     m_txtOrg->setMaxLength(30);
     caption(u"lblRetainCaption"_qs, u"Prize allotment VS Total Calcutta wager: "_qs, 90, 735, 2600);
-    m_txtRetain = box(f, u"txtRetain"_qs, twips::rect(2700, 720, 600, BoxHeight + 15));
+    m_txtRetain = new TextBox(f, u"txtRetain"_qs, twips::rect(2700, 720, 600, BoxHeight + 15));
     m_txtRetain->setAlignment(Qt::AlignCenter);
+    m_txtRetain->setSelectOnFocus(false); // selected by a click the auction lets through
+    m_txtRetain->setKeyFilter([this](QChar key) { return m_quiet || m_auction.txtRetain_Key(key); });
+    connect(m_txtRetain, &TextBox::left, this, [this] {
+        if (!m_quiet) m_auction.txtRetain_LostFocus();
+    });
     caption(u"lblRetainPct"_qs, u"%"_qs, 3330, 735, 200);
     caption(u"lblPerCaption"_qs, u"Remainder:"_qs, 90, 975, 750);
     m_lblPer = caption(u"lblPer"_qs, QString(), 840, 975, 450);
@@ -56,7 +62,7 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
         const int top = 1230 + i * 225;
         m_charityCaption.at(size_t(i)) =
             caption(u"lblHist%1"_qs.arg(17 + i), charity.at(size_t(i)), 90, top + 15, 900);
-        auto* e = box(f, u"txtCharity%1"_qs.arg(i), twips::rect(1020, top, 2520, BoxHeight + 15));
+        auto* e = new TextBox(f, u"txtCharity%1"_qs.arg(i), twips::rect(1020, top, 2520, BoxHeight + 15));
         e->setMaxLength(30);
         m_txtCharity.at(size_t(i)) = e;
     }
@@ -66,7 +72,7 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
     caption(u"lblPurseCaption"_qs, u"Ttl Prizes:"_qs, 2040, 1935, 660);
     m_txtpurse = caption(u"txtpurse"_qs, QString(), 2700, 1935, 840);
     m_txtpurse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblNoPrize = label(f, u"lblNoPrize"_qs, QString::fromUtf16(calcutta::NoPrizeText),
+    m_lblNoPrize = fittedLabel(f, u"lblNoPrize"_qs, QString::fromUtf16(calcutta::NoPrizeText),
                          twips::rect(90, 2145, 3450, 180), Qt::AlignCenter);
     m_lblNoPrize->hide();
     const std::array<QString, 8> ranks{u"1st-"_qs, u"2nd-"_qs, u"3rd-"_qs, u"4th-"_qs,
@@ -75,11 +81,11 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
     for (int r = 0; r < 8; ++r) {
         const int left = 90 + (r / 4) * 1755;
         const int top = 2325 + (r % 4) * 180;
-        label(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 330, 180));
-        QLabel* amount = label(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 330, top, 720, 180));
+        fittedLabel(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 330, 180));
+        QLabel* amount = fittedLabel(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 330, top, 720, 180));
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_txtDcent.at(size_t(r)) = amount;
-        QLabel* pct = label(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1080, top, 570, 180));
+        QLabel* pct = fittedLabel(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1080, top, 570, 180));
         pct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_lblDcent.at(size_t(r)) = pct;
     }
@@ -89,6 +95,12 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
     for (QLineEdit* e : {m_txtStamp, m_txtOrg, m_txtRetain, m_txtCharity.at(0), m_txtCharity.at(1),
                          m_txtCharity.at(2)})
         e->installEventFilter(this);
+    const std::array<TextBox*, 5> texts{m_txtStamp, m_txtOrg, m_txtCharity.at(0),
+                                        m_txtCharity.at(1), m_txtCharity.at(2)};
+    for (int i = 0; i < int(texts.size()); ++i)
+        connect(texts.at(size_t(i)), &TextBox::left, this, [this, i] {
+            if (!m_quiet) m_auction.settingLeft(i);
+        });
     const std::array<QLineEdit*, 6> settings{m_txtStamp, m_txtOrg, m_txtCharity.at(0),
                                              m_txtCharity.at(1), m_txtCharity.at(2), m_txtRetain};
     for (int i = 0; i < int(settings.size()); ++i)
@@ -98,6 +110,7 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
 
 void SummaryFrame::quieten() {
     m_refreshing = true;
+    m_quiet = true;
     for (QObject* o : findChildren<QObject*>()) o->removeEventFilter(this);
 }
 
@@ -138,46 +151,14 @@ void SummaryFrame::focusBox(bool retain) {
 
 bool SummaryFrame::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
     if (watched == m_txtRetain) {
-        switch (type) {
-        case QEvent::MouseButtonPress:
-            if (!m_auction.txtRetain_MouseDown()) return true;
-            QTimer::singleShot(0, m_txtRetain, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut:
-            if (leftByUser(reason())) m_auction.txtRetain_LostFocus();
-            break;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            QChar c;
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                c = QChar(13);
-            else if (k->key() == Qt::Key_Escape)
-                c = QChar(27);
-            else if (k->key() == Qt::Key_Backspace)
-                c = QChar(8);
-            else if (!k->text().isEmpty() && k->text().at(0).isPrint() &&
-                     !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                c = k->text().at(0);
-            if (!c.isNull() && !m_auction.txtRetain_Key(c)) return true;
-            break;
-        }
-        default: break;
-        }
+        if (type != QEvent::MouseButtonPress) return false;
+        if (!m_auction.txtRetain_MouseDown()) return true;
+        QTimer::singleShot(0, m_txtRetain, &QLineEdit::selectAll);
         return false;
     }
-    const std::array<QLineEdit*, 5> texts{m_txtStamp, m_txtOrg, m_txtCharity.at(0),
-                                          m_txtCharity.at(1), m_txtCharity.at(2)};
-    for (int i = 0; i < int(texts.size()); ++i) {
-        QLineEdit* e = texts.at(size_t(i));
-        if (watched != e) continue;
-        if (type == QEvent::FocusIn && reason() != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, e, &QLineEdit::selectAll);
-        if (type == QEvent::FocusOut && leftByUser(reason())) m_auction.settingLeft(i);
-        if (type == QEvent::MouseButtonPress && i == 2) m_auction.txtCharity0_MouseDown();
-        return false;
-    }
+    if (watched == m_txtCharity.at(0) && type == QEvent::MouseButtonPress)
+        m_auction.txtCharity0_MouseDown();
     if (type == QEvent::MouseButtonRelease && window()->isVisible())
         for (int i = 0; i < 2; ++i)
             if (watched == m_optRetain->option(i))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/TextBox.h"
+
 #include <QGroupBox>
 #include <array>
 #include <functional>
@@ -8,6 +10,7 @@ class Auction;
 class OptionGroup;
 class QLabel;
 class QLineEdit;
+
 
 // Frame2 of the Calcutta manager, "Calcutta summary and details": the event settings and the
 // prizes as they stand, shown from the auction and edited through it.
@@ -44,12 +47,13 @@ private:
     Auction& m_auction;
     std::function<void()> m_guardFocus;
     bool m_refreshing = false;
-    QLineEdit* m_txtStamp = nullptr;
-    QLineEdit* m_txtOrg = nullptr;
-    QLineEdit* m_txtRetain = nullptr;
+    bool m_quiet = false; // the window is closing: the boxes run nothing
+    TextBox* m_txtStamp = nullptr;
+    TextBox* m_txtOrg = nullptr;
+    TextBox* m_txtRetain = nullptr;
     QLabel* m_lblPer = nullptr;
     OptionGroup* m_optRetain = nullptr;
-    std::array<QLineEdit*, 3> m_txtCharity{};
+    std::array<TextBox*, 3> m_txtCharity{};
     std::array<QLabel*, 3> m_charityCaption{};
     QLabel* m_lblCurCalc = nullptr;
     QLabel* m_txtpurse = nullptr;

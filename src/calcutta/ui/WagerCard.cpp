@@ -2,8 +2,10 @@
 
 #include "calcutta/ui/CalcuttaControls.h"
 #include "platform/Twips.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/WidgetColour.h"
 
 #include <QEvent>
@@ -36,13 +38,25 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
                                    {u"Wager $:", Auction::WagerBox, 1380, 630},
                                    {u"Memo:", Auction::MemoBox, 1605, 2220}}};
     for (const Row& r : rows) {
-        label(f, u"lblCard%1"_qs.arg(r.box), QString::fromUtf16(r.caption),
+        fittedLabel(f, u"lblCard%1"_qs.arg(r.box), QString::fromUtf16(r.caption),
               twips::rect(150, r.top, 795, BoxHeight));
-        QLineEdit* e = box(f, u"txtWager%1"_qs.arg(r.box), twips::rect(945, r.top, r.width, BoxHeight));
+        auto* e = new TextBox(f, u"txtWager%1"_qs.arg(r.box), twips::rect(945, r.top, r.width, BoxHeight));
         if (const int limit = Auction::boxLimit(r.box); limit > 0 && r.box != Auction::WagerBox)
             e->setMaxLength(limit);
         e->installEventFilter(this);
         const int i = r.box;
+        // The auction decides whether a box's text is selected as it takes the focus.
+        e->setSelectOnFocus(false);
+        e->setKeyFilter([this, i, e](QChar key) {
+            if (m_quiet) return true;
+            if (!m_auction.boxKey(i, key)) return false;
+            // The amount box takes six characters; what the program writes there may be longer.
+            return !(i == Auction::WagerBox && key.isPrint() &&
+                     e->text().size() - e->selectedText().size() >= Auction::boxLimit(i));
+        });
+        connect(e, &TextBox::left, this, [this, i] {
+            if (!m_quiet) m_auction.boxLeft(i);
+        });
         connect(e, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_auction.setBox(i, t); });
         m_txtWager.at(size_t(r.box)) = e;
     }
@@ -53,7 +67,7 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
         const QFont shown = fitted::font(design, text + u' ', QSize(amount->width() - 10, amount->height()));
         if (amount->font() != shown) amount->setFont(shown);
     });
-    label(f, u"lblHist5"_qs, u"Paid:"_qs, twips::rect(1590, 1380, 390, BoxHeight));
+    fittedLabel(f, u"lblHist5"_qs, u"Paid:"_qs, twips::rect(1590, 1380, 390, BoxHeight));
     m_optPaid = new OptionGroup(this);
     m_optPaid->setGuard([this] { return m_refreshing; });
     // Index 0 "No", 1 "Yes".
@@ -67,12 +81,12 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
     m_optPaid->add(yes);
     connect(m_optPaid, &OptionGroup::click, this, [this](int i) { m_auction.optPaid_Click(i); });
 
-    label(f, u"lblHist11"_qs, u"Auction :"_qs, twips::rect(150, 1830, 795, BoxHeight));
-    m_lblWager.at(0) = label(f, u"lblWager0"_qs, QString(), twips::rect(945, 1830, 420, BoxHeight));
-    label(f, u"lblHist13"_qs, u"Prize won:"_qs, twips::rect(1380, 1830, 795, BoxHeight));
-    m_lblWager.at(2) = label(f, u"lblWager2"_qs, QString(), twips::rect(2175, 1830, 990, BoxHeight));
-    label(f, u"lblHist12"_qs, u"Competitor:"_qs, twips::rect(150, 2055, 795, BoxHeight));
-    m_lblWager.at(1) = label(f, u"lblWager1"_qs, QString(), twips::rect(945, 2055, 2220, BoxHeight));
+    fittedLabel(f, u"lblHist11"_qs, u"Auction :"_qs, twips::rect(150, 1830, 795, BoxHeight));
+    m_lblWager.at(0) = fittedLabel(f, u"lblWager0"_qs, QString(), twips::rect(945, 1830, 420, BoxHeight));
+    fittedLabel(f, u"lblHist13"_qs, u"Prize won:"_qs, twips::rect(1380, 1830, 795, BoxHeight));
+    m_lblWager.at(2) = fittedLabel(f, u"lblWager2"_qs, QString(), twips::rect(2175, 1830, 990, BoxHeight));
+    fittedLabel(f, u"lblHist12"_qs, u"Competitor:"_qs, twips::rect(150, 2055, 795, BoxHeight));
+    m_lblWager.at(1) = fittedLabel(f, u"lblWager1"_qs, QString(), twips::rect(945, 2055, 2220, BoxHeight));
 
     m_image2 = new QLabel(f);
     m_image2->setObjectName(u"Image2"_qs);
@@ -109,6 +123,7 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
 
 void WagerCard::quieten() {
     m_refreshing = true;
+    m_quiet = true;
     for (QObject* o : findChildren<QObject*>()) o->removeEventFilter(this);
 }
 
@@ -165,32 +180,12 @@ bool WagerCard::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
     switch (type) {
     case QEvent::FocusIn:
-        if (reason() == Qt::ActiveWindowFocusReason) break;
+        if (!isFocusMove(reason())) break;
         if (m_auction.boxFocus(b)) QTimer::singleShot(0, e, &QLineEdit::selectAll);
-        break;
-    case QEvent::FocusOut:
-        if (leftByUser(reason())) m_auction.boxLeft(b);
         break;
     case QEvent::MouseButtonPress:
         if (!m_auction.boxPress(b)) return true;
         break;
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return !m_auction.boxKey(b, QChar(13));
-        if (k->key() == Qt::Key_Escape) return !m_auction.boxKey(b, QChar(27));
-        if (k->key() == Qt::Key_Backspace) return !m_auction.boxKey(b, QChar(8));
-        const QString typed = k->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint() ||
-            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            break;
-        if (!m_auction.boxKey(b, typed.at(0))) return true;
-        // The amount box takes six characters; what the program writes there may be longer.
-        if (b == Auction::WagerBox &&
-            e->text().size() - e->selectedText().size() >= Auction::boxLimit(b))
-            return true;
-        break;
-    }
     default: break;
     }
     return false;

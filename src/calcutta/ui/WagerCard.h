@@ -44,6 +44,7 @@ private:
     Auction& m_auction;
     std::function<void()> m_guardFocus;
     bool m_refreshing = false;
+    bool m_quiet = false; // the window is closing: the boxes run nothing
     std::array<QLineEdit*, Auction::BoxCount> m_txtWager{};
     OptionGroup* m_optPaid = nullptr;
     std::array<QLabel*, 3> m_lblWager{};

@@ -1,6 +1,6 @@
 #include "chart/ui/ChartPicture.h"
 
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "platform/RunError.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"

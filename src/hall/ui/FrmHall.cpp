@@ -1,7 +1,7 @@
 #include "hall/ui/FrmHall.h"
 
 #include "app/Links.h"
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "context/AppContext.h"
 #include "hall/CountryLists.h"
 #include "hall/HallForm.h"
@@ -16,9 +16,11 @@
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/WidgetColour.h"
 #include "players/PlayerCard.h"
 #include "records/HallCommands.h"
@@ -113,8 +115,7 @@ FrmHall::FrmHall(HallModel& hall, QWidget* parent)
 
 void FrmHall::build() {
     auto label = [&](const QString& text, QRect place, quint32 colour = CaptionColour) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(place);
+        QLabel* l = kit::label(this, QString(), text, place);
         setColour(l, QPalette::WindowText, colour);
         return l;
     };
@@ -130,10 +131,11 @@ void FrmHall::build() {
     m_picGuard->setGeometry(twips::rect(0, HeightTwips - 285, 120, 285));
 
     for (int i = 0; i < BoxCount; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(u"txtInfo%1"_qs.arg(i));
+        auto* box = new TextBox(this, u"txtInfo%1"_qs.arg(i), QRect());
         box->setMaxLength(maxLength(i));
+        box->setSelectOnFocus(false); // what the box shows as it is entered decides
         box->installEventFilter(this);
+        connect(box, &TextBox::left, this, [this, i] { txtInfo_LostFocus(i); });
         m_txtInfo(i) = box;
         if (i >= Line1Box) {
             box->setGeometry(
@@ -697,12 +699,6 @@ bool FrmHall::eventFilter(QObject* watched, QEvent* event) {
                 box->setText(entered);
                 QTimer::singleShot(0, box, [box] { box->selectAll(); });
             }
-            break;
-        }
-        case QEvent::FocusOut: {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                txtInfo_LostFocus(i);
             break;
         }
         case QEvent::KeyPress: {

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/WidgetColour.h"
 
 #include <QFocusEvent>
@@ -45,8 +46,8 @@ PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent,
     m_picGrid->installEventFilter(this);
 
     auto makeEditor = [&](const QString& name, quint32 back) {
-        auto* e = new QLineEdit(m_picGrid);
-        e->setObjectName(name);
+        auto* e = new TextBox(m_picGrid, name, QRect());
+        e->setSelectOnFocus(false); // opening a cell selects its text
         e->setFrame(false);
         e->setAlignment(Qt::AlignCenter);
         e->setMaxLength(8);
@@ -58,6 +59,16 @@ PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent,
                              twips::size(PayoutTableGrid::CellWidth, PayoutTableGrid::CellHeight)));
         e->hide();
         e->installEventFilter(this);
+        connect(e, &TextBox::left, this, [this, e] {
+            // Closing a cell is no leaving; a click on the grid commits itself.
+            if (m_committing || !e->isVisible()) return;
+            if (m_clickPending) {
+                m_clickPending = false;
+                return;
+            }
+            if (e == m_txtPlay) PlayWrite(); else CellWrite();
+            close(e);
+        });
         return e;
     };
     m_txtPlay = makeEditor(u"txtPlay"_qs, 0xFFC0C0);
@@ -290,17 +301,6 @@ bool PayoutGridEditor::eventFilter(QObject* watched, QEvent* event) {
         if (k->key() == Qt::Key_Backspace) return keyPress(editor, u'\b');
         if (!k->text().isEmpty() && k->text().at(0).isPrint()) return keyPress(editor, k->text().at(0));
         return false;
-    }
-    if (event->type() == QEvent::FocusOut && !m_committing && editor->isVisible()) {
-        // A message box over the window is not a leaving; a click on the grid commits itself.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        if (m_clickPending) {
-            m_clickPending = false;
-            return false;
-        }
-        if (editor == m_txtPlay) PlayWrite(); else CellWrite();
-        close(editor);
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/KeyPreview.h"
+#include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/WidgetColour.h"
 #include "play/ScoreCalc.h"
@@ -65,7 +66,7 @@ W* place(W* w, const QString& name, int left, int top, int width, int height) {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
               int width, int height) {
-    auto* l = place(new QLabel(text, parent), name, left, top, width, height);
+    QLabel* l = kit::label(parent, name, text, twips::rect(left, top, width, height));
     l->setTextFormat(Qt::PlainText); // names are never markup
     return l;
 }

@@ -1,12 +1,13 @@
 #include "play/ui/TablesPanel.h"
 
 #include "chart/ChartGeometry.h"
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/WidgetColour.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
+#include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/PopMenu.h"
 #include "play/Racks.h"
@@ -51,9 +52,7 @@ QRect onPanel(int t, const QRect& place) {
 }
 
 QLabel* label(QWidget* parent, int t, const QRect& place, const QFont& font, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name + QString::number(t));
-    l->setGeometry(onPanel(t, place));
+    QLabel* l = kit::label(parent, name + QString::number(t), QString(), onPanel(t, place));
     l->setFont(font);
     return l;
 }

@@ -3,6 +3,9 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/HelpIcon.h"
+#include "platform/ui/LabelAndFrame.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/WidgetColour.h"
@@ -11,9 +14,7 @@
 #include "players/PlayerCard.h"
 #include "players/PlayerList.h"
 #include "players/PlayersModel.h"
-#include "players/ui/CardBox.h"
 #include "setup/SetupWindowProcedures.h"
-#include "setup/ui/SetupWidgets.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -39,12 +40,6 @@ QFont fixedPitch() {
     return f;
 }
 
-QLabel* label(const QString& text, const QRect& r, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    return l;
-}
-
 } // namespace
 
 PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
@@ -52,9 +47,9 @@ PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
     , m_model(model) {
     setObjectName(QStringLiteral("fraDatabase"));
     setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25)); // the face it is laid out for
-    auto* help = new setupui::HelpIcon(2, this);
+    auto* help = new HelpIcon(2, this);
     help->move(twips::point(4095, 0));
-    connect(help, &setupui::HelpIcon::clicked, this, [] { imaHelp_Click(2); });
+    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(2); });
 
     m_guard = new QWidget(this);
     m_guard->setObjectName(QStringLiteral("cardGuard"));
@@ -93,7 +88,7 @@ PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
 }
 
 void PlayerDatabasePanel::buildList() {
-    auto* head = label(playerlist::List1Header(), twips::rect(60, 195, 4290, 195), this);
+    auto* head = kit::label(this, QString(), playerlist::List1Header(), twips::rect(60, 195, 4290, 195));
     head->setObjectName(QStringLiteral("lblHead1"));
     QFont small = font();
     small.setPointSizeF(6.5);
@@ -182,11 +177,22 @@ void PlayerDatabasePanel::buildCard() {
     };
     for (int b = 0; b < cardbox::Count; ++b) {
         const auto& d = boxes[b];
-        QLabel* l =
-            label(QString::fromLatin1(d.label), twips::rect(d.labelLeft, d.top + 30, d.labelWidth, 225), this);
-        l->setObjectName(QStringLiteral("lblBank%1").arg(b));
+        QLabel* l = kit::label(this, QStringLiteral("lblBank%1").arg(b), QString::fromLatin1(d.label),
+                               twips::rect(d.labelLeft, d.top + 30, d.labelWidth, 225));
         if (b == cardbox::Alias) l->setToolTip(QStringLiteral("8 chars max"));
-        auto* box = new CardBox(b, [](int left) { txtBank_LostFocus(left); }, this);
+        auto* box = new TextBox(this);
+        box->setObjectName(QStringLiteral("txtBank%1").arg(b));
+        box->setMaxLength(playercard::boxLimit(b));
+        box->setKeyFilter([b](QChar key) {
+            const QString refusal = key.isPrint() ? playercard::keyRefusal(b, key) : QString();
+            if (refusal.isEmpty()) return true;
+            ctx().msgBox(refusal, Msg::OkOnly);
+            return false;
+        });
+        // A box disabled while it had the focus (the card cleared) is not left by the user.
+        connect(box, &TextBox::left, this, [b, box] {
+            if (box->isEnabled()) txtBank_LostFocus(b);
+        });
         box->setGeometry(twips::rect(d.left, d.top, d.width, 270));
         m_txtBank(b) = box;
         connect(box, &QLineEdit::textEdited, this, [this, b, box](const QString& text) {
@@ -256,9 +262,9 @@ void PlayerDatabasePanel::buildCard() {
         });
     }
 
-    QLabel* title = label(playerlist::List3Title(), twips::rect(60, 6480, 4290, 210), this);
+    QLabel* title = kit::label(this, QString(), playerlist::List3Title(), twips::rect(60, 6480, 4290, 210));
     title->setObjectName(QStringLiteral("lblList3"));
-    QLabel* head = label(playerlist::List3Header(), twips::rect(60, 6675, 4290, 195), this);
+    QLabel* head = kit::label(this, QString(), playerlist::List3Header(), twips::rect(60, 6675, 4290, 195));
     head->setObjectName(QStringLiteral("lblHead3"));
     QFont small = font();
     small.setPointSizeF(6.5);

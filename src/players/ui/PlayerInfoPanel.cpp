@@ -1,15 +1,14 @@
 #include "players/ui/PlayerInfoPanel.h"
 
-#include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/OptionGroup.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/WidgetColour.h"
-#include "players/PlayerCard.h"
 #include "players/PlayerInfo.h"
 #include "players/PlayerInfoModel.h"
-#include "players/ui/CardBox.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,13 +26,6 @@ constexpr int BoxRight = 4800;
 // The top of row `row`, one box high each.
 constexpr int rowTop(int row) {
     return 60 + 285 * row;
-}
-
-QLabel* label(const QString& text, const QString& name, const QRect& r, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
 }
 
 } // namespace
@@ -98,21 +90,17 @@ void PlayerInfoPanel::buildBoxes() {
     for (int b = 0; b < cardbox::Count; ++b) {
         const auto& d = boxes[b];
         const int top = rowTop(d.row);
-        QLabel* l = label(QString::fromLatin1(d.label), QStringLiteral("lblInfo%1").arg(b),
-                          twips::rect(d.labelLeft, top + 30, d.labelWidth, 225), this);
+        QLabel* l = kit::label(this, QStringLiteral("lblInfo%1").arg(b), QString::fromLatin1(d.label),
+                               twips::rect(d.labelLeft, top + 30, d.labelWidth, 225));
         if (b == cardbox::Alias) l->setToolTip(QStringLiteral("8 chars max"));
-        auto* box = new CardBox(b, [](int left) { picinfo::txtBank_LostFocus(left); }, this);
+        // No key filter and no check on leaving: the save takes the texts as they stand.
+        auto* box = new TextBox(this);
+        box->setObjectName(QStringLiteral("txtBank%1").arg(b));
+        box->setMaxLength(picinfo::boxLimit(b));
         box->setGeometry(twips::rect(d.left, top, d.width, 270));
         m_txtBank(b) = box;
-        connect(box, &QLineEdit::textEdited, this, [this, b, box](const QString& text) {
-            // Pasted text passes the key filter too.
-            if (const QString refusal = playercard::textRefusal(b, text); !refusal.isEmpty()) {
-                box->setText(m_model.values().txtBank(b));
-                ctx().msgBox(refusal, Msg::OkOnly);
-                return;
-            }
-            picinfo::txtBank_Change(b, text);
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [b](const QString& text) { picinfo::txtBank_Change(b, text); });
     }
     // The alias and the sex stay as the tournament knows them.
     m_txtBank(cardbox::Alias)->setEnabled(false);
@@ -131,8 +119,8 @@ void PlayerInfoPanel::buildBoxes() {
     m_optSex->setGuard([] { return true; });
     m_optSex->setEnabled(false);
 
-    m_imaHelp = label(QStringLiteral("?"), QStringLiteral("imaHelp0"),
-                      twips::rect(4530, rowTop(0), 270, 270), this);
+    m_imaHelp = kit::label(this, QStringLiteral("imaHelp0"), QStringLiteral("?"),
+                           twips::rect(4530, rowTop(0), 270, 270));
     m_imaHelp->setAlignment(Qt::AlignCenter);
     m_imaHelp->setAutoFillBackground(true);
     setColour(m_imaHelp, QPalette::Window, HelpBlue);
@@ -146,10 +134,10 @@ void PlayerInfoPanel::buildBoxes() {
     connect(m_chkEmail, &CheckBox::clickEvent, this,
             [this] { picinfo::chkEmail_Click(m_chkEmail->isChecked()); });
 
-    label(QStringLiteral("Record #:"), QStringLiteral("lblInfoRecord"),
-          twips::rect(3360, rowTop(9) + 30, 720, 225), this);
-    m_lblRecord = label(QString(), QStringLiteral("lblRecord"),
-                        twips::rect(4080, rowTop(9) + 30, BoxRight - 4080, 225), this);
+    kit::label(this, QStringLiteral("lblInfoRecord"), QStringLiteral("Record #:"),
+               twips::rect(3360, rowTop(9) + 30, 720, 225));
+    m_lblRecord = kit::label(this, QStringLiteral("lblRecord"), QString(),
+                             twips::rect(4080, rowTop(9) + 30, BoxRight - 4080, 225));
 }
 
 void PlayerInfoPanel::buildButtons() {

@@ -4,13 +4,13 @@
 
 #include <QFrame>
 
-class CardBox;
 class CheckBox;
 class OptionGroup;
 class PlayerInfoModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TextBox;
 
 // The main window's player info panel picInfo, laid over the chart: one player's database
 // record in the boxes of the player card, the alias and the sex shown but not editable. It
@@ -40,7 +40,7 @@ private:
     PlayerInfoModel& m_model;
     bool m_applying = false; // the panel itself is setting its controls from the model
     QWidget* m_guard = nullptr;
-    Arr<CardBox*, 11> m_txtBank{};
+    Arr<TextBox*, 11> m_txtBank{};
     CheckBox* m_chkEmail = nullptr;
     OptionGroup* m_optSex = nullptr;
     QLabel* m_lblRecord = nullptr;

@@ -8,7 +8,9 @@
 #include "players/RandomPositions.h"
 #include "players/Registration.h"
 #include "setup/SetupOptions.h"
-#include "setup/ui/SetupWidgets.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/LabelAndFrame.h"
+#include "platform/ui/TextBox.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -19,9 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using setupui::ClickLabel;
-using setupui::TextBox;
-using setupui::label;
+using kit::label;
 
 namespace {
 QString amount(double v, const char16_t* mask) {
@@ -155,6 +155,8 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_txtED->setObjectName(QStringLiteral("txtED"));
     m_txtED->setGeometry(twips::rect(1500, 885, 700, 255));
     m_txtED->setAlignment(Qt::AlignRight);
+    m_txtED->setCommitKeys(TextBox::Enter | TextBox::Escape);
+    m_txtED->setSelectOnClick(true);
     connect(m_txtED, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setTxtED(t); });
     connect(m_txtED, &TextBox::left, this, [] { WrapBreakBought(); });
     connect(m_txtED, &TextBox::commitKeyPressed, this, [] { WrapBreakBought(); });
@@ -166,6 +168,9 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_txtPaid->setObjectName(QStringLiteral("txtPaid"));
     m_txtPaid->setGeometry(twips::rect(2950, 885, 750, 255));
     m_txtPaid->setAlignment(Qt::AlignRight);
+    m_txtPaid->setCommitKeys(TextBox::Enter | TextBox::Escape);
+    m_txtPaid->setSelectOnFocus(false);
+    m_txtPaid->setSelectOnClick(true);
     connect(m_txtPaid, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_model.setTxtPaid(t); });
     connect(m_txtPaid, &TextBox::left, this, [] { StorePaid(); });
@@ -297,7 +302,7 @@ void RegistrationPanel::focusBox(PlayersModel::Box box) {
         m_text1->selectAll();
         return;
     }
-    setupui::TextBox* target = box == PlayersModel::Box::txtPaid ? m_txtPaid
+    TextBox* target = box == PlayersModel::Box::txtPaid ? m_txtPaid
                                : box == PlayersModel::Box::txtED ? m_txtED
                                                                  : nullptr;
     if (!target) return;

@@ -11,10 +11,8 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 class QWidget;
-namespace setupui {
 class ClickLabel;
 class TextBox;
-} // namespace setupui
 
 // The middle column of the setup window, frmRegist: the registration list with its entry card
 // and totals, "Remove player from tournament-->" and "Print Player list". Its caption counts
@@ -60,20 +58,20 @@ private:
     QLabel* m_lblTC = nullptr;
     QLabel* m_lblTB = nullptr;
     QLabel* m_lblBD = nullptr;
-    setupui::ClickLabel* m_lblBC = nullptr;
-    setupui::ClickLabel* m_image3 = nullptr;
+    ClickLabel* m_lblBC = nullptr;
+    ClickLabel* m_image3 = nullptr;
     QLabel* m_noRegistration = nullptr;
     QWidget* m_frame8 = nullptr;
     QLabel* m_lblED0 = nullptr;
     QLabel* m_lblED1 = nullptr;
     QLabel* m_lblED6 = nullptr;
     QCheckBox* m_chkSeed = nullptr;
-    setupui::ClickLabel* m_imaMR = nullptr;
+    ClickLabel* m_imaMR = nullptr;
     bool m_imaMRUp = false;
     QLabel* m_lblPfee = nullptr;
-    setupui::TextBox* m_txtED = nullptr;
+    TextBox* m_txtED = nullptr;
     QLabel* m_lblTotalDue = nullptr;
-    setupui::TextBox* m_txtPaid = nullptr;
+    TextBox* m_txtPaid = nullptr;
     QLabel* m_lblOwner1 = nullptr;
     QLabel* m_lblOwner2 = nullptr;
     QTimer* m_timer5 = nullptr;

@@ -22,7 +22,12 @@
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupSections.h"
-#include "setup/ui/SetupWidgets.h"
+#include "setup/ui/FootnoteBox.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/HelpIcon.h"
+#include "platform/ui/LabelAndFrame.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/WidgetColour.h"
 #include "setup/ui/SummaryPicture.h"
 #include "web/Publishing.h"
 
@@ -34,7 +39,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-using namespace setupui;
+using kit::label;
 
 namespace {
 constexpr quint32 WindowGrey = 0x00E0E0E0;
@@ -248,6 +253,8 @@ void FrmTour::buildTextBlock() {
         box->setObjectName(QStringLiteral("txtRule%1").arg(i));
         box->setGeometry(twips::rect(3600, 6615 + 270 * (i - 1), 3885, 270));
         box->setMaxLength(60);
+        box->setCommitKeys(TextBox::Enter | TextBox::Escape);
+        box->setSelectOnFocus(false);
         connect(box, &QLineEdit::textChanged, this,
                 [this, i](const QString& t) { m_model.txtRule(i) = t; });
         connect(box, &TextBox::left, this, [i] { txtRule_LostFocus(i); });

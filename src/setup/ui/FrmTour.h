@@ -14,12 +14,10 @@ class RegistrationPanel;
 class ResourcePictures;
 class SetupSections;
 class SummaryPicture;
-namespace setupui {
 class ClickLabel;
 class FootnoteBox;
 class HelpIcon;
 class TextBox;
-} // namespace setupui
 
 // The tournament setup window. Loaded once with the main window and only hidden when it is
 // closed, it shows the setup model and writes the user's changes through it: the caption
@@ -45,13 +43,13 @@ public:
     QWidget* PicAdvise() const { return m_picAdvise; }
     QWidget* PicGuard() const { return m_picGuard; }
     QPushButton* Command4() const { return m_command4; }
-    setupui::ClickLabel* lblComment(int i) const { return m_lblComment(i); }
-    setupui::TextBox* txtRule(int i) const { return m_txtRule(i); }
-    setupui::FootnoteBox* txtPublic() const { return m_txtPublic; }
+    ClickLabel* lblComment(int i) const { return m_lblComment(i); }
+    TextBox* txtRule(int i) const { return m_txtRule(i); }
+    FootnoteBox* txtPublic() const { return m_txtPublic; }
     QLabel* imaDog() const { return m_imaDog; }
     const QTimer& Timer6() const { return m_timer6; }
     // The help icon of that index.
-    setupui::HelpIcon* imaHelp(int index) const;
+    HelpIcon* imaHelp(int index) const;
 
     // The box being edited commits: the focus goes to the parking place, and pending events
     // run twice.
@@ -76,8 +74,8 @@ private:
 
     SetupModel& m_model;
     std::unique_ptr<ResourcePictures> m_ownPictures;
-    setupui::ClickLabel* m_lblLocation = nullptr;
-    setupui::ClickLabel* m_lblWebLink = nullptr;
+    ClickLabel* m_lblLocation = nullptr;
+    ClickLabel* m_lblWebLink = nullptr;
     SetupSections* m_sections = nullptr;
     SummaryPicture* m_picLock = nullptr;
     RegistrationPanel* m_frmRegist = nullptr;
@@ -85,9 +83,9 @@ private:
     QWidget* m_picAdvise = nullptr;
     QWidget* m_picGuard = nullptr;
     QPushButton* m_command4 = nullptr;
-    Arr<setupui::ClickLabel*, 1> m_lblComment{};
-    Arr<setupui::TextBox*, 5> m_txtRule{}; // 1..5
-    setupui::FootnoteBox* m_txtPublic = nullptr;
+    Arr<ClickLabel*, 1> m_lblComment{};
+    Arr<TextBox*, 5> m_txtRule{}; // 1..5
+    FootnoteBox* m_txtPublic = nullptr;
     QLabel* m_imaDog = nullptr;
     QTimer m_timer6;
 };

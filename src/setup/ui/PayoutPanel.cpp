@@ -8,11 +8,13 @@
 #include "setup/MoneyFields.h"
 #include "setup/Purse.h"
 #include "setup/SetupWindowProcedures.h"
-#include "setup/ui/SetupWidgets.h"
+#include "platform/ui/HelpIcon.h"
+#include "platform/ui/LabelAndFrame.h"
+#include "platform/ui/WidgetColour.h"
 
 #include <QPushButton>
 
-using namespace setupui;
+using kit::label;
 
 namespace {
 const QString moneyKeys =
@@ -51,6 +53,7 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     m_txtAdded->setObjectName(QStringLiteral("txtAdded"));
     m_txtAdded->setGeometry(twips::rect(1140, 435, 975, 240));
     m_txtAdded->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
+    m_txtAdded->setSelectOnFocus(false); // selected by a click only
     m_txtAdded->setUpperLimit(9000000, QStringLiteral("Money added cannot exceed $9 millions"));
     label(this, QStringLiteral("lblTotal"), QStringLiteral("Total prize:"),
           twips::rect(60, 675, 810, 240));

@@ -12,13 +12,18 @@
 #include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
-#include "setup/ui/SetupWidgets.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/HelpIcon.h"
+#include "platform/ui/LabelAndFrame.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/WidgetColour.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace setupui;
+using kit::frame;
+using kit::label;
 
 namespace {
 const QString moneyKeys =
@@ -90,6 +95,8 @@ void SetupSections::buildSections() {
 
     m_txtOther = new TextBox(m_sections(Game));
     m_txtOther->setObjectName(QStringLiteral("txtOther"));
+    m_txtOther->setCommitKeys(TextBox::Enter | TextBox::Escape);
+    m_txtOther->setSelectOnFocus(false);
     m_txtOther->setGeometry(twips::rect(675, 465, 1065, 255));
     m_txtOther->setMaxLength(10);
     connect(m_txtOther, &QLineEdit::textChanged, this, [&f](const QString& t) { f.txtOther = t; });
@@ -115,6 +122,7 @@ void SetupSections::buildSections() {
     m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 210, 720, 240), false,
                          f.txtFee);
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
+    m_txtFee->setSelectOnFocus(false); // selected by a click only
     connect(m_txtFee, &NumberBox::committed, this, [] { WrapFee(); });
     connect(m_txtFee, &NumberBox::commitKeyPressed, this, [] { WrapFee(); });
 

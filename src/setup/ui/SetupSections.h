@@ -12,10 +12,8 @@ class OptionGroup;
 class PayoutPanel;
 class QPushButton;
 class SetupModel;
-namespace setupui {
 class ClickLabel;
 class TextBox;
-} // namespace setupui
 
 // The left column of the setup window, "Tournament setup": sections 1 to 8 (which the locked
 // summary covers), the payout table and section 9. The typed boxes write what is typed into
@@ -35,9 +33,9 @@ public:
     NumberBox* txtCurPot() const { return m_txtCurPot; }
     NumberBox* txtBreakCost() const { return m_txtBreakCost; }
     NumberBox* txtOF(int k) const { return m_txtOF(k); }
-    setupui::TextBox* txtOther() const { return m_txtOther; }
+    TextBox* txtOther() const { return m_txtOther; }
     CheckBox* chkLock() const { return m_chkLock; }
-    setupui::ClickLabel* Label9() const { return m_label9; }
+    ClickLabel* Label9() const { return m_label9; }
     OptionGroup* optWS() const { return m_optWS; }
     QPushButton* Command3() const { return m_command3; }
     OptionGroup* optType() const { return m_optType; }
@@ -81,9 +79,9 @@ private:
     NumberBox* m_txtCurPot = nullptr;
     NumberBox* m_txtBreakCost = nullptr;
     Arr<NumberBox*, 5> m_txtOF{};
-    setupui::TextBox* m_txtOther = nullptr;
+    TextBox* m_txtOther = nullptr;
     CheckBox* m_chkLock = nullptr;
-    setupui::ClickLabel* m_label9 = nullptr;
+    ClickLabel* m_label9 = nullptr;
     OptionGroup* m_optWS = nullptr;
     QPushButton* m_command3 = nullptr;
     OptionGroup* m_optType = nullptr;

@@ -4,6 +4,7 @@
 #include "context/AppContext.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/LabelAndFrame.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -26,11 +27,9 @@ const QString orange = QStringLiteral("color: #FFC080;");
 
 QLabel* label(QWidget* parent, const QString& text, QRect r, const QFont& f, const QString& style,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
+    QLabel* l = kit::label(parent, QString(), text, r, align);
     l->setFont(f);
     l->setStyleSheet(style);
-    l->setAlignment(align);
     l->setWordWrap(true);
     return l;
 }

@@ -14,7 +14,7 @@
 #include "app/ui/PoolLayout.h"
 #include "app/ui/PoolMenus.h"
 #include "app/ui/PoolToolbar.h"
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "app/ui/TournamentPanel.h"
 #include "chart/ChartTables.h"
 #include "chart/StartOfPlay.h"

@@ -1,7 +1,7 @@
 #include "app/ui/Piccalc.h"
 #include "app/FrameAnimations.h"
 #include "app/InfoTexts.h"
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "app/ui/Forms.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/Pool.h"

@@ -4,6 +4,7 @@
 #include "calcutta/ui/FrmCalcutta.h"
 #include "platform/Twips.h"
 #include "platform/ui/OptionGroup.h"
+#include "support/FocusTakingMessages.h"
 #include "support/WindowInk.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <QToolButton>
 
 namespace {
@@ -107,6 +109,46 @@ private slots:
         // The help of the wager card.
         QTest::mouseClick(w.imaHelp(3), Qt::LeftButton);
         QVERIFY(f.t.messages.texts().last().startsWith(u"Enter individual wager information"_qs));
+    }
+
+    // The buyer's name is capitalised as it is left, also when the program takes the focus
+    // from it behind a message box or while the window is inactive: it is registered so.
+    void theNameIsLeftHoweverTheFocusGoes_data() {
+        QTest::addColumn<std::function<void(FrmCalcutta&, ScriptedMessages&)>>("sold");
+        using Register = std::function<void(FrmCalcutta&, ScriptedMessages&)>;
+        QTest::newRow("by a click") << Register([](FrmCalcutta& w, ScriptedMessages&) {
+            QTest::mouseClick(w.Command6(), Qt::LeftButton);
+        });
+        QTest::newRow("behind a message box") << Register([](FrmCalcutta& w, ScriptedMessages& told) {
+            FocusTakingMessages messages(told);
+            messages.whileShown = [&w] { w.Command6()->click(); };
+            messages.show(u"A message"_qs, 0, QString());
+        });
+        QTest::newRow("while the window is inactive") << Register([](FrmCalcutta& w, ScriptedMessages&) {
+            QWidget other(&w, Qt::Window); // a window the modal manager does not block
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            w.Command6()->click();
+        });
+    }
+    void theNameIsLeftHoweverTheFocusGoes() {
+        QFETCH(std::function<void(FrmCalcutta&, ScriptedMessages&)>, sold);
+        Registered f(eight());
+        FrmCalcutta w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickItem(w.lstPLR(), 1);
+        QTRY_COMPARE(w.lblAlias()->text(), u"Now auctionning: Bob"_qs);
+        typeInto(w.txtWager(Auction::WagerBox), u"150"_qs);
+        typeInto(w.txtWager(Auction::NameBox), u"mary jones"_qs);
+        QVERIFY(w.txtWager(Auction::NameBox)->hasFocus());
+        ScriptedMessages told;
+        sold(w, told);
+        QTRY_COMPARE(w.lblAlias()->text(), u"SOLD: Bob"_qs);
+        QCOMPARE(w.txtWager(Auction::NameBox)->text(), u"Mary Jones"_qs);
+        QVERIFY(w.lstPLR()->item(1)->text().contains(u"Mary Jones"_qs));
+        QVERIFY(f.t.messages.texts().isEmpty());
     }
 
     // Closing with a pending card asks for it; a close the card's checks refuse keeps the

@@ -1,6 +1,6 @@
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "platform/ui/ResourcePictures.h"
 #include "support/TestContext.h"
 

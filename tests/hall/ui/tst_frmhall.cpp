@@ -9,7 +9,7 @@
 #include "hall/ui/HallLogoPanel.h"
 #include "hall/ui/PayoutGridEditor.h"
 #include "hall/ui/PayoutSimPanel.h"
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 #include "web/WebKeys.h"
 #include "web/ui/FrmAccess.h"
 #include "web/ui/FrmUpload.h"

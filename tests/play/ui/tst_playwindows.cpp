@@ -3,7 +3,7 @@
 #include "app/ui/Pool.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "platform/ui/ListCombo.h"
 #include "play/Tables.h"
 #include "play/ui/StatusBoardPanel.h"

@@ -1,4 +1,4 @@
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/TablesPanel.h"

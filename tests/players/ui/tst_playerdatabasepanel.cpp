@@ -7,6 +7,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "records/PlayerFile.h"
+#include "support/FocusTakingMessages.h"
 #include "support/TestContext.h"
 #include "../PlayerFiles.h"
 
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -101,6 +103,56 @@ private slots:
         QCOMPARE(c.panel->List3()->count(), 1);
         QCOMPARE(c.panel->List3()->item(0)->text(), u"Mar 5/08   120.00        1st Spring      "_qs);
         QVERIFY(c.t.messages.texts().isEmpty());
+    }
+
+    // A key a box refuses shows its message, which takes the focus and gives it back: the text
+    // typed so far stays, with the caret after it, and the box's leaving rule gets the whole.
+    void aRefusedKeyLeavesTheTyping_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("more");
+        QTest::addColumn<QString>("left"); // the box once left
+        QTest::addColumn<QString>("message");
+        const QString phone = u"Only digits are allowed for the phone's fields."_qs;
+        QTest::newRow("full name") << int(cardbox::FullName) << u"  jean--paul  o"_qs << u"'"_qs
+                                   << u"neil"_qs << u"Jean-Paul Oneil"_qs
+                                   << u"Only letters are allowed for name."_qs;
+        QTest::newRow("alias") << int(cardbox::Alias) << u"ab"_qs << u"!"_qs << u"cd"_qs
+                               << u"Abcd"_qs << u"Only letters & Digits are allowed for Alias."_qs;
+        QTest::newRow("phone day") << int(cardbox::PhoneDay) << u"555"_qs << u"x"_qs << u"-0101"_qs
+                                   << u"555-0101"_qs << phone;
+        QTest::newRow("ext") << int(cardbox::Ext) << u"12"_qs << u"a"_qs << u"3"_qs << u"123"_qs
+                             << phone;
+        QTest::newRow("evening") << int(cardbox::PhoneEvg) << u"555 01"_qs << u"."_qs << u"02"_qs
+                                 << u"555 0102"_qs << phone;
+    }
+    void aRefusedKeyLeavesTheTyping() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QFETCH(QString, more);
+        QFETCH(QString, left);
+        QFETCH(QString, message);
+        Column c;
+        FocusTakingMessages messages(c.t.messages);
+        c.t.app().messages = &messages;
+        const auto restore = qScopeGuard([&c] { c.t.app().messages = &c.t.messages; });
+        QLineEdit* e = c.panel->txtBank(box);
+        c.type(box, typed);
+        QTest::keyClicks(e, refused);
+        QCOMPARE(c.t.messages.texts(), QStringList{message});
+        QTRY_VERIFY(e->hasFocus());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(e->text(), typed);
+        QCOMPARE(e->cursorPosition(), typed.size());
+        QVERIFY(!e->hasSelectedText());
+        QTest::keyClicks(e, more);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QTRY_COMPARE(c.box(box), left);
+        QCOMPARE(c.m.cardValues().txtBank(box), left);
+        QCOMPARE(c.t.messages.texts(), QStringList{message});
     }
 
     // Image4 at the e-mail box starts the e-mail list export: the question, the file, the count.

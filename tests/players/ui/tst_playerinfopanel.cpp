@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -126,8 +127,9 @@ private slots:
         QVERIFY(!p.panel().optSex()->option(0)->isEnabled());
         QVERIFY(!p.panel().optSex()->option(1)->isEnabled());
         QTRY_VERIFY(p.box(1)->hasFocus());
-        QCOMPARE(p.box(1)->maxLength(), 25); // the card's limits
-        QCOMPARE(p.box(9)->maxLength(), 50);
+        // Every box takes more than most fields keep; the save cuts each to its field.
+        for (int b = 1; b <= 10; ++b) QCOMPARE(p.box(b)->maxLength(), 30);
+        QCOMPARE(p.box(11)->maxLength(), 150);
 
         // The keyboard goes row by row: the handicap beside the zip comes after it.
         p.box(5)->setFocus();
@@ -154,12 +156,12 @@ private slots:
     // A correction saved: the record holds it and keeps everything the panel does not edit,
     // the setup window's list line is rewritten in place, and the card follows only when it
     // shows this player.
-    void savesThroughTheCardsSave_data() {
+    void savesTheCorrection_data() {
         QTest::addColumn<int>("cardPlayer");
         QTest::newRow("the card shows him") << 3;
         QTest::newRow("the card shows another") << 6;
     }
-    void savesThroughTheCardsSave() {
+    void savesTheCorrection() {
         QFETCH(int, cardPlayer);
         InfoPlay p(cardPlayer);
         const PlayerRecord before = p.stored(3);
@@ -187,8 +189,8 @@ private slots:
         expected.PhoneDay = before.PhoneDay.text();
         expected.PhoneEvg = before.PhoneEvg.text();
         expected.Handicap = before.Handicap.text();
-        expected.FullName = u"Bob Smith"_qs; // capitalised on leaving, as the card does
-        expected.Zip = u"K1A 0B1"_qs;
+        expected.FullName = u"bob smith"_qs; // as typed: the panel changes nothing on leaving
+        expected.Zip = u"k1a 0b1"_qs;
         expected.Ext = u"12"_qs;
         expected.Note = u"Moved in May"_qs;
         expected.EmailTours = -1;
@@ -196,12 +198,12 @@ private slots:
         // What the setup window's open file reads next is the record written.
         PlayerRecord read;
         QVERIFY(playerfile::read(p.m.playerFile, 3, read));
-        QCOMPARE(read.FullName.text(), u"Bob Smith"_qs);
+        QCOMPARE(read.FullName.text(), u"bob smith"_qs);
 
-        QCOMPARE(p.m.list1.line(row).text, u"P3       0003 Bob Smith"_qs);
+        QCOMPARE(p.m.list1.line(row).text, u"P3       0003 bob smith"_qs);
         QCOMPARE(p.m.list1.line(p.m.list1.rowOfPlayer(6)).text, otherLine);
         if (cardPlayer == 3) {
-            QCOMPARE(p.m.cardValues().txtBank(cardbox::FullName), u"Bob Smith"_qs);
+            QCOMPARE(p.m.cardValues().txtBank(cardbox::FullName), u"bob smith"_qs);
             QCOMPARE(p.c().myplayer.Note.text(), u"Moved in May"_qs);
         } else {
             QCOMPARE(p.m.cardValues().txtBank(cardbox::FullName), u"Player 6"_qs);
@@ -210,50 +212,46 @@ private slots:
         QVERIFY(p.t.errors.reports.isEmpty());
     }
 
-    // The panel's boxes refuse what the card's boxes refuse, with the card's messages; a value
-    // the card's Save refuses keeps the panel open with the record untouched.
-    void refusesAsTheCardDoes_data() {
+    // The panel filters no key and checks nothing: what is typed is saved, trimmed and cut to
+    // its field, with no message.
+    void savesWhatIsTyped_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("stored"); // the field saved; empty: nothing written
-        QTest::addColumn<QStringList>("told"); // typing, leaving the box and saving
-        const QString name = u"Only letters are allowed for name."_qs;
-        const QString phone = u"Only digits are allowed for the phone's fields."_qs;
-        const QString email = u"Wrong e-mail format.(Usage; user@example.com with no space)"_qs;
-        QTest::newRow("a digit in the name") << 1 << u"Bo2b"_qs << u"Bob"_qs << QStringList{name};
+        QTest::addColumn<std::function<QString(const PlayerRecord&)>>("field");
+        QTest::addColumn<QString>("stored");
+        using Field = std::function<QString(const PlayerRecord&)>;
+        const Field name = [](const PlayerRecord& r) { return r.FullName.text(); };
+        QTest::newRow("a digit and a quote in the name")
+            << 1 << u"Bo2b o'neil"_qs << name << u"Bo2b o'neil"_qs;
         QTest::newRow("a letter in a phone")
-            << 6 << u"555x-1"_qs << u"555-1"_qs << QStringList{phone};
-        QTest::newRow("a name longer than the field")
-            << 1 << u"abcdefghijklmnopqrstuvwxyzab"_qs << u"Abcdefghijklmnopqrstuvwxy"_qs
-            << QStringList{};
-        // Left by the button: refused on leaving, then by the save.
-        QTest::newRow("a bad e-mail") << 9 << u"bob@.com"_qs << QString()
-                                      << QStringList{email, email};
+            << 6 << u"555x-1"_qs << Field([](const PlayerRecord& r) { return r.PhoneDay.text(); })
+            << u"555x-1"_qs;
+        QTest::newRow("a name of 30, its first 25 kept")
+            << 1 << u"abcdefghijklmnopqrstuvwxyz0123456789"_qs << name
+            << u"abcdefghijklmnopqrstuvwxy"_qs;
+        QTest::newRow("a bad e-mail")
+            << 9 << u"bob@.com"_qs << Field([](const PlayerRecord& r) { return r.Email.text(); })
+            << u"bob@.com"_qs;
+        QTest::newRow("a note of 150, its first 65 kept")
+            << 11 << QString(160, u'n') << Field([](const PlayerRecord& r) { return r.Note.text(); })
+            << QString(65, u'n');
     }
-    void refusesAsTheCardDoes() {
+    void savesWhatIsTyped() {
         QFETCH(int, box);
         QFETCH(QString, typed);
+        QFETCH(std::function<QString(const PlayerRecord&)>, field);
         QFETCH(QString, stored);
-        QFETCH(QStringList, told);
         InfoPlay p;
-        const QByteArray before = readAll(p.path);
         p.viewInfo(u"P4"_qs);
         QTRY_VERIFY(p.panel().isVisible());
         p.type(box, typed);
+        QCOMPARE(p.box(box)->text(), typed.left(p.box(box)->maxLength()));
         p.panel().cmdSaveInfo()->click();
-        QCOMPARE(p.t.messages.texts(), told);
-        if (!stored.isEmpty()) {
-            QVERIFY(p.panel().isHidden());
-            const PlayerRecord r = p.stored(4);
-            QCOMPARE(box == 1 ? r.FullName.text() : r.PhoneDay.text(), stored);
-            QCOMPARE(r.Alias.text(), u"P4"_qs);
-        } else {
-            QCOMPARE(readAll(p.path), before);
-            QVERIFY(p.panel().isVisible());
-            QCOMPARE(p.panel().lblRecord()->text(), u"4"_qs);
-            QCOMPARE(p.box(box)->text(), typed);
-            QTRY_VERIFY(p.box(box)->hasFocus());
-        }
+        QVERIFY(p.t.messages.texts().isEmpty());
+        QVERIFY(p.panel().isHidden());
+        const PlayerRecord r = p.stored(4);
+        QCOMPARE(field(r), stored);
+        QCOMPARE(r.Alias.text(), u"P4"_qs);
         QVERIFY(p.t.errors.reports.isEmpty());
     }
 

@@ -15,7 +15,10 @@
 #include "setup/ui/FrmTour.h"
 #include "setup/ui/PayoutPanel.h"
 #include "setup/ui/SetupSections.h"
-#include "setup/ui/SetupWidgets.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/HelpIcon.h"
+#include "platform/ui/TextBox.h"
+#include "setup/ui/FootnoteBox.h"
 #include "setup/ui/SummaryPicture.h"
 #include "support/TestContext.h"
 #include "support/WindowInk.h"
@@ -200,6 +203,46 @@ private slots:
             ink = ink || shot.pixelColor(x, y).lightness() < 128;
         QVERIFY(ink);
         QCOMPARE(shot.pixelColor(shot.width() - 3, y), QColor(Qt::white));
+    }
+
+    // The entry fee and the money added select their whole text when clicked, the other money
+    // and race boxes also when the focus comes to them; the highlight lines neither.
+    void selectsAsEachBoxDoes_data() {
+        QTest::addColumn<BoxOf>("box");
+        QTest::addColumn<bool>("onFocus");
+        QTest::addColumn<bool>("onClick");
+        QTest::newRow("fee") << BoxOf([](const Window& w) { return w.fee(); }) << false << true;
+        QTest::newRow("money added")
+            << BoxOf([](const Window& w) { return w.s()->payout()->txtAdded(); }) << false << true;
+        QTest::newRow("prize %")
+            << BoxOf([](const Window& w) { return w.s()->payout()->txtPprize(); }) << true << true;
+        QTest::newRow("race") << BoxOf([](const Window& w) { return w.s()->txtOF(2); }) << true
+                              << true;
+        QTest::newRow("starting pot")
+            << BoxOf([](const Window& w) { return w.s()->txtCurPot(); }) << true << true;
+        QTest::newRow("highlight line")
+            << BoxOf([](const Window& w) { return w.w->txtRule(1); }) << false << false;
+    }
+    void selectsAsEachBoxDoes() {
+        QFETCH(BoxOf, box);
+        QFETCH(bool, onFocus);
+        QFETCH(bool, onClick);
+        Window w;
+        w.f.optBreak.selected = 0; // the break pool's boxes are open
+        w.f.changed();
+        QVERIFY(w.up());
+        auto* b = qobject_cast<QLineEdit*>(box(w));
+        QVERIFY(b && b->isEnabled());
+        w.type(b, u"12"_qs);
+        QTRY_VERIFY(!b->hasFocus());
+        QVERIFY(!b->text().isEmpty());
+        b->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(b->hasSelectedText(), onFocus);
+        b->deselect();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(b->hasSelectedText(), onClick);
     }
 
     // Each box refuses what its filter refuses, with its message, and commits when left.

@@ -1,4 +1,4 @@
-#include "play/ui/ChartActions.h"
+#include "app/ui/ChartActions.h"
 
 #include "chart/ui/ChartPicture.h"
 #include "play/PopMenu.h"

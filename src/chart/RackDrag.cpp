@@ -1,4 +1,4 @@
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 
 #include "chart/ChartGeometry.h"
 

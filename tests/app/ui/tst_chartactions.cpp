@@ -1,10 +1,10 @@
-#include "../PlayFixture.h"
+#include "play/PlayFixture.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
-#include "chart/ui/RackDrag.h"
+#include "chart/RackDrag.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/Tables.h"
-#include "play/ui/ChartActions.h"
+#include "app/ui/ChartActions.h"
 
 #include <QApplication>
 #include <QDrag>

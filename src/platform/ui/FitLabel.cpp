@@ -1,4 +1,4 @@
-#include "app/ui/FitLabel.h"
+#include "platform/ui/FitLabel.h"
 
 #include "platform/FittedFont.h"
 
