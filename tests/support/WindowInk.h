@@ -553,14 +553,14 @@ inline QRegion frameLines(QGroupBox* g) {
 }
 
 // Visible labels inside a frame whose text touches the frame's border lines, as "frame:
-// name: text": a text needs a pixel clear of the line.
+// name: text": a text keeps two pixels clear of the line.
 inline QStringList onFrameLines(QWidget* window) {
     QStringList found;
     for (QWidget* w : shownWidgets(window)) {
         auto* g = qobject_cast<QGroupBox*>(w);
         if (!g) continue;
         QRegion lines;
-        for (const QRect& r : frameLines(g)) lines += r.adjusted(-1, -1, 1, 1);
+        for (const QRect& r : frameLines(g)) lines += r.adjusted(-2, -2, 2, 2);
         for (QLabel* l : g->findChildren<QLabel*>()) {
             if (!l->isVisibleTo(g) || l->text().trimmed().isEmpty()) continue;
             if (lines.intersects(textInk(l).translated(l->mapTo(g, QPoint(0, 0)))))
