@@ -9,6 +9,7 @@
 #include "app/ui/MyMsgbox.h"
 #include "app/ui/Piccalc.h"
 #include "app/ui/Pool.h"
+#include "app/ui/PoolLayout.h"
 #include "app/ui/PoolToolbar.h"
 #include "app/ui/StartupSequence.h"
 #include "chart/ChartGeometry.h"
@@ -234,6 +235,7 @@ private slots:
         QCOMPARE(bool(flags & Qt::MSWindowsFixedSizeDialogHint), controlBox);
 #ifdef MAROVEX_HAVE_XCB
         if (QGuiApplication::platformName() != u"xcb"_qs) return;
+        if (w == &forms.pool()) applyPoolLayout(forms.pool(), startup::Layout::Wide);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         enum : quint32 { Functions = 1, Decorations = 2 };
