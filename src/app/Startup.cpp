@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "platform/Format.h"
+#include "platform/Twips.h"
 
 namespace startup {
 
@@ -8,6 +9,14 @@ Layout layoutFor(int screenWidthPx) {
     if (screenWidthPx < 800) return Layout::TooNarrow;
     if (screenWidthPx < 1024) return Layout::Compact;
     return Layout::Wide;
+}
+
+Layout layoutFor(int screenWidthPx, int availableWidthPx, int availableHeightPx) {
+    const Layout byWidth = layoutFor(screenWidthPx);
+    if (byWidth != Layout::Wide) return byWidth;
+    const bool holdsWide = twips::fromPx(availableWidthPx) >= WideWindowWidth &&
+                           twips::fromPx(availableHeightPx) >= WideWindowHeight;
+    return holdsWide ? Layout::Wide : Layout::Compact;
 }
 
 int screenWidthPixels(int screenWidthTwips, int twipsPerPixel) {

@@ -14,6 +14,12 @@ enum class Layout { TooNarrow, Compact, Wide };
 // Below 800 pixels the program cannot run; below 1024 it uses the compact layout. Only the
 // width counts.
 Layout layoutFor(int screenWidthPx);
+// The same, and the compact layout too when the screen's area left for windows (less the
+// taskbar, in the pixels windows are laid out in) cannot hold the wide window whole.
+Layout layoutFor(int screenWidthPx, int availableWidthPx, int availableHeightPx);
+// The wide layout's window, title bar and borders included, in twips.
+inline constexpr int WideWindowWidth = 15360;
+inline constexpr int WideWindowHeight = 11010;
 // Whole twips across divided by whole twips per pixel.
 int screenWidthPixels(int screenWidthTwips, int twipsPerPixel);
 

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QSize>
 #include <QTest>
 
 using startup::Layout;
@@ -21,6 +22,31 @@ private slots:
         QFETCH(int, width);
         QFETCH(Layout, layout);
         QCOMPARE(startup::layoutFor(width), layout);
+    }
+
+    // The wide window must fit whole in the area the screen leaves for windows; a screen too
+    // short for it (or too short once its taskbar or a larger text scale takes its share) gets
+    // the compact layout, whatever its width. A screen below 800 pixels still ends the program.
+    void layoutByAvailableArea_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<Layout>("layout");
+        QTest::newRow("1024 x 768, no taskbar") << 1024 << QSize(1024, 768) << Layout::Wide;
+        QTest::newRow("exactly the wide window") << 1024 << QSize(1024, 734) << Layout::Wide;
+        QTest::newRow("a pixel short") << 1024 << QSize(1024, 733) << Layout::Compact;
+        QTest::newRow("1280 x 720") << 1280 << QSize(1280, 720) << Layout::Compact;
+        QTest::newRow("1366 x 768 with a taskbar") << 1366 << QSize(1366, 728) << Layout::Compact;
+        QTest::newRow("1366 x 768 at 125 %") << 1093 << QSize(1093, 582) << Layout::Compact;
+        QTest::newRow("1920 x 1080 with a taskbar") << 1920 << QSize(1920, 1040) << Layout::Wide;
+        QTest::newRow("taskbar at the side") << 1100 << QSize(1000, 900) << Layout::Compact;
+        QTest::newRow("narrow and tall") << 900 << QSize(900, 1400) << Layout::Compact;
+        QTest::newRow("too narrow") << 799 << QSize(799, 1400) << Layout::TooNarrow;
+    }
+    void layoutByAvailableArea() {
+        QFETCH(int, width);
+        QFETCH(QSize, available);
+        QFETCH(Layout, layout);
+        QCOMPARE(startup::layoutFor(width, available.width(), available.height()), layout);
     }
 
     // Whole twips over whole twips per pixel: a width that is not a whole number of pixels

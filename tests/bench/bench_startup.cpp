@@ -60,6 +60,7 @@ int programChild(int argc, char** argv, const QString& folder) {
     StartupSequence::Options options;
     options.splashWait = [](qint64) {};
     options.screenWidthPixels = [] { return 1024; };
+    options.availableArea = [] { return QSize(1024, 768); };
     return Main(argc, argv, std::move(options),
                 [](StartupSequence& started) { return reportShown(waitShown(started.pool())); },
                 folder);

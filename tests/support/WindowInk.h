@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "platform/ui/FontFaces.h"
@@ -460,9 +462,140 @@ inline QStringList outsideTheDesignFaces(QWidget* window) {
     return found;
 }
 
+// Word-wrapped labels whose lines break inside a word (a web address parted after its "//")
+// or leave a line of nothing but punctuation (a question mark on its own), as "name: text".
+// The label's text is laid out in its room as the label lays it out.
+inline QStringList badBreaks(QWidget* window) {
+    QStringList bad;
+    for (QWidget* w : shownWidgets(window)) {
+        auto* l = qobject_cast<QLabel*>(w);
+        if (!l || !l->wordWrap() || l->text().trimmed().isEmpty()) continue;
+        if (l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            continue;
+        const int width = textBox(l).width() - 2 * l->margin() - std::max(l->indent(), 0);
+        QTextOption option(l->alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        bool broken = false;
+        for (const QString& paragraph : l->text().split(u'\n')) {
+            QTextLayout layout(paragraph, l->font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(width);
+            layout.endLayout();
+            for (int i = 1; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                const int start = line.textStart();
+                const QString shown = paragraph.mid(start, line.textLength()).trimmed();
+                const bool punctuationOnly =
+                    !shown.isEmpty() && std::all_of(shown.begin(), shown.end(), [](QChar c) {
+                        return c.isPunct() || c.isSymbol() || c.isSpace();
+                    });
+                if (!paragraph.at(start - 1).isSpace() || punctuationOnly) broken = true;
+            }
+        }
+        if (broken) bad << nameOf(l) + u": "_qs + l->text();
+    }
+    return bad;
+}
+
+// The controls a user types in, chooses from or presses.
+inline bool isControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// Whether `w` lies on a picture that scrolls: an ancestor larger than the room its parent
+// gives it.
+inline bool onScrollingPicture(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (p->parentWidget() && !p->parentWidget()->rect().contains(p->geometry())) return true;
+    return false;
+}
+
+// Visible controls that their frame or the window's edge cuts, as "name": part of the
+// control's box lies outside its parents or outside the window's area.
+inline QStringList cutBoxes(QWidget* window) {
+    QStringList cut;
+    for (QWidget* w : shownWidgets(window)) {
+        if (!isControl(w) || qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
+            onScrollingPicture(w, window))
+            continue;
+        // The inner parts of a control (a list's edit field, a spin box's buttons) are its own.
+        bool inner = false;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            inner = inner || isControl(p);
+        if (inner) continue;
+        const QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (visiblePart(w, window) != QRegion(box) || !clientArea(window).contains(box))
+            cut << nameOf(w);
+    }
+    return cut;
+}
+
+// The pixels of a frame's border lines, in the frame's coordinates: what it paints, without
+// its children and with a blank title, that differs from its middle.
+inline QRegion frameLines(QGroupBox* g) {
+    const QString title = g->title();
+    g->setTitle(QStringLiteral(" "));
+    QImage image(g->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    g->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    g->setTitle(title);
+    const QRgb middle = image.pixel(image.width() / 2, image.height() / 2);
+    QRegion lines;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != middle) lines += QRect(x, y, 1, 1);
+    return lines;
+}
+
+// Visible labels inside a frame whose text touches the frame's border lines, as "frame:
+// name: text": a text keeps two pixels clear of the line.
+inline QStringList onFrameLines(QWidget* window) {
+    QStringList found;
+    for (QWidget* w : shownWidgets(window)) {
+        auto* g = qobject_cast<QGroupBox*>(w);
+        if (!g) continue;
+        QRegion lines;
+        for (const QRect& r : frameLines(g)) lines += r.adjusted(-2, -2, 2, 2);
+        for (QLabel* l : g->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(g) || l->text().trimmed().isEmpty()) continue;
+            if (lines.intersects(textInk(l).translated(l->mapTo(g, QPoint(0, 0)))))
+                found << nameOf(g) + u": "_qs + nameOf(l) + u": "_qs + l->text();
+        }
+    }
+    return found;
+}
+
+// Visible boxes without a frame that touch another such box of the same colour: the two show
+// as one block with no line between them. As "name and name".
+inline QStringList mergedBoxes(QWidget* window) {
+    QStringList found;
+    QList<QLineEdit*> bare;
+    for (QWidget* w : shownWidgets(window))
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->hasFrame()) bare << e;
+    for (qsizetype i = 0; i < bare.size(); ++i)
+        for (qsizetype j = i + 1; j < bare.size(); ++j) {
+            const QRect a(bare[i]->mapTo(window, QPoint(0, 0)), bare[i]->size());
+            const QRect b(bare[j]->mapTo(window, QPoint(0, 0)), bare[j]->size());
+            const bool touch = a.adjusted(0, 0, 1, 1).intersects(b) ||
+                               b.adjusted(0, 0, 1, 1).intersects(a);
+            if (touch && bare[i]->palette().color(QPalette::Base) ==
+                             bare[j]->palette().color(QPalette::Base))
+                found << nameOf(bare[i]) + u" and "_qs + nameOf(bare[j]);
+        }
+    return found;
+}
+
 // Everything that keeps `window` from showing its texts whole at the design faces, each line
-// saying what: "cut" (a label, button, box, list or frame title), "open list", "covered" (a
-// visible control under one painted later) and "face". `panels` as for coveredControls.
+// saying what: "cut" (a label, button, box, list or frame title, or a control cut by its frame
+// or the window's edge), "open list", "covered" (a visible control under one painted later),
+// "face", "wrap" (a line broken inside a word or left with punctuation alone), "edge" (a
+// text on a frame's line) and "merged" (frameless boxes with no line between them). `panels`
+// as for coveredControls.
 inline QStringList misfits(QWidget* window, const QList<QWidget*>& panels = {}) {
     QStringList all;
     for (const QString& s : cutTexts(window)) all << u"cut "_qs + s;
@@ -470,6 +603,10 @@ inline QStringList misfits(QWidget* window, const QList<QWidget*>& panels = {}) 
     for (const QString& s : cutOpenLists(window)) all << u"open list "_qs + s;
     for (const QString& s : coveredControls(window, panels)) all << u"covered "_qs + s;
     for (const QString& s : outsideTheDesignFaces(window)) all << u"face "_qs + s;
+    for (const QString& s : cutBoxes(window)) all << u"cut "_qs + s;
+    for (const QString& s : badBreaks(window)) all << u"wrap "_qs + s;
+    for (const QString& s : onFrameLines(window)) all << u"edge "_qs + s;
+    for (const QString& s : mergedBoxes(window)) all << u"merged "_qs + s;
     return all;
 }
 

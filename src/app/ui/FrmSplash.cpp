@@ -5,12 +5,15 @@
 #include "platform/ui/ResourcePictures.h"
 #include "platform/ui/FontFaces.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 QPoint placeOnScreen(const QSize& windowSize) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -60,6 +63,17 @@ void FrmSplash::showModal() {
     activateWindow();
     setFocus();
     loop.exec();
+}
+
+void FrmSplash::showPainted() {
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    repaint();
+    // What was painted goes to the screen now, not at the next turn of the event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void FrmSplash::mnuATovik_Click(QWidget* owner) {

@@ -16,6 +16,10 @@ public:
     static void mnuATovik_Click(QWidget* owner = nullptr);
     // Shows the About box modally; returns when it has closed.
     void showModal();
+    // Shows the window and paints it before returning, for a caller that then works without
+    // handling window events: the screen is waited for (a second at most) until it shows the
+    // window, so the painting reaches it.
+    void showPainted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,4 +1,5 @@
 #include "app/ui/Pool.h"
+#include "platform/ui/TabOrder.h"
 
 #include "context/AppContext.h"
 #include "app/FrameCommands.h"
@@ -129,6 +130,7 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
         if (ctx().players.info.visible()) cmdCloseInfo_Click();
     });
     m_info->raise();
+    taborder::followScreen(this);
     qApp->installEventFilter(this);
 }
 

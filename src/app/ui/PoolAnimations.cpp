@@ -262,11 +262,13 @@ void PoolAnimations::wireInfoBoxes() {
         for (int i : {2, 3}) addInfoBox(sim->imaHelp(i), [i] { return info::imaHelp(i); });
     if (PlayerInfoPanel* panel = m_pool.picInfo())
         addInfoBox(panel->imaHelp(), [] { return info::imaHelp(0); });
-    if (TablesPanel* tables = m_pool.tablesPanel())
+    if (TablesPanel* tables = m_pool.tablesPanel()) {
+        addInfoBox(tables->imaHelp(), [] { return info::imaHelp(1); });
         for (int t = 0; t <= 31; ++t) {
             addInfoBox(tables->lblOF(t), [t] { return info::lblOF(ctx().play.tables.race(t)); });
             addInfoBox(tables->lblTimer(t), info::lblTimer);
         }
+    }
 }
 
 bool PoolAnimations::eventFilter(QObject* watched, QEvent* event) {

@@ -38,7 +38,7 @@ void applyPoolLayout(Pool& pool, startup::Layout layout) {
     // The window's sizes are its outer sizes, title bar and borders included.
     if (layout == startup::Layout::Wide) {
         if (imaTool8) imaTool8->hide();
-        pool.setOuterSize(twips::size(15360, 11010));
+        pool.setOuterSize(twips::size(startup::WideWindowWidth, startup::WideWindowHeight));
         setHeight(picSc, 10695);
         setLeft(cap, 11400);
         ctx().app.tablesShown = true;

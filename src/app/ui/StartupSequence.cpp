@@ -66,7 +66,7 @@ bool StartupSequence::run() {
     AppContext& c = ctx();
     // 1-3: the splash (not modal, its button hidden), no click sounds, the start time.
     m_splash = new FrmSplash;
-    m_splash->show();
+    m_splash->showPainted();
     c.noClickSound = true;
     const qint64 startSeconds = startup::roundedSeconds(steadyMs());
 
@@ -110,7 +110,14 @@ bool StartupSequence::run() {
         m_globals.screenW = startup::screenWidthPixels(twips::fromPx(widthPx), twips::PerPixel);
     }
     if (ChartView* picSc = main.chartView()) picSc->move(0, twips::toPx(300));
-    const startup::Layout layout = startup::layoutFor(m_globals.screenW);
+    QSize available;
+    if (m_options.availableArea) {
+        available = m_options.availableArea();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        available = screen->availableGeometry().size();
+    }
+    const startup::Layout layout =
+        startup::layoutFor(m_globals.screenW, available.width(), available.height());
     if (layout == startup::Layout::TooNarrow) {
         c.msgBox(startup::TooNarrowMessage, Msg::OkOnly, u"Marovex"_qs);
         c.programEnd->endNow();

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
         // the steady clock (startup::roundedSeconds). Empty: the real busy wait.
         std::function<void(qint64)> splashWait;
         std::function<int()> screenWidthPixels; // empty: the primary screen's
+        // The screen's area left for windows, less the taskbar; empty: the primary screen's.
+        std::function<QSize()> availableArea;
         int localeId = -1;                      // the welcome flag's; -1 the system's
     };
 

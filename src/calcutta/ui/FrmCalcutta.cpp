@@ -1,4 +1,5 @@
 #include "calcutta/ui/FrmCalcutta.h"
+#include "platform/ui/TabOrder.h"
 
 #include "context/AppContext.h"
 #include "calcutta/ui/CalcuttaControls.h"
@@ -49,6 +50,7 @@ FrmCalcutta::FrmCalcutta(QWidget* parent)
                   " background-color: #9ebbc5; }"_qs);
     m_auction.setTable(this);
     build();
+    taborder::followScreen(this);
     connect(&m_auction, &Auction::changed, this, &FrmCalcutta::refresh);
     connect(&m_auction, &Auction::focusRequested, this, &FrmCalcutta::focusTarget);
     connect(&m_auction, &Auction::closeRequested, this, [this] {

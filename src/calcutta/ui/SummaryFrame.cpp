@@ -77,15 +77,17 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
     m_lblNoPrize->hide();
     const std::array<QString, 8> ranks{u"1st-"_qs, u"2nd-"_qs, u"3rd-"_qs, u"4th-"_qs,
                                        u"5th-"_qs, u"6th-"_qs, u"7th-"_qs, u"8th-"_qs};
-    // Places 1 to 4 on the left, 5 to 8 on the right: rank, amount and percentage.
+    // Places 1 to 4 on the left, 5 to 8 on the right: rank, amount and percentage, the last
+    // row clear of the frame's bottom line.
+    constexpr int RankRow = 165;
     for (int r = 0; r < 8; ++r) {
         const int left = 90 + (r / 4) * 1755;
-        const int top = 2325 + (r % 4) * 180;
-        fittedLabel(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 330, 180));
-        QLabel* amount = fittedLabel(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 330, top, 720, 180));
+        const int top = 2325 + (r % 4) * RankRow;
+        fittedLabel(f, u"lblRank%1"_qs.arg(r), ranks.at(size_t(r)), twips::rect(left, top, 330, RankRow));
+        QLabel* amount = fittedLabel(f, u"txtDcent%1"_qs.arg(r), QString(), twips::rect(left + 330, top, 720, RankRow));
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_txtDcent.at(size_t(r)) = amount;
-        QLabel* pct = fittedLabel(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1080, top, 570, 180));
+        QLabel* pct = fittedLabel(f, u"lblDcent%1"_qs.arg(r), QString(), twips::rect(left + 1080, top, 570, RankRow));
         pct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_lblDcent.at(size_t(r)) = pct;
     }

@@ -22,10 +22,14 @@ using namespace chartgeo;
 
 ChartPicture::ChartPicture(QWidget* parent)
     : QWidget(parent)
-    , m_image(twips::size(PictureWidth, PictureHeight))
     , m_numberFont(fontfaces::font(fontfaces::Face::Terminal, 6, true)) {
     setObjectName(QStringLiteral("PicMain"));
     setGeometry(twips::rect(0, 0, PictureWidth, PictureHeight));
+    // Drawn once and kept: at the screen's own pixel density, so that lines and numbers stay
+    // sharp on a scaled screen.
+    const qreal density = devicePixelRatioF();
+    m_image = QPixmap(twips::size(PictureWidth, PictureHeight) * density);
+    m_image.setDevicePixelRatio(density);
     m_image.fill(Qt::black);
     // The image covers every pixel, so nothing underneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,7 +42,8 @@ QString ChartPicture::rackToolTip() {
 
 void ChartPicture::setBackground(const QPixmap& picture) {
     // A whole, opaque background becomes the image; anything else is drawn onto it.
-    if (picture.size() == m_image.size() && !picture.hasAlphaChannel())
+    if (picture.size() == m_image.size() &&
+        picture.devicePixelRatio() == m_image.devicePixelRatio() && !picture.hasAlphaChannel())
         m_image = picture;
     else
         QPainter(&m_image).drawPixmap(0, 0, picture);
@@ -137,9 +142,14 @@ int ChartPicture::positionAt(QPoint at) const {
 void ChartPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     QPainter p(this);
-    p.drawPixmap(area, m_image, area);
+    const QRect drawn(QPoint(0, 0), m_image.deviceIndependentSize().toSize());
+    const QRect part = area & drawn;
+    const qreal density = m_image.devicePixelRatio();
+    p.drawPixmap(QRectF(part), m_image,
+                 QRectF(part.x() * density, part.y() * density, part.width() * density,
+                        part.height() * density));
     // Widened beyond its image (the compact layout), the picture shows its black there.
-    for (const QRect& beyond : QRegion(area).subtracted(m_image.rect()))
+    for (const QRect& beyond : QRegion(area).subtracted(drawn))
         p.fillRect(beyond, Qt::black);
     p.setFont(m_numberFont);
     p.setPen(Qt::black);

@@ -14,6 +14,8 @@
 #include "platform/ErrorGuard.h"
 #include "platform/WindowService.h"
 #include "platform/Twips.h"
+#include "platform/ui/WindowLook.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/LabelAndFrame.h"
@@ -103,13 +105,13 @@ FrmHall::FrmHall(HallModel& hall, QWidget* parent)
     setObjectName(u"frmHall"_qs);
     setWindowTitle(u"Marovex / Local Pool Hall Setup & Tournament defaults"_qs);
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(windowlook::FixedDialog);
     setFixedSize(twips::size(WidthTwips, HeightTwips));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, Back);
     setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25));
     build();
+    taborder::followScreen(this);
     Form_Load();
 }
 
@@ -313,7 +315,8 @@ void FrmHall::build() {
         auto* box = new QLineEdit(features);
         box->setObjectName(u"txtADD%1"_qs.arg(i));
         box->setMaxLength(60);
-        box->setGeometry(twips::rect(90, 180 + i * 195, 4590, 195));
+        // A pixel of the frame's grey between two lines keeps them apart.
+        box->setGeometry(twips::rect(90, 180 + i * 195, 4590, 180));
         box->setFrame(false);
         m_txtADD(i) = box;
     }

@@ -104,6 +104,20 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
                                         cmbTimeAPlace.height()));
     connect(m_cmbTimeA, &ListCombo::click, this, &TablesPanel::cmbTimeA_Click);
+    // Its caption above it, and beside the caption the help icon that explains the clocks.
+    m_gameTime = new QLabel(QStringLiteral("Game time"), this);
+    m_gameTime->setObjectName(QStringLiteral("lblGameTime"));
+    m_gameTime->setGeometry(twips::rect(cmbTimeAPlace.x(), 7080, 840, 225));
+    m_gameTime->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
+    setColour(m_gameTime, QPalette::WindowText, NumberOn);
+    m_imaHelp = new QLabel(QStringLiteral("?"), this);
+    m_imaHelp->setObjectName(QStringLiteral("imaHelp1"));
+    m_imaHelp->setGeometry(twips::rect(cmbTimeAPlace.x() + 840, 7050, 300, 285));
+    m_imaHelp->setAlignment(Qt::AlignCenter);
+    m_imaHelp->setAutoFillBackground(true);
+    setColour(m_imaHelp, QPalette::Window, 0x00C08000);
+    setColour(m_imaHelp, QPalette::WindowText, 0x00FFFFFF);
+    m_imaHelp->setFont(fontfaces::font(Face::MSSansSerif, 8.25, true));
     connect(&ctx().play.tables, &TableModel::minutesListChanged, this, &TablesPanel::showMinutes);
 
     connect(&ctx().play.tables, &TableModel::tableChanged, this,

@@ -33,6 +33,8 @@ public:
     QLabel* lblP1(int t) const { return m_tables(t).lblP1; }
     QLabel* lblP2(int t) const { return m_tables(t).lblP2; }
     ListCombo* cmbTimeA() const { return m_cmbTimeA; }
+    QLabel* lblGameTime() const { return m_gameTime; } // "Game time", over cmbTimeA
+    QLabel* imaHelp() const { return m_imaHelp; }      // imaHelp(1), beside the caption
     int tablePicture(int t) const { return m_tables(t).picture; } // resource number shown
     // The table at `at`, in the panel's pixels, on its picture or its number: 1..32 (the
     // table's index + 1, the number it shows), or 0 for none.
@@ -90,6 +92,8 @@ private:
     QFont m_numberFont;
     Arr<Table, 31> m_tables;
     ListCombo* m_cmbTimeA = nullptr;
+    QLabel* m_gameTime = nullptr;
+    QLabel* m_imaHelp = nullptr;
     QTimer* m_timer5 = nullptr;
     int m_pressedTable = 0; // the table the left button went down on
 };

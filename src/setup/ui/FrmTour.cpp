@@ -9,6 +9,7 @@
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ResourcePictures.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/WindowLook.h"
 #include "players/BreakPool.h"
 #include "players/Draw.h"
@@ -168,6 +169,7 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
 
     Form_Load();
     showModel();
+    taborder::followScreen(this);
 }
 
 FrmTour::~FrmTour() = default;

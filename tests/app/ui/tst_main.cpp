@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     StartupSequence::Options options;
     options.splashWait = [](qint64) {};
     options.screenWidthPixels = [] { return 1024; };
+    options.availableArea = [] { return QSize(1024, 768); };
     options.localeId = 2057;
     return Main(
         argc, argv, std::move(options),

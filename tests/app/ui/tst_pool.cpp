@@ -15,6 +15,8 @@
 #include "support/ScriptedShell.h"
 #include "platform/Twips.h"
 #include "play/ui/SimulatorPanel.h"
+#include "platform/ui/ListCombo.h"
+#include "play/ui/TablesPanel.h"
 #include "support/TestContext.h"
 
 #include <QDialog>
@@ -212,6 +214,8 @@ private slots:
             {pool.Picture2(), QPoint(pool.Picture2()->width() - 3, pool.Picture2()->height() - 3),
              info::Picture2()},
             {pool.Picture1(), pool.Picture1()->rect().center(), info::Picture1()},
+            {pool.tablesPanel()->imaHelp(), pool.tablesPanel()->imaHelp()->rect().center(),
+             info::imaHelp(1)},
         };
         for (const auto& b : boxes) {
             t.messages.clear();
@@ -219,6 +223,16 @@ private slots:
             QTest::mouseClick(b.control, Qt::LeftButton, {}, b.at);
             QCOMPARE(t.messages.texts(), QStringList{b.text});
         }
+        // The minutes list under the tables has its caption above it, the help icon beside
+        // the caption.
+        const TablesPanel* tables = pool.tablesPanel();
+        const QLabel* caption = tables->lblGameTime();
+        QCOMPARE(caption->text(), u"Game time"_qs);
+        QVERIFY(caption->isVisibleTo(&pool));
+        QVERIFY(caption->geometry().bottom() < tables->cmbTimeA()->geometry().top());
+        QCOMPARE(caption->x(), tables->cmbTimeA()->x());
+        QCOMPARE(tables->imaHelp()->x(), caption->geometry().right() + 1);
+        QVERIFY(tables->imaHelp()->geometry().bottom() < tables->cmbTimeA()->geometry().top());
     }
 
     // A closed tournament shows its champion on the turning trophy's panel.

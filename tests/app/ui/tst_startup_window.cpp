@@ -16,6 +16,7 @@
 #include "support/ScriptedProgramEnd.h"
 #include "support/ScriptedShell.h"
 #include "platform/Twips.h"
+#include "platform/ui/ResourcePictures.h"
 #include "play/ui/TablesPanel.h"
 #include "records/HallCommands.h"
 #include "support/NamedPipe.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -50,7 +52,7 @@ void watchTourSetups(QObject* owner) {
 // One start of the program in its own program folder, with the splash wait, the screen and the
 // tournament setup window replaced.
 struct Start {
-    explicit Start(int screenWidth = 1024) {
+    explicit Start(int screenWidth = 1024, QSize available = {}) {
         t.app().programEnd = &end;
         t.app().shell = &shell;
         folder = t.dir() + u"/prog"_qs;
@@ -58,6 +60,8 @@ struct Start {
         t.app().setAppPath(folder);
         options.splashWait = [this](qint64) { ++waits; };
         options.screenWidthPixels = [screenWidth] { return screenWidth; };
+        if (available.isEmpty()) available = QSize(screenWidth, 1000);
+        options.availableArea = [available] { return available; };
         options.localeId = 2057;
         tourSetupsOpened = 0;
         watchTourSetups(&watch);
@@ -179,6 +183,30 @@ private slots:
         QVERIFY(seq.pool()->isVisible());
         QTRY_VERIFY(!seq.splash());
         QVERIFY(s.t.errors.reports.isEmpty());
+    }
+
+    // The splash is on the screen painted before start-up's work, which handles no window
+    // events: by the splash wait, with no event handled since, the screen shows its picture.
+    void theSplashIsPaintedBeforeTheWork() {
+        Start s;
+        s.writeHall();
+        StartupSequence* running = nullptr;
+        QImage shown;
+        s.options.splashWait = [&](qint64) {
+            if (FrmSplash* splash = running->splash())
+                shown = splash->screen()->grabWindow(splash->winId()).toImage();
+        };
+        StartupSequence seq(s.options);
+        running = &seq;
+        QVERIFY(seq.run());
+        const QImage picture = pictures::pixmap(u":/pictures/splash.png"_qs).toImage();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(shown.size(), picture.size());
+        qint64 differ = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (shown.pixel(x, y) != picture.pixel(x, y)) ++differ;
+        QCOMPARE(differ, 0);
     }
 
     // A complete hall: no welcome, no hall setup, nothing asked; the wide layout.
@@ -345,6 +373,27 @@ private slots:
         QCOMPARE(picSc->VScroll1()->maximum(), 2800);
         QCOMPARE(picSc->VScroll1()->height(), picSc->height());
         QCOMPARE(picSc->VScroll1()->x(), picSc->width() - twips::toPx(300));
+    }
+
+    // A wide screen too short for the wide window (1280 x 720, or 1366 x 768 less its
+    // taskbar): the compact layout, so the whole window can be reached.
+    void compactLayoutOnAShortScreen_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("available");
+        QTest::newRow("1280 x 720") << 1280 << QSize(1280, 720);
+        QTest::newRow("1366 x 768 with a taskbar") << 1366 << QSize(1366, 728);
+    }
+    void compactLayoutOnAShortScreen() {
+        QFETCH(int, width);
+        QFETCH(QSize, available);
+        Start s(width, available);
+        s.writeHall();
+        StartupSequence seq(s.options);
+        QVERIFY(seq.run());
+        Pool& pool = *seq.pool();
+        QVERIFY(pool.Cap()->isHidden());
+        QCOMPARE(pool.frameGeometry().size(), twips::size(12000, 8500));
+        QVERIFY(!pool.chartView()->VScroll1()->isHidden());
     }
 
     // Below 800 pixels: the message, then the end; the main window is never shown.

@@ -1,12 +1,15 @@
 // The program's own windows drawn at their real size on the screen: every text shows whole, no
 // control that shows hides another, and the main window keeps the size it was laid out for.
 #include "app/ui/Forms.h"
+#include "calcutta/ui/FrmCalcutta.h"
+#include "hall/ui/FrmHall.h"
 #include "app/ui/FrmSplash.h"
 #include "app/ui/FrmWelcome.h"
 #include "app/ui/HallIdentityPanel.h"
 #include "app/ui/MyMsgbox.h"
 #include "app/ui/Piccalc.h"
 #include "app/ui/Pool.h"
+#include "app/ui/PoolLayout.h"
 #include "app/ui/PoolToolbar.h"
 #include "app/ui/StartupSequence.h"
 #include "chart/ChartGeometry.h"
@@ -20,12 +23,18 @@
 #include "setup/ui/FrmTour.h"
 #include "support/TestContext.h"
 #include "support/WindowInk.h"
+#include "support/TabWay.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <memory>
+
+#ifdef MAROVEX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 // The program started on a screen `screenWidth` pixels wide, with a hall whose identity is as
@@ -52,6 +61,7 @@ struct Started {
         StartupSequence::Options options;
         options.splashWait = [](qint64) {};
         options.screenWidthPixels = [screenWidth] { return screenWidth; };
+        options.availableArea = [screenWidth] { return QSize(screenWidth, 1000); };
         options.localeId = 1033;
         seq = std::make_unique<StartupSequence>(options);
         ran = seq->run();
@@ -90,6 +100,31 @@ QImage stripOnScreen(Pool& pool) {
     return shot.copy(QRect(at, QSize(picMain->width() - twips::toPx(chartgeo::PictureWidth),
                                      pool.chartView()->height())));
 }
+#ifdef MAROVEX_HAVE_XCB
+// One property of a shown window's X window as 32-bit values: what the window manager reads.
+QList<quint32> xProperty(const QWidget* w, const char* name, xcb_atom_t atom = XCB_ATOM_NONE) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return {};
+    if (atom == XCB_ATOM_NONE) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, true, uint16_t(qstrlen(name)), name), nullptr);
+        if (!reply) return {};
+        atom = reply->atom;
+        free(reply);
+    }
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, false, xcb_window_t(w->winId()), atom, XCB_ATOM_ANY, 0, 64),
+        nullptr);
+    QList<quint32> values;
+    if (!reply) return values;
+    const auto* v = static_cast<const quint32*>(xcb_get_property_value(reply));
+    for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) values << v[i];
+    free(reply);
+    return values;
+}
+#endif
+
 bool allBlack(const QImage& image) {
     if (image.isNull()) return false;
     for (int y = 0; y < image.height(); ++y)
@@ -135,7 +170,8 @@ private slots:
         QCOMPARE(pool.minimumSize(), pool.size());
         QCOMPARE(pool.maximumSize(), pool.size());
 
-        const QStringList misfits = windowink::misfits(&pool, panelsOf(pool));
+        const QStringList misfits =
+            windowink::misfits(&pool, panelsOf(pool)) + tabway::outOfOrder(&pool);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         if (screenWidth >= 1024) {
             // The tournament panel, the status board, the adding machine and the hall's logo
@@ -154,7 +190,9 @@ private slots:
     // Each window's title bar as laid out, every flag named so that no platform adds a button
     // of its own choosing: the fixed dialogs with their control box and no minimise or maximise
     // button, the main window with minimise and no maximise, the confirmation window with no
-    // control box at all (its own caption, no frame of the window manager's).
+    // control box at all (its own caption, no frame of the window manager's). Under an X
+    // server the window manager's hints say the same: the Motif functions and decorations
+    // offer exactly these buttons, and the size hints fix the window's size.
     void titleBars_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("controlBox");
@@ -163,6 +201,8 @@ private slots:
         QTest::newRow("error box") << u"MyMsgbox"_qs << true << false;
         QTest::newRow("welcome") << u"frmWelcome"_qs << true << false;
         QTest::newRow("setup") << u"frmTour"_qs << true << false;
+        QTest::newRow("hall") << u"frmHall"_qs << true << false;
+        QTest::newRow("Calcutta") << u"frmCalcutta"_qs << true << false;
         QTest::newRow("results") << u"frmWinner"_qs << true << false;
         QTest::newRow("confirmation") << u"frmWinConf"_qs << false << false;
     }
@@ -175,9 +215,11 @@ private slots:
         Forms forms;
         MyMsgbox box;
         FrmWelcome welcome(nullptr, 1033);
-        const QList<QWidget*> windows{&forms.pool(),      &box,
-                                      &welcome,           &forms.frmTour(),
-                                      &forms.frmWinner(), &forms.frmWinConf()};
+        FrmHall hall(t.app().hall);
+        FrmCalcutta calcutta;
+        const QList<QWidget*> windows{&forms.pool(),      &box,   &welcome, &forms.frmTour(),
+                                      &forms.frmWinner(), &forms.frmWinConf(), &hall,
+                                      &calcutta};
         QWidget* w = nullptr;
         for (QWidget* candidate : windows)
             if (candidate->objectName() == window) w = candidate;
@@ -191,6 +233,45 @@ private slots:
         QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(bool(flags & Qt::MSWindowsFixedSizeDialogHint), controlBox);
+#ifdef MAROVEX_HAVE_XCB
+        if (QGuiApplication::platformName() != u"xcb"_qs) return;
+        if (w == &forms.pool()) applyPoolLayout(forms.pool(), startup::Layout::Wide);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        enum : quint32 { Functions = 1, Decorations = 2 };
+        enum : quint32 { All = 1, Resize = 2, Move = 4, Minimise = 8, Maximise = 16, Close = 32 };
+        enum : quint32 { Border = 2, ResizeHandles = 4, Title = 8, Menu = 16, MinimiseButton = 32,
+                         MaximiseButton = 64 };
+        const QList<quint32> motif = xProperty(w, "_MOTIF_WM_HINTS");
+        QCOMPARE(motif.size(), 5);
+        QVERIFY(motif[0] & Decorations);
+        const quint32 decorations = motif[2];
+        QVERIFY(!(decorations & All));
+        QCOMPARE(bool(decorations & Title), controlBox);
+        QCOMPARE(bool(decorations & Menu), controlBox);
+        QCOMPARE(bool(decorations & MinimiseButton), minimise);
+        QVERIFY(!(decorations & MaximiseButton));
+        if (controlBox) {
+            QVERIFY(motif[0] & Functions);
+            const quint32 functions = motif[1];
+            QVERIFY(!(functions & All));
+            QCOMPARE(bool(functions & Minimise), minimise);
+            QVERIFY(!(functions & Maximise));
+            QVERIFY(functions & Close);
+            QVERIFY(functions & Move);
+        } else {
+            QCOMPARE(decorations, 0u);
+        }
+        // WM_NORMAL_HINTS: flags, x, y, width, height, min width and height, max width and height.
+        enum : quint32 { MinSize = 16, MaxSize = 32 };
+        const QList<quint32> sizes = xProperty(w, nullptr, XCB_ATOM_WM_NORMAL_HINTS);
+        QVERIFY(sizes.size() >= 9);
+        QVERIFY(sizes[0] & MinSize);
+        QVERIFY(sizes[0] & MaxSize);
+        const QSize pixels = w->size() * w->devicePixelRatio();
+        QCOMPARE(QSize(int(sizes[5]), int(sizes[6])), pixels);
+        QCOMPARE(QSize(int(sizes[7]), int(sizes[8])), pixels);
+#endif
     }
 
     // The welcome window and the splash, each as it opens.
@@ -199,7 +280,7 @@ private slots:
         FrmWelcome welcome(nullptr, 1033);
         welcome.show();
         QVERIFY(QTest::qWaitForWindowExposed(&welcome));
-        const QStringList misfits = windowink::misfits(&welcome);
+        const QStringList misfits = windowink::misfits(&welcome) + tabway::outOfOrder(&welcome);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         FrmSplash splash;
         splash.show();

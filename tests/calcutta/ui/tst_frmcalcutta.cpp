@@ -6,6 +6,7 @@
 #include "platform/ui/OptionGroup.h"
 #include "support/FocusTakingMessages.h"
 #include "support/WindowInk.h"
+#include "support/TabWay.h"
 
 #include <QFile>
 #include <QLabel>
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.auction().lstPLR_Click(0);
         QCOMPARE(w.size(), twips::size(FrmCalcutta::WidthTwips, FrmCalcutta::HeightTwips));
-        const QStringList misfits = windowink::misfits(&w);
+        const QStringList misfits = windowink::misfits(&w) + tabway::outOfOrder(&w);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         QCOMPARE(w.windowTitle(), u"Marovex / Calcutta manager"_qs);
         QCOMPARE(w.lblStatus()->text(), u"Tournament ended.  Currently displaying final results."_qs);

@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "support/Bytes.h"
 #include "support/WindowInk.h"
+#include "support/TabWay.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
@@ -677,7 +678,7 @@ private slots:
         QStringList misfits;
         whenHallWindowUp(this, [&](FrmHall* w) {
             w->Command3()->click();
-            misfits = windowink::misfits(w);
+            misfits = windowink::misfits(w) + tabway::outOfOrder(w);
             ctx().closing = true;
             w->close();
         });

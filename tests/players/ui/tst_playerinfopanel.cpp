@@ -13,6 +13,7 @@
 #include "players/ui/PlayerInfoPanel.h"
 #include "records/PlayerFile.h"
 #include "support/WindowInk.h"
+#include "support/TabWay.h"
 #include "../PlayerFiles.h"
 
 #include <QApplication>
@@ -148,7 +149,8 @@ private slots:
         QCOMPARE(p.t.messages.texts(), QStringList{info::imaHelp(0)});
 
         // Its texts show whole in the program's face, nothing covers another.
-        const QStringList misfits = windowink::misfits(&p.panel());
+        const QStringList misfits =
+            windowink::misfits(&p.panel()) + tabway::outOfOrder(&p.panel());
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         QVERIFY(p.t.errors.reports.isEmpty());
     }

@@ -22,6 +22,7 @@
 #include "setup/ui/SummaryPicture.h"
 #include "support/TestContext.h"
 #include "support/WindowInk.h"
+#include "support/TabWay.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -723,6 +724,8 @@ private slots:
         const QStringList misfits = windowink::misfits(w.w.get());
         for (const QString& m : misfits) qDebug("%s", qPrintable(m));
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+        const QStringList tabs = tabway::outOfOrder(w.w.get());
+        QVERIFY2(tabs.isEmpty(), qPrintable(tabs.join(u'\n')));
         QVERIFY(w.t.messages.texts().isEmpty());
         QVERIFY(w.t.errors.reports.isEmpty());
     }
