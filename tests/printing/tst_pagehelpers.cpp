@@ -27,6 +27,10 @@ using Width = std::function<double(double page, double text)>;
 
 } // namespace
 
+// Declared before the first table names them.
+Q_DECLARE_METATYPE(Letterhead)
+Q_DECLARE_METATYPE(Paper)
+
 class TestPageHelpers : public QObject {
     Q_OBJECT
 
@@ -317,7 +321,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(Letterhead)
-Q_DECLARE_METATYPE(Paper)
 QTEST_MAIN(TestPageHelpers)
 #include "tst_pagehelpers.moc"
