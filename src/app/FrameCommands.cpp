@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "app/Sounds.h"
 #include "platform/WindowService.h"
+#include "printing/PrintRun.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "setup/Validation.h"
@@ -74,7 +75,7 @@ void toolCommand(int index) {
     switch (index) {
     case 0: mnuOpen_Click(); break;
     case 1: mnuNew_Click(); break;
-    case 4: c.windows->showPrint(WindowService::Report::Tour8x11); break;
+    case 4: printReport(Report::Tour8x11); break;
     case 5: c.windows->showRanking(); break;
     case 6: mnuHall_Click(); break;
     case 7: mnuTourSet_Click(); break;

@@ -5,6 +5,7 @@
 #include "platform/ShellService.h"
 #include "platform/WindowService.h"
 
+#include <QDir>
 #include <QUrlQuery>
 
 namespace links {
@@ -49,6 +50,12 @@ QUrl typedWebPage(const QString& typed) {
 
 QUrl helpFile(const QString& appPath) {
     return QUrl::fromLocalFile(appPath + HelpFileName);
+}
+
+QString helpNotShown(const QString& path) {
+    return QStringLiteral("No program on this computer could show the help (an HTML page).  "
+                          "The help file is ") +
+           QDir::toNativeSeparators(path) + QStringLiteral("; please open it with a web browser.");
 }
 
 QUrl faq(const QString& infoUrl) {
@@ -109,7 +116,14 @@ void OpenSignUp(const HallLinkFields& hall) {
 }
 
 void mnuTovikHelp_Click() {
-    guard(QStringLiteral("mnuTovikHelp"), [] { ShellOpen(links::helpFile(ctx().appPath)); });
+    guard(QStringLiteral("mnuTovikHelp"), [] {
+        AppContext& c = ctx();
+        const QUrl help = links::helpFile(c.appPath);
+        // A help file the shell was never told of opens nothing, like any link it refuses; one
+        // that no program takes is said, so the user can open it by hand.
+        if (!c.shell->isAllowed(help) || c.shell->open(help)) return;
+        c.msgBox(links::helpNotShown(help.toLocalFile()), Msg::OkOnly);
+    });
 }
 
 void mnuOnline_Click(const QString& infoUrl) {

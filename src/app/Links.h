@@ -24,6 +24,8 @@ QUrl onBase(const QString& infoUrl, const QString& page);
 QUrl typedWebPage(const QString& typed);
 
 QUrl helpFile(const QString& appPath);
+// What the user is told when no program takes the help file at `path`.
+QString helpNotShown(const QString& path);
 QUrl faq(const QString& infoUrl);
 QUrl home(const QString& infoUrl);
 QUrl hallPage(const QString& infoUrl, const QString& webUser);

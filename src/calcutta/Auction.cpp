@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/WindowService.h"
 #include "players/PlayerCard.h"
+#include "printing/PrintRun.h"
 #include "records/PlayerFile.h"
 #include "setup/SetupLoad.h"
 
@@ -443,10 +444,10 @@ void Auction::Command8_Click() {
         return;
     }
     if (!SaveCalcutta(false)) return;
-    c.printing.printKind = int(WindowService::Report::CalcuttaReceipt);
+    c.printing.printKind = int(Report::CalcuttaReceipt);
     c.printing.receiptName = txtWager.at(NameBox).trimmed();
     c.printing.receiptSlot = AuctionSlot;
-    c.windows->showPrint(WindowService::Report::CalcuttaReceipt);
+    printReport(Report::CalcuttaReceipt);
 }
 
 bool Auction::ImaStart_MouseDown() {

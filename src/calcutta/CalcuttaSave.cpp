@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/WindowService.h"
 #include "players/PlayerCard.h"
+#include "printing/PrintRun.h"
 #include "records/TourCommands.h"
 
 namespace {
@@ -123,8 +124,8 @@ void Auction::cmdCalcutta_Click() {
     }
     if (WagerPending && !RegisterWager(true)) return;
     if (!SaveCalcutta(false)) return;
-    c.printing.printKind = int(WindowService::Report::CalcuttaReport);
-    c.windows->showPrint(WindowService::Report::CalcuttaReport);
+    c.printing.printKind = int(Report::CalcuttaReport);
+    printReport(Report::CalcuttaReport);
 }
 
 bool Auction::txtRetain_MouseDown() {

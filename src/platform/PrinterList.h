@@ -2,6 +2,11 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
+
+// The printing subsystem's: what a report's sheets go to, and their paper.
+class PrintBackEnd;
+enum class Paper;
 
 // The printers a report can go to: the system's, in the order the system lists them, and after
 // them a PDF file.
@@ -25,6 +30,9 @@ public:
     }
     // The device name of the system's default printer; empty when there is none.
     virtual QString defaultPrinter() const = 0;
+    // A print job on the system's printer of that name, on `paper`; one the printer cannot
+    // take fails when it is opened and says why.
+    virtual std::unique_ptr<PrintBackEnd> printerJob(const QString& name, Paper paper) const = 0;
 
 protected:
     // The device names of the system's printers.

@@ -1,23 +1,17 @@
 #pragma once
 
+#include <optional>
+
+// The printing subsystem's: the reports, the print window's choice, the preview's page.
+enum class Report;
+struct PrintChoice;
+struct Preview;
+
 // Every window a procedure or another window opens, one call each that returns once the window
 // has closed again, and the requests of the procedures that no model state can carry: the
 // pop-ups, the hourglass pointer, and the busy 8-ball around a long operation.
 class WindowService {
 public:
-    // The reports of the print window, numbered as printKind numbers them.
-    enum class Report {
-        Tour8x11 = 0,        // the 8.5 x 11 tour grid and results
-        Tour11x17 = 1,       // the 11 x 17 tour grid and results
-        Chart8x11 = 2,       // the 8.5 x 11 tour grid only
-        PlayerList = 3,      // the detailed player list
-        Flyer = 4,           // the tournament's flyer
-        Ranking = 5,         // the detailed tournament results
-        BreakPool = 6,       // the break pool sequence
-        CalcuttaReport = 7,  // the detailed Calcutta report
-        CalcuttaReceipt = 8, // a Calcutta receipt
-        MatchResults = 9,    // the individual match results
-    };
     // What the publishing window publishes, numbered as uploadMode numbers it.
     enum class UploadMode {
         Tournament = 1, // the open tournament with its hall
@@ -31,9 +25,11 @@ public:
     virtual void showTourSetup() = 0;
     virtual void showHall() = 0;
     virtual void showCalcutta() = 0; // the Calcutta manager
-    // The print window with `report` preselected (printKind is set to its number).
-    virtual void showPrint(Report report) = 0;
-    virtual void showPreview() = 0;
+    // The print window with `report` preselected (printKind is set to its number); what the
+    // user chose with Print, none after Cancel or the close box.
+    virtual std::optional<PrintChoice> showPrint(Report report) = 0;
+    // The preview of `report` on the page the run drew, until the user closes it.
+    virtual void showPreview(Preview page, Report report) = 0;
     virtual void showPublish(UploadMode mode) = 0;
     // The web keys window; true when it registered new keys.
     virtual bool showWebKeys() = 0;

@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "platform/RandomService.h"
 #include "platform/WindowService.h"
+#include "printing/PrintRun.h"
 #include "records/TourCommands.h"
 #include "setup/SetupWindowProcedures.h"
 
@@ -86,7 +87,7 @@ void RandoBreak() {
                  QStringLiteral(" tickets were sold.  Every ticket sold is listed on the "
                                 "sequence."));
     c.printing.printKind = 6;
-    guard(tag, [&] { c.windows->showPrint(WindowService::Report::BreakPool); });
+    guard(tag, [&] { printReport(Report::BreakPool); });
 }
 
 bool Text1_KeyPress(QChar key) {

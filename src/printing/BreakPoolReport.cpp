@@ -15,14 +15,15 @@ Holder holderOf(int playerId) {
     if (c.records.dbLinked) {
         OpenRecordFile& file = c.players.playerFile;
         if (playerId >= 1 && playerId <= file.count() &&
-            playerfile::read(file, playerId, c.myplayer))
+            playerfile::read(file, playerId, c.myplayer) && !c.myplayer.Alias.isEmpty())
             return {c.myplayer.Alias.text(), c.myplayer.FullName.text()};
     }
     // Player numbers of another database name nobody here: the registration knows the alias.
     for (int k = 1; k <= 64; ++k)
         if (r.PlayerId(k) == playerId && !r.Alias(k).text().isEmpty())
             return {r.Alias(k).text(), {}};
-    return {};
+    // A holder no registration holds (removed since the draw): the ticket still prints.
+    return {QStringLiteral("N/A"), {}};
 }
 
 QString entry(int i, const Holder& h, bool shortForm) {

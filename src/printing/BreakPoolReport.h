@@ -16,7 +16,7 @@ constexpr int PerColumn = 62;
 constexpr int ShortColumns = 7;
 // The holder's alias and full name of ticket i: from the player database when the tournament
 // belongs to it, else (or when the record cannot be read) the alias of the registration that
-// holds that player, with no full name.
+// holds that player, with no full name; "N/A" when nobody holds it.
 struct Holder {
     QString alias, fullName;
 };

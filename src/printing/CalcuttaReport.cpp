@@ -84,12 +84,24 @@ QString openRow(int rank, double prize, double percent) {
     return placeText(rank) + allotment(prize, percent, false) + QString(80, u'-');
 }
 
-QString decidedRow(int rank, double prize, double percent, const QString& alias,
-                   const QString& fullName, const QString& buyer, double wager) {
+namespace {
+QString placedRow(int rank, double prize, double percent, const QString& alias,
+                  const QString& fullName, const QString& buyer, const QString& wager) {
     return placeText(rank) + allotment(prize, percent, true) + QLatin1Char(' ') +
            alias.leftJustified(8, u' ', true) + QLatin1Char(' ') +
            fullName.leftJustified(25, u' ', true) + QStringLiteral("  ") +
-           buyer.leftJustified(25, u' ', true) + amt(wager);
+           buyer.leftJustified(25, u' ', true) + wager;
+}
+} // namespace
+
+QString decidedRow(int rank, double prize, double percent, const QString& alias,
+                   const QString& fullName, const QString& buyer, double wager) {
+    return placedRow(rank, prize, percent, alias, fullName, buyer, amt(wager));
+}
+
+QString notFoundRow(int rank, double prize, double percent, const QString& alias) {
+    const QString na = QStringLiteral("N/A");
+    return placedRow(rank, prize, percent, alias, na, na, na.rightJustified(8, u' '));
 }
 
 } // namespace calcuttareport
@@ -126,31 +138,24 @@ void PrintCalcuttaHeader(PrintSurface& out) {
     if (!note.isEmpty()) PF(out, note, 1, 9, true, 2200);
 }
 
-void PrintCalcutta(PrintSurface& out) {
-    AppContext& c = ctx();
-    PrintingState& s = c.printing;
-    TourRecord& r = c.mytour;
-    s.reportTop = 0;
-    PrintHeader(out, Letterhead::Full);
+namespace {
 
-    // The count: the auctioned competitors in slot order, and what they bid.
-    const int n = registrations(c);
+// The auction's count: the auctioned competitors in slot order (kept for the later pages),
+// and what they bid.
+double countAuction(PrintingState& s, const TourRecord& r, int registered) {
     s.auctionSlots.fill(0);
     s.auctionCount = 0;
     double total = 0;
-    for (int k = 1; k <= n; ++k)
+    for (int k = 1; k <= registered; ++k)
         if (r.Wager(k) > 0) {
             s.auctionSlots(++s.auctionCount) = k;
             total += r.Wager(k);
         }
-    const double prizes = format::truncate((r.CalcPrizePct / 100) * total);
-    const double benef = total - prizes;
-    const int pages = calcuttareport::pageCount(s.auctionCount);
-    s.calcPages = pages;
-    if (s.auctionCount >= 4) s.calcPageSelector = true;
+    return total;
+}
 
-    PrintCalcuttaHeader(out);
-    PrintCalcuttaGrid(out, 7900, 2850);
+// The left column: who organised it, the percentage to prizes and the beneficiary.
+void generalInformation(PrintSurface& out, const TourRecord& r, const HallRecord& hall) {
     PF(out, separator(" GENERAL  INFORMATION ", 100), 2, 9, false, 2400);
     PFColumn(out, QStringLiteral("Organized by: "), r.CalcOrganizer.text(), 1, 9, true, 2800);
     PF(out, QStringLiteral("Gaming stamp / Board #: ") + r.CalcStamp.text(), 1, 9, true, 3100);
@@ -159,15 +164,19 @@ void PrintCalcutta(PrintSurface& out) {
            QLatin1Char('%'),
        1, 9, true, 3400);
     PF(out, QStringLiteral("Beneficiary of remaining & unclaimed"), 1, 9, true, 3700);
-    const Beneficiary b = beneficiary(r, c.myhall);
+    const Beneficiary b = beneficiary(r, hall);
     PFColumn(out, QStringLiteral("Name: "), b.name, 1, 9, false, 4000);
     PFColumn(out, QStringLiteral("Address: "), b.address, 1, 9, false, 4300);
     PFColumn(out, QStringLiteral("City, State: "), b.city, 1, 9, false, 4600);
-    c.app.startup.today = c.clock->date().toString(u"ddMMyy"_qs);
-    PF(out, QStringLiteral("Competitor currently registered: ") + QString::number(n), 10, 9, true,
-       2800);
-    PF(out, QStringLiteral("Competitor auctionned : ") + QString::number(s.auctionCount), 10, 9,
-       true, 3100);
+}
+
+// The middle column: the registrations, the auction, its prizes and the beneficiary's share.
+void auctionTotals(PrintSurface& out, const TourRecord& r, int registered, int auctioned,
+                   double total, double benef) {
+    PF(out, QStringLiteral("Competitor currently registered: ") + QString::number(registered), 10,
+       9, true, 2800);
+    PF(out, QStringLiteral("Competitor auctionned : ") + QString::number(auctioned), 10, 9, true,
+       3100);
     PF(out, QStringLiteral("Total of Calcutta auction:") + amt(total), 10, 9, true, 3400);
     PF(out,
        QStringLiteral("Total prizes: ") + amt(GetCalcutta()) + QStringLiteral("  (") +
@@ -177,9 +186,35 @@ void PrintCalcutta(PrintSurface& out) {
        QStringLiteral("To beneficiary: ") + amt(benef) + QStringLiteral("  (") +
            pct(100 - r.CalcPrizePct) + QStringLiteral("%)"),
        10, 9, false, 4000);
-    PF(out, separator(" CALCUTTA PRIZE WINNER ", 99), 2, 9, false, 5000);
+}
 
-    // The prize-winner rows: open until the tournament is completed and the place decided.
+// Rank `rank`'s row, settling its prize once the place is decided; adds what nobody bought to
+// `unclaimed`.
+QString prizeWinnerRow(AppContext& c, int registered, int rank, double& unclaimed) {
+    TourRecord& r = c.mytour;
+    const QString alias = c.play.TopAlias(rank);
+    const double prize = c.calcutta.CalcPlacePrize(rank);
+    const double percent = c.calcutta.CalcPlacePct(rank);
+    if (alias == u"Not set " || r.TourState < 2)
+        return calcuttareport::openRow(rank, prize, percent);
+    const calcutta::PlaceClaim claim = calcutta::claimOf(r, registered, alias, prize);
+    if (claim.slot == 0) {
+        // Nobody registered holds the place: it shows who took it, and nothing is settled.
+        c.msgBox(QStringLiteral("Error.. player not found."), Msg::OkOnly);
+        return calcuttareport::notFoundRow(rank, prize, percent, alias);
+    }
+    calcutta::record(r, claim);
+    if (claim.unclaimed()) unclaimed += claim.prize;
+    return calcuttareport::decidedRow(rank, prize, percent, alias, GetMainID(alias.trimmed()),
+                                      claim.bought ? r.CalcOwner(claim.slot).text()
+                                                   : QStringLiteral("Not auctionned"),
+                                      r.Wager(claim.slot));
+}
+
+// The eight prize-winner rows, open until the tournament is completed and the place decided,
+// with the state's note over row 4. Returns the prizes nobody bought.
+double prizeWinnerRows(PrintSurface& out, AppContext& c, int registered) {
+    const TourRecord& r = c.mytour;
     out.Font = QStringLiteral("Courier New");
     PF(out,
        QStringLiteral("Ranking   Prize allotment    Competitor alias & full name        Player "
@@ -190,39 +225,50 @@ void PrintCalcutta(PrintSurface& out) {
     int y = 5400;
     for (int rank = 1; rank <= 8; ++rank) {
         y += 275;
-        const QString alias = c.play.TopAlias(rank);
-        const double prize = c.calcutta.CalcPlacePrize(rank);
-        const double percent = c.calcutta.CalcPlacePct(rank);
-        QString row;
-        if (alias == u"Not set " || r.TourState < 2) {
-            row = calcuttareport::openRow(rank, prize, percent);
-        } else {
-            const calcutta::PlaceClaim claim = calcutta::claimOf(r, n, alias, prize);
-            if (claim.slot == 0) {
-                // Nobody registered holds the place: it prints open, and nothing is settled.
-                c.msgBox(QStringLiteral("Error.. player not found."), Msg::OkOnly);
-                row = calcuttareport::openRow(rank, prize, percent);
-            } else {
-                calcutta::record(r, claim);
-                if (claim.unclaimed()) unclaimed += claim.prize;
-                row = calcuttareport::decidedRow(rank, prize, percent, alias,
-                                                 GetMainID(alias.trimmed()),
-                                                 claim.bought ? r.CalcOwner(claim.slot).text()
-                                                              : QStringLiteral("Not auctionned"),
-                                                 r.Wager(claim.slot));
-            }
-        }
-        PF(out, row, 1, 8, true, y);
+        PF(out, prizeWinnerRow(c, registered, rank, unclaimed), 1, 8, true, y);
         if (rank == 4 && r.TourState == 0)
             PF(out, QStringLiteral("Tournament not started / Prizes subject to change."), 10, 10,
                true, y + 125);
         else if (rank == 4 && r.TourState == 1)
             PF(out, QStringLiteral("Tournament currently in progress"), 10, 10, true, y + 125);
     }
+    return unclaimed;
+}
+
+// The middle column's last two lines, once the unclaimed prizes are known.
+void beneficiaryTotals(PrintSurface& out, double unclaimed, double benef) {
     out.Font = QStringLiteral("MS Serif");
     PF(out, QStringLiteral("Plus Unclaimed: ") + amt(unclaimed), 10, 9, false, 4300);
     PF(out, QStringLiteral("Beneficiary Total:") + amt(unclaimed + benef), 10, 9, true, 4600);
+}
 
+} // namespace
+
+void PrintCalcutta(PrintSurface& out) {
+    AppContext& c = ctx();
+    PrintingState& s = c.printing;
+    const TourRecord& r = c.mytour;
+    s.reportTop = 0;
+    PrintHeader(out, Letterhead::Full);
+
+    const int n = registrations(c);
+    const double total = countAuction(s, r, n);
+    const double prizes = format::truncate((r.CalcPrizePct / 100) * total);
+    const double benef = total - prizes;
+    const int pages = calcuttareport::pageCount(s.auctionCount);
+    s.calcPages = pages;
+    if (s.auctionCount >= 4) s.calcPageSelector = true;
+
+    PrintCalcuttaHeader(out);
+    PrintCalcuttaGrid(out, 7900, 2850);
+    generalInformation(out, r, c.myhall);
+    c.app.startup.today = c.clock->date().toString(u"ddMMyy"_qs);
+    auctionTotals(out, r, n, s.auctionCount, total, benef);
+    PF(out, separator(" CALCUTTA PRIZE WINNER ", 99), 2, 9, false, 5000);
+    const double unclaimed = prizeWinnerRows(out, c, n);
+    beneficiaryTotals(out, unclaimed, benef);
+
+    // A printer takes every page, each ended by its break; the preview shows page 1.
     if (out.toPrinter()) {
         for (int p = 1; p <= pages; ++p) {
             PrintPage(out, p);

@@ -40,4 +40,7 @@ QString allotment(double prize, double pct, bool decided);
 QString openRow(int rank, double prize, double pct);
 QString decidedRow(int rank, double prize, double pct, const QString& alias,
                    const QString& fullName, const QString& buyer, double wager);
+// A decided place whose alias no registration holds: the alias, and "N/A" for the full name,
+// the buyer and the wager.
+QString notFoundRow(int rank, double prize, double pct, const QString& alias);
 } // namespace calcuttareport

@@ -1,5 +1,6 @@
 #include "printing/LetterheadPictures.h"
 
+#include "hall/HallModel.h"
 #include "platform/FontFaces.h"
 #include "platform/InputFile.h"
 #include "platform/RunError.h"
@@ -87,6 +88,12 @@ QImage hallLogo(const HallRecord& hall) {
     if (image.isNull())
         throw RunError(481, QStringLiteral("Invalid picture: ") + reader.errorString());
     return image;
+}
+
+QSizeF logoSize(QSize pictureTwips) {
+    const QSizeF own(pictureTwips);
+    if (own.isEmpty() || !HallModel::exceedsBox(pictureTwips)) return own;
+    return own.scaled(HallModel::LogoWidth, HallModel::LogoHeight, Qt::KeepAspectRatio);
 }
 
 } // namespace letterhead

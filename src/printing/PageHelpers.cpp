@@ -73,8 +73,12 @@ void PrintHeader(PrintSurface& out, Letterhead kind) {
     guard(tag, [&] {
         if (c.hall.defaultLogo() || h.Logo.isEmpty())
             out.PaintPicture(letterhead::defaultPicture(), 800, 200);
-        else
-            out.PaintPicture(letterhead::hallLogo(h), 200, 200);
+        else {
+            const QImage logo = letterhead::hallLogo(h);
+            const QSizeF size = letterhead::logoSize(
+                QSize(twips::fromPx(logo.width()), twips::fromPx(logo.height())));
+            out.PaintPicture(logo, 200, 200, size.width(), size.height());
+        }
     });
     // By the banner's own width, so that it ends 200 twips from the right edge.
     guard(tag, [&] {

@@ -1,7 +1,9 @@
 #include "printing/PrintRun.h"
 
 #include "context/AppContext.h"
+#include "platform/PrinterList.h"
 #include "platform/SoundService.h"
+#include "platform/WindowService.h"
 #include "printing/BreakPoolReport.h"
 #include "printing/CalcuttaReceipt.h"
 #include "printing/CalcuttaReport.h"
@@ -16,6 +18,7 @@
 #include "printing/TourReport85x11.h"
 #include "records/TourRecord.h"
 
+#include <QDir>
 #include <array>
 
 namespace {
@@ -92,6 +95,21 @@ QString printingCaption(Report report, const QString& tourName, const QString& r
     return {};
 }
 
+QString pdfFileName(const QString& tourName, Report report) {
+    const QString name = tourName.trimmed();
+    QString file =
+        name.isEmpty() ? caption(report) : name + QStringLiteral(" - ") + caption(report);
+    // "Results/scores" and a name typed with a slash or a colon stay one file in the folder.
+    for (QChar& ch : file)
+        if (QStringView(u"/\\:*?\"<>|").contains(ch)) ch = u'-';
+    return file + QStringLiteral(".pdf");
+}
+
+QString pdfWritten(const QString& path) {
+    return QStringLiteral("The report was saved in the PDF file ") +
+           QDir::toNativeSeparators(path) + QLatin1Char('.');
+}
+
 } // namespace reports
 
 void prepareSurface(PrintSurface& out) {
@@ -149,4 +167,39 @@ PrintOutcome printToPdf(const QString& path, int copies, Report report) {
     const auto out = openPdfSurface(path, reports::paperFor(report));
     prepareSurface(*out);
     return PrintTour(*out, copies, report);
+}
+
+std::optional<Preview> runPrint(const PrintChoice& choice) {
+    using Output = PrintChoice::Output;
+    const Paper paper = reports::paperFor(choice.report);
+    switch (choice.output) {
+    case Output::Preview: {
+        Preview preview = openPreview(paper);
+        prepareSurface(*preview.surface);
+        if (PrintTour(*preview.surface, 1, choice.report).result == PrintOutcome::Result::Done)
+            return preview;
+        return std::nullopt;
+    }
+    case Output::Printer: {
+        PrintSurface out(ctx().printers->printerJob(choice.printer, paper), paper::sheet(paper));
+        prepareSurface(out);
+        PrintTour(out, choice.copies, choice.report);
+        return std::nullopt;
+    }
+    case Output::PdfFile: {
+        const PrintOutcome o = printToPdf(choice.pdfPath, choice.copies, choice.report);
+        if (o.result == PrintOutcome::Result::Done && o.copiesPrinted > 0)
+            ctx().msgBox(reports::pdfWritten(choice.pdfPath), Msg::OkOnly);
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+void printReport(Report report) {
+    AppContext& c = ctx();
+    const std::optional<PrintChoice> choice = c.windows->showPrint(report);
+    if (!choice) return;
+    if (std::optional<Preview> page = runPrint(*choice))
+        c.windows->showPreview(std::move(*page), choice->report);
 }

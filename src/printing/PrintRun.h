@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/WindowService.h"
 #include "printing/Paper.h"
+#include "printing/PreviewPage.h"
+#include "printing/PrintChoice.h"
+#include "printing/Report.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class PrintSurface;
 struct TourRecord;
-
-using Report = WindowService::Report;
 
 // The reports by their number: the index of the print window's report option, the report it
 // opens with, and what the print run is asked for.
@@ -30,6 +31,12 @@ std::array<bool, Count> enabled(const TourRecord& tour, bool rankingEnabled, Rep
 // What the print window says it will print: "Printing 8.5 x 11 tour grid and results." and
 // the others, the flyer with the tournament's name and the receipt with the bidder's.
 QString printingCaption(Report report, const QString& tourName, const QString& receiptName);
+// The PDF file's name the print window offers: the tournament's name, then the report's
+// ("Friday - Player list.pdf"), without the characters a file name cannot hold; the report's
+// alone for a tournament without a name.
+QString pdfFileName(const QString& tourName, Report report);
+// What the user is told once the report was written into the PDF file at `path`.
+QString pdfWritten(const QString& path);
 } // namespace reports
 
 // What the print window's preparation leaves on the surface before a run: "Courier New" in
@@ -56,3 +63,12 @@ PrintOutcome PrintTour(PrintSurface& out, int copies, Report report);
 
 // The run with a PDF file chosen as the printer: `copies` copies of the report into `path`.
 PrintOutcome printToPdf(const QString& path, int copies, Report report);
+
+// The run the print window chose, on its output opened now: the report once per copy on a
+// printer or into the PDF file (then where it went is said), or once on the preview's page,
+// which comes back to be shown when the report was drawn.
+std::optional<Preview> runPrint(const PrintChoice& choice);
+
+// The print window with `report` preselected, then the run chosen there with Print; the
+// preview shown when that was "Display only". Nothing runs after Cancel.
+void printReport(Report report);

@@ -166,10 +166,14 @@ void PrintSurface::Box(double x1, double y1, double x2, double y2, std::optional
 }
 
 void PrintSurface::PaintPicture(const QImage& picture, double x, double y) {
+    PaintPicture(picture, x, y, twips::fromPx(picture.width()), twips::fromPx(picture.height()));
+}
+
+void PrintSurface::PaintPicture(const QImage& picture, double x, double y, double width,
+                                double height) {
     if (picture.isNull()) throw RunError(481, QStringLiteral("Invalid picture"));
     if (!ready()) return;
-    m_painter.drawImage(
-        QRectF(x, y, twips::fromPx(picture.width()), twips::fromPx(picture.height())), picture);
+    m_painter.drawImage(QRectF(x, y, width, height), picture);
 }
 
 void PrintSurface::Cls() {

@@ -58,6 +58,8 @@ public:
     // A picture at its own size (its pixels those of the 96-dpi screen), top-left at (x, y).
     // A picture that cannot be drawn is a run-time error.
     void PaintPicture(const QImage& picture, double x, double y);
+    // The same picture stretched over `width` x `height` twips.
+    void PaintPicture(const QImage& picture, double x, double y, double width, double height);
 
     // The preview's page cleared to white; nothing on a printer.
     void Cls();

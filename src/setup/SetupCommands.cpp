@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/RunError.h"
 #include "platform/WindowService.h"
+#include "printing/PrintRun.h"
 #include "setup/Validation.h"
 
 namespace frmtour {
@@ -20,7 +21,7 @@ void Command3_Click() {
 }
 
 void Command4_Click() {
-    ctx().windows->showPrint(WindowService::Report::PlayerList);
+    printReport(Report::PlayerList);
 }
 
 void cmdManager_Click() {
@@ -37,7 +38,7 @@ void cmdFlyer_Click() {
         return;
     if (c.mytour.SetupLocked == 0) guard(tag, [] { setChkLock(true); });
     if (!c.setup.chkLock) return;
-    c.windows->showPrint(WindowService::Report::Flyer);
+    printReport(Report::Flyer);
 }
 
 } // namespace frmtour

@@ -3,6 +3,7 @@
 #include "support/ScriptedShell.h"
 #include "support/TestContext.h"
 
+#include <QDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -187,6 +188,21 @@ private slots:
                          u"_&client=Cue%20%26%20Cushion/Springfield"_qs}));
         QVERIFY(l.t.errors.reports.isEmpty());
         QVERIFY(l.t.messages.shown().isEmpty());
+    }
+
+    // No program takes the help file: the user is told where it is, once; web links that no
+    // program takes stay silent.
+    void helpWithoutAProgramSaysWhereItIs() {
+        Linking l;
+        l.shell.setOpens(false);
+        const QString path = l.t.app().appPath + links::HelpFileName;
+        l.shell.setHelpFile(path);
+        mnuTovikHelp_Click();
+        mnuOnline_Click(base);
+        QCOMPARE(l.t.messages.texts(), QStringList(links::helpNotShown(path)));
+        QVERIFY(l.t.messages.texts().first().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(l.t.messages.shown().first().style, int(Msg::OkOnly));
+        QVERIFY(l.t.errors.reports.isEmpty());
     }
 
     // A blank or foreign base, or text typed as an address, opens nothing and shows nothing.

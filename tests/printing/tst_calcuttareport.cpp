@@ -6,6 +6,7 @@
 #include "printing/CalcuttaReceipt.h"
 #include "printing/CalcuttaReport.h"
 #include "printing/PrintRun.h"
+#include "printing/PrintingFixture.h"
 #include "printing/PrintSurface.h"
 #include "records/TourFile.h"
 #include "records/ValueRange.h"
@@ -43,13 +44,6 @@ QStringList startingWith(const QList<Placed>& placed, const QString& head) {
 }
 double widthOf(const Placed& p) {
     return QFontMetricsF(p.font).horizontalAdvance(p.text);
-}
-
-std::unique_ptr<RecordingSurface> printOn(Report report, bool printer = true, int copies = 1) {
-    auto out = std::make_unique<RecordingSurface>(printer, paper::sheet(Paper::Letter));
-    prepareSurface(out->surface());
-    PrintTour(out->surface(), copies, report);
-    return out;
 }
 
 // Plays the field out, the first ready match's upper player winning each time.
@@ -261,7 +255,7 @@ private slots:
         QFETCH(int, auctioned);
         QFETCH(int, pages);
         auction(c(), competitors, [&](int k) { return k <= auctioned; });
-        const auto out = printOn(Report::CalcuttaReport);
+        const auto out = printRecorded(Report::CalcuttaReport);
         QCOMPARE(c().printing.calcPages, pages);
         QCOMPARE(calcuttareport::pageCount(auctioned), pages);
         QCOMPARE(c().printing.auctionCount, auctioned);
@@ -392,9 +386,7 @@ private slots:
         const calcutta::Settlement s = calcutta::settle(r, 8);
         QCOMPARE(r.CalcPrize(champion), close && championBought ? s.prize(1) : 0.0);
         f.t.messages.clear();
-        auto out = std::make_unique<RecordingSurface>(true, paper::sheet(Paper::Letter));
-        prepareSurface(out->surface());
-        PrintTour(out->surface(), 1, Report::CalcuttaReport);
+        const auto out = printRecorded(Report::CalcuttaReport);
         const auto placed = out->output().placed();
         double unclaimed = 0;
         QSet<int> decided;
@@ -423,14 +415,14 @@ private slots:
         QVERIFY(!f.t.messages.texts().contains(u"Error.. player not found."_qs));
         // The champion's buyer's receipt.
         c.printing.receiptSlot = champion;
-        const auto receipt = printOn(Report::CalcuttaReceipt);
+        const auto receipt = printRecorded(Report::CalcuttaReceipt);
         const QStringList win = textsAt(receipt->output().placed(), 8500, 5800);
         QCOMPARE(win, QStringList(close && championBought ? u"RECORD OF WIN: **** WINNER ****"_qs
                                                           : u"RECORD OF WIN: "_qs));
     }
 
-    // A decided place whose player no registration holds says so and prints open; nothing is
-    // stored for it.
+    // A decided place whose player no registration holds says so and prints the place taken,
+    // by its alias, with "N/A" for the name, the buyer and the wager; nothing is stored for it.
     void placeHolderNotRegistered() {
         m_t.reset();
         Field f(8, 1);
@@ -441,12 +433,16 @@ private slots:
         const int champion = f.at(127).mid(1).toInt();
         c.mytour.Alias(champion) = u"Gone"_qs;
         f.t.messages.clear();
-        const auto out = printOn(Report::CalcuttaReport);
+        const auto out = printRecorded(Report::CalcuttaReport);
         QCOMPARE(f.t.messages.texts(), QStringList(u"Error.. player not found."_qs));
         QCOMPARE(f.t.messages.shown().first().style, int(Msg::OkOnly));
         const calcutta::Settlement s = calcutta::settle(c.mytour, 8);
-        QCOMPARE(textsAt(out->output().placed(), 500, 5675),
-                 QStringList(calcuttareport::openRow(1, s.prize(1), s.pct(1))));
+        const QString row = textsAt(out->output().placed(), 500, 5675).value(0);
+        QCOMPARE(row.left(18), u"1 Place:  "_qs + amt(s.prize(1)));
+        // The chart's alias, which the registration no longer holds.
+        QCOMPARE(row.mid(28), u" "_qs + f.at(127).leftJustified(8) + u" N/A"_qs +
+                                  QString(22, u' ') + u"  N/A"_qs + QString(22, u' ') +
+                                  u"     N/A"_qs);
         QCOMPARE(c.mytour.CalcPrize(champion), 0.0);
         QVERIFY(f.t.errors.reports.isEmpty());
     }
@@ -455,7 +451,7 @@ private slots:
     // own.
     void copiesOnAPrinter() {
         auction(c(), 8, [](int k) { return k <= 5; });
-        const auto out = printOn(Report::CalcuttaReport, true, 3);
+        const auto out = printRecorded(Report::CalcuttaReport, true, 3);
         QCOMPARE(out->output().breaks.size(), 3 * 2 - 1);
         QCOMPARE(startingWith(out->output().placed(), u"Page "_qs).size(), 6);
     }
@@ -498,7 +494,7 @@ private slots:
         r.CalcOrganizer = u"Ann Org"_qs;
         r.CalcStamp = u"B-77"_qs;
         c().printing.receiptSlot = 3;
-        const auto out = printOn(Report::CalcuttaReceipt);
+        const auto out = printRecorded(Report::CalcuttaReceipt);
         const auto placed = out->output().placed();
         QCOMPARE(textsAt(placed, -1, 1600),
                  QStringList(u"Calcutta Registration / Wager: Buyer 3"_qs));
@@ -532,7 +528,7 @@ private slots:
             for (const bool printer : {true, false}) {
                 m_t->messages.clear();
                 c().printing.receiptSlot = slot;
-                const auto out = printOn(Report::CalcuttaReceipt, printer);
+                const auto out = printRecorded(Report::CalcuttaReceipt, printer);
                 QCOMPARE(m_t->messages.texts(), QStringList(u"Cannot print receipt."_qs));
                 QVERIFY(out->device().texts.isEmpty());
                 QCOMPARE(out->output().abandoned, printer);
@@ -573,7 +569,7 @@ private slots:
         r.CalcPrizePct = 50;
         r.BenefName = r.BenefAddress = r.BenefCity = w;
         c().printing.receiptSlot = 64;
-        const auto out = printOn(Report(report));
+        const auto out = printRecorded(Report(report));
         const double page = paper::sheet(Paper::Letter).width();
         int checked = 0;
         for (const Placed& p : out->output().placed()) {

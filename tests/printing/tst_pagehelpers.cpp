@@ -1,6 +1,7 @@
 #include "platform/Twips.h"
 #include "printing/LetterheadPictures.h"
 #include "printing/PageHelpers.h"
+#include "printing/PrintingFixture.h"
 #include "support/RecordingSurface.h"
 #include "support/TestContext.h"
 
@@ -27,19 +28,16 @@ using Width = std::function<double(double page, double text)>;
 
 } // namespace
 
-class TestPageHelpers : public QObject {
+// Declared before the first table names them.
+Q_DECLARE_METATYPE(Letterhead)
+Q_DECLARE_METATYPE(Paper)
+
+class TestPageHelpers : public QObject, PrintingFixture {
     Q_OBJECT
 
-    std::unique_ptr<TestContext> m_t;
-    AppContext& c() { return m_t->app(); }
-
 private slots:
-    void init() {
-        m_t = std::make_unique<TestContext>();
-        fillHallIdentity(c().myhall);
-        c().myhall.Inquiry = u"Bob Smith"_qs;
-    }
-    void cleanup() { m_t.reset(); }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     // Where PF starts a text on a letter page and on the 11 x 17 one.
     void placementCodes_data() {
@@ -131,34 +129,38 @@ private slots:
         QVERIFY(!s.FontBold);
     }
 
-    // The pictures: the hall's logo (or the built-in one) at the left, the banner by its own
-    // width 200 twips from the right edge, on either paper.
+    // The pictures: the hall's logo (or the built-in one) at the left, at its own size within
+    // the logo box of the main window (3840 x 1320) and scaled down into it, proportions kept,
+    // when larger; the banner by its own width 200 twips from the right edge, on either paper.
     void letterheadPictures_data() {
         QTest::addColumn<Paper>("paper");
-        QTest::addColumn<bool>("hallLogo");
+        QTest::addColumn<QSize>("logoPixels"); // the hall's logo; none when empty
         QTest::addColumn<bool>("defaultLogo");
         QTest::addColumn<QRectF>("left");
         QTest::addColumn<QRectF>("banner");
         const QRectF builtIn(800, 200, 2460, 1425);
-        QTest::newRow("no logo") << Paper::Letter << false << false << builtIn
-                                 << QRectF(8230, 200, 3810, 1170);
-        QTest::newRow("the hall's logo")
-            << Paper::Letter << true << false << QRectF(200, 200, 6000, 300)
-            << QRectF(8230, 200, 3810, 1170);
+        const QRectF letterBanner(8230, 200, 3810, 1170);
+        QTest::newRow("no logo") << Paper::Letter << QSize() << false << builtIn << letterBanner;
+        QTest::newRow("the hall's logo within its box")
+            << Paper::Letter << QSize(100, 40) << false << QRectF(200, 200, 1500, 600)
+            << letterBanner;
+        QTest::newRow("wider than the box") << Paper::Letter << QSize(400, 20) << false
+                                            << QRectF(200, 200, 3840, 192) << letterBanner;
+        QTest::newRow("higher than the box") << Paper::Letter << QSize(50, 200) << false
+                                             << QRectF(200, 200, 330, 1320) << letterBanner;
         QTest::newRow("the built-in logo showing")
-            << Paper::Letter << true << true << builtIn << QRectF(8230, 200, 3810, 1170);
-        QTest::newRow("11 x 17") << Paper::Tabloid << false << false << builtIn
+            << Paper::Letter << QSize(400, 20) << true << builtIn << letterBanner;
+        QTest::newRow("11 x 17") << Paper::Tabloid << QSize() << false << builtIn
                                  << QRectF(20470, 200, 3810, 1170);
     }
     void letterheadPictures() {
         QFETCH(Paper, paper);
-        QFETCH(bool, hallLogo);
+        QFETCH(QSize, logoPixels);
         QFETCH(bool, defaultLogo);
         QFETCH(QRectF, left);
         QFETCH(QRectF, banner);
-        if (hallLogo) {
-            // Wider than the logo box of the main window: printed at its own size all the same.
-            QImage logo(400, 20, QImage::Format_RGB32);
+        if (!logoPixels.isEmpty()) {
+            QImage logo(logoPixels, QImage::Format_RGB32);
             logo.fill(Qt::darkGreen);
             const QString path = m_t->dir() + u"/logo.png"_qs;
             QVERIFY(logo.save(path));
@@ -317,7 +319,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(Letterhead)
-Q_DECLARE_METATYPE(Paper)
 QTEST_MAIN(TestPageHelpers)
 #include "tst_pagehelpers.moc"

@@ -1,13 +1,14 @@
-#include "printing/Inplay16.h"
 #include "printing/PreviewPage.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintingFixture.h"
 #include "printing/TourReport85x11.h"
 #include "records/SetTour.h"
 #include "records/TourFile.h"
 #include "support/RecordingSurface.h"
 #include "support/TestContext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -55,24 +56,12 @@ bool havePoppler() {
 
 } // namespace
 
-class TestPrintRun : public QObject {
+class TestPrintRun : public QObject, PrintingFixture {
     Q_OBJECT
 
-    std::unique_ptr<TestContext> m_t;
-    AppContext& c() { return m_t->app(); }
-
-    void openFixture() {
-        const QString why = openInplay16(*m_t);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-    }
-
 private slots:
-    void init() {
-        m_t = std::make_unique<TestContext>();
-        fillHallIdentity(c().myhall);
-        c().myhall.Inquiry = u"Bob Smith"_qs;
-    }
-    void cleanup() { m_t.reset(); }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     // Copies leave as one job with a page break between them; the later copies take the font
     // the results of the copy before left.
@@ -199,6 +188,36 @@ private slots:
         QCOMPARE(r.output().abandoned, drawn > 0);
         QVERIFY(r.device().texts.size() <= drawn * 500);
         QCOMPARE(r.surface().sheets(), sheets);
+    }
+
+    // The PDF file offered: the tournament's name, then the report's, one file name whatever
+    // either holds; the run through the window says where the file went.
+    void pdfFileNames_data() {
+        QTest::addColumn<QString>("tourName");
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("name and report")
+            << u"Friday  "_qs << int(Report::PlayerList) << u"Friday - Player list.pdf"_qs;
+        QTest::newRow("no name") << QString() << int(Report::Flyer) << u"Flyer.pdf"_qs;
+        QTest::newRow("the report's slash")
+            << u"Friday"_qs << int(Report::MatchResults) << u"Friday - Results-scores.pdf"_qs;
+        QTest::newRow("a name with a path in it")
+            << u"../Spring: A/B"_qs << int(Report::Ranking) << u"..-Spring- A-B - Ranking.pdf"_qs;
+    }
+    void pdfFileNames() {
+        QFETCH(QString, tourName);
+        QFETCH(int, report);
+        QFETCH(QString, file);
+        QCOMPARE(reports::pdfFileName(tourName, Report(report)), file);
+        const QString path = m_t->dir() + u"/"_qs + file;
+        PrintChoice choice;
+        choice.report = Report(report);
+        choice.output = PrintChoice::Output::PdfFile;
+        choice.pdfPath = path;
+        QVERIFY(!runPrint(choice));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(m_t->messages.texts(), QStringList(reports::pdfWritten(path)));
+        QVERIFY(m_t->messages.texts().first().contains(QDir::toNativeSeparators(path)));
     }
 
     void pdfThatCannotBeWritten() {

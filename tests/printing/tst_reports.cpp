@@ -4,12 +4,12 @@
 #include "printing/BreakPoolReport.h"
 #include "printing/ChartReport85x11.h"
 #include "printing/FlyerReport.h"
-#include "printing/Inplay16.h"
 #include "printing/MatchResultsReport.h"
 #include "printing/PlaceGroups.h"
 #include "printing/PlayerListReport.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintingFixture.h"
 #include "printing/RankingReport.h"
 #include "printing/ResultsBlock.h"
 #include "printing/ResultsPage.h"
@@ -71,33 +71,15 @@ bool hasLine(const RecordingPaintDevice& d, QLineF l) {
 // The reports of inplay16.tor (the tournament Inplay16): 16 players P1..P16 registered by
 // another computer's player database, double elimination, 9 Ball, drawn for 05 March 2008 at
 // 07:30 PM, fourteen matches played (see tst_tourreport).
-class TestReports : public QObject {
+class TestReports : public QObject, PrintingFixture {
     Q_OBJECT
 
-    std::unique_ptr<TestContext> m_t;
-    AppContext& c() { return m_t->app(); }
-
-    void openFixture() {
-        const QString why = openInplay16(*m_t);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-    }
-
     // Report k as the print run draws it on a printer's recording.
-    std::unique_ptr<RecordingSurface> print(int k) {
-        const auto report = WindowService::Report(k);
-        auto r = std::make_unique<RecordingSurface>(true, paper::sheet(reports::paperFor(report)));
-        prepareSurface(r->surface());
-        PrintTour(r->surface(), 1, report);
-        return r;
-    }
+    static std::unique_ptr<RecordingSurface> print(int k) { return printRecorded(Report(k)); }
 
 private slots:
-    void init() {
-        m_t = std::make_unique<TestContext>();
-        fillHallIdentity(c().myhall);
-        c().myhall.Inquiry = u"Bob Smith"_qs;
-    }
-    void cleanup() { m_t.reset(); }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     // The texts each report places where its page fixes them; x -1 for a centred text (only its
     // height and text checked).
@@ -327,6 +309,39 @@ private slots:
         QCOMPARE(lines[1].indexOf(u'.'), lines[0].indexOf(u'.', 60));
     }
 
+    // Tour & Gain counts the history from its first entry to the first unused one, at most all
+    // 25, and adds their prizes (entry e won e).
+    void playerListHistory_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("gap"); // an entry left unused among them; 0 none
+        QTest::addColumn<QString>("tourAndGain");
+        QTest::newRow("empty") << 0 << 0 << u"   0     0.00"_qs;
+        QTest::newRow("all 25") << 25 << 0 << u"  25   325.00"_qs;
+        QTest::newRow("unused third entry") << 4 << 3 << u"   2     3.00"_qs;
+    }
+    void playerListHistory() {
+        QFETCH(int, entries);
+        QFETCH(int, gap);
+        QFETCH(QString, tourAndGain);
+        openFixture();
+        PlayerRecord player;
+        player.Alias = u"Alpha"_qs;
+        player.FullName = u"Alpha Person"_qs;
+        for (int e = 1; e <= entries; ++e) {
+            player.History(e).Used = e == gap ? 0 : -1;
+            player.History(e).Prize = e;
+        }
+        OpenRecordFile& file = c().players.playerFile;
+        QVERIFY(file.open(playerfile::path(c().dataPath)) != OpenRecordFile::Opened::Unreadable);
+        QVERIFY(playerfile::write(file, 1, player));
+        c().records.dbLinked = true;
+        c().mytour.PlayerId(1) = 1;
+        const auto out = print(3);
+        const QStringList line = textsAt(out->output().placed(), 2400);
+        QCOMPARE(line.size(), 1);
+        QCOMPARE(line[0].mid(40, 13), tourAndGain);
+    }
+
     // The comment's wrapping: at the last blank within the line, the closing mark on the last
     // line only, and a word wider than a line broken at its width (the block always ends).
     void commentWrapping_data() {
@@ -433,12 +448,18 @@ private slots:
     // records.
     void breakPoolNames_data() {
         QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("registered"); // the ticket's holder is registered
         QTest::addColumn<QString>("entry");
-        QTest::newRow("another database") << false << u"1   - P1       "_qs;
-        QTest::newRow("this database") << true << u"1   - Local    Local Player"_qs;
+        QTest::newRow("another database") << false << true << u"1   - P1       "_qs;
+        QTest::newRow("this database") << true << true << u"1   - Local    Local Player"_qs;
+        QTest::newRow("another database, nobody holds it")
+            << false << false << u"1   - N/A     "_qs + QString(26, u' ');
+        QTest::newRow("this database, nobody holds it")
+            << true << false << u"1   - N/A     "_qs + QString(26, u' ');
     }
     void breakPoolNames() {
         QFETCH(bool, linked);
+        QFETCH(bool, registered);
         QFETCH(QString, entry);
         openFixture();
         TourRecord& r = c().mytour;
@@ -449,13 +470,14 @@ private slots:
         QVERIFY(file.open(playerfile::path(c().dataPath)) != OpenRecordFile::Opened::Unreadable);
         QVERIFY(playerfile::write(file, r.PlayerId(1), local));
         c().records.dbLinked = linked;
-        r.BreakTicket(1) = r.PlayerId(1);
+        r.BreakTicket(1) = registered ? r.PlayerId(1) : qint16(900);
         r.BreakTicket(2) = 0;
         const auto out = print(6);
         const auto placed = out->output().placed();
         const Placed* t = textAt(placed, {500, 2200});
         QVERIFY(t);
         QVERIFY2(t->text.startsWith(entry), qPrintable(t->text));
+        QVERIFY(m_t->errors.reports.isEmpty());
     }
 
     // Every match of a double elimination ready: 127 lines under 13 headings over two columns,

@@ -1,7 +1,7 @@
 #include "chart/ChartGeometry.h"
-#include "printing/Inplay16.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
+#include "printing/PrintingFixture.h"
 #include "printing/TourReport85x11.h"
 #include "records/SetTour.h"
 #include "records/TourFile.h"
@@ -46,16 +46,8 @@ using Setup = std::function<void(AppContext&)>;
 // 05 March 2008 at 07:30 PM, fourteen matches played: the winners' side down to its fifth round
 // (125 and 126 ready), losers ready at 225..232 and waiting at 234..239, 246 and 247. Made once by
 // the program itself: the players drawn and played through match play, then saved.
-class TestTourReport : public QObject {
+class TestTourReport : public QObject, PrintingFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestContext> m_t;
-    AppContext& c() { return m_t->app(); }
-
-    void openFixture() {
-        const QString why = openInplay16(*m_t);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-    }
 
     // The report on a printer's recording, as the print run draws it.
     std::unique_ptr<RecordingSurface> print() {
@@ -66,12 +58,8 @@ class TestTourReport : public QObject {
     }
 
 private slots:
-    void init() {
-        m_t = std::make_unique<TestContext>();
-        fillHallIdentity(c().myhall);
-        c().myhall.Inquiry = u"Bob Smith"_qs;
-    }
-    void cleanup() { m_t.reset(); }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     // Every position's box and caption where the chart puts it, shifted onto the page; ready
     // and waiting positions bold, captions in upper case.

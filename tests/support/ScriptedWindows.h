@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/WindowService.h"
+#include "printing/PreviewPage.h"
+#include "printing/PrintChoice.h"
+#include "printing/PrintSurface.h"
 
 #include <QList>
 #include <QQueue>
@@ -21,10 +24,17 @@ public:
     void showTourSetup() override { open(QStringLiteral("frmTour")); }
     void showHall() override { open(QStringLiteral("frmHall")); }
     void showCalcutta() override { open(QStringLiteral("frmCalcutta")); }
-    void showPrint(Report report) override {
+    // The print window answers printChoice, as if the user chose it and pressed Print; none
+    // (Cancel) unless a test sets it.
+    std::optional<PrintChoice> showPrint(Report report) override {
         open(QStringLiteral("frmPrint %1").arg(int(report)));
+        return printChoice;
     }
-    void showPreview() override { open(QStringLiteral("frmDraw")); }
+    // The preview keeps the page it was given until the next one.
+    void showPreview(Preview page, Report) override {
+        preview = std::move(page);
+        open(QStringLiteral("frmDraw"));
+    }
     void showPublish(UploadMode mode) override {
         open(QStringLiteral("frmUpload %1").arg(int(mode)));
     }
@@ -70,6 +80,8 @@ public:
     bool waitCursor = false;
     bool busy = false;
     bool webKeysRegistered = false;
+    std::optional<PrintChoice> printChoice;
+    Preview preview;
     int requests = 0; // every request of any kind
 
 private:

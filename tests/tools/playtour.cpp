@@ -354,14 +354,14 @@ public:
         } else if (cmd == u"print") {
             if (w.size() < 3) fail(QStringLiteral("print K FILE"));
             const int k = number(w[1], 0, 9, QStringLiteral("report"));
-            if (k == int(WindowService::Report::CalcuttaReceipt)) {
+            if (k == int(Report::CalcuttaReceipt)) {
                 // As the manager's "Print receipt" hands it over: the slot last bid on.
                 m_c.printing.receiptSlot = m_lastBid;
                 m_c.printing.receiptName =
                     m_lastBid > 0 ? m_c.mytour.CalcOwner(m_lastBid).text().trimmed() : QString();
             }
             printToPdf(QFileInfo(QStringList(w.mid(2)).join(u' ')).absoluteFilePath(), 1,
-                       WindowService::Report(k));
+                       Report(k));
         } else if (cmd == u"payout") {
             args(3, 4);
             if (w.size() == 5 && w[4] != u"single" && w[4] != u"double")

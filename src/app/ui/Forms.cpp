@@ -103,21 +103,18 @@ void Forms::showHall() {
     if (ctx().setup.picLockVisible) DrawPicLock();
 }
 
-void Forms::showPrint(Report report) {
+std::optional<PrintChoice> Forms::showPrint(Report report) {
     // The print window reads its preselection when it loads.
     ctx().printing.printKind = int(report);
     emit opened(QStringLiteral("frmPrint %1").arg(int(report)));
-    const std::optional<FrmPrint::Choice> choice = frmPrint().Show(report);
+    std::optional<PrintChoice> choice = frmPrint().Show(report);
     // Print and Cancel unload it: the next showing loads afresh with its preselection.
     m_frmPrint.reset();
-    if (!choice) return;
-    if (std::optional<Preview> page = runPrint(*choice)) {
-        frmDraw().setPreview(std::move(*page), choice->report);
-        showPreview();
-    }
+    return choice;
 }
 
-void Forms::showPreview() {
+void Forms::showPreview(Preview page, Report report) {
+    frmDraw().setPreview(std::move(page), report);
     emit opened(u"frmDraw"_qs);
     frmDraw().Show();
     // Closed, it is unloaded: its page and its selector start afresh next time.

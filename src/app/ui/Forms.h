@@ -45,8 +45,8 @@ public:
     void showTourSetup() override;
     void showHall() override;
     void showCalcutta() override;
-    void showPrint(Report report) override;
-    void showPreview() override;
+    std::optional<PrintChoice> showPrint(Report report) override;
+    void showPreview(Preview page, Report report) override;
     void showPublish(UploadMode mode) override;
     bool showWebKeys() override;
     void showRanking() override; // mnuRank_Click

@@ -1,5 +1,7 @@
 #include "platform/ui/SystemPrinters.h"
 
+#include "platform/ui/PrinterOutput.h"
+
 #include <QPrinterInfo>
 
 QString SystemPrinters::defaultPrinter() const {
@@ -8,4 +10,8 @@ QString SystemPrinters::defaultPrinter() const {
 
 QList<QString> SystemPrinters::systemPrinters() const {
     return QPrinterInfo::availablePrinterNames();
+}
+
+std::unique_ptr<PrintBackEnd> SystemPrinters::printerJob(const QString& name, Paper paper) const {
+    return std::make_unique<PrinterOutput>(name, paper);
 }

@@ -6,6 +6,7 @@
 class SystemPrinters : public PrinterList {
 public:
     QString defaultPrinter() const override;
+    std::unique_ptr<PrintBackEnd> printerJob(const QString& name, Paper paper) const override;
 
 protected:
     QList<QString> systemPrinters() const override;

@@ -13,6 +13,7 @@
 #include "play/ScoreCalc.h"
 #include "play/WinConf.h"
 #include "play/ui/ScoreCalcPanel.h"
+#include "printing/PrintRun.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -306,7 +307,7 @@ bool FrmWinConf::eventFilter(QObject* watched, QEvent* event) {
     if (previewKey(watched, event)) return true;
     if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease) {
         // "Print tournament's results and scores".
-        ctx().windows->showPrint(WindowService::Report::MatchResults);
+        printReport(Report::MatchResults);
         return true;
     }
     for (int i = 0; i <= 1; ++i) {

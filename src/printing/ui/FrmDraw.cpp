@@ -10,12 +10,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace {
 
@@ -97,7 +99,7 @@ FrmDraw::FrmDraw(QWidget* parent)
 
 FrmDraw::~FrmDraw() = default;
 
-void FrmDraw::setPreview(Preview preview, WindowService::Report report) {
+void FrmDraw::setPreview(Preview preview, Report report) {
     m_preview = std::move(preview);
     static_cast<PagePicture*>(m_picDraw)->image =
         m_preview.page ? &m_preview.page->image() : nullptr;
@@ -108,7 +110,7 @@ void FrmDraw::setPreview(Preview preview, WindowService::Report report) {
         twips::rect(0, HScrollTop, WindowWidth - ScrollBarWidth - 60, ScrollBarWidth));
     m_vScroll1->setRange(0, pageTwips.height() - ViewHeight);
     m_hScroll1->setRange(0, std::max(0, pageTwips.width() - ViewWidth));
-    m_hScroll1->setEnabled(report == WindowService::Report::Tour11x17);
+    m_hScroll1->setEnabled(report == Report::Tour11x17);
     for (QScrollBar* s : {m_vScroll1, m_hScroll1}) {
         s->setPageStep(2000);
         s->setSingleStep(100);
@@ -120,12 +122,48 @@ void FrmDraw::setPreview(Preview preview, WindowService::Report report) {
         const QSignalBlocker quiet(m_hScroll2);
         m_hScroll2->setValue(1);
     }
-    if (report == WindowService::Report::CalcuttaReport) showPageSelector();
+    if (report == Report::CalcuttaReport) showPageSelector();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
         move(free.left() + (free.width() - width()) / 2, free.top());
     }
     m_picDraw->update();
+}
+
+void FrmDraw::wheelEvent(QWheelEvent* event) {
+    // A wheel turned over the page reaches the bar of its direction, which scrolls as it does
+    // under the pointer.
+    const QPoint delta = event->angleDelta();
+    QScrollBar* bar = qAbs(delta.x()) > qAbs(delta.y()) ? m_hScroll1 : m_vScroll1;
+    if (!bar->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(bar, event);
+}
+
+void FrmDraw::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = m_vScroll1;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+    case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+    case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+    case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+    case Qt::Key_Left:
+        bar = m_hScroll1;
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+        bar = m_hScroll1;
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    if (bar->isEnabled()) bar->triggerAction(action);
+    event->accept();
 }
 
 const QImage* FrmDraw::page() const {

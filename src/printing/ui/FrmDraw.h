@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/WindowService.h"
 #include "printing/PreviewPage.h"
 #include "printing/PrintSurface.h"
+#include "printing/Report.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ public:
 
     // The page of `report` as the run drew it; the page picture and the scroll ranges are laid
     // out for the report's paper.
-    void setPreview(Preview preview, WindowService::Report report);
+    void setPreview(Preview preview, Report report);
     // Shows the page from its top-left corner, modally, until the user closes the window.
     void Show();
 
@@ -33,6 +33,12 @@ public:
     QScrollBar* VScroll1() const { return m_vScroll1; }
     QScrollBar* HScroll2() const { return m_hScroll2; }
     QLabel* lblPage() const { return m_lblPage; }
+
+protected:
+    // The wheel and the keys move the page as its scroll bars do: up and down, and across on
+    // the 11 x 17 page.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The selector as the last Calcutta run left it: its pages, and shown once it was asked for.

@@ -8,10 +8,9 @@
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/OptionGroup.h"
+#include "platform/ui/PrinterOutput.h"
 #include "platform/ui/WidgetColour.h"
 #include "printing/PrintRun.h"
-#include "printing/PrintSurface.h"
-#include "printing/ui/PrinterOutput.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -265,9 +264,7 @@ void FrmPrint::cmdPrint_Click() {
         FileDialogService::Request ask;
         ask.title = PdfEntry;
         ask.folder = QDir::toNativeSeparators(c.dataPath);
-        QString name = c.mytour.TourName.text().trimmed();
-        ask.proposedName =
-            (name.isEmpty() ? reports::caption(choice.report) : name) + QStringLiteral(".pdf");
+        ask.proposedName = reports::pdfFileName(c.mytour.TourName.text(), choice.report);
         ask.filter = QStringLiteral("PDF file (*.pdf)|*.pdf");
         const std::optional<FileDialogService::Choice> file = c.fileDialog->save(ask);
         if (!file) return; // the window stays for another choice
@@ -285,26 +282,4 @@ void FrmPrint::cmdCancel_Click() {
     // The job is opened only by Print, so there is none to abandon yet.
     m_choice.reset();
     reject();
-}
-
-std::optional<Preview> runPrint(const FrmPrint::Choice& choice) {
-    using Output = FrmPrint::Output;
-    const Paper paper = reports::paperFor(choice.report);
-    switch (choice.output) {
-    case Output::Preview: {
-        Preview preview = openPreview(paper);
-        prepareSurface(*preview.surface);
-        if (PrintTour(*preview.surface, 1, choice.report).result == PrintOutcome::Result::Done)
-            return preview;
-        return std::nullopt;
-    }
-    case Output::Printer: {
-        const std::unique_ptr<PrintSurface> out = openPrinterSurface(choice.printer, paper);
-        prepareSurface(*out);
-        PrintTour(*out, choice.copies, choice.report);
-        return std::nullopt;
-    }
-    case Output::PdfFile: printToPdf(choice.pdfPath, choice.copies, choice.report); break;
-    }
-    return std::nullopt;
 }

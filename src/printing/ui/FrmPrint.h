@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/PrinterList.h"
-#include "platform/WindowService.h"
-#include "printing/PreviewPage.h"
-#include "printing/PrintSurface.h"
+#include "printing/PrintChoice.h"
+#include "printing/Report.h"
 
 #include <QDialog>
 #include <QList>
@@ -21,16 +20,9 @@ class QRadioButton;
 class FrmPrint : public QDialog {
     Q_OBJECT
 public:
-    using Report = WindowService::Report;
-    enum class Output { Preview, Printer, PdfFile };
     // What Print hands to the run.
-    struct Choice {
-        Report report = Report::Tour8x11;
-        Output output = Output::Preview;
-        QString printer; // the system's printer
-        QString pdfPath; // the PDF file chosen
-        int copies = 1;  // 1 on the preview
-    };
+    using Choice = PrintChoice;
+    using Output = PrintChoice::Output;
 
     explicit FrmPrint(QWidget* parent = nullptr);
 
@@ -79,8 +71,3 @@ private:
     bool m_toPrinter = false;
     std::optional<Choice> m_choice;
 };
-
-// The run the print window chose, on its output opened now: the report once per copy on a
-// printer or into the PDF file, or once on the preview's page, which comes back to be shown
-// when the report was drawn.
-std::optional<Preview> runPrint(const FrmPrint::Choice& choice);

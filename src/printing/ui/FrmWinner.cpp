@@ -5,6 +5,7 @@
 #include "platform/WindowService.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/WindowLook.h"
+#include "printing/PrintRun.h"
 #include "printing/ResultsPage.h"
 #include "printing/ResultsWindow.h"
 #include "setup/SetupSummary.h"
@@ -79,5 +80,5 @@ void FrmWinner::closeEvent(QCloseEvent* event) {
 }
 
 void FrmWinner::Command1_Click() {
-    ctx().windows->showPrint(WindowService::Report::Ranking);
+    printReport(Report::Ranking);
 }

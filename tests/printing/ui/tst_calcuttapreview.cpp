@@ -10,8 +10,6 @@
 #include <QTest>
 #include <memory>
 
-using Report = WindowService::Report;
-
 namespace {
 
 // Rows of the page picture (at 96 dpi) that carry ink between two heights in twips.

@@ -20,10 +20,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
-
-using Report = WindowService::Report;
 
 namespace {
 
@@ -55,6 +54,8 @@ QString pdfText(const QString& pdf) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void(FrmDraw&)>)
 
 class TestFrmPrint : public QObject {
     Q_OBJECT
@@ -189,25 +190,30 @@ private slots:
         QVERIFY(m_t->messages.texts().isEmpty());
     }
 
-    // Print to a PDF file: the file dialog names it, the window goes, and the report is in it.
-    // A file that cannot be written says so; a printer gone says so; neither leaves a file.
+    // Print to a PDF file: the file dialog offers the tournament's and the report's name, the
+    // window goes, the report is in the file and the user is told where it is. A file that
+    // cannot be written says so; a printer gone says so; neither leaves a file.
     void printOutputs_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("file"); // under the test's folder; empty: none asked
         QTest::addColumn<QString>("message");
-        QTest::newRow("PDF file") << FrmPrint::PdfEntry << u"/Inplay16.pdf"_qs << QString();
+        QTest::addColumn<bool>("written");
+        QTest::newRow("PDF file") << FrmPrint::PdfEntry << u"/Inplay16.pdf"_qs
+                                  << u"The report was saved in the PDF file %1."_qs << true;
         QTest::newRow("PDF in a folder not there")
             << FrmPrint::PdfEntry << u"/gone/Inplay16.pdf"_qs
             << u"Not able to save PDF file, please verify that the file %1 is not read-only "
-               "and retry."_qs;
-        QTest::newRow("printer gone") << u"Hall Laser"_qs << QString()
-                                      << u"The printer Hall Laser is not available; nothing "
-                                         "was printed."_qs;
+               "and retry."_qs
+            << false;
+        QTest::newRow("printer") << u"Hall Laser"_qs << QString() << QString() << true;
+        QTest::newRow("printer gone since chosen")
+            << u"Hall Laser"_qs << QString() << u"The printer Hall Laser went away."_qs << false;
     }
     void printOutputs() {
         QFETCH(QString, entry);
         QFETCH(QString, file);
         QFETCH(QString, message);
+        QFETCH(bool, written);
         Forms forms;
         openFixture();
         const QString pdf = file.isEmpty() ? QString() : m_t->dir() + file;
@@ -217,19 +223,22 @@ private slots:
         onModal<FrmPrint>(this, [&](FrmPrint& w) {
             w.Combo1()->setListIndex(entryOf(w, entry));
             w.cmdLeftRight(1)->click();
+            if (pdf.isEmpty() && !written) m_t->printers.installed.removeAll(entry);
             w.cmdPrint()->click();
         });
-        forms.showPrint(Report::Tour8x11);
+        printReport(Report::Tour8x11);
         QCOMPARE(opened, QStringList(u"frmPrint 0"_qs));
         QCOMPARE(m_t->fileDialog.shown().size(), pdf.isEmpty() ? 0 : 1);
         if (!pdf.isEmpty() && !message.isEmpty())
             message = message.arg(QDir::toNativeSeparators(pdf));
         QCOMPARE(m_t->messages.texts(), message.isEmpty() ? QStringList() : QStringList(message));
+        QCOMPARE(m_t->printers.jobs, pdf.isEmpty() ? QStringList(entry) : QStringList());
         if (pdf.isEmpty()) return;
         QVERIFY(m_t->fileDialog.shown()[0].save);
-        QCOMPARE(m_t->fileDialog.shown()[0].request.proposedName, u"Inplay16.pdf"_qs);
-        QCOMPARE(QFile::exists(pdf), message.isEmpty());
-        if (!message.isEmpty()) return;
+        QCOMPARE(m_t->fileDialog.shown()[0].request.proposedName,
+                 u"Inplay16 - 8.5 x 11 Tour.pdf"_qs);
+        QCOMPARE(QFile::exists(pdf), written);
+        if (!written) return;
         if (QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty())
             QSKIP("poppler-utils (pdftotext) is not installed");
         // Two copies, one page each, both carrying the report's title.
@@ -267,7 +276,7 @@ private slots:
             });
             w.cmdPrint()->click();
         });
-        forms.showPrint(Report::Tour8x11);
+        printReport(Report::Tour8x11);
         QCOMPARE(opened, (QStringList{u"frmPrint 0"_qs, u"frmDraw"_qs}));
         QVERIFY(ink);
         QCOMPARE(vMax, 15581 - 9500);
@@ -278,7 +287,7 @@ private slots:
 
         opened.clear();
         onModal<FrmPrint>(this, [&](FrmPrint& w) { w.cmdCancel()->click(); });
-        forms.showPrint(Report::Tour8x11);
+        printReport(Report::Tour8x11);
         QCOMPARE(opened, QStringList(u"frmPrint 0"_qs));
 
         onModal<FrmPrint>(this, [&](FrmPrint& w) {
@@ -290,7 +299,7 @@ private slots:
             });
             w.cmdPrint()->click();
         });
-        forms.showPrint(Report::Tour8x11);
+        printReport(Report::Tour8x11);
         QCOMPARE(opened, (QStringList{u"frmPrint 0"_qs, u"frmPrint 0"_qs, u"frmDraw"_qs}));
         QCOMPARE(hMax, 11921);
         QVERIFY(m_t->messages.texts().isEmpty());
@@ -322,6 +331,69 @@ private slots:
         QCOMPARE(d.picDraw()->x(), -twips::toPx(hMax));
         QCOMPARE(d.picDraw()->geometry().right() >= d.PicBack()->width() - 1, true);
         QVERIFY(d.fraPage()->isHidden());
+    }
+
+    // The wheel over the page and the keys move it as the scroll bars do: down and up, and
+    // across only on the 11 x 17 page.
+    void previewScrolls_data() {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<std::function<void(FrmDraw&)>>("act");
+        QTest::addColumn<int>("down");   // VScroll1's value, twips
+        QTest::addColumn<int>("across"); // HScroll1's
+        const auto wheel = [](QPoint delta) {
+            return std::function<void(FrmDraw&)>([delta](FrmDraw& d) {
+                // Over the page, which leaves the wheel to the window (a synthesized event is
+                // not passed on to the parents, so it goes to the window here).
+                const QPointF at = d.picDraw()->mapTo(&d, QPointF(100, 100));
+                QWheelEvent e(at, d.mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&d, &e);
+            });
+        };
+        const auto key = [](Qt::Key k, int times = 1) {
+            return std::function<void(FrmDraw&)>([k, times](FrmDraw& d) {
+                for (int i = 0; i < times; ++i) QTest::keyClick(&d, k);
+            });
+        };
+        const int letter = int(Report::Tour8x11), large = int(Report::Tour11x17);
+        QTest::newRow("wheel down a notch") << letter << wheel({0, -120}) << 300 << 0;
+        QTest::newRow("wheel down and back")
+            << letter << std::function<void(FrmDraw&)>([wheel](FrmDraw& d) {
+                   wheel({0, -240})(d);
+                   wheel({0, 120})(d);
+               })
+            << 300 << 0;
+        QTest::newRow("wheel across the large page") << large << wheel({-120, 0}) << 0 << 300;
+        QTest::newRow("wheel across the letter page") << letter << wheel({-120, 0}) << 0 << 0;
+        QTest::newRow("Down") << letter << key(Qt::Key_Down) << 100 << 0;
+        QTest::newRow("Page Down twice, Up")
+            << letter << std::function<void(FrmDraw&)>([key](FrmDraw& d) {
+                   key(Qt::Key_PageDown, 2)(d);
+                   key(Qt::Key_Up)(d);
+               })
+            << 3900 << 0;
+        QTest::newRow("End") << letter << key(Qt::Key_End) << 6081 << 0;
+        QTest::newRow("End, Home") << letter << std::function<void(FrmDraw&)>([key](FrmDraw& d) {
+            key(Qt::Key_End)(d);
+            key(Qt::Key_Home)(d);
+        }) << 0 << 0;
+        QTest::newRow("Right on the large page") << large << key(Qt::Key_Right, 3) << 0 << 300;
+        QTest::newRow("Right on the letter page") << letter << key(Qt::Key_Right) << 0 << 0;
+    }
+    void previewScrolls() {
+        QFETCH(int, report);
+        QFETCH(std::function<void(FrmDraw&)>, act);
+        QFETCH(int, down);
+        QFETCH(int, across);
+        FrmDraw d;
+        d.setPreview(openPreview(reports::paperFor(Report(report))), Report(report));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        act(d);
+        QCOMPARE(d.VScroll1()->value(), down);
+        QCOMPARE(d.HScroll1()->value(), across);
+        // The page follows its bars.
+        QCOMPARE(d.picDraw()->pos(), QPoint(-twips::toPx(across), -twips::toPx(down)));
     }
 
     // At the window's own size every caption shows whole.

@@ -1,6 +1,4 @@
-#include "printing/ui/PrinterOutput.h"
-
-#include "printing/PrintSurface.h"
+#include "platform/ui/PrinterOutput.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -64,11 +62,6 @@ QString PrinterOutput::failureText() const {
                QStringLiteral(" is not available; nothing was printed.");
     return QStringLiteral("The printer ") + m_name +
            QStringLiteral(" failed; the print job was cancelled and no copy was printed.");
-}
-
-std::unique_ptr<PrintSurface> openPrinterSurface(const QString& printerName, Paper paper) {
-    return std::make_unique<PrintSurface>(std::make_unique<PrinterOutput>(printerName, paper),
-                                          paper::sheet(paper));
 }
 
 bool printerTakes(const QString& printerName, Paper paper) {

@@ -1,6 +1,7 @@
+#include "platform/ui/PrinterOutput.h"
+#include "platform/ui/SystemPrinters.h"
 #include "printing/PrintRun.h"
 #include "printing/PrintSurface.h"
-#include "printing/ui/PrinterOutput.h"
 #include "support/TestContext.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@ private slots:
     // so; the run ends with no copy counted.
     void printerNotOffered() {
         TestContext t;
-        const auto s = openPrinterSurface(u"No such printer"_qs, Paper::Letter);
+        const auto s = std::make_unique<PrintSurface>(
+            SystemPrinters().printerJob(u"No such printer"_qs, Paper::Letter),
+            paper::sheet(Paper::Letter));
         QVERIFY(s->failed());
         QVERIFY(s->toPrinter());
         QCOMPARE(s->Width(), 12240);

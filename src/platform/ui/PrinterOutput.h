@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-class PrintSurface;
 class QPrinter;
 
 // A printer the system offers (through CUPS on Linux) as the surface's device: the job's sheets
@@ -34,9 +33,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_opened = false;
 };
-
-// A surface that prints on the system's printer of that name, on `paper`.
-std::unique_ptr<PrintSurface> openPrinterSurface(const QString& printerName, Paper paper);
 
 // The printer takes `paper` as the reports lay it: letter in portrait, 11 x 17 in landscape.
 bool printerTakes(const QString& printerName, Paper paper);
