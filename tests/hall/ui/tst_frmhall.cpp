@@ -291,15 +291,24 @@ private slots:
         setTourFile(tourFile, u"Friday"_qs);
         c.mytour.TourName = u"Friday 9-ball"_qs;
         c.records.autoSave = true;
-        whenHallWindowUp(this, [&](FrmHall* w) {
+        QObject scope;
+        bool cameBack = false;
+        whenHallWindowUp(&scope, [&](FrmHall* w) {
             w->txtInfo(HallBox)->setText(QString());
             w->txtOF(0)->setText(u"9"_qs); // taken into the hall at once, not saved
             t.messages.answerNext(Msg::Cancel);
             t.messages.answerNext(Msg::Yes);
             t.messages.answerNext(Msg::Yes); // "... has been saved, exit Marovex?"
             w->cmdHallCancel()->click();
+            // A refused closing brings the hall window back.
+            whenHallWindowUp(&scope, [&](FrmHall* again) {
+                cameBack = true;
+                ctx().closing = true;
+                again->close();
+            });
         });
         forms.showHall();
+        QVERIFY(!cameBack);
         QCOMPARE(t.messages.texts(),
                  (QStringList{saveMessage(SaveCheck::Required), exitQuestion(),
                               u"Friday 9-ball tournament has been saved, exit Marovex?"_qs}));
