@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -86,6 +87,7 @@ int RecordFile::count() const {
 }
 
 RecordFile::WholeRead RecordFile::readWhole() const {
+    removeLeftoverCopies();
     WholeRead r;
     if (inputfile::kindOf(m_path) == inputfile::Kind::Missing) return r;
     QFile f(m_path);
@@ -110,16 +112,15 @@ RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
     // write would. A file without its owner's write permission counts as read-only even for
     // a user who could write it anyway (that bit alone: the mode, no question to the system
     // per kind of permission, on every save).
-    if (info.exists() &&
-        (!info.isFile() || !info.isWritable() || !info.permission(QFileDevice::WriteOwner)))
+    if (info.exists() && !info.isFile()) return Save::NotAFile;
+    if (info.exists() && (!info.isWritable() || !info.permission(QFileDevice::WriteOwner)))
         return Save::ReadOnly;
+    removeLeftoverCopies();
     QSaveFile f(m_path);
     // Unbuffered: a buffered write that the disk cuts short is only seen by the commit's flush,
     // which does not fail the commit, and the short file would replace the old one.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Save::Failed;
-    // A link is followed: the file it names is replaced, in its own folder.
-    const QString target =
-        info.exists() && info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString target = saveTarget();
     if (info.exists()) keepModeAndOwner(f, target);
     if (!writeAll(f, bytes)) {
         f.cancelWriting();
@@ -128,6 +129,47 @@ RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
     if (!f.commit()) return Save::Failed;
     syncFolder(QFileInfo(target).absolutePath());
     return Save::Ok;
+}
+
+QString RecordFile::saveTarget() const {
+    // A link is followed: the file it names is replaced, in its own folder.
+    const QFileInfo info(m_path);
+    return info.exists() && info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+bool RecordFile::isSaveCopyName(const QString& name, const QString& fileName) {
+    // QSaveFile writes beside the file under its name followed by ".XXXXXX", each X a random
+    // ASCII letter, and renames that over the file.
+    constexpr int Letters = 6;
+    if (name.size() != fileName.size() + 1 + Letters || !name.startsWith(fileName) ||
+        name.at(fileName.size()) != u'.')
+        return false;
+    for (qsizetype i = name.size() - Letters; i < name.size(); ++i) {
+        const char16_t ch = name.at(i).unicode();
+        if (!((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))) return false;
+    }
+    return true;
+}
+
+void RecordFile::removeLeftoverCopies() const {
+    // Only a killed process leaves a copy behind, so a file's folder is looked at once a run.
+    static QSet<QString> cleared;
+    const QString target = saveTarget();
+    if (cleared.contains(target)) return;
+    cleared.insert(target);
+    const QFileInfo file(target);
+    const QDir folder = file.absoluteDir();
+    const QString name = file.fileName();
+    // The names are compared as they are: a wildcard filter would read a bracket in a
+    // tournament's name as a pattern and ignore case.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& candidate : entries) {
+        const QFileInfo copy(folder.filePath(candidate));
+        if (copy.isSymLink() || !copy.isFile() || !isSaveCopyName(candidate, name)) continue;
+        if (QFile::remove(copy.filePath()))
+            qInfo().noquote() << QStringLiteral("Removed %1, left by a save that was interrupted.")
+                                     .arg(QDir::toNativeSeparators(copy.filePath()));
+    }
 }
 
 bool RecordFile::writeAll(QIODevice& device, const QByteArray& bytes) {

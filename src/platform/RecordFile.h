@@ -35,15 +35,25 @@ public:
     // A one-record file: exactly one record of the length, nothing more or less.
     WholeRead readWhole() const;
 
-    enum class Save { Ok, ReadOnly, Failed };
+    enum class Save { Ok, ReadOnly, NotAFile, Failed };
     // Replaces the whole file by one record through a temporary file, so a failure never
-    // leaves it half written. An existing file without write permission is refused.
+    // leaves it half written. An existing file without write permission is refused, and so is
+    // a folder, a pipe or a device in its place (NotAFile).
     Save saveWhole(const QByteArray& bytes) const;
+
+    // The name of a save's temporary copy of `fileName`: the name, a dot and six letters.
+    static bool isSaveCopyName(const QString& name, const QString& fileName);
 
     // The write step of saveWhole, on any device: true when every byte was taken.
     static bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 private:
+    // The file a save replaces: the one a link names, in its own folder.
+    QString saveTarget() const;
+    // Removes, once a run, the copies a save killed between writing and renaming left beside
+    // the file.
+    void removeLeftoverCopies() const;
+
     QString m_path;
     int m_length;
 };

@@ -1,6 +1,7 @@
 #include "records/LoadTour.h"
 
 #include "context/AppContext.h"
+#include "platform/RecordCodec.h"
 #include "play/Status.h"
 #include "records/SetTour.h"
 #include "records/NewTour.h"
@@ -47,4 +48,15 @@ void LoadTour(TourLoad what) {
     guard(tag, [&] { c.app.frame.setEnabled(MenuItem::mnuRank, false); });
     guard(tag, [&] { UpdateTourName(); });
     guard(tag, [&] { SetTour(); });
+}
+
+QByteArray tourImage() {
+    return record::toBytes(ctx().mytour);
+}
+
+bool renewUntouchedBlankTour(const QByteArray& blank) {
+    const AppContext& c = ctx();
+    if (!isUntitled(c.mytour.FileTitle.text()) || tourImage() != blank) return false;
+    LoadTour(TourLoad::NewBlank);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 // Clears what the open tournament put into the windows: chart, racks, tables, status board,
 // registration list and setup options.
 void ResetOperatingVariable();
@@ -11,3 +13,9 @@ enum class TourLoad {
     ResetOnly, // nothing more
 };
 void LoadTour(TourLoad what);
+
+// The open tournament as its bytes stand, to tell later whether anything changed it.
+QByteArray tourImage();
+// Makes the blank tournament again from the hall's defaults when the open one is still the
+// untitled one whose image was `blank`; true when it did.
+bool renewUntouchedBlankTour(const QByteArray& blank);

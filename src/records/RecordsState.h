@@ -1,9 +1,11 @@
 #pragma once
 
 #include "records/CalcuttaTable.h"
+#include "records/HallRecord.h"
 #include "records/TourFileName.h"
 
 #include <QString>
+#include <optional>
 
 // The records subsystem's state: the open tournament's file and its use, the hall file's, and
 // the built-in Calcutta tables.
@@ -22,6 +24,9 @@ struct RecordsState {
     // LocHall.hal holds something this run could not read, which only a save of the hall
     // replaces.
     bool hallFileKept = false;
+    // The hall as last saved when LocHall.hal could not take it: this run goes on with it, and
+    // reading the hall gives it instead of the file.
+    std::optional<HallRecord> hallNotWritten;
     // Filled once at start-up.
     CalcuttaTable<8> TovikCalcD;
     CalcuttaTable<6> TovikCalcS;

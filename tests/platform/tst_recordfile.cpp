@@ -2,6 +2,7 @@
 #include "platform/RecordFile.h"
 #include "support/NamedPipe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -110,7 +111,54 @@ private slots:
         const RecordFile nowhere(dir.filePath(QStringLiteral("no/such/folder/x.dat")), 4);
         QCOMPARE(nowhere.saveWhole("abcd"), RecordFile::Save::Failed);
         const RecordFile folder(dir.path(), 4);
-        QCOMPARE(folder.saveWhole("abcd"), RecordFile::Save::ReadOnly);
+        QCOMPARE(folder.saveWhole("abcd"), RecordFile::Save::NotAFile);
+    }
+
+    // A save killed after its copy got its name and before the rename leaves the copy beside
+    // the file. The next save or read of that file removes it, and nothing else.
+    void leftoverCopiesOfASaveGo_data() {
+        QTest::addColumn<std::function<void(const RecordFile&)>>("use");
+        QTest::addColumn<bool>("throughALink");
+        const std::function<void(const RecordFile&)> save = [](const RecordFile& f) {
+            QCOMPARE(f.saveWhole("abcd"), RecordFile::Save::Ok);
+        };
+        const std::function<void(const RecordFile&)> read = [](const RecordFile& f) {
+            QCOMPARE(f.readWhole().status, RecordFile::Whole::Ok);
+        };
+        QTest::newRow("saved") << save << false;
+        QTest::newRow("read") << read << false;
+        QTest::newRow("saved through a link") << save << true;
+        QTest::newRow("read through a link") << read << true;
+    }
+    void leftoverCopiesOfASaveGo() {
+        QFETCH(std::function<void(const RecordFile&)>, use);
+        QFETCH(bool, throughALink);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Friday.tor"));
+        writeFile(file, "wxyz");
+        const QStringList copies{u"Friday.tor.AbCdEf"_qs, u"Friday.tor.qwerty"_qs};
+        const QStringList others{
+            u"Friday.tor.Ab1dEf"_qs,  u"Friday.tor.AbCdE"_qs,  u"Friday.tor.AbCdEfG"_qs,
+            u"friday.tor.AbCdEf"_qs,  u"Friday.torxAbCdEf"_qs, u"Saturday.tor.AbCdEf"_qs,
+            u"Friday.tor.bak"_qs,     u"Friday.tor.AbCdEf.tor"_qs, u"xFriday.tor.AbCdEf"_qs};
+        for (const QString& name : copies + others) writeFile(dir.filePath(name), "old!");
+        QVERIFY(QDir(dir.path()).mkdir(u"Friday.tor.Folder"_qs));
+        QVERIFY(QFile::link(file, dir.filePath(u"Friday.tor.Linked"_qs)));
+        QString used = file;
+        if (throughALink) {
+            used = dir.filePath(u"link.tor"_qs);
+            QVERIFY(QFile::link(file, used));
+        }
+
+        use(RecordFile(used, 4));
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                      QDir::System | QDir::Hidden);
+        QStringList expected = others;
+        expected << u"Friday.tor"_qs << u"Friday.tor.Folder"_qs << u"Friday.tor.Linked"_qs;
+        if (throughALink) expected << u"link.tor"_qs;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     // A disk that fills up part-way through the new file: the save fails and the old file
@@ -141,7 +189,7 @@ private slots:
         QCOMPARE(f.readWhole().status, RecordFile::Whole::Unreadable);
         QVERIFY(!f.read(1));
         QVERIFY(!f.write(1, "abcd"));
-        QCOMPARE(f.saveWhole("abcd"), RecordFile::Save::ReadOnly);
+        QCOMPARE(f.saveWhole("abcd"), RecordFile::Save::NotAFile);
         QCOMPARE(pipe.readers(), 0);
         QVERIFY(!QFileInfo(f.path()).isFile());
 

@@ -152,13 +152,14 @@ private slots:
         QTest::addColumn<QString>("kind"); // "file", "folder", "pipe" or "none"
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("damaged");
-        QTest::newRow("missing") << u"none"_qs << QByteArray() << false;
-        QTest::newRow("empty") << u"file"_qs << QByteArray() << false;
-        QTest::newRow("one byte short") << u"file"_qs << QByteArray(3156, 'x') << true;
-        QTest::newRow("one byte long") << u"file"_qs << QByteArray(3158, 'x') << true;
-        QTest::newRow("a tournament") << u"file"_qs << QByteArray(25423, '\0') << true;
-        QTest::newRow("a folder") << u"folder"_qs << QByteArray() << true;
-        QTest::newRow("a named pipe") << u"pipe"_qs << QByteArray() << true;
+        QTest::addColumn<QString>("standing"); // what a save says stands in the file's place
+        QTest::newRow("missing") << u"none"_qs << QByteArray() << false << QString();
+        QTest::newRow("empty") << u"file"_qs << QByteArray() << false << QString();
+        QTest::newRow("one byte short") << u"file"_qs << QByteArray(3156, 'x') << true << QString();
+        QTest::newRow("one byte long") << u"file"_qs << QByteArray(3158, 'x') << true << QString();
+        QTest::newRow("a tournament") << u"file"_qs << QByteArray(25423, '\0') << true << QString();
+        QTest::newRow("a folder") << u"folder"_qs << QByteArray() << true << u"a folder"_qs;
+        QTest::newRow("a named pipe") << u"pipe"_qs << QByteArray() << true << u"a named pipe"_qs;
     }
     void damagedFilesAreKeptAndTheHallRunsOnFirstRunValues() {
         QFETCH(QString, kind);
@@ -194,18 +195,64 @@ private slots:
             QCOMPARE(readAll(path), firstRunFile());
         }
 
-        // Saving the hall on purpose replaces what it can.
+        // Saving the hall on purpose replaces what it can, and names what it cannot.
         t.messages.clear();
-        const bool notAFile = kind == u"folder"_qs || kind == u"pipe"_qs;
+        QFETCH(QString, standing);
+        const bool notAFile = !standing.isEmpty();
         QCOMPARE(SaveHall(), !notAFile);
         if (notAFile) {
-            QCOMPARE(t.messages.texts(), QStringList{saveMessage(path)});
+            QCOMPARE(t.messages.texts(),
+                     QStringList{u"Not able to save Hall: %1 is %2, not a file.  Please move it "
+                                 "out of the way and retry."_qs.arg(QDir::toNativeSeparators(path),
+                                                                   standing)});
         } else {
             QVERIFY(t.messages.shown().isEmpty());
             QCOMPARE(readAll(path), firstRunFile());
             QVERIFY(!ctx().records.hallFileKept);
             QCOMPARE(LoadHall(), hallfile::Read::Ok);
         }
+    }
+
+    // A hall file of the right length whose Marker is not 99 holds a hall that was never set up
+    // as far as start-up can tell, but may still hold its identity: the first-run values
+    // replace it only once it is copied aside, and the user is told where it went.
+    void anUninitialisedFileIsKeptAside_data() {
+        QTest::addColumn<qint16>("marker");
+        QTest::addColumn<QStringList>("backupsBefore");
+        QTest::addColumn<QString>("backup");
+        QTest::newRow("no marker") << qint16(0) << QStringList{} << u".bak"_qs;
+        QTest::newRow("one damaged byte") << qint16(99 + 256) << QStringList{} << u".bak"_qs;
+        QTest::newRow("a backup already there")
+            << qint16(-1) << QStringList{u".bak"_qs, u".bak2"_qs} << u".bak3"_qs;
+    }
+    void anUninitialisedFileIsKeptAside() {
+        QFETCH(qint16, marker);
+        QFETCH(QStringList, backupsBefore);
+        QFETCH(QString, backup);
+        TestContext t;
+        const QString path = hallFilePath();
+        QByteArray old = firstRunFile();
+        old.replace(0, 2, i16(marker));
+        old.replace(4, 13, QByteArray("Corner Pocket"));
+        writeFile(path, old);
+        for (const QString& suffix : backupsBefore) writeFile(path + suffix, "earlier");
+
+        startUp();
+        QCOMPARE(record::toBytes(ctx().myhall), firstRunFile());
+        QCOMPARE(readAll(path), firstRunFile());
+        QCOMPARE(readAll(path + backup), old);
+        for (const QString& suffix : backupsBefore) QCOMPARE(readAll(path + suffix), "earlier");
+        QCOMPARE(t.messages.texts(),
+                 QStringList{u"The hall file %1 does not hold a completed hall setup, so Marovex "
+                             "starts with a new one.  The old file was kept as %2."_qs
+                                 .arg(QDir::toNativeSeparators(path),
+                                      QDir::toNativeSeparators(path + backup))});
+        // Initialised now: the next start keeps it and copies nothing.
+        t.messages.clear();
+        startUp();
+        QVERIFY(t.messages.shown().isEmpty());
+        const QStringList backups = QDir(ctx().dataPath).entryList({u"LocHall.hal.*"_qs});
+        QCOMPARE(backups.size(), backupsBefore.size() + 1);
     }
 
     void aFailedSaveTellsTheUserAndTheCaller_data() {

@@ -441,6 +441,47 @@ private slots:
             QVERIFY(c.mytour.FilePath.text().startsWith(c.dataPath));
         }
     }
+
+    // The blank tournament is made again from a changed hall only while nothing changed it
+    // since it was made and it has no name of its own.
+    void anUntouchedBlankTournamentIsMadeAgain_data() {
+        QTest::addColumn<std::function<void(AppContext&)>>("meanwhile");
+        QTest::addColumn<bool>("renewed");
+        QTest::newRow("untouched") << std::function<void(AppContext&)>([](AppContext&) {})
+                                   << true;
+        QTest::newRow("a value changed")
+            << std::function<void(AppContext&)>([](AppContext& c) { c.mytour.EntryFee = 20; })
+            << false;
+        QTest::newRow("a player placed")
+            << std::function<void(AppContext&)>(
+                   [](AppContext& c) { c.mytour.ChartName(9) = u"Ann"_qs; })
+            << false;
+        QTest::newRow("given a name")
+            << std::function<void(AppContext&)>(
+                   [](AppContext& c) { setTourFile(c.dataPath + u"Friday.tor"_qs, u"Friday"_qs); })
+            << false;
+    }
+    void anUntouchedBlankTournamentIsMadeAgain() {
+        QFETCH(std::function<void(AppContext&)>, meanwhile);
+        QFETCH(bool, renewed);
+        TestContext t;
+        AppContext& c = t.app();
+        firstRunHall(c);
+        LoadTour(TourLoad::NewBlank);
+        const QByteArray blank = tourImage();
+        meanwhile(c);
+        const QByteArray changed = tourImage();
+        c.myhall = tableHall();
+
+        QCOMPARE(renewUntouchedBlankTour(blank), renewed);
+        if (renewed) {
+            QCOMPARE(c.mytour.Race(1), qint16(5));
+            QCOMPARE(c.mytour.PrizePct, 42.5);
+            QCOMPARE(c.mytour.Rule(1).text(), u"Feature 1 Feature 1 Feature 1 Feature 1"_qs);
+        } else {
+            QCOMPARE(tourImage(), changed);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNewTour)

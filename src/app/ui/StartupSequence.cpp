@@ -11,6 +11,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "records/HallCommands.h"
+#include "records/LoadTour.h"
 #include "records/PlayerDbId.h"
 
 #include <QCoreApplication>
@@ -134,9 +135,13 @@ bool StartupSequence::run() {
     quietly("the main window and the first hall setup", [&] {
         main.show();
         if (c.hall.needsFirstSetup(c.myhall)) {
+            // The blank tournament was made from the hall before its setup: once that is
+            // accepted, a tournament nobody touched takes the hall's tables and lines.
+            const QByteArray blank = tourImage();
             m_forms->showWelcome();
             c.hall.beginFirstSetup();
             m_forms->showHall();
+            if (c.hall.hallFirstSetupDone() && !c.closing) renewUntouchedBlankTour(blank);
             // The main window is active again: the one-time offer.
             main.activateWindow();
             if (main.isActiveWindow()) Form_Activate();

@@ -613,15 +613,18 @@ bool FrmHall::HallSave() {
             return false;
         }
         if (msg(exitQuestion(), Msg::YesNo) == Msg::Yes) {
-            // Ends through the program's closing, which offers to save the tournament.
+            // Ends through the program's closing, which saves the tournament: with the hall as
+            // last saved, not as half typed here.
+            guard(u"HallSave"_qs, [] { LoadHall(); });
             m_exitRequested = true;
             return false;
         }
         focusBox(HallBox);
         return false;
     }
-    // A failed write has told the user; the window stays open with what was typed.
-    if (!SaveHall()) return false;
+    // A failed write has told the user; the run goes on with the values, and the window
+    // closes as after a good save.
+    SaveHall();
     m_hall.setIdentity(c.myhall);
     guard(u"HallSave"_qs, [] { SetCaption(); });
     return true;

@@ -34,7 +34,8 @@ public:
     explicit FrmHall(HallModel& hall, QWidget* parent = nullptr);
 
     // Copies the controls into myhall, checks them, writes the hall file and shows the hall as
-    // saved; false when a check refused or the file could not be written.
+    // saved; false when a check refused. A file that could not be written has told the user,
+    // and the hall goes on as saved for this run.
     bool HallSave();
     // The user chose to end the program from the exit question; the window has closed.
     bool exitRequested() const { return m_exitRequested; }

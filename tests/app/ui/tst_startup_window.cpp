@@ -13,6 +13,7 @@
 #include "hall/HallForm.h"
 #include "hall/ui/FrmHall.h"
 #include "platform/ui/ListCombo.h"
+#include "platform/ui/NumberBox.h"
 #include "support/ScriptedProgramEnd.h"
 #include "support/ScriptedShell.h"
 #include "platform/Twips.h"
@@ -154,10 +155,15 @@ private slots:
             hall->close(); // the phone is still blank: refused
             QVERIFY(hall->isVisible());
             hall->txtInfo(6)->setText(u"555-0100"_qs);
+            hall->txtADD(0)->setText(u"BCA rules"_qs);
+            hall->txtOF(0)->setText(u"7"_qs);
             QTest::mouseClick(hall->cmdHallCancel(), Qt::LeftButton);
         });
         QVERIFY(seq.run());
         QCOMPARE(seen, (QStringList{u"frmWelcome"_qs, u"frmHall"_qs}));
+        // The blank tournament, untouched, is made again from the hall just set up.
+        QCOMPARE(s.t.app().mytour.Rule(1).text(), u"BCA rules"_qs);
+        QCOMPARE(s.t.app().mytour.Race(1), qint16(7));
         QVERIFY(s.t.app().hall.firstRun());
         QCOMPARE(s.waits, 1);
         QVERIFY(QFileInfo(s.folder + u"/Data"_qs).isDir());
@@ -267,7 +273,8 @@ private slots:
 
     // A Data folder that cannot be made (a file stands in its place): the hall stays in memory
     // with its first-run values, its save is refused with the hall message, and the forced
-    // setup cannot store the hall either, so it stays open until the program is closing.
+    // setup cannot store the hall either: it says so and closes, and the run goes on with the
+    // hall as typed.
     void dataFolderCannotBeMade() {
         Start s;
         QFile blocker(s.folder + u"/Data"_qs);
@@ -282,11 +289,11 @@ private slots:
                                   u"Illinois"_qs, u"United States"_qs, u"123"_qs, u"555-0100"_qs});
             hall->close();
             refused = hall->isVisible();
-            ctx().closing = true; // the exit dialogue accepted closing
-            hall->close();
         });
         QVERIFY(seq.run());
-        QVERIFY(refused);
+        QVERIFY(!refused);
+        QCOMPARE(seq.pool()->identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
+        QTRY_COMPARE(tourSetupsOpened, 1); // the offer after the accepted first setup
         QVERIFY(s.t.app().hall.firstRun());
         QCOMPARE(s.t.app().myhall.Marker, qint16(99));
         const QStringList texts = s.t.messages.texts();
@@ -294,7 +301,7 @@ private slots:
         QVERIFY2(
             texts.first().startsWith(u"Not able to save Hall, please verify that the file "_qs),
             qPrintable(texts.first()));
-        QCOMPARE(texts.count(texts.first()), 2); // at start and at the refused close
+        QCOMPARE(texts.count(texts.first()), 2); // at start and at the close
         QVERIFY(s.t.errors.reports.isEmpty());
     }
 

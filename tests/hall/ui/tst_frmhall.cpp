@@ -22,6 +22,8 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
 #include "records/HallCommands.h"
+#include "records/TourCommands.h"
+#include "records/TourFile.h"
 #include "support/TestContext.h"
 
 #include <QAbstractButton>
@@ -278,36 +280,108 @@ private slots:
         QCOMPARE(t.programEnd.calls, 0);
     }
 
-    // A hall file that cannot be written: its message, and the window stays open with what
-    // was typed.
-    void aFailedWriteKeepsTheWindowOpen() {
+    // Yes to the exit question with a blank name ends the program through its closing, which
+    // saves the open tournament with the hall as last saved, not with the blank name.
+    void exitSavesTheTournamentWithTheSavedHall() {
+        TestContext t;
+        AppContext& c = t.app();
+        writeHall(c);
+        Forms forms;
+        forms.pool().show();
+        const QString tourFile = c.dataPath + u"Friday.tor"_qs;
+        setTourFile(tourFile, u"Friday"_qs);
+        c.mytour.TourName = u"Friday 9-ball"_qs;
+        c.records.autoSave = true;
+        QObject scope;
+        bool cameBack = false;
+        whenHallWindowUp(&scope, [&](FrmHall* w) {
+            w->txtInfo(HallBox)->setText(QString());
+            w->txtOF(0)->setText(u"9"_qs); // taken into the hall at once, not saved
+            t.messages.answerNext(Msg::Cancel);
+            t.messages.answerNext(Msg::Yes);
+            t.messages.answerNext(Msg::Yes); // "... has been saved, exit Marovex?"
+            w->cmdHallCancel()->click();
+            // A refused closing brings the hall window back.
+            whenHallWindowUp(&scope, [&](FrmHall* again) {
+                cameBack = true;
+                ctx().closing = true;
+                again->close();
+            });
+        });
+        forms.showHall();
+        QVERIFY(!cameBack);
+        QCOMPARE(t.messages.texts(),
+                 (QStringList{saveMessage(SaveCheck::Required), exitQuestion(),
+                              u"Friday 9-ball tournament has been saved, exit Marovex?"_qs}));
+        QVERIFY(c.closing);
+        QVERIFY(!forms.pool().isVisible());
+        TourRecord saved;
+        QVERIFY(tourfile::read(tourFile, saved, nullptr));
+        QCOMPARE(saved.TourName.text(), u"Friday 9-ball"_qs);
+        QCOMPARE(c.myhall.Hall.text(), u"Corner Pocket"_qs);
+        QCOMPARE(c.myhall.Race(1), qint16(2));
+    }
+
+    // A hall file that cannot be written: its message, then the window closes as after a good
+    // save; the run goes on with the values (the main window shows them, the next opening
+    // shows them) and the file keeps what it held.
+    void aHallFileThatCannotBeWrittenStillCloses_data() {
+        QTest::addColumn<std::function<void(const QString& dataPath)>>("block");
+        QTest::addColumn<QString>("message");
+        const QString readOnly = u"Not able to save Hall, please verify that the file %1 is not "
+                                 "read-only and retry."_qs;
+        QTest::newRow("a read-only file")
+            << std::function<void(const QString&)>([](const QString& data) {
+                   QVERIFY(QFile::setPermissions(data + u"LocHall.hal"_qs,
+                                                 QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+               })
+            << readOnly;
+        QTest::newRow("a file in the Data folder's place")
+            << std::function<void(const QString&)>([](const QString& data) {
+                   QVERIFY(QDir(data).removeRecursively());
+                   QFile blocker(data.chopped(1));
+                   QVERIFY(blocker.open(QIODevice::WriteOnly));
+               })
+            << readOnly;
+        QTest::newRow("a folder in the file's place")
+            << std::function<void(const QString&)>([](const QString& data) {
+                   QVERIFY(QFile::remove(data + u"LocHall.hal"_qs));
+                   QVERIFY(QDir(data).mkdir(u"LocHall.hal"_qs));
+               })
+            << u"Not able to save Hall: %1 is a folder, not a file.  Please move it out of the "
+               "way and retry."_qs;
+    }
+    void aHallFileThatCannotBeWrittenStillCloses() {
+        QFETCH(std::function<void(const QString&)>, block);
         TestContext t;
         AppContext& c = t.app();
         writeHall(c, [](HallRecord& h) {
             h.Country = u"United States"_qs;
             h.State = u"Texas"_qs;
         });
+        const QByteArray before = readAll(hallFilePath());
         Forms forms;
-        bool open = false;
-        QString kept;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            QVERIFY(QDir(c.dataPath).removeRecursively());
-            QFile blocker(c.dataPath.chopped(1));
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-            blocker.close();
+            block(c.dataPath);
             w->txtInfo(HallBox)->setText(u"Elsewhere"_qs);
-            QVERIFY(!w->HallSave());
-            w->close();
-            open = w->isVisible();
-            kept = w->txtInfo(HallBox)->text();
-            ctx().closing = true;
-            w->close();
+            w->cmdHallCancel()->click();
         });
         forms.showHall();
-        QVERIFY(open);
-        QCOMPARE(kept, u"Elsewhere"_qs);
-        QCOMPARE(forms.pool().identity()->lblHID(0)->text(), u"Corner Pocket"_qs);
-        QVERIFY(t.messages.texts().value(0).startsWith(u"Not able to save Hall"_qs));
+        QFETCH(QString, message);
+        QCOMPARE(t.messages.texts(),
+                 QStringList{message.arg(QDir::toNativeSeparators(hallFilePath()))});
+        QCOMPARE(forms.pool().identity()->lblHID(0)->text(), u"Elsewhere"_qs);
+        QCOMPARE(readAll(hallFilePath()), QFileInfo(hallFilePath()).isFile() ? before : QByteArray());
+
+        QString shown;
+        whenHallWindowUp(this, [&](FrmHall* w) {
+            shown = w->txtInfo(HallBox)->text();
+            w->cmdHallCancel()->click();
+        });
+        forms.showHall();
+        QCOMPARE(shown, u"Elsewhere"_qs);
+        QCOMPARE(c.myhall.Hall.text(), u"Elsewhere"_qs);
+        QFile::setPermissions(hallFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // Values out of range in the file (the loader brings them into range) open as they are.
