@@ -31,6 +31,15 @@ inline void noReports(const TestContext& t, const char* when) {
     std::abort();
 }
 
+// The context of a reader-level target: made once, since a fresh one per input (with its own
+// folder) would cost more than the reading itself; what it recorded is cleared for each input.
+inline TestContext& runContext() {
+    static TestContext t;
+    t.errors.reports.clear();
+    t.messages.clear();
+    return t;
+}
+
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
