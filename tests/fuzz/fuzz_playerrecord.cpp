@@ -21,6 +21,7 @@ namespace {
 // card are made without a failure.
 QList<PlayerRecord> recordsRoundTrip(const QByteArray& file) {
     QList<PlayerRecord> records;
+    records.reserve(file.size() / PlayerRecLen);
     for (qsizetype at = 0; at + PlayerRecLen <= file.size(); at += PlayerRecLen) {
         const QByteArrayView bytes(file.constData() + at, PlayerRecLen);
         PlayerRecord r;
@@ -145,7 +146,9 @@ QByteArray movedUp(const QByteArray& whole) {
     return moved;
 }
 QList<PlayerRecord> movedUp(const QList<PlayerRecord>& records) {
-    QList<PlayerRecord> moved = records.mid(0, 1);
+    QList<PlayerRecord> moved;
+    moved.reserve(records.size() + absent);
+    moved.append(records.first());
     moved.first().RecordCount = movedCount(moved.first().RecordCount);
     for (int k = 0; k < absent; ++k) moved.append(PlayerRecord());
     moved.append(records.mid(1));
