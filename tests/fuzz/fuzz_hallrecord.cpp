@@ -4,48 +4,33 @@
 #include "fuzz/FuzzCheck.h"
 #include "platform/RecordCodec.h"
 #include "records/HallRecord.h"
-#include "records/PayoutTable.h"
 #include "records/SetTour.h"
 #include "records/TourRecord.h"
 
 namespace {
 
-bool within(double v, double lo, double hi) {
-    return v >= lo && v <= hi; // false for NaN
-}
-
 void checkRanges(const HallRecord& h) {
     for (int i = 1; i <= 6; ++i)
         fuzz::check(h.Race(i) >= 1 && h.Race(i) <= 25, "a race of the hall out of range");
-    fuzz::check(within(h.PrizePct, 0, 100), "the hall's share out of range");
+    fuzz::check(fuzz::within(h.PrizePct, 0, 100), "the hall's share out of range");
     fuzz::check(h.EmailReg == 0 || h.EmailReg == 1, "the e-mail setting out of range");
-    for (int row = 1; row <= 8; ++row)
-        for (int off : {payout::DoubleOffset, payout::SingleOffset}) {
-            fuzz::check(within(payout::Bound(h.dbltable, off, row), 0, 64),
-                        "a payout bound of the hall out of range");
-            for (int p = 1; p <= payout::placeCount(off); ++p)
-                fuzz::check(within(payout::Pct(h.dbltable, off, row, p), 0, 100),
-                            "a payout share of the hall out of range");
-        }
+    fuzz::checkPayouts(h.dbltable);
     for (int k = 1; k <= 6; ++k) {
-        fuzz::check(within(h.CalcD(1, k), 0, 64) && within(h.CalcS(1, k), 0, 64),
+        fuzz::check(fuzz::within(h.CalcD(1, k), 0, 64) && fuzz::within(h.CalcS(1, k), 0, 64),
                     "a Calcutta bound of the hall out of range");
         for (int j = 2; j <= 7; ++j)
-            fuzz::check(within(h.CalcD(j, k), 0, 100), "a Calcutta share of the hall out of range");
+            fuzz::check(fuzz::within(h.CalcD(j, k), 0, 100),
+                        "a Calcutta share of the hall out of range");
         for (int j = 2; j <= 5; ++j)
-            fuzz::check(within(h.CalcS(j, k), 0, 100), "a Calcutta share of the hall out of range");
+            fuzz::check(fuzz::within(h.CalcS(j, k), 0, 100),
+                        "a Calcutta share of the hall out of range");
     }
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     TestContext& t = fuzz::runContext();
     const QByteArray bytes = fuzz::fitted(input, HallRecLen);
     HallRecord h;

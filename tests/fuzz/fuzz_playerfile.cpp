@@ -111,13 +111,8 @@ void openListSaveAdd(const QByteArray& input) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     // Most inputs are no whole number of records: made one, they get past the length check.
     const QByteArray whole =
         fuzz::fitted(input, int((input.size() + PlayerRecLen - 1) / PlayerRecLen) * PlayerRecLen);

@@ -157,13 +157,8 @@ QList<PlayerRecord> movedUp(const QList<PlayerRecord>& records) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     TestContext& t = fuzz::runContext();
     // Made a whole number of records, as the database opens only such a file.
     const QByteArray whole =

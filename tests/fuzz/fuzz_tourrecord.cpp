@@ -5,33 +5,10 @@
 #include "fuzz/FuzzCheck.h"
 #include "platform/RecordCodec.h"
 #include "records/HallRecord.h"
-#include "records/PayoutTable.h"
 #include "records/SetTour.h"
 #include "records/TourRecord.h"
 
 namespace {
-
-bool within(double v, double lo, double hi) {
-    return v >= lo && v <= hi; // false for NaN
-}
-
-// The cells of a payout table that are read: each range's bound and its places' shares.
-void checkPayouts(const PayoutTable& t) {
-    for (int row = 1; row <= 8; ++row)
-        for (int off : {payout::DoubleOffset, payout::SingleOffset}) {
-            fuzz::check(within(payout::Bound(t, off, row), 0, 64), "a payout bound out of range");
-            for (int p = 1; p <= payout::placeCount(off); ++p)
-                fuzz::check(within(payout::Pct(t, off, row, p), 0, 100),
-                            "a payout share out of range");
-            payout::rowBalanced(t, off, row);
-        }
-    for (int off : {payout::DoubleOffset, payout::SingleOffset})
-        for (int players : {2, 16, 64}) {
-            const int row = payout::rangeRow(t, off, players);
-            fuzz::check(row == 0 || (row >= payout::FirstRange && row <= 8),
-                        "a range row that is no row of the table");
-        }
-}
 
 void checkRanges(const TourRecord& r) {
     using fuzz::check;
@@ -53,7 +30,7 @@ void checkRanges(const TourRecord& r) {
         check(r.Sex(k) >= 0 && r.Sex(k) <= 2, "a registration's sex out of range");
         check(r.RegOrder(k) >= 0 && r.RegOrder(k) <= 64, "a registration order out of range");
         check(r.Tickets(k) >= 0 && r.Tickets(k) <= 10, "a ticket count out of range");
-        check(within(r.Paid(k), 0, 9e6) && within(r.Wager(k), 0, 999999),
+        check(fuzz::within(r.Paid(k), 0, 9e6) && fuzz::within(r.Wager(k), 0, 999999),
               "an amount of a registration out of range");
     }
     for (int t = 0; t <= 31; ++t) {
@@ -62,28 +39,24 @@ void checkRanges(const TourRecord& r) {
         check(r.TableElapsed(t) >= 0, "a table's time below zero");
     }
     for (int i = 1; i <= 6; ++i) check(r.Race(i) >= 1 && r.Race(i) <= 25, "a race out of range");
-    check(within(r.PrizePct, 0, 100) && within(r.CalcPrizePct, 1, 100), "a share out of range");
-    check(r.EntryFee == -1.0 || within(r.EntryFee, 0, 9999), "the entry fee out of range");
-    check(r.BreakPot == -1.0 || within(r.BreakPot, 0, 100000), "the break pot out of range");
-    check(within(r.AddedMoney, 0, 9e6) && within(r.TicketCost, 0, 1000),
+    check(fuzz::within(r.PrizePct, 0, 100) && fuzz::within(r.CalcPrizePct, 1, 100),
+          "a share out of range");
+    check(r.EntryFee == -1.0 || fuzz::within(r.EntryFee, 0, 9999), "the entry fee out of range");
+    check(r.BreakPot == -1.0 || fuzz::within(r.BreakPot, 0, 100000), "the break pot out of range");
+    check(fuzz::within(r.AddedMoney, 0, 9e6) && fuzz::within(r.TicketCost, 0, 1000),
           "an amount of the tournament out of range");
     for (int g = 1; g <= 127; ++g)
         check(r.LoserGames(g) >= -1 && r.Score(g, 1) >= -1 && r.Score(g, 2) >= -1,
               "a match's games or score below the not-set value");
-    checkPayouts(r.PayTable);
+    fuzz::checkPayouts(r.PayTable);
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 // The input's first TourRecLen bytes are the tournament (cut or filled with zeros), what
 // follows the hall whose races and share stand in for values out of range.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     TestContext& t = fuzz::runContext();
     const QByteArray bytes = fuzz::fitted(input.left(TourRecLen), TourRecLen);
     TourRecord r;

@@ -31,13 +31,8 @@ void checkKey(const QString& stored, const QString& deciphered, int& failures) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     TestContext& t = fuzz::runContext();
     const QByteArray bytes = fuzz::fitted(input, WebKeysRecord::length);
     WebKeysRecord keys;
