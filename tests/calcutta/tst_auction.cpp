@@ -240,6 +240,8 @@ private slots:
             fillCard(a, buyer, wager);
         }
         a.typeBox(Auction::ContactBox, u"  555-0100 "_qs);
+        a.typeBox(Auction::AddressBox, u"12 Main St"_qs);
+        a.typeBox(Auction::CityBox, u"Springfield"_qs);
         QSignalSpy focusSpy(&a, &Auction::focusRequested);
         if (answer) f.t.messages.answerNext(answer);
         f.t.messages.clear();
@@ -258,6 +260,8 @@ private slots:
         if (QTest::currentDataTag() == QByteArray("sold")) {
             QCOMPARE(r.CalcOwner(2).text(), u"Joe O'brien"_qs);
             QCOMPARE(r.OwnerContact(2).text(), u"555-0100"_qs); // trimmed, not capitalised
+            QCOMPARE(r.OwnerAddress(2).text(), u"12 Main St"_qs);
+            QCOMPARE(r.OwnerCity(2).text(), u"Springfield"_qs);
             QCOMPARE(a.txtWager.at(Auction::WagerBox), u"150.00"_qs);
             QVERIFY(a.lstPLR.at(1).contains(u"Joe O'brien           150.00"_qs));
             QVERIFY(registrationLines(f.c.players).at(1).startsWith(u"02 Bob        150"_qs));
@@ -309,6 +313,8 @@ private slots:
             << Step{[](Auction& a) {
                    a.typeBox(Auction::WagerBox, u"1x5"_qs);
                    QCOMPARE(a.txtWager.at(Auction::WagerBox), u"15"_qs);
+                   a.typeBox(Auction::WagerBox, u"90"_qs);
+                   QCOMPARE(a.txtWager.at(Auction::WagerBox), u"90"_qs);
                    a.typeBox(Auction::WagerBox, u"12345678"_qs); // six at most
                    QCOMPARE(a.txtWager.at(Auction::WagerBox), u"123456"_qs);
                }}

@@ -3,9 +3,11 @@
 #include "setup/PlacePrize.h"
 
 #include <QTest>
+#include <functional>
 
 namespace {
 using Places = QList<double>; // places 1..8
+using Play = std::function<void(Field&)>; // the matches played
 
 Places placePrizes(const CalcuttaState& s) {
     Places p;
@@ -113,36 +115,68 @@ private slots:
     }
 
     // The places' prizes go to the buyers of the registrations holding them: the champion only,
-    // or the first eight places (here four: P2 champion, P4 second, P1 and P3 third). P1 was not
-    // auctioned: its prize is unclaimed and nothing is stored on its slot.
+    // or the first eight places. The slots hold the players in an order of places, so that no
+    // slot is its player's number; slot 3 was not auctioned: its prize is unclaimed and nothing
+    // is stored on it. Places 3 to 8 are paid 300.
     void placePrizesGoToTheirRegistrations_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("elimination");
+        QTest::addColumn<Play>("play");
+        QTest::addColumn<QString>("champion");
+        QTest::addColumn<QStringList>("aliases"); // slots 1..players
+        QTest::addColumn<int>("championSlot");
         QTest::addColumn<bool>("championOnly");
-        QTest::addColumn<Places>("prizes"); // slots 1..4 afterwards
-        QTest::newRow("champion only") << true << Places{100, -1, -1, -1};
-        QTest::newRow("every place") << false << Places{100, 200, -1, 300};
+        QTest::addColumn<Places>("prizes"); // slots 1..players afterwards
+        // Four players: P2 champion, P4 second, P1 and P3 third.
+        const Play four{[](Field& f) {
+            f.lose(121); // P4 beats P1
+            f.win(123);  // P2 beats P3
+            f.lose(125); // P2 beats P4
+        }};
+        const QStringList fourByPlace{u"P2"_qs, u"P4"_qs, u"P1"_qs, u"P3"_qs};
+        QTest::newRow("champion only")
+            << 4 << 1 << four << u"P2"_qs << fourByPlace << 1 << true << Places{100, -1, -1, -1};
+        QTest::newRow("every place")
+            << 4 << 1 << four << u"P2"_qs << fourByPlace << 1 << false << Places{100, 200, -1, 300};
+        // Eight players, the upper player winning every match: P1, P2, P3, P4, P6, P7, P5, P8
+        // in the order of places, the eighth place held by slot 1.
+        const Play eight{[](Field& f) {
+            for (bool played = true; played;) {
+                played = false;
+                for (int q = 1; q <= 125 && !played; q += 2)
+                    if (f.state(q) == PosState::PosReady && f.state(q + 1) == PosState::PosReady) {
+                        f.win(q);
+                        played = true;
+                    }
+            }
+        }};
+        QTest::newRow("eight places")
+            << 8 << 1 << eight << u"P1"_qs << QStringList{u"P8"_qs, u"P5"_qs, u"P7"_qs, u"P6"_qs,
+                                                          u"P4"_qs, u"P3"_qs, u"P2"_qs, u"P1"_qs}
+            << 8 << false << Places{300, 300, -1, 300, 300, 300, 200, 100};
     }
     void placePrizesGoToTheirRegistrations() {
+        QFETCH(int, players);
+        QFETCH(int, elimination);
+        QFETCH(Play, play);
+        QFETCH(QStringList, aliases);
         QFETCH(bool, championOnly);
-        Field f(4, 1);
+        Field f(players, elimination);
         AppContext& c = f.c();
         f.t.windows.answerConfirmNext([](int) { return refuseWinConf(); });
-        f.lose(121); // P4 beats P1
-        f.win(123);  // P2 beats P3
-        f.lose(125); // P2 beats P4
-        QCOMPARE(f.at(127), u"P2"_qs);
+        play(f);
+        QTEST(f.at(127), "champion");
         TourRecord& r = c.mytour;
-        // Slots by place, so that no slot is its player's number.
-        const QStringList aliases{u"P2"_qs, u"P4"_qs, u"P1"_qs, u"P3"_qs};
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= players; ++k) {
             r.Alias(k) = aliases[k - 1];
             r.CalcPrize(k) = -1;
             r.Wager(k) = k == 3 ? 0 : 10;
             c.players.addRegistration({});
         }
         for (int i = 1; i <= 8; ++i) c.calcutta.CalcPlacePrize(i) = i <= 2 ? 100 * i : 300;
-        QCOMPARE(SetPlacePrize(championOnly), 1);
+        QTEST(SetPlacePrize(championOnly), "championSlot");
         Places after;
-        for (int k = 1; k <= 4; ++k) after << r.CalcPrize(k);
+        for (int k = 1; k <= players; ++k) after << r.CalcPrize(k);
         QTEST(after, "prizes");
     }
 

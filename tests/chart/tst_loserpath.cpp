@@ -4,6 +4,7 @@
 #include "support/TestContext.h"
 
 #include <QTest>
+#include <functional>
 
 namespace {
 using S = PosState;
@@ -39,6 +40,8 @@ struct Chart {
     Chart& empty(int p, S state = S::PosEmpty) { return at(p, QString(), state); }
     WaitHint hint(int p, Waiting flag) { return waitHint(t.app().chart.model, p, flag); }
 };
+// What a case fills in of the chart.
+using Layout = std::function<void(Chart&)>;
 
 // A real start of play: n players drawn, byes resolved.
 void drawAndStart(AppContext& c, int n) {
@@ -124,100 +127,88 @@ private slots:
     }
 
     void hints_data() {
-        QTest::addColumn<int>("caseNo");
+        QTest::addColumn<Layout>("layout"); // the positions filled in
         QTest::addColumn<int>("p");
         QTest::addColumn<Waiting>("flag");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::newRow("ready feeder")
-            << 0 << 65 << Waiting::Player << u"Anna"_qs + waits + u"Bob and Carl"_qs << 3 << 4;
+        const Layout readyFeeder{[](Chart& c) {
+            c.at(65, u"Anna"_qs, S::PosWaiting).empty(66);
+            c.at(3, u"Bob"_qs, S::PosReady).at(4, u"Carl"_qs, S::PosReady);
+        }};
+        QTest::newRow("ready feeder") << readyFeeder << 65 << Waiting::Player
+                                      << u"Anna"_qs + waits + u"Bob and Carl"_qs << 3 << 4;
         QTest::newRow("ready feeder, empty position")
-            << 0 << 66 << Waiting::Empty << waits + u"Bob and Carl"_qs << 3 << 4;
-        QTest::newRow("winners' final")
-            << 1 << 125 << Waiting::Player << u"Ed"_qs + waits + u"Fay and Gus"_qs << 123 << 124;
-        QTest::newRow("losers' champion")
-            << 2 << 253 << Waiting::Player << u"Lou"_qs + waits + u"Ed and Hal"_qs << 125 << 126;
-        QTest::newRow("drop-in ready")
-            << 3 << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Jo and Kim"_qs << 95 << 96;
-        QTest::newRow("half known, a waits")
-            << 4 << 97 << Waiting::Player << u"Anna"_qs + waits + u"Bob and still undertermined."_qs << 67 << 68;
-        QTest::newRow("half known, b waits")
-            << 5 << 97 << Waiting::Player << u"Anna"_qs + waits + u"Bob and still undertermined."_qs << 67 << 68;
+            << readyFeeder << 66 << Waiting::Empty << waits + u"Bob and Carl"_qs << 3 << 4;
+        QTest::newRow("winners' final") << Layout{[](Chart& c) {
+            c.at(125, u"Ed"_qs, S::PosWaiting).empty(126);
+            c.at(123, u"Fay"_qs, S::PosReady).at(124, u"Gus"_qs, S::PosReady);
+        }} << 125 << Waiting::Player << u"Ed"_qs + waits + u"Fay and Gus"_qs
+                                        << 123 << 124;
+        QTest::newRow("losers' champion") << Layout{[](Chart& c) {
+            c.at(253, u"Lou"_qs, S::PosWaiting).empty(127);
+            c.at(125, u"Ed"_qs, S::PosReady).at(126, u"Hal"_qs, S::PosReady);
+        }} << 253 << Waiting::Player << u"Lou"_qs + waits + u"Ed and Hal"_qs
+                                          << 125 << 126;
+        QTest::newRow("drop-in ready") << Layout{[](Chart& c) {
+            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
+            c.at(95, u"Jo"_qs, S::PosReady).at(96, u"Kim"_qs, S::PosReady);
+        }} << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Jo and Kim"_qs
+                                       << 95 << 96;
+        QTest::newRow("half known, a waits") << Layout{[](Chart& c) {
+            c.at(97, u"Anna"_qs, S::PosWaiting).empty(98);
+            c.at(67, u"Bob"_qs, S::PosWaiting).empty(68);
+        }} << 97 << Waiting::Player << u"Anna"_qs + waits + u"Bob and still undertermined."_qs
+                                             << 67 << 68;
+        QTest::newRow("half known, b waits") << Layout{[](Chart& c) {
+            c.at(97, u"Anna"_qs, S::PosWaiting).empty(98);
+            c.empty(67).at(68, u"Bob"_qs, S::PosWaiting);
+        }} << 97 << Waiting::Player << u"Anna"_qs + waits + u"Bob and still undertermined."_qs
+                                             << 67 << 68;
         QTest::newRow("drop-in half known")
-            << 6 << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Jo and still undertermined opponent."_qs
-            << 95 << 96;
-        QTest::newRow("not started")
-            << 7 << 97 << Waiting::Player << u"Anna is waiting for winner of match not started yet."_qs << 68
-            << 67;
-        QTest::newRow("drop-in not started")
-            << 8 << 162 << Waiting::Player << u"Ida will challenge defeated of match not started yet."_qs << 96
-            << 95;
-        QTest::newRow("bye looked through, drop-in wording kept")
-            << 9 << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Mo and Ned"_qs << 63 << 64;
-        QTest::newRow("bye on the first round: nowhere further")
-            << 10 << 66 << Waiting::Empty << u" is waiting for winner of match not started yet."_qs << 3 << 4;
+            << Layout{[](Chart& c) {
+                   c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
+                   c.at(95, u"Jo"_qs, S::PosWaiting).empty(96);
+               }}
+            << 162 << Waiting::Player
+            << u"Ida"_qs + challenges + u"Jo and still undertermined opponent."_qs << 95 << 96;
+        QTest::newRow("not started") << Layout{[](Chart& c) {
+            c.at(97, u"Anna"_qs, S::PosWaiting).empty(98);
+            c.empty(67).empty(68);
+        }} << 97 << Waiting::Player << u"Anna is waiting for winner of match not started yet."_qs
+                                     << 68 << 67;
+        QTest::newRow("drop-in not started") << Layout{[](Chart& c) {
+            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
+            c.empty(95).empty(96);
+        }} << 162 << Waiting::Player << u"Ida will challenge defeated of match not started yet."_qs
+                                             << 96 << 95;
+        QTest::newRow("bye looked through, drop-in wording kept") << Layout{[](Chart& c) {
+            // 161 takes the loser of 95/96, where a bye waits for the winner of 63/64.
+            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
+            c.at(95, u"Bye"_qs, S::PosBye).empty(96, S::PosPlaced);
+            c.at(63, u"Mo"_qs, S::PosReady).at(64, u"Ned"_qs, S::PosReady);
+        }} << 162 << Waiting::Player << u"Ida"_qs + challenges + u"Mo and Ned"_qs
+                                                                  << 63 << 64;
+        QTest::newRow("bye on the first round: nowhere further") << Layout{[](Chart& c) {
+            c.empty(66);
+            c.at(3, u"Bye"_qs, S::PosBye).at(4, u"Zed"_qs, S::PosPlaced);
+        }} << 66 << Waiting::Empty << u" is waiting for winner of match not started yet."_qs
+                                                                 << 3 << 4;
         QTest::newRow("second final: nothing feeds 128")
-            << 11 << 254 << Waiting::Player << u"Ola is waiting for winner of match not started yet."_qs << 0
+            << Layout{[](Chart& c) { c.at(254, u"Ola"_qs, S::PosWaiting).empty(128); }} << 254
+            << Waiting::Player << u"Ola is waiting for winner of match not started yet."_qs << 0
             << 0;
     }
     void hints() {
-        QFETCH(int, caseNo);
+        QFETCH(Layout, layout);
         QFETCH(int, p);
         QFETCH(Waiting, flag);
         QFETCH(QString, text);
         QFETCH(int, a);
         QFETCH(int, b);
         Chart c;
-        switch (caseNo) {
-        case 0:
-            c.at(65, u"Anna"_qs, S::PosWaiting).empty(66);
-            c.at(3, u"Bob"_qs, S::PosReady).at(4, u"Carl"_qs, S::PosReady);
-            break;
-        case 1:
-            c.at(125, u"Ed"_qs, S::PosWaiting).empty(126);
-            c.at(123, u"Fay"_qs, S::PosReady).at(124, u"Gus"_qs, S::PosReady);
-            break;
-        case 2:
-            c.at(253, u"Lou"_qs, S::PosWaiting).empty(127);
-            c.at(125, u"Ed"_qs, S::PosReady).at(126, u"Hal"_qs, S::PosReady);
-            break;
-        case 3:
-            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
-            c.at(95, u"Jo"_qs, S::PosReady).at(96, u"Kim"_qs, S::PosReady);
-            break;
-        case 4:
-            c.at(97, u"Anna"_qs, S::PosWaiting).empty(98);
-            c.at(67, u"Bob"_qs, S::PosWaiting).empty(68);
-            break;
-        case 5:
-            c.at(97, u"Anna"_qs, S::PosWaiting).empty(98);
-            c.empty(67).at(68, u"Bob"_qs, S::PosWaiting);
-            break;
-        case 6:
-            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
-            c.at(95, u"Jo"_qs, S::PosWaiting).empty(96);
-            break;
-        case 7:
-            c.at(97, u"Anna"_qs, S::PosWaiting).empty(98);
-            c.empty(67).empty(68);
-            break;
-        case 8:
-            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
-            c.empty(95).empty(96);
-            break;
-        case 9:
-            // 161 takes the loser of 95/96, where a bye waits for the winner of 63/64.
-            c.at(162, u"Ida"_qs, S::PosWaiting).empty(161);
-            c.at(95, u"Bye"_qs, S::PosBye).empty(96, S::PosPlaced);
-            c.at(63, u"Mo"_qs, S::PosReady).at(64, u"Ned"_qs, S::PosReady);
-            break;
-        case 10:
-            c.empty(66);
-            c.at(3, u"Bye"_qs, S::PosBye).at(4, u"Zed"_qs, S::PosPlaced);
-            break;
-        case 11: c.at(254, u"Ola"_qs, S::PosWaiting).empty(128); break;
-        }
+        layout(c);
         QCOMPARE(c.hint(p, flag), (WaitHint{text, a, b}));
         QVERIFY(c.t.messages.shown().isEmpty());
         QVERIFY(c.t.errors.reports.isEmpty());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "records/PayoutTable.h"
 #include "support/TestContext.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +33,41 @@ inline void noReports(const TestContext& t, const char* when) {
     std::abort();
 }
 
+inline QByteArray bytesOf(const uint8_t* data, size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+inline bool within(double v, double lo, double hi) {
+    return v >= lo && v <= hi; // false for NaN
+}
+
+// The cells of a payout table that are read, each within its range: each range's bound (0..64)
+// and its places' shares (0..100). The ranges' arithmetic runs on them without a failure.
+inline void checkPayouts(const PayoutTable& t) {
+    for (int row = 1; row <= 8; ++row)
+        for (int off : {payout::DoubleOffset, payout::SingleOffset}) {
+            check(within(payout::Bound(t, off, row), 0, 64), "a payout bound out of range");
+            for (int p = 1; p <= payout::placeCount(off); ++p)
+                check(within(payout::Pct(t, off, row, p), 0, 100), "a payout share out of range");
+            payout::rowBalanced(t, off, row);
+        }
+    for (int off : {payout::DoubleOffset, payout::SingleOffset})
+        for (int players : {2, 16, 64}) {
+            const int row = payout::rangeRow(t, off, players);
+            check(row == 0 || (row >= payout::FirstRange && row <= 8),
+                  "a range row that is no row of the table");
+        }
+}
+
+// The context of a reader-level target: made once, since a fresh one per input (with its own
+// folder) would cost more than the reading itself; what it recorded is cleared for each input.
+inline TestContext& runContext() {
+    static TestContext t;
+    t.errors.reports.clear();
+    t.messages.clear();
+    return t;
+}
+
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -49,3 +86,9 @@ inline QByteArray fitted(QByteArray bytes, int length) {
 }
 
 } // namespace fuzz
+
+// Every target runs with the application object there.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::startApplication(argc, argv);
+    return 0;
+}

@@ -53,13 +53,8 @@ void loadUseSave(const QByteArray& input) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     loadUseSave(input);
     if (input.size() != HallRecLen) loadUseSave(fuzz::fitted(input, HallRecLen));
     return 0;

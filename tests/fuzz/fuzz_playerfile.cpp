@@ -1,7 +1,7 @@
-// A player database. First each record of the input, taken to a record and back to bytes in
-// memory; then the file opened as the setup window opens it, listed, searched, its first
-// listed player saved again from his card and a new player added, each write checked against
-// the file.
+// A player database opened as the setup window opens it, listed, searched, its first listed
+// player saved again from his card and a new player added, each write checked against the
+// file. (Each record decoded in memory, the list and the search checked player by player:
+// fuzz_playerrecord.)
 #include "fuzz/FuzzCheck.h"
 #include "platform/OpenRecordFile.h"
 #include "players/PlayerCard.h"
@@ -17,22 +17,6 @@ namespace {
 
 QString makeId() {
     return QStringLiteral("FUZ00001");
-}
-
-// Every record of the input comes back from its record as the same bytes; its lines and its
-// card are made without a failure.
-void recordsRoundTrip(const QByteArray& input) {
-    for (qsizetype at = 0; at + PlayerRecLen <= input.size(); at += PlayerRecLen) {
-        const QByteArrayView bytes(input.constData() + at, PlayerRecLen);
-        PlayerRecord r;
-        record::fromBytes(r, bytes);
-        fuzz::check(record::toBytes(r) == bytes, "a record did not come back as its bytes");
-        playerlist::List1Line(int(at / PlayerRecLen) + 1, r);
-        playerlist::historyLines(r);
-        PlayerCardValues card = playercard::cardOf(r);
-        playercard::ValidEntry(card);
-        playercard::fillRecord(r, card);
-    }
 }
 
 // The file's bytes without record `id`.
@@ -127,17 +111,11 @@ void openListSaveAdd(const QByteArray& input) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     // Most inputs are no whole number of records: made one, they get past the length check.
     const QByteArray whole =
         fuzz::fitted(input, int((input.size() + PlayerRecLen - 1) / PlayerRecLen) * PlayerRecLen);
-    recordsRoundTrip(whole);
     openListSaveAdd(input);
     if (whole.size() != input.size()) openListSaveAdd(whole);
     return 0;

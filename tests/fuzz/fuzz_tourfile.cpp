@@ -51,13 +51,8 @@ void openApplySave(const QByteArray& input) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     openApplySave(input);
     if (input.size() != TourRecLen) openApplySave(fuzz::fitted(input, TourRecLen));
     return 0;

@@ -40,13 +40,8 @@ void readDecipherWrite(const QByteArray& input) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::startApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray input = fuzz::bytesOf(data, size);
     readDecipherWrite(input);
     if (input.size() != WebKeysRecord::length)
         readDecipherWrite(fuzz::fitted(input, WebKeysRecord::length));

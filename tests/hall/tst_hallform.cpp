@@ -81,6 +81,7 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("left");
         QTest::newRow("postal in capitals") << int(PostalBox) << u"h2x 1y4"_qs << u"H2X 1Y4"_qs << u"H2X 1Y4"_qs;
+        QTest::newRow("postal a to z") << int(PostalBox) << u"az 9z"_qs << u"AZ 9Z"_qs << u"AZ 9Z"_qs;
         QTest::newRow("area digits only") << int(AreaBox) << u"5a1-4"_qs << u"514"_qs << u"514"_qs;
         QTest::newRow("extension digits only") << int(ExtBox) << u"x12"_qs << u"12"_qs << u"12"_qs;
         QTest::newRow("hall capitalised") << int(HallBox) << u" saint-jean BILLIARDS "_qs << u" saint-jean BILLIARDS "_qs << u"Saint-Jean Billiards"_qs;

@@ -1,9 +1,9 @@
-#include "support/Bytes.h"
 #include "records/CalcuttaTable.h"
-#include "records/FieldListing.h"
 #include "records/HallRecord.h"
 #include "records/PayoutTable.h"
 #include "records/TourRecord.h"
+#include "support/Bytes.h"
+#include "support/FieldListing.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -121,28 +121,15 @@ private slots:
         QVERIFY(!kept(480 + 17 * 8 + 8, 8));          // dbltable(1, 1) is written
     }
 
+    // Each field and element of distinct.hal holds a value of its own, listed beside it.
     void everyFieldReadsItsOwnValue() {
-        // Each field and element of distinct.hal holds a value of its own, listed beside it.
-        HallRecord r;
-        record::fromBytes(r, readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal")));
-        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal.txt"));
-        QCOMPARE(listing.size(), 321);
-        eachHallMember(r, [&](const char* name, const auto& m) { listing.compare(name, m); });
-        const QStringList wrong = listing.wrong();
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
+        everyfield::readsItsOwnValue<HallRecord>(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal"),
+                                                 321,
+                                                 [](auto& r, auto&& f) { eachHallMember(r, f); });
     }
-
     void everyFieldWritesItsOwnValue() {
-        HallRecord r;
-        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal.txt"));
-        eachHallMember(r, [&](const char* name, auto& m) { listing.assign(name, m); });
-        QVERIFY(listing.wrong().isEmpty());
-        const QByteArray expected = readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal"));
-        const QByteArray written = record::toBytes(r);
-        QCOMPARE(written.size(), expected.size());
-        for (int i = 0; i < written.size(); ++i)
-            if (written[i] != expected[i])
-                QFAIL(qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
+        everyfield::writesItsOwnValue<HallRecord>(QStringLiteral(MAROVEX_FIXTURES "/distinct.hal"),
+                                                  [](auto& r, auto&& f) { eachHallMember(r, f); });
     }
 
     void roundTripKeepsEveryByte() {

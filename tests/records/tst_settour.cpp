@@ -12,10 +12,14 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 
 namespace {
+
+using TourEdit = std::function<void(TourRecord&)>;
+using Shown = std::function<QString(AppContext&)>; // what a control of the windows shows
 
 QString fixture(const char* name) {
     return QStringLiteral(MAROVEX_FIXTURES "/") + QLatin1String(name);
@@ -210,127 +214,103 @@ private slots:
     }
 
     void tableA_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<TourEdit>("edit");
+        QTest::addColumn<Shown>("control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("game 9 ball") << "GameType" << 1.0 << "optType"
-                                     << "0";
-        QTest::newRow("game other") << "GameType" << 4.0 << "txtOther"
-                                    << "visible:Bank";
-        QTest::newRow("game 14.1 hides other") << "GameType" << 2.0 << "txtOther"
-                                               << "hidden:";
-        QTest::newRow("game not set") << "GameType" << 0.0 << "optType"
-                                      << "-1";
-        QTest::newRow("no handicap") << "Handicap" << 2.0 << "OptHCP"
-                                     << "1";
-        QTest::newRow("pot not set") << "BreakPot" << -1.0 << "txtCurPot"
-                                     << "";
-        QTest::newRow("pot") << "BreakPot" << 12.5 << "txtCurPot"
-                             << "12.50";
-        QTest::newRow("fee not set") << "EntryFee" << -1.0 << "txtFee"
-                                     << "";
-        QTest::newRow("fee free") << "EntryFee" << 0.0 << "txtFee"
-                                  << "0.00";
-        QTest::newRow("single") << "Elimination" << 1.0 << "optSD"
-                                << "0";
-        QTest::newRow("elimination not set") << "Elimination" << 0.0 << "optSD"
-                                             << "-1";
-        QTest::newRow("max not set") << "MaxEntries" << 1.0 << "cmbEntry"
-                                     << "xx";
-        QTest::newRow("max 64") << "MaxEntries" << 64.0 << "cmbEntry"
-                                << "64";
-        QTest::newRow("min 1 is 2") << "MinEntries" << 1.0 << "cmbMin"
-                                    << "02";
-        QTest::newRow("never randomized") << "MixCount" << 0.0 << "lblRando"
-                                          << "Positions have not yet been randomized";
-        QTest::newRow("randomized once") << "MixCount" << 1.0 << "lblRando"
-                                         << "Positions have been randomized 1 time.";
-        QTest::newRow("randomized twice") << "MixCount" << 2.0 << "lblRando"
-                                          << "Positions have been randomized 2 times.";
-        QTest::newRow("tickets not set") << "TicketsToDraw" << -1.0 << "Text1"
-                                         << "";
-        QTest::newRow("tickets") << "TicketsToDraw" << 5.0 << "Text1"
-                                 << "5";
-        QTest::newRow("locked") << "SetupLocked" << -1.0 << "picLock"
-                                << "shown";
-        QTest::newRow("women") << "OpenWomen" << -1.0 << "chkWho"
-                               << "0100";
-        QTest::newRow("comment never written") << "Comment" << 0.0 << "txtPublic"
-                                               << "";
-        QTest::newRow("comment") << "Comment" << 1.0 << "txtPublic"
-                                 << "Bring a cue";
+        QTest::addColumn<qint16>("minEntries"); // what the record holds afterwards; 0: any
+        const auto number = [](const OptionState& g) { return QString::number(g.selected); };
+        const Shown optType{[=](AppContext& c) { return number(c.setup.optType); }};
+        const Shown txtOther{[](AppContext& c) {
+            return (c.setup.txtOtherVisible ? u"visible:"_qs : u"hidden:"_qs) + c.setup.txtOther;
+        }};
+        const Shown txtCurPot{[](AppContext& c) { return c.setup.txtCurPot; }};
+        const Shown txtFee{[](AppContext& c) { return c.setup.txtFee; }};
+        const Shown optSD{[=](AppContext& c) { return number(c.setup.optSD); }};
+        const Shown cmbEntry{[](AppContext& c) { return c.setup.cmbEntry.text(); }};
+        const Shown lblRando{[](AppContext& c) { return c.players.lblRando(); }};
+        const Shown Text1{[](AppContext& c) { return c.players.Text1(); }};
+        const Shown txtPublic{[](AppContext& c) { return c.setup.txtPublic; }};
+        const auto gameType = [](qint16 v) {
+            return TourEdit{[=](TourRecord& r) { r.GameType = v; }};
+        };
+        const auto breakPot = [](double v) {
+            return TourEdit{[=](TourRecord& r) { r.BreakPot = v; }};
+        };
+        const auto entryFee = [](double v) {
+            return TourEdit{[=](TourRecord& r) { r.EntryFee = v; }};
+        };
+        const auto elimination = [](qint16 v) {
+            return TourEdit{[=](TourRecord& r) { r.Elimination = v; }};
+        };
+        const auto maxEntries = [](qint16 v) {
+            return TourEdit{[=](TourRecord& r) { r.MaxEntries = v; }};
+        };
+        const auto mixCount = [](qint16 v) {
+            return TourEdit{[=](TourRecord& r) { r.MixCount = v; }};
+        };
+        const auto tickets = [](qint16 v) {
+            return TourEdit{[=](TourRecord& r) { r.TicketsToDraw = v; }};
+        };
+        QTest::newRow("game 9 ball") << gameType(1) << optType << u"0"_qs << qint16(0);
+        QTest::newRow("game other") << gameType(4) << txtOther << u"visible:Bank"_qs << qint16(0);
+        QTest::newRow("game 14.1 hides other")
+            << gameType(2) << txtOther << u"hidden:"_qs << qint16(0);
+        QTest::newRow("game not set") << gameType(0) << optType << u"-1"_qs << qint16(0);
+        QTest::newRow("no handicap")
+            << TourEdit{[](TourRecord& r) { r.Handicap = 2; }}
+            << Shown{[=](AppContext& c) { return number(c.setup.OptHCP); }} << u"1"_qs << qint16(0);
+        QTest::newRow("pot not set") << breakPot(-1) << txtCurPot << u""_qs << qint16(0);
+        QTest::newRow("pot") << breakPot(12.5) << txtCurPot << u"12.50"_qs << qint16(0);
+        QTest::newRow("fee not set") << entryFee(-1) << txtFee << u""_qs << qint16(0);
+        QTest::newRow("fee free") << entryFee(0) << txtFee << u"0.00"_qs << qint16(0);
+        QTest::newRow("single") << elimination(1) << optSD << u"0"_qs << qint16(0);
+        QTest::newRow("elimination not set") << elimination(0) << optSD << u"-1"_qs << qint16(0);
+        QTest::newRow("max not set") << maxEntries(1) << cmbEntry << u"xx"_qs << qint16(0);
+        QTest::newRow("max 64") << maxEntries(64) << cmbEntry << u"64"_qs << qint16(0);
+        QTest::newRow("min 1 is 2")
+            << TourEdit{[](TourRecord& r) { r.MinEntries = 1; }}
+            << Shown{[](AppContext& c) { return c.setup.cmbMin.text(); }} << u"02"_qs << qint16(2);
+        QTest::newRow("never randomized")
+            << mixCount(0) << lblRando << u"Positions have not yet been randomized"_qs << qint16(0);
+        QTest::newRow("randomized once")
+            << mixCount(1) << lblRando << u"Positions have been randomized 1 time."_qs << qint16(0);
+        QTest::newRow("randomized twice")
+            << mixCount(2) << lblRando << u"Positions have been randomized 2 times."_qs
+            << qint16(0);
+        QTest::newRow("tickets not set") << tickets(-1) << Text1 << u""_qs << qint16(0);
+        QTest::newRow("tickets") << tickets(5) << Text1 << u"5"_qs << qint16(0);
+        QTest::newRow("locked") << TourEdit{[](TourRecord& r) {
+            r.SetupLocked = -1;
+        }} << Shown{[](AppContext& c) {
+            const SetupModel& f = c.setup;
+            return f.picLockVisible && !f.frameVisible(0) && !f.txtAddedEnabled ? u"shown"_qs
+                                                                                : u"hidden"_qs;
+        }} << u"shown"_qs << qint16(0);
+        QTest::newRow("women") << TourEdit{[](TourRecord& r) { r.OpenWomen = -1; }}
+                               << Shown{[](AppContext& c) {
+                                      QString shown;
+                                      for (bool b : c.setup.chkWho) shown += b ? u'1' : u'0';
+                                      return shown;
+                                  }}
+                               << u"0100"_qs << qint16(0);
+        QTest::newRow("comment never written")
+            << TourEdit{[](TourRecord& r) { std::memset(r.Comment.data(), 0, 250); }} << txtPublic
+            << u""_qs << qint16(0);
+        QTest::newRow("comment") << TourEdit{[](TourRecord& r) { r.Comment = u"Bring a cue"_qs; }}
+                                 << txtPublic << u"Bring a cue"_qs << qint16(0);
     }
     void tableA() {
-        QFETCH(QString, field);
-        QFETCH(double, value);
-        QFETCH(QString, control);
+        QFETCH(TourEdit, edit);
+        QFETCH(Shown, control);
+        QFETCH(qint16, minEntries);
         load("registered.tor");
         TourRecord& r = c().mytour;
         r.TourState = 0; // in play the lock is forced on
         r.OtherGame = QStringLiteral("Bank");
-        const auto v = qint16(value);
-        if (field == u"GameType")
-            r.GameType = v;
-        else if (field == u"Handicap")
-            r.Handicap = v;
-        else if (field == u"BreakPot")
-            r.BreakPot = value;
-        else if (field == u"EntryFee")
-            r.EntryFee = value;
-        else if (field == u"Elimination")
-            r.Elimination = v;
-        else if (field == u"MaxEntries")
-            r.MaxEntries = v;
-        else if (field == u"MinEntries")
-            r.MinEntries = v;
-        else if (field == u"MixCount")
-            r.MixCount = v;
-        else if (field == u"TicketsToDraw")
-            r.TicketsToDraw = v;
-        else if (field == u"SetupLocked")
-            r.SetupLocked = v;
-        else if (field == u"OpenWomen")
-            r.OpenWomen = v;
-        else if (field == u"Comment") {
-            if (v)
-                r.Comment = QStringLiteral("Bring a cue");
-            else
-                std::memset(r.Comment.data(), 0, 250);
-        } else
-            QFAIL("unknown field");
+        edit(r);
         QVERIFY(SetTour());
-        const SetupModel& f = c().setup;
-        QString shown;
-        if (control == u"optType")
-            shown = QString::number(f.optType.selected);
-        else if (control == u"txtOther")
-            shown = (f.txtOtherVisible ? u"visible:"_qs : u"hidden:"_qs) + f.txtOther;
-        else if (control == u"OptHCP")
-            shown = QString::number(f.OptHCP.selected);
-        else if (control == u"txtCurPot")
-            shown = f.txtCurPot;
-        else if (control == u"txtFee")
-            shown = f.txtFee;
-        else if (control == u"optSD")
-            shown = QString::number(f.optSD.selected);
-        else if (control == u"cmbEntry")
-            shown = f.cmbEntry.text();
-        else if (control == u"cmbMin")
-            shown = f.cmbMin.text();
-        else if (control == u"lblRando")
-            shown = c().players.lblRando();
-        else if (control == u"Text1")
-            shown = c().players.Text1();
-        else if (control == u"picLock")
-            shown = f.picLockVisible && !f.frameVisible(0) && !f.txtAddedEnabled ? u"shown"_qs
-                                                                                 : u"hidden"_qs;
-        else if (control == u"chkWho")
-            for (bool b : f.chkWho) shown += b ? u'1' : u'0';
-        else if (control == u"txtPublic")
-            shown = f.txtPublic;
-        QTEST(shown, "shown");
-        if (field == u"MinEntries") QCOMPARE(r.MinEntries, qint16(2));
+        QTEST(control(c()), "shown");
+        if (minEntries) QCOMPARE(r.MinEntries, minEntries);
     }
 
     void fixedRows() {

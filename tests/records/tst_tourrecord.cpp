@@ -1,7 +1,7 @@
-#include "support/Bytes.h"
-#include "records/FieldListing.h"
 #include "records/TourFile.h"
 #include "records/TourRecord.h"
+#include "support/Bytes.h"
+#include "support/FieldListing.h"
 #include "support/NamedPipe.h"
 #include "support/TestContext.h"
 
@@ -130,28 +130,15 @@ private slots:
         QCOMPARE(r.Comment.text(), u"Last field"_qs);
     }
 
+    // Each field and element of distinct.tor holds a value of its own, listed beside it.
     void everyFieldReadsItsOwnValue() {
-        // Each field and element of distinct.tor holds a value of its own, listed beside it.
-        TourRecord r;
-        record::fromBytes(r, readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor")));
-        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor.txt"));
-        QCOMPARE(listing.size(), 4385);
-        eachTourMember(r, [&](const char* name, const auto& m) { listing.compare(name, m); });
-        const QStringList wrong = listing.wrong();
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
+        everyfield::readsItsOwnValue<TourRecord>(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor"),
+                                                 4385,
+                                                 [](auto& r, auto&& f) { eachTourMember(r, f); });
     }
-
     void everyFieldWritesItsOwnValue() {
-        TourRecord r;
-        FieldListing listing(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor.txt"));
-        eachTourMember(r, [&](const char* name, auto& m) { listing.assign(name, m); });
-        QVERIFY(listing.wrong().isEmpty());
-        const QByteArray expected = readAll(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor"));
-        const QByteArray written = record::toBytes(r);
-        QCOMPARE(written.size(), expected.size());
-        for (int i = 0; i < written.size(); ++i)
-            if (written[i] != expected[i])
-                QFAIL(qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
+        everyfield::writesItsOwnValue<TourRecord>(QStringLiteral(MAROVEX_FIXTURES "/distinct.tor"),
+                                                  [](auto& r, auto&& f) { eachTourMember(r, f); });
     }
 
     void roundTripKeepsEveryByte() {

@@ -192,9 +192,9 @@ void Forms::setWaitCursor(bool on) {
 }
 
 void Forms::beginBusy() {
-    m_pool->aids()->beginBusy();
+    m_pool->animations()->beginBusy();
 }
 
 void Forms::endBusy() {
-    m_pool->aids()->endBusy();
+    m_pool->animations()->endBusy();
 }

@@ -116,15 +116,15 @@ Pool::Pool(Forms& forms, ResourcePictures* pictures)
     connect(&frame, &FrameState::textChanged, this, &Pool::showText);
     connect(&frame, &FrameState::championChanged, this, &Pool::showChampion);
     connect(&frame, &FrameState::championMoved, this,
-            [this] { m_aids->moveChampion(ctx().app.frame.champion()); });
+            [this] { m_animations->moveChampion(ctx().app.frame.champion()); });
 
     Form_Load();
     m_search = new SearchPanel(m_chart->PicMain());
     m_search->raise();
     m_info = new PlayerInfoPanel(ctx().players.info, client);
     Form_Initialize();
-    m_aids = new PoolAnimations(*this);
-    connect(&frame, &FrameState::messageFlashed, m_aids, &PoolAnimations::flashMessage);
+    m_animations = new PoolAnimations(*this);
+    connect(&frame, &FrameState::messageFlashed, m_animations, &PoolAnimations::flashMessage);
     m_identity = new HallIdentityPanel(m_cap, m_tables);
     connect(&frame, &FrameState::infoPanelClosing, this, [this] {
         if (ctx().players.info.visible()) cmdCloseInfo_Click();
@@ -286,9 +286,9 @@ void Pool::showText(FrameText t) {
 void Pool::showChampion() {
     const FrameState::Champion& c = ctx().app.frame.champion();
     if (c.shown)
-        m_aids->showChampion(c);
+        m_animations->showChampion(c);
     else
-        m_aids->stopTrophy();
+        m_animations->stopTrophy();
 }
 
 QWidget* Pool::Picture2() const {

@@ -54,7 +54,7 @@ public:
     QScrollBar* HScroll1() const { return m_hScroll; }
     // The program's windows, which the commands open.
     Forms& forms() const { return m_forms; }
-    PoolAnimations* aids() const { return m_aids; }
+    PoolAnimations* animations() const { return m_animations; }
     HallIdentityPanel* identity() const { return m_identity; }
 
     // The tournament panel Picture2 (the name, the status line, the hall page link) at the top
@@ -112,7 +112,7 @@ private:
     SearchPanel* m_search = nullptr;
     PlayerInfoPanel* m_info = nullptr;
     QWidget* m_picGuard = nullptr;
-    PoolAnimations* m_aids = nullptr;
+    PoolAnimations* m_animations = nullptr;
     HallIdentityPanel* m_identity = nullptr;
     PoolMenus* m_menus = nullptr;
     PoolToolbar* m_toolbar = nullptr;

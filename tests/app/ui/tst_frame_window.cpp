@@ -514,14 +514,14 @@ private slots:
         FrameState& frame = c.app.frame;
         WindowService& windows = *c.windows;
         QCOMPARE(&windows, static_cast<WindowService*>(w.forms.get()));
-        PoolAnimations* aids = w.pool->aids();
+        PoolAnimations* animations = w.pool->animations();
         QLabel* lblMess = w.pool->tournamentPanel()->lblMess();
         frame.setText(FrameText::TourLabel, u"Spring open"_qs);
         QCOMPARE(w.pool->tournamentPanel()->lblTourID()->text(), u"Spring open"_qs);
         windows.beginBusy();
-        QVERIFY(aids->Timer10()->isActive());
+        QVERIFY(animations->Timer10()->isActive());
         frame.flashMessage(u"P3 is out."_qs);
-        QCOMPARE(aids->lblMessage()->text(), u"P3 is out."_qs);
+        QCOMPARE(animations->lblMessage()->text(), u"P3 is out."_qs);
         frame.setText(FrameText::StatusLine, u"Tournament is on"_qs);
         QCOMPARE(lblMess->text(), u"Tournament is on"_qs);
         c.play.tables.selectMinutes(30);

@@ -36,12 +36,12 @@ struct FirstAsk : public ScriptedMessages {
             windowService = forms != nullptr;
             if (forms) {
                 const Pool& pool = forms->pool();
-                windowsBuilt = pool.aids() && pool.identity() &&
+                windowsBuilt = pool.animations() && pool.identity() &&
                                pool.findChild<QDialog*>(u"frmTour"_qs) &&
                                pool.findChild<QDialog*>(u"frmWinConf"_qs);
                 // A procedure asking for the busy ball here reaches a built window.
                 BeginBusy();
-                busyShown = pool.aids()->sprite().busy();
+                busyShown = pool.animations()->sprite().busy();
                 EndBusy();
             }
         }
@@ -240,17 +240,17 @@ private slots:
         TestContext t;
         Forms forms;
         Pool& pool = forms.pool();
-        PoolAnimations* aids = pool.aids();
+        PoolAnimations* animations = pool.animations();
         FrameState& w = t.app().app.frame;
         w.showChampion(u"Ann"_qs, u"Friday"_qs, u"Calcutta: Bob"_qs);
-        QVERIFY(!aids->PicWin()->isHidden());
-        QCOMPARE(aids->PicWin()->pos(), twips::point(3330, 2685));
-        QCOMPARE(aids->PicWin()->findChild<QLabel*>(u"Label5"_qs)->text(), u"Ann"_qs);
-        QCOMPARE(aids->PicWin()->findChild<QLabel*>(u"lblWinTour"_qs)->text(), u"Friday"_qs);
-        QVERIFY(aids->Timer13()->isActive());
+        QVERIFY(!animations->PicWin()->isHidden());
+        QCOMPARE(animations->PicWin()->pos(), twips::point(3330, 2685));
+        QCOMPARE(animations->PicWin()->findChild<QLabel*>(u"Label5"_qs)->text(), u"Ann"_qs);
+        QCOMPARE(animations->PicWin()->findChild<QLabel*>(u"lblWinTour"_qs)->text(), u"Friday"_qs);
+        QVERIFY(animations->Timer13()->isActive());
         w.hideChampion();
-        QVERIFY(aids->PicWin()->isHidden());
-        QVERIFY(!aids->Timer13()->isActive());
+        QVERIFY(animations->PicWin()->isHidden());
+        QVERIFY(!animations->Timer13()->isActive());
     }
 };
 

@@ -422,38 +422,38 @@ private slots:
         TestContext t;
         Forms forms;
         Pool& pool = forms.pool();
-        PoolAnimations* aids = pool.aids();
+        PoolAnimations* animations = pool.animations();
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
-        QCOMPARE(aids->spriteShown(), 34);
+        QCOMPARE(animations->spriteShown(), 34);
         BeginBusy(); // as a save calls it, through the main window
         QCOMPARE(pool.cursor().shape(), Qt::WaitCursor);
         EndBusy();
-        QVERIFY(aids->Timer10()->isActive());
-        QTRY_VERIFY(!aids->Timer10()->isActive());
-        QCOMPARE(aids->sprite().spriteCount(), 7);
-        QCOMPARE(aids->spriteShown(), 34);
+        QVERIFY(animations->Timer10()->isActive());
+        QTRY_VERIFY(!animations->Timer10()->isActive());
+        QCOMPARE(animations->sprite().spriteCount(), 7);
+        QCOMPARE(animations->spriteShown(), 34);
 
         FlashMessage(u"Tony is out."_qs);
-        QCOMPARE(aids->lblMessage()->text(), u"Tony is out."_qs);
-        QTRY_COMPARE_WITH_TIMEOUT(aids->lblMessage()->text(), QString(), 6000);
-        QVERIFY(aids->lblMessage()->isVisible());
-        QVERIFY(!aids->Timer6()->isActive());
+        QCOMPARE(animations->lblMessage()->text(), u"Tony is out."_qs);
+        QTRY_COMPARE_WITH_TIMEOUT(animations->lblMessage()->text(), QString(), 6000);
+        QVERIFY(animations->lblMessage()->isVisible());
+        QVERIFY(!animations->Timer6()->isActive());
 
-        aids->startTrophy();
-        QVERIFY(aids->PicWin()->isVisible());
-        QTRY_VERIFY(aids->trophyShown() > 1);
-        aids->stopTrophy();
-        QVERIFY(aids->PicWin()->isHidden());
-        QCOMPARE(aids->trophy().trophyX(), 1);
+        animations->startTrophy();
+        QVERIFY(animations->PicWin()->isVisible());
+        QTRY_VERIFY(animations->trophyShown() > 1);
+        animations->stopTrophy();
+        QVERIFY(animations->PicWin()->isHidden());
+        QCOMPARE(animations->trophy().trophyX(), 1);
 
-        QTest::mouseDClick(aids->Label6(), Qt::LeftButton);
+        QTest::mouseDClick(animations->Label6(), Qt::LeftButton);
         QVERIFY(t.app().app.debugArmed);
-        QVERIFY(aids->Timer11()->isActive());
-        QCOMPARE(aids->Timer11()->interval(), 5000);
+        QVERIFY(animations->Timer11()->isActive());
+        QCOMPARE(animations->Timer11()->interval(), 5000);
 
         t.app().mytour.Closed = -1;
-        QTest::mouseClick(aids->PicSprite(), Qt::LeftButton);
+        QTest::mouseClick(animations->PicSprite(), Qt::LeftButton);
         QCOMPARE(t.messages.texts(), QStringList{info::PicSprite(true)});
         t.messages.clear();
         QTest::mouseClick(pool.tablesPanel()->lblOF(3), Qt::LeftButton);

@@ -20,7 +20,7 @@ struct Final : Field {
         forms = static_cast<Forms*>(windows.get());
         forms->pool().show();
     }
-    PoolAnimations& aids() { return *forms->pool().aids(); }
+    PoolAnimations& animations() { return *forms->pool().animations(); }
 };
 
 // What the confirmation window showed when it was answered.
@@ -70,7 +70,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 > %2").arg(asked.textHeight).arg(asked.roomHeight)));
         QCOMPARE(f.c().mytour.Closed, qint16(-1));
 
-        QWidget* panel = f.aids().PicWin();
+        QWidget* panel = f.animations().PicWin();
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->pos(), twips::point(3330, 2685));
         auto* label5 = panel->findChild<QLabel*>(u"Label5"_qs);
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(label5->palette().color(QPalette::WindowText), vbcolour::toQColor(0x00808000));
         QVERIFY(label5->font().italic() && label5->font().bold());
         QCOMPARE(panel->findChild<QLabel*>(u"lblWinTour"_qs)->text(), u"Final"_qs);
-        QTRY_VERIFY(f.aids().trophyShown() > 1);
+        QTRY_VERIFY(f.animations().trophyShown() > 1);
 
         const QPoint from = panel->pos();
         QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(20, 20));
@@ -95,7 +95,7 @@ private slots:
         f.win(125);
         QCOMPARE(asked.heading, u"Confirming tournament champion"_qs);
         QCOMPARE(f.c().mytour.Closed, qint16(0));
-        QVERIFY(!f.aids().PicWin()->isVisible());
+        QVERIFY(!f.animations().PicWin()->isVisible());
         QVERIFY(f.t.fileDialog.shown().isEmpty());
     }
 };

@@ -27,26 +27,26 @@ private slots:
         Pool& pool = forms.pool();
         pool.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pool));
-        PoolAnimations* aids = pool.aids();
-        QCOMPARE(aids->imaDebug(0)->geometry(), twips::rect(9195, 8955, 240, 240));
-        QCOMPARE(aids->imaDebug(9)->geometry(), twips::rect(9690, 9300, 225, 240));
-        QLabel* local = aids->lblLocal();
+        PoolAnimations* animations = pool.animations();
+        QCOMPARE(animations->imaDebug(0)->geometry(), twips::rect(9195, 8955, 240, 240));
+        QCOMPARE(animations->imaDebug(9)->geometry(), twips::rect(9690, 9300, 225, 240));
+        QLabel* local = animations->lblLocal();
         QCOMPARE(local->text(), u"Local server"_qs);
         QVERIFY(local->isHidden());
 
-        QTest::mouseDClick(aids->imaDebug(0), Qt::LeftButton);
-        QTest::mouseDClick(aids->imaDebug(5), Qt::LeftButton);
+        QTest::mouseDClick(animations->imaDebug(0), Qt::LeftButton);
+        QTest::mouseDClick(animations->imaDebug(5), Qt::LeftButton);
         QVERIFY(local->isHidden());
         QVERIFY(t.messages.texts().isEmpty());
 
-        QTest::mouseDClick(aids->Label6(), Qt::LeftButton);
-        QTest::mouseDClick(aids->imaDebug(0), Qt::LeftButton);
+        QTest::mouseDClick(animations->Label6(), Qt::LeftButton);
+        QTest::mouseDClick(animations->imaDebug(0), Qt::LeftButton);
         QVERIFY(!local->isHidden());
         QVERIFY(c.app.frame.localServer());
-        QTest::mouseDClick(aids->imaDebug(0), Qt::LeftButton);
+        QTest::mouseDClick(animations->imaDebug(0), Qt::LeftButton);
         QVERIFY(local->isHidden());
-        QTest::mouseDClick(aids->imaDebug(5), Qt::LeftButton);
-        QTest::mouseDClick(aids->imaDebug(6), Qt::LeftButton);
+        QTest::mouseDClick(animations->imaDebug(5), Qt::LeftButton);
+        QTest::mouseDClick(animations->imaDebug(6), Qt::LeftButton);
         QCOMPARE(t.messages.texts(),
                  (QStringList{u"Key 1 is (never shown)"_qs, u"Key 2 is h.example"_qs}));
     }

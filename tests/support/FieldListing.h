@@ -2,11 +2,14 @@
 
 #include "platform/Arr.h"
 #include "platform/FixedText.h"
+#include "platform/RecordCodec.h"
+#include "support/Bytes.h"
 
 #include <QFile>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 
 // A listing of a record's values written beside a known-answer file, one "Field=value",
 // "Field(i)=value" or "Field(i,j)=value" line per element in file order. A test names each
@@ -106,3 +109,37 @@ private:
     QSet<QString> m_seen;
     QStringList m_wrong;
 };
+
+// Every field of a record R reads and writes its own value: `image` is a known file in which
+// each field and element holds a value of its own, listed (`listed` elements) in `image`.txt;
+// `eachMember(r, f)` calls f(name, member) for every member of R, named by itself rather than
+// through the record's own field list. Read, each member shows its listed value; given the
+// listed values, the record writes the file byte for byte.
+namespace everyfield {
+
+template <class R, class EachMember>
+void readsItsOwnValue(const QString& image, qsizetype listed, EachMember&& eachMember) {
+    R r;
+    record::fromBytes(r, readAll(image));
+    FieldListing listing(image + QStringLiteral(".txt"));
+    QCOMPARE(listing.size(), listed);
+    eachMember(r, [&](const char* name, const auto& m) { listing.compare(name, m); });
+    const QStringList wrong = listing.wrong();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(u'\n')));
+}
+
+template <class R, class EachMember>
+void writesItsOwnValue(const QString& image, EachMember&& eachMember) {
+    R r;
+    FieldListing listing(image + QStringLiteral(".txt"));
+    eachMember(r, [&](const char* name, auto& m) { listing.assign(name, m); });
+    QVERIFY(listing.wrong().isEmpty());
+    const QByteArray expected = readAll(image);
+    const QByteArray written = record::toBytes(r);
+    QCOMPARE(written.size(), expected.size());
+    for (int i = 0; i < written.size(); ++i)
+        if (written[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
+}
+
+} // namespace everyfield
