@@ -36,9 +36,12 @@ public:
     WholeRead readWhole() const;
 
     enum class Save { Ok, ReadOnly, Failed };
+    // The permissions of a saved file: those of the file it replaces (a new one gets the
+    // default), or readable and writable by its owner alone before a byte is written.
+    enum class Mode { Kept, OwnerOnly };
     // Replaces the whole file by one record through a temporary file, so a failure never
     // leaves it half written. An existing file without write permission is refused.
-    Save saveWhole(const QByteArray& bytes) const;
+    Save saveWhole(const QByteArray& bytes, Mode mode = Mode::Kept) const;
 
     // The write step of saveWhole, on any device: true when every byte was taken.
     static bool writeAll(QIODevice& device, const QByteArray& bytes);
