@@ -77,20 +77,6 @@ bool hallBookkeeping(const QString& user) {
     return SaveHall();
 }
 
-// Set for the whole of a run, its last message included.
-struct Holding {
-    explicit Holding(bool& flag)
-        : m_flag(flag) {
-        m_flag = true;
-    }
-    ~Holding() { m_flag = false; }
-    Holding(const Holding&) = delete;
-    Holding& operator=(const Holding&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 } // namespace
 
 // What one run works with.
@@ -184,7 +170,8 @@ Outcome Run::succeed(const QString& text, bool saved) {
 Outcome Run::Publish(const QString& typedUser, const QString& typedPassword, UploadMode mode,
                      bool localTest) {
     if (m_inProgress) return {End::BackToLogin, Focus::None, false};
-    const Holding holding(m_inProgress);
+    // Set for the whole of the run, its last message included.
+    const FlagScope holding(m_inProgress);
     view.running = true;
     Attempt a;
     a.tournament = mode == UploadMode::Tournament;

@@ -17,6 +17,13 @@ using Mode = UploadMode;
 namespace {
 // The scripted server, which also presses Enter in the user box while statement `at` runs, as
 // a user would while the run holds the window.
+// Keys the window reads, for the scripted server.
+void writeSomeKeys(const AppContext& c) {
+    QCOMPARE(webkeys::write(c.appPath + webkeys::LiveFileName,
+                            webkeys::registered(u"a"_qs, u"b"_qs, u"h"_qs, u"d"_qs)),
+             RecordFile::Save::Ok);
+}
+
 class EnterDuringRun : public ScriptedSql {
 public:
     QWidget* box = nullptr;
@@ -42,9 +49,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         t.completeHall();
-        QCOMPARE(webkeys::write(c.appPath + webkeys::LiveFileName,
-                                webkeys::registered(u"a"_qs, u"b"_qs, u"h"_qs, u"d"_qs)),
-                 RecordFile::Save::Ok);
+        writeSomeKeys(c);
         FrmUpload w;
         w.setPauses(false);
         w.load(Mode::Hall);
@@ -113,9 +118,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         t.completeHall();
-        QCOMPARE(webkeys::write(c.appPath + webkeys::LiveFileName,
-                                webkeys::registered(u"a"_qs, u"b"_qs, u"h"_qs, u"d"_qs)),
-                 RecordFile::Save::Ok);
+        writeSomeKeys(c);
         EnterDuringRun sql;
         c.sql = &sql;
         sql.answerNext({{{u"hallone"_qs}}, 1, {}, 0}); // the account
