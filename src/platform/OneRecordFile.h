@@ -16,8 +16,9 @@ public:
 
     const QString& path() const { return m_file.path(); }
 
-    RecordFile::Save save(const R& record) const {
-        return m_file.saveWhole(record::toBytes(record));
+    RecordFile::Save save(const R& record,
+                          RecordFile::Mode mode = RecordFile::Mode::Kept) const {
+        return m_file.saveWhole(record::toBytes(record), mode);
     }
 
     // Reads the record into `into`, replacing every field, when the file holds exactly one;

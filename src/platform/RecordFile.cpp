@@ -106,7 +106,7 @@ RecordFile::WholeRead RecordFile::readWhole() const {
     return r;
 }
 
-RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
+RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes, Mode mode) const {
     const QFileInfo info(m_path);
     // The temporary file would replace a read-only target without asking; refuse as a plain
     // write would. A file without its owner's write permission counts as read-only even for
@@ -122,6 +122,11 @@ RecordFile::Save RecordFile::saveWhole(const QByteArray& bytes) const {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Save::Failed;
     const QString target = saveTarget();
     if (info.exists()) keepModeAndOwner(f, target);
+    if (mode == Mode::OwnerOnly &&
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        f.cancelWriting();
+        return Save::Failed;
+    }
     if (!writeAll(f, bytes)) {
         f.cancelWriting();
         return Save::Failed;

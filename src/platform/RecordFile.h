@@ -36,10 +36,13 @@ public:
     WholeRead readWhole() const;
 
     enum class Save { Ok, ReadOnly, NotAFile, Failed };
+    // The permissions of a saved file: those of the file it replaces (a new one gets the
+    // default), or readable and writable by its owner alone before a byte is written.
+    enum class Mode { Kept, OwnerOnly };
     // Replaces the whole file by one record through a temporary file, so a failure never
     // leaves it half written. An existing file without write permission is refused, and so is
     // a folder, a pipe or a device in its place (NotAFile).
-    Save saveWhole(const QByteArray& bytes) const;
+    Save saveWhole(const QByteArray& bytes, Mode mode = Mode::Kept) const;
 
     // The name of a save's temporary copy of `fileName`: the name, a dot and six letters.
     static bool isSaveCopyName(const QString& name, const QString& fileName);

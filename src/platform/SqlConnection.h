@@ -15,7 +15,13 @@ public:
         QString password;
         QString database;
         quint16 port = 3306;
+        // A file of the certificate authorities trusted in place of the system's; empty for
+        // the system's.
+        QString trustedAuthorities;
     };
+    // lastErrorNumber() of a connect refused because the server's certificate could not be
+    // verified: not from a trusted authority, or not for the host connected to.
+    static constexpr unsigned UnverifiedServer = 2026;
     // One row of a result, its columns in order; a null QString is an SQL NULL.
     using Row = QStringList;
 

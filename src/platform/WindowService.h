@@ -6,17 +6,15 @@
 enum class Report;
 struct PrintChoice;
 struct Preview;
+// What the publishing window publishes (web/UploadMode.h).
+enum class UploadMode;
 
 // Every window a procedure or another window opens, one call each that returns once the window
 // has closed again, and the requests of the procedures that no model state can carry: the
 // pop-ups, the hourglass pointer, and the busy 8-ball around a long operation.
 class WindowService {
 public:
-    // What the publishing window publishes, numbered as uploadMode numbers it.
-    enum class UploadMode {
-        Tournament = 1, // the open tournament with its hall
-        Hall = 2,       // the hall alone
-    };
+    using UploadMode = ::UploadMode;
     // The two pop-up menus of the chart.
     enum class Popup { PopPlayer, Match };
 

@@ -1,5 +1,6 @@
 #include "web/MariaDbConnection.h"
 
+#include <QFile>
 #include <errmsg.h>
 #include <mysql.h>
 
@@ -17,34 +18,72 @@ void MariaDbConnection::fail(const QString& message, unsigned number) {
     m_errorNumber = number;
 }
 
-bool MariaDbConnection::connect(const Login& login) {
-    close();
-    m_rows.clear();
-    m_affected = 0;
-    fail({}, 0);
+namespace {
+
+// A connection object with the options every connect shares; encrypted ones verify the
+// server's certificate and its host name before anything of the login is sent.
+MYSQL* connectionObject(const SqlConnection::Login& login, bool encrypted) {
     MYSQL* m = mysql_init(nullptr);
-    if (!m) {
-        fail(QStringLiteral("Out of memory"), CR_OUT_OF_MEMORY);
-        return false;
-    }
+    if (!m) return nullptr;
     const unsigned connectTimeout = 30, ioTimeout = 60;
     mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
     mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &ioTimeout);
     mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &ioTimeout);
     mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    // Encrypted where the server offers it; a server without it is still reached.
-    mysql_ssl_set(m, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (encrypted) {
+        const QByteArray authorities = QFile::encodeName(login.trustedAuthorities);
+        // Before the other options: it resets them.
+        mysql_ssl_set(m, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const my_bool verify = 1;
+        mysql_options(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &verify);
+        if (!authorities.isEmpty()) mysql_options(m, MYSQL_OPT_SSL_CA, authorities.constData());
+    }
+    return m;
+}
+
+bool offersEncryption(MYSQL* m) {
+    unsigned long capabilities = 0;
+    mariadb_get_infov(m, MARIADB_CONNECTION_SERVER_CAPABILITIES, &capabilities);
+    return (capabilities & CLIENT_SSL) != 0;
+}
+
+static_assert(SqlConnection::UnverifiedServer == CR_SSL_CONNECTION_ERROR);
+
+} // namespace
+
+bool MariaDbConnection::connect(const Login& login) {
+    close();
+    m_rows.clear();
+    m_affected = 0;
+    fail({}, 0);
     const QByteArray host = login.host.toUtf8(), user = login.user.toUtf8(),
                      password = login.password.toUtf8(), database = login.database.toUtf8();
-    if (!mysql_real_connect(m, host.constData(), user.constData(), password.constData(),
-                            database.constData(), login.port, nullptr, 0)) {
+    // Encrypted where the server offers it; a server that offers no encryption is still reached,
+    // as before.
+    for (const bool encrypted : {true, false}) {
+        MYSQL* m = connectionObject(login, encrypted);
+        if (!m) {
+            fail(QStringLiteral("Out of memory"), CR_OUT_OF_MEMORY);
+            return false;
+        }
+        if (mysql_real_connect(m, host.constData(), user.constData(), password.constData(),
+                               database.constData(), login.port, nullptr, 0)) {
+            m_mysql = m;
+            return true;
+        }
         m_error = QString::fromUtf8(mysql_error(m));
         m_errorNumber = mysql_errno(m);
+        const bool tlsFailed = encrypted && m_errorNumber == CR_SSL_CONNECTION_ERROR;
+        const bool offered = tlsFailed && offersEncryption(m);
         mysql_close(m);
-        return false;
+        if (!tlsFailed) return false;
+        if (offered) {
+            m_errorNumber = UnverifiedServer;
+            return false;
+        }
+        // The server offers no encryption: it is reached without.
     }
-    m_mysql = m;
-    return true;
+    return false;
 }
 
 bool MariaDbConnection::execute(const QString& statement, const QStringList& parameters) {

@@ -6,8 +6,10 @@ struct st_mysql;
 
 // The connection to a MySQL or MariaDB server through its C client library. Values of a
 // statement are escaped by the library for the connection's character set (utf8mb4) and sent
-// as string literals in place of the `?` marks; encryption is asked for where the server offers
-// it. Nothing of the login or the statements is logged.
+// as string literals in place of the `?` marks. Where the server offers encryption the
+// connection is encrypted, and made only when the server's certificate comes from a trusted
+// authority and names the host; otherwise nothing of the login is sent. Nothing of the login or
+// the statements is logged.
 class MariaDbConnection : public SqlConnection {
 public:
     MariaDbConnection() = default;

@@ -1,11 +1,15 @@
 #include "web/PublishRun.h"
 
+#include "BuildSettings.h"
+#include "app/Links.h"
 #include "context/AppContext.h"
 #include "records/HallCommands.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "web/WebKeys.h"
 #include "web/WebRows.h"
+
+#include <QFileInfo>
 
 
 namespace publish {
@@ -31,8 +35,16 @@ const QString noConnection = QStringLiteral(
     "in the same directory as the program.  If the error persist, please contact us.  We "
     "apologize for any inconvenience.");
 
-const QString notSavedLocally = QStringLiteral(
-    "\r\n\r\nThe upload succeeded, but the records could not be saved on this computer.");
+const QString notSavedLocally =
+    QStringLiteral("The records could not be saved on this computer.  The upload itself went "
+                   "through:\r\n\r\n");
+
+QString unverifiedServer(const QString& host) {
+    return QStringLiteral("The publishing server %1 could not prove who it is: its certificate "
+                          "does not come from a trusted authority, or is not made out to that "
+                          "name.  Nothing was sent to it.  Please contact us.")
+        .arg(host);
+}
 
 SqlConnection& sql() {
     return ctx().sql.get();
@@ -67,9 +79,29 @@ bool hallBookkeeping(const QString& user) {
 
 } // namespace
 
+// What one run works with.
+struct Run::Attempt {
+    bool tournament = false;
+    bool localTest = false;
+    QString user, password; // the login, trimmed and lower-cased
+    QString keysPath;
+    SqlConnection::Login login;
+    TourRecord tourBefore; // a run that fails leaves the tournament as it was
+};
+
+// What the database already holds, and the statements composed before anything is sent.
+struct Run::Found {
+    bool hallExists = false, tourExists = false;
+    webrow::Statement hallInsert, hallUpdate, tourStatement;
+};
+
+QString examplePage() {
+    return links::tourPage(QStringLiteral(MAROVEX_INFO_URL), ExampleTourId).toDisplayString();
+}
+
 SqlConnection::Login loginOf(const QString& user, const QString& password, const QString& host,
                              const QString& database) {
-    SqlConnection::Login l{host, user, password, database, 3306};
+    SqlConnection::Login l{host, user, password, database, 3306, QString()};
     const qsizetype colon = host.lastIndexOf(u':');
     if (colon > 0) {
         bool ok = false;
@@ -90,6 +122,14 @@ void Run::wait(int seconds) {
     if (pause) pause(seconds);
 }
 
+void Run::stage(Lamp lamp, const QString& mess, int bar) {
+    view.lamp = lamp;
+    view.lblMess = mess;
+    view.bar = bar;
+    show();
+    wait(1);
+}
+
 Outcome Run::finish(Outcome o) {
     view.lamp = Lamp::Unlit;
     view.busy = false;
@@ -99,177 +139,209 @@ Outcome Run::finish(Outcome o) {
     return o;
 }
 
-Outcome Run::Publish(const QString& typedUser, const QString& typedPassword,
-                     WindowService::UploadMode mode, bool localTest) {
-    if (view.running) return {End::BackToLogin, Focus::None, false};
-    view.running = true;
-    AppContext& c = ctx();
-    const bool tournament = mode == WindowService::UploadMode::Tournament;
-    const auto refuse = [&](const QString& text, Focus focus) {
-        view.lblMess.clear();
-        Outcome o = finish({End::BackToLogin, focus, false});
-        c.msgBox(text, Msg::OkOnly);
-        return o;
-    };
-    const auto stop = [&](const QString& text) {
-        Outcome o = finish({End::Close, Focus::None, false});
-        c.msgBox(text, Msg::OkOnly);
-        return o;
-    };
+// Back to the login, with the box to put right.
+Outcome Run::refuse(const QString& text, Focus focus) {
+    view.lblMess.clear();
+    const Outcome o = finish({End::BackToLogin, focus, false});
+    ctx().msgBox(text, Msg::OkOnly);
+    return o;
+}
 
-    // The input.
-    const QString u = typedUser.trimmed().toLower(), p = typedPassword.trimmed().toLower();
-    if (u.isEmpty() && p.isEmpty())
+// The end of a run that published nothing more.
+Outcome Run::stop(const QString& text) {
+    const Outcome o = finish({End::Close, Focus::None, false});
+    ctx().msgBox(text, Msg::OkOnly);
+    return o;
+}
+
+// The end of a run whose rows reached the database. The green lamp stays lit while the
+// success is told; a record that could not be saved here is told first.
+Outcome Run::succeed(const QString& text, bool saved) {
+    view.lblMess = saved ? QStringLiteral("Uploading successful") : QString();
+    const Outcome o = finish({End::Close, Focus::None, true});
+    if (saved) {
+        view.lamp = Lamp::Green;
+        show();
+    }
+    ctx().msgBox(saved ? text : notSavedLocally + text, Msg::OkOnly);
+    return o;
+}
+
+Outcome Run::Publish(const QString& typedUser, const QString& typedPassword, UploadMode mode,
+                     bool localTest) {
+    if (m_inProgress) return {End::BackToLogin, Focus::None, false};
+    // Set for the whole of the run, its last message included.
+    const FlagScope holding(m_inProgress);
+    view.running = true;
+    Attempt a;
+    a.tournament = mode == UploadMode::Tournament;
+    a.localTest = localTest;
+    a.user = typedUser.trimmed().toLower();
+    a.password = typedPassword.trimmed().toLower();
+    a.tourBefore = ctx().mytour;
+    return publish(a);
+}
+
+Outcome Run::publish(Attempt& a) {
+    if (std::optional<Outcome> o = checkInput(a)) return *o;
+    if (std::optional<Outcome> o = readKeys(a)) return *o;
+    if (std::optional<Outcome> o = contact(a)) return *o;
+    try {
+        if (std::optional<Outcome> o = logIn(a)) return *o;
+        Found found;
+        if (std::optional<Outcome> o = look(a, found)) return *o;
+        return a.tournament ? publishTournament(a, found) : publishHall(a, found);
+    } catch (const Failure& f) {
+        ctx().mytour = a.tourBefore;
+        return stop(failureText(f.description));
+    }
+}
+
+std::optional<Outcome> Run::checkInput(const Attempt& a) {
+    const TourRecord& t = ctx().mytour;
+    if (a.user.isEmpty() && a.password.isEmpty())
         return refuse(QStringLiteral("Please fill in the Username and password..."), Focus::User);
-    if (u.isEmpty()) return refuse(QStringLiteral("Please fill in the Username..."), Focus::User);
-    if (p.isEmpty())
+    if (a.user.isEmpty()) return refuse(QStringLiteral("Please fill in the Username..."), Focus::User);
+    if (a.password.isEmpty())
         return refuse(QStringLiteral("Please fill in your password..."), Focus::Password);
     // The hall keeps no longer a name, and a cut one would never match again.
-    if (u.size() > WebUserWidth)
+    if (a.user.size() > WebUserWidth)
         return refuse(QStringLiteral("The user name may have at most %1 characters.")
                           .arg(WebUserWidth),
                       Focus::User);
     // Every tournament without an id would share one row; a new tournament holds the
     // placeholder until its first save gives it one.
-    if (tournament && (c.mytour.Tid.isEmpty() || c.mytour.Tid.text() == u"XXXXXXXX"))
+    if (a.tournament && (t.Tid.isEmpty() || t.Tid.text() == u"XXXXXXXX"))
         return stop(QStringLiteral("This tournament has no id, so it cannot be published."));
+    return std::nullopt;
+}
 
-    // The keys; the local test server's address serves this run's links alone.
-    const QString infoUrl = localTest ? LocalInfoUrl : c.myhall.InfoUrl.text();
-    const QString keysPath =
-        c.appPath + (localTest ? webkeys::LocalFileName : webkeys::LiveFileName);
+// The keys of the mode, checked before anything is reached with them.
+std::optional<Outcome> Run::readKeys(Attempt& a) {
+    a.keysPath = ctx().appPath + (a.localTest ? webkeys::LocalFileName : webkeys::LiveFileName);
     WebKeysRecord keys;
-    if (const webkeys::Read r = webkeys::read(keysPath, keys); r != webkeys::Read::Ok)
-        return stop(webkeys::notRegistered(keysPath, r));
+    if (const webkeys::Read r = webkeys::read(a.keysPath, keys); r != webkeys::Read::Ok)
+        return stop(webkeys::notRegistered(a.keysPath, r));
     const webkeys::Values v = webkeys::values(keys);
+    a.login = loginOf(v.user, v.password, v.host, v.database);
+    const QString authorities = webkeys::trustedAuthoritiesPath(a.keysPath);
+    if (QFileInfo::exists(authorities)) a.login.trustedAuthorities = authorities;
+    return std::nullopt;
+}
 
-    // Contacting.
-    view.bar = 0;
-    view.lblMess = QStringLiteral("Contacting publishing center, please wait...");
+std::optional<Outcome> Run::contact(Attempt& a) {
     view.lblMessS = QStringLiteral("(This might take between 15 and 30 seconds)");
-    view.lamp = Lamp::Red;
     view.busy = true;
-    show();
-    wait(1);
-    webConnected = sql().connect(loginOf(v.user, v.password, v.host, v.database));
-    if (!webConnected) return stop(noConnection);
+    stage(Lamp::Red, QStringLiteral("Contacting publishing center, please wait..."), 0);
+    webConnected = sql().connect(a.login);
+    if (webConnected) return std::nullopt;
+    if (sql().lastErrorNumber() == SqlConnection::UnverifiedServer)
+        return stop(unverifiedServer(a.login.host));
+    return stop(noConnection);
+}
 
-    // A run that fails leaves the tournament as it was (composing its row notes the status).
-    const TourRecord tourBefore = c.mytour;
-    try {
-        // The login.
-        view.lblMessS.clear();
-        view.lamp = Lamp::Amber;
-        view.lblMess = QStringLiteral("Verifying user name & password...");
-        view.bar = 1;
-        show();
-        wait(1);
-        if (!found(webrow::select(QStringLiteral("captainlog"), {QStringLiteral("UserName")},
-                                  {{QStringLiteral("UserName"), u}})))
-            return refuse(QStringLiteral("This username does not exist."), Focus::User);
-        if (!found({QStringLiteral("SELECT `UserPass` FROM `captainlog` WHERE `UserName`=? AND "
-                                   "`UserPass`=PASSWORD(?);"),
-                    {u, p}}))
-            return refuse(QStringLiteral("Wrong password."), Focus::Password);
-        view.lamp = Lamp::Blue;
-        view.lblMess = QStringLiteral("Access granted. Uploading....");
-        show();
-        wait(1);
+std::optional<Outcome> Run::logIn(const Attempt& a) {
+    view.lblMessS.clear();
+    stage(Lamp::Amber, QStringLiteral("Verifying user name & password..."), 1);
+    if (!found(webrow::select(QStringLiteral("captainlog"), {QStringLiteral("UserName")},
+                              {{QStringLiteral("UserName"), a.user}})))
+        return refuse(QStringLiteral("This username does not exist."), Focus::User);
+    if (!found({QStringLiteral("SELECT `UserPass` FROM `captainlog` WHERE `UserName`=? AND "
+                               "`UserPass`=PASSWORD(?);"),
+                {a.user, a.password}}))
+        return refuse(QStringLiteral("Wrong password."), Focus::Password);
+    stage(Lamp::Blue, QStringLiteral("Access granted. Uploading...."), 1);
+    return std::nullopt;
+}
 
-        // Every statement is composed before anything is sent.
-        webrow::Statement hallInsert, hallUpdate, tourStatement;
-        const bool hallExists = found(webrow::select(
-            QStringLiteral("poolhall"), {QStringLiteral("Username")},
-            {{QStringLiteral("Username"), u}}));
-        bool tourExists = false;
-        if (tournament) {
-            send(webrow::select(QStringLiteral("tournament"),
-                                {QStringLiteral("Tour"), QStringLiteral("User1")},
-                                {{QStringLiteral("Tid"), c.mytour.Tid.text()}}));
-            const QList<SqlConnection::Row> rows = sql().rows();
-            tourExists = !rows.isEmpty();
-            if (tourExists && rows.first().value(1) != u)
-                return stop(QStringLiteral("The tournament id %1 is published by another "
-                                           "account: this account cannot update it.")
-                                .arg(c.mytour.Tid.text()));
-        }
-        const bool composed = guard(QStringLiteral("NewPublish"), [&] {
-            hallInsert = Hquery(u, 0);
-            hallUpdate = Hquery(u, -1);
-            if (tournament) tourStatement = Mquery(u, tourExists ? -1 : 0);
-        });
-        if (!composed) {
-            c.mytour = tourBefore;
-            return stop(QStringLiteral("The rows to publish could not be composed, so nothing "
-                                       "was sent."));
-        }
-
-        // The hall row.
-        send(hallExists ? hallUpdate : hallInsert);
-        if (!hallExists && sql().affectedRows() < 1) {
-            if (tournament) {
-                c.mytour = tourBefore;
-                return stop(QStringLiteral("Error publishing Pool hall, please try again."));
-            }
-            view.lblMess.clear();
-            return stop(QStringLiteral("Error publishing Pool hall.  ") + sql().lastError());
-        }
-
-        if (!tournament) {
-            view.lblMess.clear();
-            if (!hallExists) c.mytour.WebLink = pageLink(infoUrl);
-            const bool saved = hallBookkeeping(u);
-            view.lblMess = QStringLiteral("Uploading successful");
-            view.lamp = Lamp::Green;
-            Outcome o = finish({End::Close, Focus::None, true});
-            view.lamp = Lamp::Green; // the lamp stays lit while the message is read
-            show();
-            c.msgBox((hallExists ? QStringLiteral("Pool hall successfully updated.")
-                                 : QStringLiteral("Pool hall successfully published.  Use the "
-                                                  "hyperlink at the bottom right to view your "
-                                                  "listing on the Web.")) +
-                         (saved ? QString() : notSavedLocally),
-                     Msg::OkOnly);
-            return o;
-        }
-
-        // The tournament row.
-        send(tourStatement);
-        if (!tourExists && sql().affectedRows() < 1) {
-            c.mytour = tourBefore;
-            view.lblMess.clear();
-            return stop(QStringLiteral("Error publishing Tournament."));
-        }
-        view.lblMess.clear();
-        for (int i = 0; i <= 4; ++i)
-            if (c.setup.webStatusChecked(i)) {
-                c.mytour.WebStatus = qint16(i);
-                break;
-            }
-        c.mytour.UploadTime = c.clock->now().toString(QStringLiteral("MM-dd-yyyy hh:mm"));
-        c.mytour.WebLink = pageLink(infoUrl);
-        c.setup.lblWebLink = c.mytour.WebLink.text();
-        c.setup.SetCaption(c.hall, c.mytour);
-        SetPubStat();
-        bool saved = SaveTour();
-        saved = hallBookkeeping(u) && saved;
-        view.lblMess = QStringLiteral("Uploading successful");
-        Outcome o = finish({End::Close, Focus::None, true});
-        view.lamp = Lamp::Green;
-        show();
-        c.msgBox((tourExists ? QStringLiteral("Tournament successfully updated.  Click the link "
-                                              "at the top-right corner of tournament setup to "
-                                              "access the listing.")
-                             : QStringLiteral("Tournament successfully published.  Click the "
-                                              "link at the top-right corner of tournament setup "
-                                              "to access the listing.")) +
-                     (saved ? QString() : notSavedLocally),
-                 Msg::OkOnly);
-        return o;
-    } catch (const Failure& f) {
-        c.mytour = tourBefore;
-        return stop(failureText(f.description));
+// Which rows exist, and every statement composed before anything is written.
+std::optional<Outcome> Run::look(const Attempt& a, Found& f) {
+    AppContext& c = ctx();
+    f.hallExists = found(webrow::select(QStringLiteral("poolhall"), {QStringLiteral("Username")},
+                                        {{QStringLiteral("Username"), a.user}}));
+    if (a.tournament) {
+        send(webrow::select(QStringLiteral("tournament"),
+                            {QStringLiteral("Tour"), QStringLiteral("User1")},
+                            {{QStringLiteral("Tid"), c.mytour.Tid.text()}}));
+        const QList<SqlConnection::Row> rows = sql().rows();
+        f.tourExists = !rows.isEmpty();
+        if (f.tourExists && rows.first().value(1) != a.user)
+            return stop(QStringLiteral("The tournament id %1 is published by another "
+                                       "account: this account cannot update it.")
+                            .arg(c.mytour.Tid.text()));
     }
+    const bool composed = guard(QStringLiteral("NewPublish"), [&] {
+        f.hallInsert = Hquery(a.user, 0);
+        f.hallUpdate = Hquery(a.user, -1);
+        if (a.tournament) f.tourStatement = Mquery(a.user, f.tourExists ? -1 : 0);
+    });
+    if (composed) return std::nullopt;
+    c.mytour = a.tourBefore;
+    return stop(QStringLiteral("The rows to publish could not be composed, so nothing was sent."));
+}
+
+Outcome Run::publishHall(const Attempt& a, const Found& f) {
+    AppContext& c = ctx();
+    send(f.hallExists ? f.hallUpdate : f.hallInsert);
+    if (!f.hallExists && sql().affectedRows() < 1) {
+        view.lblMess.clear();
+        return stop(QStringLiteral("Error publishing Pool hall.  ") + sql().lastError());
+    }
+    view.lblMess.clear();
+    // The test server's pages are never recorded.
+    if (!f.hallExists && !a.localTest) c.mytour.WebLink = pageLink(c.myhall.InfoUrl.text());
+    const bool saved = hallBookkeeping(a.user);
+    return succeed(f.hallExists ? QStringLiteral("Pool hall successfully updated.")
+                                : QStringLiteral("Pool hall successfully published.  Use the "
+                                                 "hyperlink at the bottom right to view your "
+                                                 "listing on the Web."),
+                   saved);
+}
+
+Outcome Run::publishTournament(const Attempt& a, const Found& f) {
+    AppContext& c = ctx();
+    send(f.hallExists ? f.hallUpdate : f.hallInsert);
+    if (!f.hallExists && sql().affectedRows() < 1) {
+        c.mytour = a.tourBefore;
+        return stop(QStringLiteral("Error publishing Pool hall, please try again."));
+    }
+    send(f.tourStatement);
+    if (!f.tourExists && sql().affectedRows() < 1) {
+        c.mytour = a.tourBefore;
+        view.lblMess.clear();
+        return stop(QStringLiteral("Error publishing Tournament."));
+    }
+    view.lblMess.clear();
+    record(a);
+    bool saved = SaveTour();
+    saved = hallBookkeeping(a.user) && saved;
+    return succeed(f.tourExists ? QStringLiteral("Tournament successfully updated.  Click the "
+                                                 "link at the top-right corner of tournament "
+                                                 "setup to access the listing.")
+                                : QStringLiteral("Tournament successfully published.  Click the "
+                                                 "link at the top-right corner of tournament "
+                                                 "setup to access the listing."),
+                   saved);
+}
+
+// The tournament learns its web status, the time of the upload and its page. In local test
+// mode the page is the test server's: shown in the setup window, never kept in the record.
+void Run::record(const Attempt& a) {
+    AppContext& c = ctx();
+    for (int i = 0; i <= 4; ++i)
+        if (c.setup.webStatusChecked(i)) {
+            c.mytour.WebStatus = qint16(i);
+            break;
+        }
+    c.mytour.UploadTime = c.clock->now().toString(QStringLiteral("MM-dd-yyyy hh:mm"));
+    if (a.localTest) {
+        c.setup.lblWebLink = pageLink(LocalInfoUrl).trimmed();
+    } else {
+        c.mytour.WebLink = pageLink(c.myhall.InfoUrl.text());
+        c.setup.lblWebLink = c.mytour.WebLink.text();
+    }
+    c.setup.SetCaption(c.hall, c.mytour);
+    SetPubStat();
 }
 
 } // namespace publish

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/SqlConnection.h"
-#include "platform/WindowService.h"
+#include "web/UploadMode.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The publishing run: the login on the publishing database, the hall row and, for a
 // tournament, its row; then the records learn that they were published and are saved. The
@@ -39,8 +40,10 @@ struct Outcome {
 // mode instead of the hall's.
 inline const QString LocalInfoUrl = QStringLiteral("http://localhost/marovex/");
 
-// The tournament the publishing window's example link shows.
+// The tournament the publishing window's example link shows, and the link's text: its page
+// under the publishing site's first-run base address.
 inline const QString ExampleTourId = QStringLiteral("MXDEMO01");
+QString examplePage();
 
 // The longest account name the hall record keeps.
 constexpr int WebUserWidth = 15;
@@ -59,14 +62,37 @@ public:
     // The result of the last connect.
     bool webConnected = false;
 
-    // Publishes as the typed login. A call while a run is going does nothing.
-    Outcome Publish(const QString& typedUser, const QString& typedPassword,
-                    WindowService::UploadMode mode, bool localTest = false);
+    // Publishes as the typed login; in local test mode to the local test server, whose page
+    // address is shown but never recorded. A call while a run is going, or while its result
+    // is still being told, does nothing.
+    Outcome Publish(const QString& typedUser, const QString& typedPassword, UploadMode mode,
+                    bool localTest = false);
+    // From the start of a run until its last message has been read.
+    bool inProgress() const { return m_inProgress; }
 
 private:
+    struct Attempt;
+    struct Found;
+
+    Outcome publish(Attempt& a);
+    std::optional<Outcome> checkInput(const Attempt& a);
+    std::optional<Outcome> readKeys(Attempt& a);
+    std::optional<Outcome> contact(Attempt& a);
+    std::optional<Outcome> logIn(const Attempt& a);
+    std::optional<Outcome> look(const Attempt& a, Found& found);
+    Outcome publishHall(const Attempt& a, const Found& found);
+    Outcome publishTournament(const Attempt& a, const Found& found);
+    void record(const Attempt& a);
+
+    void stage(Lamp lamp, const QString& mess, int bar);
+    Outcome refuse(const QString& text, Focus focus);
+    Outcome stop(const QString& text);
+    Outcome succeed(const QString& text, bool saved);
     void show();
     void wait(int seconds);
     Outcome finish(Outcome o);
+
+    bool m_inProgress = false;
 };
 
 } // namespace publish

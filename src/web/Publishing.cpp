@@ -4,6 +4,7 @@
 #include "platform/WindowService.h"
 #include "records/TourCommands.h"
 #include "setup/Validation.h"
+#include "web/UploadMode.h"
 
 namespace frmtour {
 
@@ -24,7 +25,7 @@ void cmdPublish_Click() {
     if (c.msgBox(QStringLiteral("You must be connected to the Internet...  Continue?"),
                  Msg::YesNo) != Msg::Yes)
         return;
-    c.windows->showPublish(WindowService::UploadMode::Tournament);
+    c.windows->showPublish(UploadMode::Tournament);
 }
 
 } // namespace frmtour

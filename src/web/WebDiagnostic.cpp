@@ -18,11 +18,12 @@ QString GetWebKey(int index) {
     const QString path = keysPath();
     const webkeys::Read r = webkeys::read(path, k);
     if (r != webkeys::Read::Ok) return webkeys::notRegistered(path, r);
+    const webkeys::Values v = webkeys::values(k);
     switch (index) {
-    case 0: return k.User.text();
+    case 0: return v.user;
     case 1: return QStringLiteral("(never shown)");
-    case 2: return k.Host.text();
-    case 3: return k.DB.text();
+    case 2: return v.host;
+    case 3: return v.database;
     default: return {};
     }
 }

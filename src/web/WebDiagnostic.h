@@ -4,8 +4,8 @@
 
 // The hidden diagnostic of the main window: while armed (a double click on Label6, for five
 // seconds), a double click on imaDebug(0) switches the local test mode and one on imaDebug(4..7)
-// tells which key 0..3 is in use. The password is never shown, nor how long it is; the user and
-// database keys are shown as registered, never deciphered.
+// tells which key 0..3 is in use: the user, the host and the database as the connection uses
+// them. The password is never shown, nor how long it is.
 namespace webdiag {
 
 // Key `index` (0 user, 1 password, 2 host, 3 database) of the keys file of the current mode, as

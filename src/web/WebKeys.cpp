@@ -2,44 +2,124 @@
 
 #include "context/AppContext.h"
 #include "platform/Cp1252.h"
+#include "platform/InputFile.h"
 #include "platform/OneRecordFile.h"
 #include "platform/RunError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace webkeys {
 
-Read read(const QString& path, WebKeysRecord& into) {
-    const RecordFile::WholeRead r = OneRecordFile<WebKeysRecord>(path).load(into);
-    switch (r.status) {
-    case RecordFile::Whole::Ok: return Read::Ok;
-    case RecordFile::Whole::Missing: return Read::Missing;
-    case RecordFile::Whole::Unreadable:
-    case RecordFile::Whole::WrongLength: break;
+namespace {
+
+// What stands at `path` when it is not a regular file.
+Read notAFile(const QString& path) {
+    if (QFileInfo(path).isDir()) return Read::Folder;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+        return Read::Pipe;
+#endif
+    return Read::NotAFile;
+}
+
+bool printable(uchar code) {
+    const QChar ch = decodeCp1252(QByteArray(1, char(code))).front();
+    return code >= 0x20 && ch.isPrint();
+}
+
+bool printableAsStored(const QString& key) {
+    const QByteArray bytes = encodeCp1252(key);
+    if (bytes.isEmpty()) return false;
+    for (const char c : bytes)
+        if (!printable(uchar(c))) return false;
+    return true;
+}
+
+// Every character raised by the cipher key stays a printable one; 13, which decrypt turns
+// into a line break, is none.
+bool decipherable(const QString& key) {
+    const int k = CipherKey.toInt();
+    const QByteArray bytes = encodeCp1252(key);
+    if (bytes.isEmpty()) return false;
+    for (const char c : bytes) {
+        const int code = uchar(c) + k;
+        if (uchar(c) == 13 || code > 255 || !printable(uchar(code))) return false;
     }
-    return Read::Damaged;
+    return true;
+}
+
+} // namespace
+
+Read read(const QString& path, WebKeysRecord& into) {
+    switch (inputfile::kindOf(path)) {
+    case inputfile::Kind::Missing: return Read::Missing;
+    case inputfile::Kind::Other: return notAFile(path);
+    case inputfile::Kind::Regular: break;
+    }
+    WebKeysRecord loaded;
+    const RecordFile::WholeRead r = OneRecordFile<WebKeysRecord>(path).load(loaded);
+    switch (r.status) {
+    case RecordFile::Whole::Ok: break;
+    case RecordFile::Whole::Missing: return Read::Missing;
+    case RecordFile::Whole::Unreadable: return Read::Unreadable;
+    case RecordFile::Whole::WrongLength: return Read::Damaged;
+    }
+    if (!holdsKeys(loaded)) return Read::Damaged;
+    into = loaded;
+    return Read::Ok;
+}
+
+bool holdsKeys(const WebKeysRecord& record) {
+    return decipherable(record.User.text()) && decipherable(record.Password.text()) &&
+           printableAsStored(record.Host.text()) && decipherable(record.DB.text());
 }
 
 QString notRegistered(const QString& path, Read r) {
     const QString file = QDir::toNativeSeparators(path);
-    if (r == Read::Missing)
-        return QStringLiteral("The Web Keys are not registered: the file %1 is missing.  Please "
-                              "register the 4 Web Keys exactly as supplied (double-click a box "
-                              "of the hall setup) and retry.")
+    const QString again = QStringLiteral("  Please register the 4 Web Keys exactly as supplied "
+                                         "(double-click a box of the hall setup) and retry.");
+    switch (r) {
+    case Read::Ok:
+    case Read::Missing: break;
+    case Read::Damaged:
+        return QStringLiteral("The Web Keys in the file %1 are damaged and must be registered "
+                              "again.")
+                   .arg(file) +
+               again;
+    case Read::Folder:
+        return QStringLiteral("The Web Keys cannot be read: %1 is a folder, not a file.")
             .arg(file);
-    return QStringLiteral("The Web Keys are not registered: the file %1 is damaged.  Please "
-                          "register the 4 Web Keys again, exactly as supplied (double-click a "
-                          "box of the hall setup), and retry.")
-        .arg(file);
+    case Read::Pipe:
+        return QStringLiteral("The Web Keys cannot be read: %1 is a named pipe, not a file.")
+            .arg(file);
+    case Read::NotAFile:
+        return QStringLiteral("The Web Keys cannot be read: %1 is a device or a socket, not a "
+                              "file.")
+            .arg(file);
+    case Read::Unreadable:
+        return QStringLiteral("The Web Keys cannot be read: the file %1 cannot be opened.  "
+                              "Please verify that you may read it and retry.")
+            .arg(file);
+    }
+    return QStringLiteral("The Web Keys are not registered: the file %1 is missing.").arg(file) +
+           again;
 }
 
 RecordFile::Save write(const QString& path, const WebKeysRecord& record) {
-    const RecordFile::Save s = OneRecordFile<WebKeysRecord>(path).save(record);
-    if (s == RecordFile::Save::Ok &&
-        !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return RecordFile::Save::Failed;
-    return s;
+    return OneRecordFile<WebKeysRecord>(path).save(record, RecordFile::Mode::OwnerOnly);
+}
+
+QString trustedAuthoritiesPath(const QString& keysPath) {
+    QString path = keysPath;
+    if (path.endsWith(QLatin1String(".mxw"), Qt::CaseInsensitive)) path.chop(4);
+    return path + QStringLiteral(".pem");
 }
 
 WebKeysRecord registered(const QString& key1, const QString& key2, const QString& key3,

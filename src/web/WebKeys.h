@@ -33,16 +33,24 @@ inline const QString CipherKey = QStringLiteral("7");
 
 enum class Read {
     Ok,
-    Missing,  // no file: no keys were ever registered
-    Damaged,  // not one keys record
+    Missing,    // no file: no keys were ever registered
+    Damaged,    // not one keys record, or a record that holds no keys
+    Folder,     // a folder of that name
+    Pipe,       // a named pipe of that name
+    NotAFile,   // a device or a socket of that name
+    Unreadable, // a file that cannot be opened for reading
 };
 // Reads the keys file without creating it. `into` changes only on Ok.
 Read read(const QString& path, WebKeysRecord& into);
 
+// Whether the record holds four keys: none blank, the three enciphered ones deciphering to
+// printable characters only, the host printable as stored.
+bool holdsKeys(const WebKeysRecord& record);
+
 // What the user is told when the keys file at `path` cannot be used (`r` not Ok).
 QString notRegistered(const QString& path, Read r);
 
-// Writes the record whole, readable by its owner alone.
+// Writes the record whole, readable by its owner alone from the moment the file exists.
 RecordFile::Save write(const QString& path, const WebKeysRecord& record);
 
 // The record a registration writes: the four typed keys trimmed, an empty first one stored as
@@ -51,10 +59,15 @@ WebKeysRecord registered(const QString& key1, const QString& key2, const QString
                          const QString& key4);
 
 // The connection values of a record: user, password and database deciphered, host as stored.
+// Read only from a record that holds keys, so that deciphering cannot fail.
 struct Values {
     QString user, password, host, database;
 };
 Values values(const WebKeysRecord& record);
+
+// The certificate authorities, beside the keys file at `keysPath` (its name ending in .pem in
+// place of .mxw), that the publishing server's certificate may come from besides the system's.
+QString trustedAuthoritiesPath(const QString& keysPath);
 
 } // namespace webkeys
 

@@ -14,17 +14,16 @@ void readDecipherWrite(const QByteArray& input) {
 
     WebKeysRecord keys;
     const webkeys::Read r = webkeys::read(path, keys);
-    fuzz::check(r == (input.size() == WebKeysRecord::length ? webkeys::Read::Ok
-                                                            : webkeys::Read::Damaged),
-                "a keys file was judged by more than its length");
+    fuzz::check(r == webkeys::Read::Ok || r == webkeys::Read::Damaged,
+                "a regular keys file was judged neither sound nor damaged");
+    fuzz::check(input.size() == WebKeysRecord::length || r == webkeys::Read::Damaged,
+                "a keys file of the wrong length was read");
     if (r != webkeys::Read::Ok) return;
     fuzz::check(record::toBytes(keys) == input, "the record read is not the file");
 
-    // A key that cannot be deciphered is reported under decrypt and reads empty; nothing else
-    // may fail.
+    // Keys that were read decipher without a failure or a message.
     const webkeys::Values v = webkeys::values(keys);
-    for (const RecordingErrors::Report& e : t.errors.reports)
-        fuzz::check(e.tag == u"decrypt", "deciphering failed outside decrypt");
+    fuzz::check(t.errors.reports.isEmpty(), "keys that were read could not be deciphered");
     fuzz::check(t.messages.texts().isEmpty(), "deciphering showed a message");
     fuzz::check(v.host == keys.Host.text(), "the host was changed");
 

@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-// A MariaDB server of its own for a test: a fresh data folder in a temporary folder, a private
+// A MariaDB server of its own for a test: fresh data and temporary folders of its own, a private
 // socket and a free port on 127.0.0.1. The tables of the publishing database come from the
 // committed file; stop() (or the destructor, or this process ending) stops the server by its
 // pid.
@@ -32,45 +32,37 @@ public:
 
     ~MariaDbServer() { stop(); }
 
-    // Starts the server; false with error() saying why.
-    bool start() {
+    // Starts the server, with `options` added to its command line; false with error() saying
+    // why. Nothing comes from the system's option files or its temporary folder, so any number
+    // of these servers start side by side.
+    bool start(const QStringList& options = {}) {
         if (!m_dir.isValid()) return failed(QStringLiteral("no temporary folder"));
         const QString data = m_dir.filePath(QStringLiteral("data"));
+        const QString tmp = m_dir.filePath(QStringLiteral("tmp"));
+        if (!QDir().mkpath(tmp)) return failed(QStringLiteral("no folder for temporary files"));
         QStringList asUser;
         if (geteuid() == 0) asUser << QStringLiteral("--user=root");
         QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(binary(QStringLiteral("mariadb-install-db")),
                       QStringList{QStringLiteral("--no-defaults"), u"--datadir="_qs + data,
+                                  u"--tmpdir="_qs + tmp,
                                   QStringLiteral("--auth-root-authentication-method=normal"),
                                   QStringLiteral("--skip-test-db")} +
                           asUser);
         if (!install.waitForFinished(120000) || install.exitCode() != 0)
             return failed(u"mariadb-install-db: "_qs + QString::fromLocal8Bit(install.readAll()));
-        m_port = freePort();
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
-        // The server ends with this process, however it ends.
-        m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_server.start(binary(QStringLiteral("mariadbd")),
-                       QStringList{QStringLiteral("--no-defaults"), u"--datadir="_qs + data,
-                                   u"--socket="_qs + socket(), u"--port="_qs + QString::number(m_port),
-                                   QStringLiteral("--bind-address=127.0.0.1"),
-                                   u"--pid-file="_qs + m_dir.filePath(QStringLiteral("server.pid")),
-                                   QStringLiteral("--skip-log-bin"),
-                                   QStringLiteral("--innodb-buffer-pool-size=16M"),
-                                   QStringLiteral("--skip-name-resolve")} +
-                           asUser);
-        if (!m_server.waitForStarted(10000)) return failed(QStringLiteral("mariadbd did not start"));
-        for (int i = 0; i < 300; ++i) {
-            if (m_server.state() != QProcess::Running) return failed(u"mariadbd ended: "_qs + log());
-            QProcess ping;
-            ping.start(binary(QStringLiteral("mariadb")),
-                       {QStringLiteral("--no-defaults"), u"--socket="_qs + socket(),
-                        QStringLiteral("-uroot"), QStringLiteral("-e"), QStringLiteral("SELECT 1")});
-            if (ping.waitForFinished(10000) && ping.exitCode() == 0) return true;
-            QThread::msleep(100); // the server's start, not the program's: nothing to wait on
+        // The free port may be taken by another test before the server binds it: another one.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            m_port = freePort();
+            if (!launch(data, tmp, options + asUser)) return false;
+            const Answer a = awaitAnswer();
+            if (a == Answer::Yes) return true;
+            if (a == Answer::Failed) return false;
+            if (!log().contains(u"Address already in use"_qs))
+                return failed(u"mariadbd ended: "_qs + log());
         }
-        return failed(u"mariadbd did not answer: "_qs + log());
+        return failed(u"mariadbd found no free port: "_qs + log());
     }
 
     // Runs SQL as the server's root over the private socket; the output, or empty on failure
@@ -103,7 +95,49 @@ public:
     QString socket() const { return m_dir.filePath(QStringLiteral("s.sock")); }
     const QString& error() const { return m_error; }
 
+    // The server's folder, where a test may keep the files it gives the server.
+    QString folder() const { return m_dir.path(); }
+
 private:
+    enum class Answer { Yes, Ended, Failed };
+
+    bool launch(const QString& data, const QString& tmp, const QStringList& options) {
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
+        // The server ends with this process, however it ends.
+        m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_server.start(binary(QStringLiteral("mariadbd")),
+                       QStringList{QStringLiteral("--no-defaults"), u"--datadir="_qs + data,
+                                   u"--tmpdir="_qs + tmp, u"--socket="_qs + socket(),
+                                   u"--port="_qs + QString::number(m_port),
+                                   QStringLiteral("--bind-address=127.0.0.1"),
+                                   u"--pid-file="_qs + m_dir.filePath(QStringLiteral("server.pid")),
+                                   QStringLiteral("--skip-log-bin"),
+                                   QStringLiteral("--innodb-buffer-pool-size=16M"),
+                                   QStringLiteral("--skip-name-resolve")} +
+                           options);
+        if (!m_server.waitForStarted(10000)) return failed(QStringLiteral("mariadbd did not start"));
+        return true;
+    }
+
+    // Waits for the server to answer on its socket, or to end.
+    Answer awaitAnswer() {
+        for (int i = 0; i < 300; ++i) {
+            if (m_server.state() != QProcess::Running) {
+                m_server.waitForFinished(5000);
+                return Answer::Ended;
+            }
+            QProcess ping;
+            ping.start(binary(QStringLiteral("mariadb")),
+                       {QStringLiteral("--no-defaults"), u"--socket="_qs + socket(),
+                        QStringLiteral("-uroot"), QStringLiteral("-e"), QStringLiteral("SELECT 1")});
+            if (ping.waitForFinished(10000) && ping.exitCode() == 0) return Answer::Yes;
+            QThread::msleep(100); // the server's start, not the program's: nothing to wait on
+        }
+        m_error = u"mariadbd did not answer: "_qs + log();
+        return Answer::Failed;
+    }
+
     bool failed(const QString& why) {
         m_error = why;
         return false;

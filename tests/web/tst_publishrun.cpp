@@ -12,8 +12,14 @@
 #include "web/WebKeys.h"
 
 #include <QTest>
+#include <functional>
 
-using Mode = WindowService::UploadMode;
+using Mode = UploadMode;
+
+class TestPublishRun;
+// What a case does to the keys, the tournament or the server before the run.
+using Prepare = std::function<void(TestPublishRun&)>;
+Q_DECLARE_METATYPE(Prepare)
 
 namespace {
 
@@ -38,12 +44,64 @@ QString allCp1252() {
     return decodeCp1252(b);
 }
 
+// Message boxes that note what the publishing window showed as each one came up.
+class ViewAtMessage : public MessageService {
+public:
+    explicit ViewAtMessage(const publish::Run& run)
+        : m_run(run) {}
+    struct Seen {
+        QString text;
+        publish::Lamp lamp;
+        QString lblMess;
+    };
+    QList<Seen> seen;
+    int show(const QString& text, int style, const QString&) override {
+        seen.append({text, m_run.view.lamp, m_run.view.lblMess});
+        return Msg::firstAnswer(style);
+    }
+
+private:
+    const publish::Run& m_run;
+};
+
+// Runs openssl; false when it fails.
+bool openssl(const QString& folder, const QStringList& arguments) {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(u"openssl"_qs, arguments);
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+// A certificate authority and the certificates it issues, made in `folder`.
+bool makeAuthority(const QString& folder, const QString& name) {
+    return openssl(folder, {u"req"_qs, u"-x509"_qs, u"-newkey"_qs, u"rsa:2048"_qs, u"-nodes"_qs,
+                            u"-keyout"_qs, name + u".key"_qs, u"-out"_qs, name + u".pem"_qs,
+                            u"-days"_qs, u"2"_qs, u"-subj"_qs, u"/CN="_qs + name});
+}
+bool issue(const QString& folder, const QString& authority, const QString& name,
+           const QString& subjectAltName) {
+    QFile ext(folder + u'/' + name + u".ext"_qs);
+    if (!ext.open(QIODevice::WriteOnly)) return false;
+    ext.write("subjectAltName=" + subjectAltName.toLatin1() + "\n");
+    ext.close();
+    return openssl(folder, {u"req"_qs, u"-newkey"_qs, u"rsa:2048"_qs, u"-nodes"_qs, u"-keyout"_qs,
+                            name + u".key"_qs, u"-out"_qs, name + u".csr"_qs, u"-subj"_qs,
+                            u"/CN="_qs + name}) &&
+           openssl(folder, {u"x509"_qs, u"-req"_qs, u"-in"_qs, name + u".csr"_qs, u"-CA"_qs,
+                            authority + u".pem"_qs, u"-CAkey"_qs, authority + u".key"_qs,
+                            u"-CAcreateserial"_qs, u"-out"_qs, name + u".pem"_qs, u"-days"_qs,
+                            u"2"_qs, u"-extfile"_qs, name + u".ext"_qs});
+}
+
 } // namespace
 
 class TestPublishRun : public QObject {
     Q_OBJECT
 
     MariaDbServer* m_server = nullptr;
+    // A server that offers encryption only, started by the first test that needs it.
+    std::unique_ptr<MariaDbServer> m_tls;
     std::unique_ptr<TestContext> m_t;
     std::unique_ptr<MariaDbConnection> m_sql;
     std::unique_ptr<ScriptedClock> m_clock;
@@ -72,7 +130,40 @@ class TestPublishRun : public QObject {
         QCOMPARE(webkeys::write(m_t->app().appPath + webkeys::LiveFileName, k),
                  RecordFile::Save::Ok);
     }
+    TestContext& t() { return *m_t; }
     QString host() const { return u"127.0.0.1:"_qs + QString::number(m_server->port()); }
+    int serverStatus(MariaDbServer& server, const QByteArray& name) {
+        QByteArray out;
+        server.run("SHOW GLOBAL STATUS LIKE '" + name + "';", &out);
+        return out.trimmed().split('\t').value(1).toInt();
+    }
+    // The connections the server counted, the one that asks included.
+    int connections() { return serverStatus(*m_server, "Connections"); }
+    void writeKeysFile(const QByteArray& bytes) {
+        QFile f(m_t->app().appPath + webkeys::LiveFileName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    bool startTlsServer() {
+        if (m_tls) return true;
+        const QString dir = m_tlsFolder.path();
+        if (!makeAuthority(dir, u"TestCA"_qs) || !makeAuthority(dir, u"OtherCA"_qs) ||
+            !issue(dir, u"TestCA"_qs, u"ip"_qs, u"IP:127.0.0.1"_qs) ||
+            !issue(dir, u"TestCA"_qs, u"name"_qs, u"DNS:other.example"_qs))
+            return false;
+        QFile::copy(dir + u"/ip.pem"_qs, dir + u"/server.pem"_qs);
+        QFile::copy(dir + u"/ip.key"_qs, dir + u"/server.key"_qs);
+        m_tls = std::make_unique<MariaDbServer>();
+        QFile tables(tablesFile);
+        return m_tls->start({u"--ssl-cert="_qs + dir + u"/server.pem"_qs,
+                             u"--ssl-key="_qs + dir + u"/server.key"_qs}) &&
+               tables.open(QIODevice::ReadOnly) &&
+               m_tls->run("CREATE DATABASE pubdb; USE pubdb;\n" + tables.readAll() +
+                          "CREATE USER 'pub'@'127.0.0.1' IDENTIFIED BY 'db secret' REQUIRE SSL;\n"
+                          "GRANT SELECT, INSERT, UPDATE ON pubdb.* TO 'pub'@'127.0.0.1';\n"
+                          "INSERT INTO captainlog VALUES ('hallone', PASSWORD('cue'));\n");
+    }
+    QTemporaryDir m_tlsFolder;
 
 private slots:
     void initTestCase() {
@@ -92,6 +183,7 @@ private slots:
     void cleanupTestCase() {
         if (m_server) m_server->stop();
         delete m_server;
+        m_tls.reset();
     }
     void init() {
         QVERIFY(m_server->run("DELETE FROM pubdb.poolhall; DELETE FROM pubdb.tournament;"));
@@ -112,6 +204,7 @@ private slots:
     void cleanup() {
         m_t.reset();
         m_sql.reset();
+        QVERIFY(m_server->run("ALTER TABLE pubdb.tournament ADD COLUMN IF NOT EXISTS `Pay98` TEXT;"));
     }
 
     // The hall alone: inserted first, then updated; the records learn it once.
@@ -227,82 +320,114 @@ private slots:
     }
 
     // Each failure ends with its message, never reports success, and leaves the records as
-    // they were.
+    // they were; keys that cannot be used reach no server.
     void failures_data() {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QString>("keys"); // "good", "none", "damaged", "down", "badlogin"
-        QTest::addColumn<QString>("sqlBefore");
+        QTest::addColumn<Prepare>("prepare");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("backToLogin");
+        QTest::addColumn<bool>("reachesServer");
         const QString noConnection =
             u"Unable to connect. Please ensure that you have an active internet connection and "
             "retry.  If you have an active connection, please ensure that the connection file "
             "\"MXV2.mxw\" is in the same directory as the program.  If the error persist, please "
             "contact us.  We apologize for any inconvenience."_qs;
-        QTest::newRow("both empty") << u"  "_qs << u""_qs << u"good"_qs << QString()
-                                    << u"Please fill in the Username and password..."_qs << true;
-        QTest::newRow("user empty") << u""_qs << u"x"_qs << u"good"_qs << QString()
-                                    << u"Please fill in the Username..."_qs << true;
-        QTest::newRow("password empty") << u"hallone"_qs << u" "_qs << u"good"_qs << QString()
-                                        << u"Please fill in your password..."_qs << true;
-        QTest::newRow("user too long") << u"abcdefghijklmnop"_qs << u"x"_qs << u"good"_qs
-                                       << QString()
+        const Prepare none = [](TestPublishRun&) {};
+        const auto keysFile = [](const QByteArray& bytes) {
+            return Prepare([bytes](TestPublishRun& f) { f.writeKeysFile(bytes); });
+        };
+        const QString damaged = u"The Web Keys in the file %1 are damaged and must be registered "
+                                "again."_qs;
+        QTest::newRow("both empty") << u"  "_qs << u""_qs << none
+                                    << u"Please fill in the Username and password..."_qs << true
+                                    << false;
+        QTest::newRow("user empty") << u""_qs << u"x"_qs << none
+                                    << u"Please fill in the Username..."_qs << true << false;
+        QTest::newRow("password empty") << u"hallone"_qs << u" "_qs << none
+                                        << u"Please fill in your password..."_qs << true << false;
+        QTest::newRow("user too long") << u"abcdefghijklmnop"_qs << u"x"_qs << none
                                        << u"The user name may have at most 15 characters."_qs
-                                       << true;
-        QTest::newRow("unknown account") << u"nobody"_qs << u"cue"_qs << u"good"_qs << QString()
-                                         << u"This username does not exist."_qs << true;
-        QTest::newRow("wrong password") << u"hallone"_qs << u"rack"_qs << u"good"_qs << QString()
-                                        << u"Wrong password."_qs << true;
-        QTest::newRow("hostile password") << u"hallone"_qs << hostile() << u"good"_qs
-                                          << QString() << u"Wrong password."_qs << true;
-        QTest::newRow("hostile account") << hostile() << u"cue"_qs << u"good"_qs << QString()
-                                         << u"This username does not exist."_qs << true;
-        QTest::newRow("server down") << u"hallone"_qs << u"cue"_qs << u"down"_qs << QString()
-                                     << noConnection << false;
-        QTest::newRow("database login refused") << u"hallone"_qs << u"cue"_qs << u"badlogin"_qs
-                                                << QString() << noConnection << false;
+                                       << true << false;
+        QTest::newRow("user of 15 characters is looked up")
+            << u"abcdefghijklmno"_qs << u"x"_qs << none << u"This username does not exist."_qs
+            << true << true;
+        QTest::newRow("unknown account") << u"nobody"_qs << u"cue"_qs << none
+                                         << u"This username does not exist."_qs << true << true;
+        QTest::newRow("wrong password") << u"hallone"_qs << u"rack"_qs << none
+                                        << u"Wrong password."_qs << true << true;
+        QTest::newRow("hostile password") << u"hallone"_qs << hostile() << none
+                                          << u"Wrong password."_qs << true << true;
+        QTest::newRow("hostile account") << hostile() << u"cue"_qs << none
+                                         << u"This username does not exist."_qs << true << true;
+        QTest::newRow("server down")
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) {
+                   f.writeKeys(u"pub"_qs, u"db secret"_qs, u"127.0.0.1:1"_qs);
+               })
+            << noConnection << false << false;
+        QTest::newRow("database login refused")
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) { f.writeKeys(u"pub"_qs, u"not it"_qs, f.host()); })
+            << noConnection << false << true;
         QTest::newRow("no keys file")
-            << u"hallone"_qs << u"cue"_qs << u"none"_qs << QString()
-            << u"The Web Keys are not registered: the file %1 is missing."_qs << false;
-        QTest::newRow("damaged keys file")
-            << u"hallone"_qs << u"cue"_qs << u"damaged"_qs << QString()
-            << u"The Web Keys are not registered: the file %1 is damaged."_qs << false;
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) {
+                   QFile::remove(f.m_t->app().appPath + webkeys::LiveFileName);
+               })
+            << u"The Web Keys are not registered: the file %1 is missing."_qs << false << false;
+        QTest::newRow("short keys file")
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) {
+                   QFile(f.m_t->app().appPath + webkeys::LiveFileName).resize(79);
+               })
+            << damaged << false << false;
+        QTest::newRow("80 NULs") << u"hallone"_qs << u"cue"_qs << keysFile(QByteArray(80, '\0'))
+                                 << damaged << false << false;
+        QTest::newRow("bytes past the cipher")
+            << u"hallone"_qs << u"cue"_qs << keysFile(QByteArray(80, '\xfb')) << damaged
+            << false << false;
+        QTest::newRow("keys file is a folder")
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) {
+                   const QString path = f.m_t->app().appPath + webkeys::LiveFileName;
+                   QFile::remove(path);
+                   QDir().mkpath(path);
+               })
+            << u"The Web Keys cannot be read: %1 is a folder, not a file."_qs << false << false;
         QTest::newRow("missing column")
-            << u"hallone"_qs << u"cue"_qs << u"good"_qs
-            << u"ALTER TABLE pubdb.tournament DROP COLUMN `Pay98`;"_qs
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) {
+                   QVERIFY(f.m_server->run("ALTER TABLE pubdb.tournament DROP COLUMN `Pay98`;"));
+               })
             << u"An error occur during this operation.  Please contact support and provide the "
                "following error description...\r\n\r\nUnknown column 'Pay98' in 'INSERT INTO'"
                "\r\n\r\nWe apologize for the inconvenience."_qs
-            << false;
+            << false << true;
         QTest::newRow("no tournament id")
-            << u"hallone"_qs << u"cue"_qs << u"good"_qs << u"-"_qs
-            << u"This tournament has no id, so it cannot be published."_qs << false;
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) { f.m_t->app().mytour.Tid = QString(); })
+            << u"This tournament has no id, so it cannot be published."_qs << false << false;
         QTest::newRow("placeholder id of a tournament never saved")
-            << u"hallone"_qs << u"cue"_qs << u"good"_qs << u"X"_qs
-            << u"This tournament has no id, so it cannot be published."_qs << false;
+            << u"hallone"_qs << u"cue"_qs
+            << Prepare([](TestPublishRun& f) { f.m_t->app().mytour.Tid = u"XXXXXXXX"_qs; })
+            << u"This tournament has no id, so it cannot be published."_qs << false << false;
     }
     void failures() {
         QFETCH(QString, user);
         QFETCH(QString, password);
-        QFETCH(QString, keys);
-        QFETCH(QString, sqlBefore);
+        QFETCH(Prepare, prepare);
         QFETCH(QString, message);
         AppContext& c = m_t->app();
         const QString keysPath = c.appPath + webkeys::LiveFileName;
-        if (keys == u"none") QFile::remove(keysPath);
-        if (keys == u"damaged") QFile(keysPath).resize(79);
-        if (keys == u"down") writeKeys(u"pub"_qs, u"db secret"_qs, u"127.0.0.1:1"_qs);
-        if (keys == u"badlogin") writeKeys(u"pub"_qs, u"not it"_qs, host());
-        if (sqlBefore == u"-") c.mytour.Tid = QString();
-        else if (sqlBefore == u"X") c.mytour.Tid = u"XXXXXXXX"_qs;
-        else if (sqlBefore.startsWith(u"ALTER")) QVERIFY(m_server->run(sqlBefore.toUtf8()));
+        prepare(*this);
+        const bool keysThere = QFileInfo::exists(keysPath);
         const QByteArray tour = record::toBytes(c.mytour), hall = record::toBytes(c.myhall);
 
+        const int connectionsBefore = connections();
         publish::Run run;
         const publish::Outcome o = run.Publish(user, password, Mode::Tournament);
-        if (sqlBefore.startsWith(u"ALTER"))
-            QVERIFY(m_server->run("ALTER TABLE pubdb.tournament ADD COLUMN `Pay98` TEXT;"));
+        QTEST(connections() - connectionsBefore > 1, "reachesServer");
         QVERIFY(!o.published);
         QFETCH(bool, backToLogin);
         QCOMPARE(o.end, backToLogin ? publish::End::BackToLogin : publish::End::Close);
@@ -317,8 +442,9 @@ private slots:
         QVERIFY(!QFile::exists(c.dataPath + u"Spring.tor"_qs));
         QVERIFY(!m_sql->isConnected());
         QCOMPARE(run.view.lamp, publish::Lamp::Unlit);
+        QVERIFY(t().errors.reports.isEmpty());
         // A missing keys file is not created by the run.
-        if (keys == u"none") QVERIFY(!QFile::exists(keysPath));
+        QCOMPARE(QFileInfo::exists(keysPath), keysThere);
     }
 
     // The server closing the connection between the stages ends the run with the failure
@@ -344,20 +470,102 @@ private slots:
         QCOMPARE(count(u"poolhall"_qs), 0);
     }
 
-    // A run that is going ignores a second start (Enter pressed while it runs).
+    // A run that is going ignores a second start (Enter pressed while it runs), also once it
+    // has ended and is telling its result.
+    void noNestedRun_data() {
+        QTest::addColumn<bool>("whileTelling");
+        QTest::newRow("between stages") << false;
+        QTest::newRow("while the result is told") << true;
+    }
     void noNestedRun() {
+        QFETCH(bool, whileTelling);
         publish::Run run;
         publish::Outcome inner;
         bool tried = false;
-        run.pause = [&](int) {
+        const auto again = [&] {
             if (tried) return;
             tried = true;
             inner = run.Publish(u"hallone"_qs, u"cue"_qs, Mode::Hall);
         };
+        if (whileTelling)
+            run.stageShown = [&] {
+                if (!run.view.running) again();
+            };
+        else
+            run.pause = [&](int) { again(); };
         QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, Mode::Hall).published);
         QVERIFY(tried);
         QVERIFY(!inner.published);
         QCOMPARE(m_t->messages.texts().size(), 1);
+        QVERIFY(!run.inProgress());
+    }
+
+    // An upload that went through while this computer could not save the records says first
+    // that they were not saved, then that the upload went through, with no green lamp.
+    void uploadedButNotSaved() {
+        AppContext& c = m_t->app();
+        QVERIFY(QDir().mkpath(hallFilePath())); // the hall file cannot be written
+        publish::Run run;
+        ViewAtMessage told(run);
+        c.messages = &told;
+        QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, Mode::Hall).published);
+        QCOMPARE(told.seen.size(), 2);
+        QVERIFY2(told.seen[0].text.startsWith(u"Not able to save Hall"_qs),
+                 qPrintable(told.seen[0].text));
+        QCOMPARE(told.seen[1].text,
+                 u"The records could not be saved on this computer.  The upload itself went "
+                 "through:\r\n\r\nPool hall successfully published.  Use the hyperlink at the "
+                 "bottom right to view your listing on the Web."_qs);
+        QVERIFY(told.seen[1].lamp != publish::Lamp::Green);
+        QVERIFY(told.seen[1].lblMess.isEmpty());
+        QCOMPARE(column(u"poolhall"_qs, u"Hall"_qs, u"Username='hallone'"_qs), u"Corner Pocket"_qs);
+    }
+
+    // Against a server that offers encryption, the run goes on only when the server's
+    // certificate comes from a trusted authority and names the host; otherwise it says so,
+    // naming the host, and sends nothing of the login.
+    void certificates_data() {
+        QTest::addColumn<QString>("serverCertificate"); // files in the authorities' folder
+        QTest::addColumn<QString>("trusted");           // the authority beside the keys file
+        QTest::addColumn<bool>("published");
+        QTest::newRow("from the trusted authority") << u"ip"_qs << u"TestCA"_qs << true;
+        QTest::newRow("no authority but the system's") << u"ip"_qs << QString() << false;
+        QTest::newRow("from an authority not trusted") << u"ip"_qs << u"OtherCA"_qs << false;
+        QTest::newRow("for another name") << u"name"_qs << u"TestCA"_qs << false;
+    }
+    void certificates() {
+        QFETCH(QString, serverCertificate);
+        QFETCH(QString, trusted);
+        QFETCH(bool, published);
+        if (QStandardPaths::findExecutable(u"openssl"_qs).isEmpty())
+            QFAIL("openssl is not installed");
+        QVERIFY2(startTlsServer(), m_tls ? qPrintable(m_tls->error()) : "no certificates");
+        const QString dir = m_tlsFolder.path();
+        for (const QString& ext : {u".pem"_qs, u".key"_qs}) {
+            QFile::remove(dir + u"/server"_qs + ext);
+            QVERIFY(QFile::copy(dir + u'/' + serverCertificate + ext, dir + u"/server"_qs + ext));
+        }
+        QVERIFY2(m_tls->run("FLUSH SSL; DELETE FROM pubdb.poolhall;"), qPrintable(m_tls->error()));
+        AppContext& c = m_t->app();
+        writeKeys(u"pub"_qs, u"db secret"_qs, u"127.0.0.1:"_qs + QString::number(m_tls->port()));
+        if (!trusted.isEmpty())
+            QVERIFY(QFile::copy(dir + u'/' + trusted + u".pem"_qs,
+                                webkeys::trustedAuthoritiesPath(c.appPath + webkeys::LiveFileName)));
+        const int deniedBefore = serverStatus(*m_tls, "Access_denied_errors");
+        publish::Run run;
+        QCOMPARE(run.Publish(u"hallone"_qs, u"cue"_qs, Mode::Hall).published, published);
+        QCOMPARE(m_t->messages.texts().size(), 1);
+        QByteArray rows;
+        QVERIFY(m_tls->run("SELECT COUNT(*) FROM pubdb.poolhall;", &rows));
+        QCOMPARE(rows.trimmed().toInt(), published ? 1 : 0);
+        if (published) return;
+        QCOMPARE(m_t->messages.texts()[0],
+                 u"The publishing server 127.0.0.1 could not prove who it is: its certificate "
+                 "does not come from a trusted authority, or is not made out to that name.  "
+                 "Nothing was sent to it.  Please contact us."_qs);
+        // No login reached the server, not even one without encryption.
+        QCOMPARE(serverStatus(*m_tls, "Access_denied_errors"), deniedBefore);
+        QCOMPARE(c.myhall.Published, qint16(0));
     }
 };
 

@@ -1,4 +1,5 @@
 // The hidden diagnostic and the local test mode it switches.
+#include "records/TourCommands.h"
 #include "support/TestContext.h"
 #include "web/PublishRun.h"
 #include "web/WebDiagnostic.h"
@@ -20,9 +21,9 @@ public:
     }
 };
 
-// Keys whose stored forms are plain to see; what they decipher to is never shown.
+// Keys as supplied: user "hallpub", password "hal" and database "pooldb" enciphered.
 void writeKeys(const QString& path, const QString& host) {
-    QCOMPARE(webkeys::write(path, webkeys::registered(u"Zt{lu"_qs, u"zlj{l|"_qs, host, u"W{isv"_qs)),
+    QCOMPARE(webkeys::write(path, webkeys::registered(u"aZeein["_qs, u"aZe"_qs, host, u"ihhe]["_qs)),
              RecordFile::Save::Ok);
 }
 } // namespace
@@ -30,16 +31,16 @@ void writeKeys(const QString& path, const QString& host) {
 class TestWebDiagnostic : public QObject {
     Q_OBJECT
 private slots:
-    // While armed, spots 4..7 tell keys 0..3 of the mode's keys file: user and database as
-    // registered, the host, and in place of the password a text that tells neither the
-    // password nor its length.
+    // While armed, spots 4..7 tell keys 0..3 of the mode's keys file as the connection uses
+    // them: user and database deciphered, the host, and in place of the password a text that
+    // tells neither the password nor its length.
     void keys_data() {
         QTest::addColumn<int>("spot");
         QTest::addColumn<QString>("message");
-        QTest::newRow("user") << 4 << u"Key 0 is Zt{lu"_qs;
+        QTest::newRow("user") << 4 << u"Key 0 is hallpub"_qs;
         QTest::newRow("password") << 5 << u"Key 1 is (never shown)"_qs;
         QTest::newRow("host") << 6 << u"Key 2 is db.example:3307"_qs;
-        QTest::newRow("database") << 7 << u"Key 3 is W{isv"_qs;
+        QTest::newRow("database") << 7 << u"Key 3 is pooldb"_qs;
         QTest::newRow("spot 1") << 1 << QString();
         QTest::newRow("spot 3") << 3 << QString();
         QTest::newRow("spot 8") << 8 << QString();
@@ -87,8 +88,8 @@ private slots:
         QCOMPARE(spy.size(), 2);
     }
 
-    // A run in local test mode connects with the local keys and links its records to the local
-    // server's site; the hall keeps its own address. The green lamp shows while the success is
+    // A run in local test mode connects with the local keys; the local server's site is never
+    // recorded, and the hall keeps its own address. The green lamp shows while the success is
     // told.
     void localRun() {
         TestContext t;
@@ -106,15 +107,46 @@ private slots:
         LampAtMessage told;
         run.stageShown = [&] { told.shown = run.view.lamp; };
         c.messages = &told;
-        QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, WindowService::UploadMode::Hall, true).published);
+        QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, UploadMode::Hall, true).published);
         QCOMPARE(told.lamps, QList<publish::Lamp>{publish::Lamp::Green});
         QCOMPARE(t.sql.logins.value(0).host, u"127.0.0.1"_qs);
         QCOMPARE(t.sql.logins.value(0).port, quint16(3399));
-        QCOMPARE(c.mytour.WebLink.text(), publish::LocalInfoUrl + u"webtour.php?tourid=T9"_qs);
+        QVERIFY(c.mytour.WebLink.isEmpty());
         QCOMPARE(c.myhall.InfoUrl.text(), u"https://live.example/"_qs);
         // The main window's hall link shows from now on.
         QVERIFY(c.app.frame.hallLinkShown());
         QCOMPARE(c.app.frame.hallLinkTip(), u"Corner Pocket on the Web"_qs);
+    }
+
+    // A tournament published in local test mode shows the local server's page in the setup
+    // window; its record, in memory and in its file, keeps the link it had.
+    void localTournamentRun() {
+        TestContext t;
+        AppContext& c = t.app();
+        t.completeHall();
+        t.completeSetup();
+        c.myhall.InfoUrl = u"https://live.example/"_qs;
+        c.mytour.Tid = u"T9"_qs;
+        c.mytour.WebLink = u"https://live.example/webtour.php?tourid=T9"_qs;
+        setTourFile(c.dataPath + u"Spring.tor"_qs, u"Spring"_qs);
+        c.setup.setWebStatusChecked(3, true);
+        writeKeys(c.appPath + webkeys::LocalFileName, u"127.0.0.1:3399"_qs);
+        t.sql.answerNext({{{u"hallone"_qs}}, 1, {}, 0}); // the account
+        t.sql.answerNext({{{u"*HASH"_qs}}, 1, {}, 0});   // its password
+        t.sql.answerNext({});                             // no hall row
+        t.sql.answerNext({});                             // no tournament row
+        t.sql.answerNext({{}, 1, {}, 0});                 // hall inserted
+        t.sql.answerNext({{}, 1, {}, 0});                 // tournament inserted
+        publish::Run run;
+        QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, UploadMode::Tournament, true).published);
+        const QString local = publish::LocalInfoUrl + u"webtour.php?tourid=T9"_qs;
+        QCOMPARE(c.setup.lblWebLink, local);
+        QCOMPARE(c.mytour.WebLink.text(), u"https://live.example/webtour.php?tourid=T9"_qs);
+        QFile f(c.dataPath + u"Spring.tor"_qs);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!bytes.contains(local.toLatin1()));
+        QVERIFY(bytes.contains("https://live.example/webtour.php?tourid=T9"));
     }
 };
 

@@ -2,14 +2,28 @@
 #include "support/TestContext.h"
 #include "web/WebKeys.h"
 
+#include "support/NamedPipe.h"
+
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#endif
 
 namespace {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A keys record of 80 bytes: the known one with the 20 bytes of field `field` (0..3) replaced.
+QByteArray withField(int field, const QByteArray& bytes) {
+    QByteArray r = readAll(QStringLiteral(MAROVEX_FIXTURES "/known.mxw"));
+    r.replace(field * 20, 20, bytes.leftJustified(20, ' ', true));
+    return r;
 }
 } // namespace
 
@@ -37,15 +51,19 @@ private slots:
         QVERIFY(t.messages.texts().isEmpty());
     }
 
-    // What a registration stores: trimmed, cut to 20, an empty first key "Key Not set".
+    // What a registration stores: trimmed, cut to 20, an empty first key "Key Not set". Keys
+    // left blank are no keys: the file reads back as damaged.
     void registration_data() {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("read");
         QTest::newRow("all empty") << QStringList{u""_qs, u" "_qs, u""_qs, u""_qs}
-                                   << QStringList{u"Key Not set"_qs, u""_qs, u""_qs, u""_qs};
+                                   << QStringList{u"Key Not set"_qs, u""_qs, u""_qs, u""_qs}
+                                   << int(webkeys::Read::Damaged);
         QTest::newRow("trimmed and cut")
             << QStringList{u" ab "_qs, u"123456789012345678901234"_qs, u"h:3307"_qs, u"db"_qs}
-            << QStringList{u"ab"_qs, u"12345678901234567890"_qs, u"h:3307"_qs, u"db"_qs};
+            << QStringList{u"ab"_qs, u"12345678901234567890"_qs, u"h:3307"_qs, u"db"_qs}
+            << int(webkeys::Read::Ok);
     }
     void registration() {
         QFETCH(QStringList, typed);
@@ -58,8 +76,10 @@ private slots:
         const QString path = t.dir() + u"/MXV2.mxw"_qs;
         QCOMPARE(webkeys::write(path, r), RecordFile::Save::Ok);
         WebKeysRecord back;
-        QCOMPARE(webkeys::read(path, back), webkeys::Read::Ok);
-        QCOMPARE(record::toBytes(back), record::toBytes(r));
+        const webkeys::Read read = webkeys::read(path, back);
+        QTEST(int(read), "read");
+        if (read == webkeys::Read::Ok) QCOMPARE(record::toBytes(back), record::toBytes(r));
+        else QCOMPARE(readAll(path), record::toBytes(r));
     }
 
     // A file that is not one record is damaged, a missing one is not created by reading, and
@@ -88,6 +108,139 @@ private slots:
         QCOMPARE(record::toBytes(k), before);
         QCOMPARE(QFile::exists(path), size >= 0);
     }
+
+    // A record of the right length that holds no keys is damaged when read: nothing of it is
+    // deciphered, so nothing is reported, and the record read into stays as it was.
+    void damagedContents_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("read");
+        QByteArray random(80, '\0');
+        QRandomGenerator gen(34);
+        for (char& b : random) b = char(gen.bounded(256));
+        QTest::newRow("80 NULs") << QByteArray(80, '\0') << int(webkeys::Read::Damaged);
+        QTest::newRow("80 blanks") << QByteArray(80, ' ') << int(webkeys::Read::Damaged);
+        QTest::newRow("random bytes") << random << int(webkeys::Read::Damaged);
+        QTest::newRow("user past the cipher's range")
+            << withField(0, "ab\xfa") << int(webkeys::Read::Damaged);
+        QTest::newRow("database past the cipher's range")
+            << withField(3, "\xf9") << int(webkeys::Read::Damaged);
+        QTest::newRow("password deciphering to a control")
+            << withField(1, "a\x01" "b") << int(webkeys::Read::Damaged);
+        QTest::newRow("a 13 in the user") << withField(0, "a\rb") << int(webkeys::Read::Damaged);
+        QTest::newRow("blank password") << withField(1, "") << int(webkeys::Read::Damaged);
+        QTest::newRow("host with a control") << withField(2, "db\x07x") << int(webkeys::Read::Damaged);
+        QTest::newRow("blank host") << withField(2, QByteArray(20, '\0')) << int(webkeys::Read::Damaged);
+        QTest::newRow("the known keys") << withField(0, "aZl{ip") << int(webkeys::Read::Ok);
+        QTest::newRow("highest code") << withField(3, "\xf8") << int(webkeys::Read::Ok);
+    }
+    void damagedContents() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(bytes.size(), 80);
+        TestContext t;
+        const QString path = t.dir() + u"/MXV2.mxw"_qs;
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        WebKeysRecord k = webkeys::registered(u"u"_qs, u"p"_qs, u"h"_qs, u"d"_qs);
+        const QByteArray before = record::toBytes(k);
+        const webkeys::Read r = webkeys::read(path, k);
+        QTEST(int(r), "read");
+        QCOMPARE(record::toBytes(k), r == webkeys::Read::Ok ? bytes : before);
+        if (r == webkeys::Read::Ok) webkeys::values(k);
+        QVERIFY(t.messages.texts().isEmpty());
+        QVERIFY(t.errors.reports.isEmpty());
+    }
+
+    // What stands where the keys file should be, told as what it is.
+    void notAKeysFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder") << u"folder"_qs << int(webkeys::Read::Folder)
+                                << u"The Web Keys cannot be read: %1 is a folder, not a file."_qs;
+        QTest::newRow("pipe") << u"pipe"_qs << int(webkeys::Read::Pipe)
+                              << u"The Web Keys cannot be read: %1 is a named pipe, not a file."_qs;
+        QTest::newRow("unreadable")
+            << u"unreadable"_qs << int(webkeys::Read::Unreadable)
+            << u"The Web Keys cannot be read: the file %1 cannot be opened.  Please verify that "
+               "you may read it and retry."_qs;
+        QTest::newRow("damaged")
+            << u"damaged"_qs << int(webkeys::Read::Damaged)
+            << u"The Web Keys in the file %1 are damaged and must be registered again.  Please "
+               "register the 4 Web Keys exactly as supplied (double-click a box of the hall "
+               "setup) and retry."_qs;
+    }
+    void notAKeysFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        TestContext t;
+        const QString path = t.dir() + u"/MXV2.mxw"_qs;
+        std::unique_ptr<NamedPipe> pipe;
+        if (kind == u"folder") QVERIFY(QDir().mkpath(path));
+        if (kind == u"pipe") {
+            pipe = std::make_unique<NamedPipe>(path);
+            QVERIFY(pipe->made());
+        }
+        if (kind == u"unreadable" || kind == u"damaged") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(80, '\0'));
+        }
+        if (kind == u"unreadable") {
+            if (geteuid() == 0) QSKIP("root reads a file without read permission");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        WebKeysRecord k;
+        const webkeys::Read r = webkeys::read(path, k);
+        QTEST(int(r), "read");
+        QCOMPARE(webkeys::notRegistered(path, r), message.arg(QDir::toNativeSeparators(path)));
+        if (pipe) QCOMPARE(pipe->readers(), 0);
+    }
+
+#ifdef Q_OS_LINUX
+    // The keys are never in a file that others may read: the file has its mode before it has
+    // its name, so nothing changes the mode of the named file afterwards.
+    void readableByItsOwnerFromTheStart_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacing a file anyone may read") << true;
+    }
+    void readableByItsOwnerFromTheStart() {
+        QFETCH(bool, replacing);
+        TestContext t;
+        const QString path = t.dir() + u"/MXV2.mxw"_qs;
+        if (replacing) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(80, ' '));
+            f.close();
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadOther));
+        }
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(t.dir()).constData(),
+                                  IN_ATTRIB | IN_MOVED_TO | IN_CREATE) >= 0);
+        QCOMPARE(webkeys::write(path, webkeys::registered(u"u"_qs, u"p"_qs, u"h"_qs, u"d"_qs)),
+                 RecordFile::Save::Ok);
+        QStringList changedMode;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if ((e->mask & IN_ATTRIB) && e->len > 0)
+                    changedMode.append(QFile::decodeName(e->name));
+                p += sizeof(inotify_event) + e->len;
+            }
+        ::close(watch);
+        QVERIFY2(!changedMode.contains(u"MXV2.mxw"_qs), qPrintable(changedMode.join(u", "_qs)));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+#endif
 
     // A folder that cannot take the file: the write says so.
     void failingDevice() {

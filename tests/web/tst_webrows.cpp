@@ -5,8 +5,15 @@
 #include "web/WebRows.h"
 
 #include <QTest>
+#include <functional>
 
 using webrow::Columns;
+
+// What a case changes before the row is built.
+using HallChange = std::function<void(HallRecord&)>;
+using TourChange = std::function<void(AppContext&)>;
+Q_DECLARE_METATYPE(HallChange)
+Q_DECLARE_METATYPE(TourChange)
 
 namespace {
 
@@ -49,46 +56,50 @@ private slots:
 
     // The hall row, column by column, from the record's values.
     void hallRow_data() {
-        QTest::addColumn<QString>("field"); // what the case changes
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<HallChange>("change");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Hall") << u"Hall"_qs << u"  Joe's \\ \"Q\"  "_qs << u"Hall"_qs << u"Joe's \\ \"Q\""_qs;
-        QTest::newRow("Street") << u""_qs << u""_qs << u"Street"_qs << u"12 Main St"_qs;
-        QTest::newRow("City trimmed") << u""_qs << u""_qs << u"City"_qs << u"Spring Field"_qs;
-        QTest::newRow("State") << u""_qs << u""_qs << u"State"_qs << u"IL"_qs;
-        QTest::newRow("Phone") << u""_qs << u""_qs << u"Phone"_qs << u"555-0100"_qs;
-        QTest::newRow("Country") << u""_qs << u""_qs << u"Country"_qs << u"USA"_qs;
-        for (const char* f : {"Postal", "Email", "Fax", "Web", "Inquiry", "Line1", "Line2", "Line3",
-                              "Line4"}) {
-            const QString n = QString::fromLatin1(f);
-            QTest::addRow("%s blank", f) << n << u"   "_qs << n << u"X"_qs;
-            QTest::addRow("%s set", f) << n << u" a b "_qs << n << u"a b"_qs;
-        }
-        QTest::newRow("Username") << u""_qs << u""_qs << u"Username"_qs << u"hallone"_qs;
-        QTest::newRow("Spare7 yes") << u"EmailReg"_qs << u"1"_qs << u"Spare7"_qs << u"Yes"_qs;
-        QTest::newRow("Spare7 no") << u"EmailReg"_qs << u"0"_qs << u"Spare7"_qs << u"No"_qs;
-        QTest::newRow("Spare7 other") << u"EmailReg"_qs << u"2"_qs << u"Spare7"_qs << u"No"_qs;
-        QTest::newRow("Spare8") << u""_qs << u""_qs << u"Spare8"_qs << u"spring field"_qs;
+        const HallChange none = [](HallRecord&) {};
+        QTest::newRow("Hall") << HallChange([](HallRecord& h) { h.Hall = u"  Joe's \\ \"Q\"  "_qs; })
+                              << u"Hall"_qs << u"Joe's \\ \"Q\""_qs;
+        QTest::newRow("Street") << none << u"Street"_qs << u"12 Main St"_qs;
+        QTest::newRow("City trimmed") << none << u"City"_qs << u"Spring Field"_qs;
+        QTest::newRow("State") << none << u"State"_qs << u"IL"_qs;
+        QTest::newRow("Phone") << none << u"Phone"_qs << u"555-0100"_qs;
+        QTest::newRow("Country") << none << u"Country"_qs << u"USA"_qs;
+        const auto filled = [](const char* column, auto field) {
+            QTest::addRow("%s blank", column)
+                << HallChange([field](HallRecord& h) { field(h) = u"   "_qs; })
+                << QString::fromLatin1(column) << u"X"_qs;
+            QTest::addRow("%s set", column)
+                << HallChange([field](HallRecord& h) { field(h) = u" a b "_qs; })
+                << QString::fromLatin1(column) << u"a b"_qs;
+        };
+        filled("Postal", [](HallRecord& h) -> auto& { return h.Postal; });
+        filled("Email", [](HallRecord& h) -> auto& { return h.Email; });
+        filled("Fax", [](HallRecord& h) -> auto& { return h.Fax; });
+        filled("Web", [](HallRecord& h) -> auto& { return h.Web; });
+        filled("Inquiry", [](HallRecord& h) -> auto& { return h.Inquiry; });
+        filled("Line1", [](HallRecord& h) -> auto& { return h.Line1; });
+        filled("Line2", [](HallRecord& h) -> auto& { return h.Line2; });
+        filled("Line3", [](HallRecord& h) -> auto& { return h.Line3; });
+        filled("Line4", [](HallRecord& h) -> auto& { return h.Line4; });
+        QTest::newRow("Username") << none << u"Username"_qs << u"hallone"_qs;
+        QTest::newRow("Spare7 yes") << HallChange([](HallRecord& h) { h.EmailReg = 1; })
+                                    << u"Spare7"_qs << u"Yes"_qs;
+        QTest::newRow("Spare7 no") << HallChange([](HallRecord& h) { h.EmailReg = 0; })
+                                   << u"Spare7"_qs << u"No"_qs;
+        QTest::newRow("Spare7 other") << HallChange([](HallRecord& h) { h.EmailReg = 2; })
+                                      << u"Spare7"_qs << u"No"_qs;
+        QTest::newRow("Spare8") << none << u"Spare8"_qs << u"spring field"_qs;
     }
     void hallRow() {
-        QFETCH(QString, field);
-        QFETCH(QString, value);
+        QFETCH(HallChange, change);
         QFETCH(QString, column);
         TestContext t;
         HallRecord& h = t.app().myhall;
         baseHall(h);
-        if (field == u"EmailReg") h.EmailReg = qint16(value.toInt());
-        else if (field == u"Hall") h.Hall = value;
-        else if (field == u"Postal") h.Postal = value;
-        else if (field == u"Email") h.Email = value;
-        else if (field == u"Fax") h.Fax = value;
-        else if (field == u"Web") h.Web = value;
-        else if (field == u"Inquiry") h.Inquiry = value;
-        else if (field == u"Line1") h.Line1 = value;
-        else if (field == u"Line2") h.Line2 = value;
-        else if (field == u"Line3") h.Line3 = value;
-        else if (field == u"Line4") h.Line4 = value;
+        change(h);
         const Columns row = webrow::hallRow(h, u" HallOne "_qs);
         QCOMPARE(row.size(), 18);
         QTEST(valueOf(row, column), "expected");
@@ -219,41 +230,75 @@ private slots:
 
     // The texts that depend on one setting.
     void tournamentTexts_data() {
-        QTest::addColumn<QString>("setting");
+        QTest::addColumn<TourChange>("change");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no added money") << u"added 0"_qs << u"Feeprize"_qs
+        const auto status = [](int i) {
+            return TourChange([i](AppContext& c) {
+                c.setup.setWebStatusChecked(1, false);
+                c.setup.setWebStatusChecked(i, true);
+            });
+        };
+        const TourChange single = [](AppContext& c) { c.mytour.Elimination = 1; };
+        QTest::newRow("no added money") << TourChange([](AppContext&) {}) << u"Feeprize"_qs
                                         << u"Fee: 20.00 / 50% goes to purse."_qs;
-        QTest::newRow("no share") << u"share 0"_qs << u"Feeprize"_qs
-                                  << u"Fee: 20.00 / % goes to purse."_qs;
-        QTest::newRow("other game blank") << u"other game"_qs << u"Format"_qs
-                                          << u"Format:  / Double elimination / No handicap"_qs;
-        QTest::newRow("fully booked") << u"booked"_qs << u"Stat"_qs
-                                      << u"Tournament status: Fully booked"_qs;
-        QTest::newRow("new event") << u"status 0"_qs << u"Stat"_qs
+        QTest::newRow("no share") << TourChange([](AppContext& c) { c.mytour.PrizePct = 0; })
+                                  << u"Feeprize"_qs << u"Fee: 20.00 / % goes to purse."_qs;
+        QTest::newRow("other game blank") << TourChange([](AppContext& c) {
+            c.mytour.GameType = 4;
+            c.mytour.OtherGame = u"   "_qs;
+        }) << u"Format"_qs << u"Format:  / Double elimination / No handicap"_qs;
+        QTest::newRow("fully booked") << TourChange([](AppContext& c) {
+            c.mytour.MaxEntries = 2;
+            c.players.addRegistration({});
+            c.players.addRegistration({});
+        }) << u"Stat"_qs << u"Tournament status: Fully booked"_qs;
+        QTest::newRow("new event") << status(0) << u"Stat"_qs
                                    << u"Tournament status: Newly planned / Now accepting registration!"_qs;
-        QTest::newRow("cancelled") << u"status 2"_qs << u"Stat"_qs
+        QTest::newRow("cancelled") << status(2) << u"Stat"_qs
                                    << u"Tournament status: Sorry, tournament has been cancelled."_qs;
-        QTest::newRow("in progress") << u"status 3"_qs << u"Stat"_qs
+        QTest::newRow("in progress") << status(3) << u"Stat"_qs
                                      << u"Tournament status: Registration closed / Tournament in progress."_qs;
-        QTest::newRow("completed") << u"status 4"_qs << u"Stat"_qs
+        QTest::newRow("completed") << status(4) << u"Stat"_qs
                                    << u"Tournament status: Completed, see results below."_qs;
-        QTest::newRow("month unset") << u"month"_qs << u"User2"_qs << u"2008--05"_qs;
-        QTest::newRow("max 8") << u"max 8"_qs << u"Max"_qs << u"08"_qs;
-        QTest::newRow("break pool") << u"break"_qs << u"Break"_qs
-                                    << u"BreakPool ticket sold at 2.50 each / Current pot at 40.00"_qs;
-        QTest::newRow("gender both, pro") << u"open"_qs << u"Open"_qs
-                                          << u"Open to Men & Women / Pro"_qs;
-        QTest::newRow("comment") << u"comment"_qs << u"Public"_qs
-                                 << u"Hi there"_qs + QString(242, u' ');
-        QTest::newRow("no id") << u"no id"_qs << u"Tid"_qs << u"aaaxxxx"_qs;
-        QTest::newRow("single: place 8") << u"single"_qs << u"Prize8"_qs << u"N/A"_qs;
-        QTest::newRow("single: place 7") << u"single"_qs << u"Place7"_qs << u"33rd to 64th"_qs;
-        QTest::newRow("single: grid 71") << u"single"_qs << u"Grid71"_qs << u"N/A"_qs;
-        QTest::newRow("single: pay 98") << u"single"_qs << u"Pay98"_qs << u"N/A"_qs;
+        QTest::newRow("month unset") << TourChange([](AppContext& c) { c.mytour.DrawMonth = u"Month"_qs; })
+                                     << u"User2"_qs << u"2008--05"_qs;
+        QTest::newRow("max 8") << TourChange([](AppContext& c) { c.mytour.MaxEntries = 8; })
+                               << u"Max"_qs << u"08"_qs;
+        QTest::newRow("break pool") << TourChange([](AppContext& c) {
+            c.mytour.BreakOption = 1;
+            c.mytour.TicketCost = 2.5;
+            c.mytour.BreakPot = 40;
+        }) << u"Break"_qs << u"BreakPool ticket sold at 2.50 each / Current pot at 40.00"_qs;
+        QTest::newRow("gender both, pro") << TourChange([](AppContext& c) {
+            c.mytour.OpenWomen = -1;
+            c.mytour.OpenPro = -1;
+            c.mytour.OpenAmateur = 0;
+        }) << u"Open"_qs << u"Open to Men & Women / Pro"_qs;
+        QTest::newRow("comment") << TourChange([](AppContext& c) { c.mytour.Comment = u"Hi there"_qs; })
+                                 << u"Public"_qs << u"Hi there"_qs + QString(242, u' ');
+        QTest::newRow("no id") << TourChange([](AppContext& c) { c.mytour.Tid = QString(); })
+                               << u"Tid"_qs << u"aaaxxxx"_qs;
+        QTest::newRow("single: place 8") << single << u"Prize8"_qs << u"N/A"_qs;
+        QTest::newRow("single: place 7") << single << u"Place7"_qs << u"33rd to 64th"_qs;
+        QTest::newRow("single: grid 71") << single << u"Grid71"_qs << u"N/A"_qs;
+        QTest::newRow("single: pay 98") << single << u"Pay98"_qs << u"N/A"_qs;
+        // The last place row of each half reaches the row: 9 to 16th of single elimination,
+        // 13 to 16th of double, in both grids.
+        const TourChange singleSixthPaid = [](AppContext& c) {
+            c.mytour.Elimination = 1;
+            c.mytour.PayTable(11, 8) = 64;  // a range up to 64 players
+            c.mytour.PayTable(16, 8) = 2.5; // whose 9 to 16th take 2.5 %
+        };
+        QTest::newRow("single: grid 68") << singleSixthPaid << u"Grid68"_qs << u"16.00"_qs;
+        QTest::newRow("single: pay 68") << singleSixthPaid << u"Pay68"_qs << u"2.5%"_qs;
+        QTest::newRow("double: grid 98") << TourChange([](AppContext&) {}) << u"Grid98"_qs
+                                         << u"9.00"_qs;
+        QTest::newRow("double: pay 98") << TourChange([](AppContext&) {}) << u"Pay98"_qs
+                                        << u"1.5%"_qs;
     }
     void tournamentTexts() {
-        QFETCH(QString, setting);
+        QFETCH(TourChange, change);
         QFETCH(QString, column);
         TestContext t;
         AppContext& c = t.app();
@@ -264,34 +309,8 @@ private slots:
         r.EntryFee = 20;
         r.PrizePct = 50;
         r.Tid = u"T1"_qs;
-        int status = 1;
-        if (setting == u"share 0") r.PrizePct = 0;
-        if (setting == u"other game") {
-            r.GameType = 4;
-            r.OtherGame = u"   "_qs;
-        }
-        if (setting == u"booked") {
-            r.MaxEntries = 2;
-            c.players.addRegistration({});
-            c.players.addRegistration({});
-        }
-        if (setting.startsWith(u"status ")) status = setting.mid(7).toInt();
-        if (setting == u"month") r.DrawMonth = u"Month"_qs;
-        if (setting == u"max 8") r.MaxEntries = 8;
-        if (setting == u"break") {
-            r.BreakOption = 1;
-            r.TicketCost = 2.5;
-            r.BreakPot = 40;
-        }
-        if (setting == u"open") {
-            r.OpenWomen = -1;
-            r.OpenPro = -1;
-            r.OpenAmateur = 0;
-        }
-        if (setting == u"comment") r.Comment = u"Hi there"_qs;
-        if (setting == u"no id") r.Tid = QString();
-        if (setting == u"single") r.Elimination = 1;
-        c.setup.setWebStatusChecked(status, true);
+        c.setup.setWebStatusChecked(1, true);
+        change(c);
         const Columns row = webrow::tournamentRow(u"hallone"_qs, QString());
         QTEST(valueOf(row, column), "expected");
     }
@@ -323,25 +342,34 @@ private slots:
     // the alias stands on, by full name; a shared place lists the higher position first. Paid
     // places take the setup's names and amounts, the others their fixed names.
     void finalPlaces_data() {
+        QTest::addColumn<int>("elimination");
         QTest::addColumn<int>("place");
         QTest::addColumn<QString>("prize");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("players");
-        QTest::newRow("champion") << 1 << u"231.00"_qs << u"1st place    "_qs << u"Full name 1"_qs;
-        QTest::newRow("second") << 2 << u"--------"_qs << u"2nd place    "_qs << u"Full name 2"_qs;
-        QTest::newRow("third") << 3 << u"--------"_qs << u"3rd place    "_qs << u"Full name 3"_qs;
-        QTest::newRow("fourth") << 4 << u"--------"_qs << u"4th place    "_qs << u"Full name 4"_qs;
-        QTest::newRow("shared fifth") << 5 << u"--------"_qs << u"5th - 6th    "_qs
+        QTest::newRow("champion") << 2 << 1 << u"231.00"_qs << u"1st place    "_qs << u"Full name 1"_qs;
+        QTest::newRow("second") << 2 << 2 << u"--------"_qs << u"2nd place    "_qs << u"Full name 2"_qs;
+        QTest::newRow("third") << 2 << 3 << u"--------"_qs << u"3rd place    "_qs << u"Full name 3"_qs;
+        QTest::newRow("fourth") << 2 << 4 << u"--------"_qs << u"4th place    "_qs << u"Full name 4"_qs;
+        QTest::newRow("shared fifth") << 2 << 5 << u"12.00"_qs << u"5th - 6th    "_qs
                                       << u"Full name 5 - Full name 6"_qs;
-        QTest::newRow("nobody yet") << 6 << u"--------"_qs << u"7th - 8th    "_qs << QString();
-        QTest::newRow("unpaid, with a player") << 12 << u"--------"_qs << u"49th to 64th"_qs
+        QTest::newRow("nobody yet") << 2 << 6 << u"--------"_qs << u"7th - 8th    "_qs << QString();
+        QTest::newRow("unpaid, with a player") << 2 << 12 << u"--------"_qs << u"49th to 64th"_qs
                                                << u"Full name 7"_qs;
+        // Single elimination pays five places: the fifth from the setup, the sixth not.
+        QTest::newRow("single: fifth paid") << 1 << 5 << u"12.00"_qs << u"5th - 6th    "_qs
+                                            << QString();
+        QTest::newRow("single: sixth unpaid") << 1 << 6 << u"--------"_qs << u"17th to 32nd"_qs
+                                              << QString();
     }
     void finalPlaces() {
+        QFETCH(int, elimination);
         QFETCH(int, place);
         Database db(7);
+        db.c().mytour.Elimination = qint16(elimination);
         db.c().setup.payoutGrid.amount(0) = purse::Cell::of(231);
         db.c().setup.payoutGrid.amount(1) = purse::Cell::of(0);
+        db.c().setup.payoutGrid.amount(4) = purse::Cell::of(12);
         for (int p : {255, 127, 126, 96}) db.at(p, u"P1"_qs); // the champion's way up
         for (int p : {254, 128}) db.at(p, u"P2"_qs);
         db.at(252, u"P3"_qs);

@@ -81,9 +81,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: no file
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << QByteArray() << u"is missing"_qs;
-        QTest::newRow("short") << QByteArray(79, 'a') << u"is damaged"_qs;
-        QTest::newRow("long") << QByteArray(81, 'a') << u"is damaged"_qs;
-        QTest::newRow("empty") << QByteArray("") << u"is damaged"_qs;
+        QTest::newRow("short") << QByteArray(79, 'a') << u"are damaged"_qs;
+        QTest::newRow("long") << QByteArray(81, 'a') << u"are damaged"_qs;
+        QTest::newRow("empty") << QByteArray("") << u"are damaged"_qs;
+        QTest::newRow("no keys in it") << QByteArray(80, '\0') << u"are damaged"_qs;
     }
     void recdumpDamagedKeys() {
         QFETCH(QByteArray, bytes);
@@ -95,7 +96,7 @@ private slots:
             QCOMPARE(r.exitCode, 1);
             QVERIFY(r.out.isEmpty());
             QFETCH(QString, reason);
-            QVERIFY2(r.err.contains(u"The Web Keys are not registered"_qs) && r.err.contains(reason),
+            QVERIFY2(r.err.contains(u"The Web Keys"_qs) && r.err.contains(reason),
                      qPrintable(r.err));
         }
         QVERIFY(!QFile::exists(out));

@@ -27,6 +27,7 @@
 #include "players/PlayerCard.h"
 #include "records/HallCommands.h"
 #include "setup/SetupWindowProcedures.h"
+#include "web/UploadMode.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -64,13 +64,9 @@ FrmAccess::FrmAccess(QWidget* parent)
 }
 
 void FrmAccess::load() {
-    WebKeysRecord k;
-    if (webkeys::read(keysPath(), k) == webkeys::Read::Ok) {
-        m_key[0]->setText(k.User.text());
-        m_key[2]->setText(k.Host.text());
-        m_key[3]->setText(k.DB.text());
-    }
-    m_key[1]->clear(); // a stored password is never shown
+    // The boxes start empty: what is stored is never shown, and a key is registered only as
+    // typed again.
+    for (QLineEdit* box : m_key) box->clear();
     if (const QScreen* s = screen()) {
         const QRect a = s->availableGeometry();
         move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 3);
@@ -79,7 +75,20 @@ void FrmAccess::load() {
 
 void FrmAccess::Command1_Click() {
     AppContext& c = ctx();
-    if (m_key[0]->text().trimmed().isEmpty()) m_key[0]->setText(QStringLiteral("Key Not set"));
+    // All four keys or none: a registration never writes a blank over a stored key.
+    QList<int> missing;
+    for (int i = 0; i < 4; ++i)
+        if (m_key[i]->text().trimmed().isEmpty()) missing.append(i);
+    if (!missing.isEmpty()) {
+        QStringList numbers;
+        for (const int i : missing) numbers.append(QStringLiteral("#%1").arg(i + 1));
+        c.msgBox(QStringLiteral("Please enter Web Key %1: the Web Keys are registered only all 4 "
+                                "together, and nothing was changed.")
+                     .arg(numbers.join(QStringLiteral(", "))),
+                 Msg::OkOnly);
+        m_key[missing.first()]->setFocus();
+        return;
+    }
     const WebKeysRecord k = webkeys::registered(m_key[0]->text(), m_key[1]->text(),
                                                 m_key[2]->text(), m_key[3]->text());
     if (webkeys::write(keysPath(), k) != RecordFile::Save::Ok) {

@@ -5,13 +5,13 @@
 class QLineEdit;
 class QPushButton;
 
-// The web keys window: the four keys typed exactly as supplied, registered in MXV2.mxw. It
-// opens with the stored keys filled in, except the password, whose box is masked and empty.
+// The web keys window: the four keys typed exactly as supplied, registered in MXV2.mxw, all
+// four together. It opens with its boxes empty; the password's box is masked.
 class FrmAccess : public QDialog {
     Q_OBJECT
 public:
     explicit FrmAccess(QWidget* parent = nullptr);
-    // Fills the boxes from MXV2.mxw in the program folder (a missing file is not created).
+    // Empties the boxes and places the window.
     void load();
 
     QLineEdit* txtKey(int i) const { return m_key[i]; }

@@ -7,6 +7,7 @@
 #include "platform/ui/LabelAndFrame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -134,18 +135,21 @@ FrmUpload::FrmUpload(QWidget* parent)
     m_example = label(this, QString(), rect(480, 6285, 4575, 210), link,
                       QStringLiteral("color: #00C0C0;"), Qt::AlignHCenter | Qt::AlignTop);
     m_example->setObjectName(QStringLiteral("Label3"));
+    m_example->setText(publish::examplePage());
     m_example->setTextFormat(Qt::PlainText);
     m_example->setWordWrap(false); // an address is one line
     m_example->setCursor(Qt::PointingHandCursor);
     m_example->installEventFilter(this);
     QObject::connect(m_publish, &QPushButton::clicked, this, [this] { Publish(); });
+    // A run holds the window until its last message has been read.
     QObject::connect(m_close, &QToolButton::clicked, this, [this] {
-        if (!m_run.view.running) reject();
+        if (!m_run.inProgress()) reject();
     });
     m_run.stageShown = [this] {
         showView();
         repaint();
-        // Events run at the stage changes; a second start is refused by the run itself.
+        // Events run at the stage changes; a second start, or a close, is refused until the
+        // run's last message has been read.
         QCoreApplication::processEvents();
     };
     m_run.pause = [this](int seconds) {
@@ -158,15 +162,13 @@ FrmUpload::FrmUpload(QWidget* parent)
     showView();
 }
 
-void FrmUpload::load(WindowService::UploadMode mode) {
+void FrmUpload::load(UploadMode mode) {
     m_mode = mode;
     const bool published = ctx().myhall.Published != 0;
     setFixedSize(twips::toPx(5610), twips::toPx(published ? 3690 : 6870));
-    m_type->setText(mode == WindowService::UploadMode::Tournament
+    m_type->setText(mode == UploadMode::Tournament
                         ? QStringLiteral("Publishing tournament")
                         : QStringLiteral("Publishing Hall Info"));
-    m_example->setText(links::tourPage(ctx().myhall.InfoUrl.text(), publish::ExampleTourId)
-                           .toDisplayString());
     if (const QScreen* s = screen()) {
         const QRect a = s->availableGeometry();
         move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 3);
@@ -181,9 +183,17 @@ bool FrmUpload::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void FrmUpload::Show(WindowService::UploadMode mode) {
+void FrmUpload::Show(UploadMode mode) {
     load(mode);
     exec();
+}
+
+void FrmUpload::closeEvent(QCloseEvent* e) {
+    if (m_run.inProgress()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void FrmUpload::keyPressEvent(QKeyEvent* e) {
@@ -209,7 +219,7 @@ void FrmUpload::showView() {
 }
 
 void FrmUpload::Publish() {
-    if (m_run.view.running) return;
+    if (m_run.inProgress()) return;
     m_publish->setEnabled(false);
     m_close->hide();
     const publish::Outcome o = m_run.Publish(m_user->text(), m_password->text(), m_mode,

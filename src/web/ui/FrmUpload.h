@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/WindowService.h"
 #include "web/PublishRun.h"
+#include "web/UploadMode.h"
 
 #include <QDialog>
 
@@ -17,9 +17,9 @@ class FrmUpload : public QDialog {
     Q_OBJECT
 public:
     explicit FrmUpload(QWidget* parent = nullptr);
-    void Show(WindowService::UploadMode mode);
+    void Show(UploadMode mode);
     // Sets the mode and lays the window out without showing it (tests drive it shown).
-    void load(WindowService::UploadMode mode);
+    void load(UploadMode mode);
 
     QLineEdit* txtUser() const { return m_user; }
     QLineEdit* txtPassword() const { return m_password; }
@@ -32,13 +32,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Publish();
     void showView();
 
-    WindowService::UploadMode m_mode = WindowService::UploadMode::Tournament;
+    UploadMode m_mode = UploadMode::Tournament;
     publish::Run m_run;
     bool m_pauses = true;
     QLabel* m_type = nullptr;

@@ -662,8 +662,8 @@ private slots:
         QCOMPARE(texts[3], u"You must upload your Hall information to activate this hyperlink.  To do so, hit \"Publish/Update Web info\"."_qs);
     }
 
-    // A double click in a box opens the real web keys window with the stored keys (never the
-    // password); registering keys closes the base address again.
+    // A double click in a box opens the real web keys window, its boxes empty whatever is
+    // stored; registering keys closes the base address again.
     void doubleClickOpensTheWebKeys() {
         TestContext t;
         AppContext& c = t.app();
@@ -681,6 +681,8 @@ private slots:
                 for (int i = 0; i < 4; ++i) shownKeys << a->txtKey(i)->text();
                 a->txtKey(0)->setText(u"newusr"_qs);
                 a->txtKey(1)->setText(u"newpw"_qs);
+                a->txtKey(2)->setText(u"db.example:3307"_qs);
+                a->txtKey(3)->setText(u"dbn"_qs);
                 a->Command1()->click();
             });
             QTest::mouseDClick(w->txtInfo(HallBox), Qt::LeftButton);
@@ -690,7 +692,7 @@ private slots:
             w->close();
         });
         forms.showHall();
-        QCOMPARE(shownKeys, (QStringList{u"usr"_qs, QString(), u"db.example:3307"_qs, u"dbn"_qs}));
+        QCOMPARE(shownKeys, (QStringList{QString(), QString(), QString(), QString()}));
         QVERIFY(!baseAfter);
         WebKeysRecord k;
         QCOMPARE(webkeys::read(keys, k), webkeys::Read::Ok);

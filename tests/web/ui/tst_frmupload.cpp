@@ -1,15 +1,44 @@
 #include "platform/Twips.h"
+#include "BuildSettings.h"
+#include "support/ScriptedSql.h"
 #include "support/TestContext.h"
 #include "web/WebKeys.h"
 #include "web/ui/FrmUpload.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-using Mode = WindowService::UploadMode;
+using Mode = UploadMode;
+
+namespace {
+// The scripted server, which also presses Enter in the user box while statement `at` runs, as
+// a user would while the run holds the window.
+// Keys the window reads, for the scripted server.
+void writeSomeKeys(const AppContext& c) {
+    QCOMPARE(webkeys::write(c.appPath + webkeys::LiveFileName,
+                            webkeys::registered(u"a"_qs, u"b"_qs, u"h"_qs, u"d"_qs)),
+             RecordFile::Save::Ok);
+}
+
+class EnterDuringRun : public ScriptedSql {
+public:
+    QWidget* box = nullptr;
+    int at = 0;
+    bool execute(const QString& statement, const QStringList& parameters = {}) override {
+        if (++m_count == at)
+            QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                           Qt::NoModifier));
+        return ScriptedSql::execute(statement, parameters);
+    }
+
+private:
+    int m_count = 0;
+};
+} // namespace
 
 class TestFrmUpload : public QObject {
     Q_OBJECT
@@ -20,9 +49,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         t.completeHall();
-        QCOMPARE(webkeys::write(c.appPath + webkeys::LiveFileName,
-                                webkeys::registered(u"a"_qs, u"b"_qs, u"h"_qs, u"d"_qs)),
-                 RecordFile::Save::Ok);
+        writeSomeKeys(c);
         FrmUpload w;
         w.setPauses(false);
         w.load(Mode::Hall);
@@ -56,11 +83,21 @@ private slots:
         QCOMPARE(c.myhall.Published, qint16(-1));
     }
 
-    // The tall form's example link: the example tournament's page under the hall's base
-    // address, opened through the shell on a click.
+    // The tall form's example link: a fixed text, whatever the hall's base address; a click
+    // opens the example tournament's page under that address.
+    void exampleLink_data() {
+        QTest::addColumn<QString>("infoUrl");
+        QTest::addColumn<QList<QUrl>>("opened");
+        QTest::newRow("hall's address")
+            << u"https://pub.example/site/"_qs
+            << QList<QUrl>{QUrl(u"https://pub.example/site/webtour.php?tourid="_qs +
+                                publish::ExampleTourId)};
+        QTest::newRow("no address") << u""_qs << QList<QUrl>{};
+    }
     void exampleLink() {
+        QFETCH(QString, infoUrl);
         TestContext t;
-        t.app().myhall.InfoUrl = u"https://pub.example/site/"_qs;
+        t.app().myhall.InfoUrl = infoUrl;
         FrmUpload w;
         w.load(Mode::Hall);
         w.show();
@@ -69,10 +106,40 @@ private slots:
         QCOMPARE(link->geometry(), twips::rect(480, 6285, 4575, 210));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        const QString page = u"https://pub.example/site/webtour.php?tourid="_qs + publish::ExampleTourId;
-        QCOMPARE(link->text(), page);
+        QCOMPARE(link->text(), QStringLiteral(MAROVEX_INFO_URL) + u"webtour.php?tourid="_qs +
+                                   publish::ExampleTourId);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(t.shell.opened(), QList<QUrl>{QUrl(page)});
+        QTEST(t.shell.opened(), "opened");
+    }
+
+    // Enter pressed while a run holds the window starts no second run, not even when it is
+    // delivered as the run ends; the window closes once the result has been read.
+    void enterDuringRun() {
+        TestContext t;
+        AppContext& c = t.app();
+        t.completeHall();
+        writeSomeKeys(c);
+        EnterDuringRun sql;
+        c.sql = &sql;
+        sql.answerNext({{{u"hallone"_qs}}, 1, {}, 0}); // the account
+        sql.answerNext({{{u"*HASH"_qs}}, 1, {}, 0});   // its password
+        sql.answerNext({{{u"hallone"_qs}}, 1, {}, 0}); // the hall row exists
+        sql.answerNext({{}, 1, {}, 0});                // updated
+        FrmUpload w;
+        w.setPauses(false);
+        w.load(Mode::Hall);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        sql.box = w.txtUser();
+        sql.at = 4; // the last statement: the key waits until the run ends
+        w.txtUser()->setText(u"hallone"_qs);
+        w.txtPassword()->setText(u"cue"_qs);
+        w.txtUser()->setFocus();
+        QTest::keyClick(w.txtUser(), Qt::Key_Return);
+        QCOMPARE(t.messages.texts(), QStringList{u"Pool hall successfully updated."_qs});
+        QCOMPARE(sql.logins.size(), 1);
+        QCOMPARE(sql.statements.size(), 4);
+        QTRY_VERIFY(!w.isVisible());
     }
 
     // A published hall opens the short form.

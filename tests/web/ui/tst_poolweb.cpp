@@ -20,8 +20,8 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         QCOMPARE(webkeys::write(c.appPath + webkeys::LiveFileName,
-                                webkeys::registered(u"Zt{lu"_qs, u"zlj{l|"_qs, u"h.example"_qs,
-                                                    u"W{isv"_qs)),
+                                webkeys::registered(u"aZeein["_qs, u"aZe"_qs, u"h.example"_qs,
+                                                    u"ihhe]["_qs)),
                  RecordFile::Save::Ok);
         Forms forms;
         Pool& pool = forms.pool();
@@ -67,7 +67,7 @@ private slots:
         t.sql.answerNext({});
         t.sql.answerNext({{}, 1, {}, 0});
         publish::Run run;
-        QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, WindowService::UploadMode::Hall).published);
+        QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, UploadMode::Hall).published);
         QVERIFY(!pool.Image4()->isHidden());
         QCOMPARE(pool.Image4()->toolTip(), u"Corner Pocket on the Web"_qs);
     }
