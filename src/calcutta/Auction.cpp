@@ -56,6 +56,7 @@ void Auction::load() {
     Command8Enabled = false;
     m_charityWarned = m_retainWarned = m_modifyWarned = false;
 
+    m_saved = CalcuttaFields::of(r);
     lblStatus = calcutta::statusText(r.TourState);
     txtStamp = r.CalcStamp.text();
     txtOrg = r.CalcOrganizer.text();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcutta/CalcuttaFields.h"
 #include "calcutta/CalcuttaTexts.h"
 #include "platform/OpenRecordFile.h"
 #include "records/PlayerRecord.h"
@@ -142,12 +143,15 @@ private:
     void wagerWarning(const QString& text);
     void setOptPaid(int index);
     bool saved(bool ok);
+    // Leaving without saving: the tournament's Calcutta as the file last had it.
+    void dropChanges();
 
     Table m_noTable;
     Table* m_table = &m_noTable;
     OpenRecordFile m_playerFile{PlayerRecord::length};
     bool m_closingNow = false;
     bool m_saveFailed = false;
+    CalcuttaFields m_saved; // the Calcutta as the manager opened on it or last saved it
     bool m_charityWarned = false;
     bool m_retainWarned = false;
     bool m_modifyWarned = false;

@@ -194,6 +194,14 @@ struct TourRecord {
 
     // What the player in registration slot `slot` (0..64) still owes; negative when overpaid.
     double BalanceDue(int slot) const;
+
+    // A closed tournament whose players' results may not all be in Player.plr yet: the closing
+    // marks it so before it saves, and drops the mark once every result is on the disk, so a
+    // closing stopped half-way is finished when the tournament is opened again. The file's
+    // spare word, which nothing else uses, holds the mark.
+    static constexpr qint16 HistoryPendingMark = -1;
+    bool historyPending() const { return Closed == -1 && SpareWord == HistoryPendingMark; }
+    void markHistoryPending(bool pending) { SpareWord = pending ? HistoryPendingMark : 0; }
 };
 
 constexpr int TourRecLen = TourRecord::length;
