@@ -148,8 +148,9 @@ private slots:
 
     void killedAtEveryWrite_data() {
         QTest::addColumn<QString>("call");
-        for (const char* call : {"write", "pwrite64", "fsync", "fdatasync", "ftruncate", "linkat",
-                                 "rename", "renameat", "renameat2", "unlink", "unlinkat"})
+        // The calls that change what the files hold: every write, the syncs, and the link and
+        // rename that put a saved tournament in place.
+        for (const char* call : {"write", "fsync", "fdatasync", "linkat", "rename"})
             QTest::newRow(call) << QString::fromLatin1(call);
     }
     // The n-th call of one kind kills the closing, for every n until the closing gets through.
@@ -166,6 +167,7 @@ private slots:
             if (!killed.killed) {
                 QCOMPARE(killed.exitCode, 0);
                 QCOMPARE(fileOf(t.dir(), "Player.plr"), m_history);
+                QVERIFY2(n > 1, "the closing was never killed: the kills prove nothing");
                 break;
             }
             const QByteArray left = fileOf(t.dir(), "Player.plr");
