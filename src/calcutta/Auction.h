@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calcutta/CalcuttaFields.h"
 #include "calcutta/CalcuttaTexts.h"
 #include "platform/OpenRecordFile.h"
 #include "records/PlayerRecord.h"
@@ -10,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <memory>
 
 struct TourRecord;
 
@@ -151,7 +151,9 @@ private:
     OpenRecordFile m_playerFile{PlayerRecord::length};
     bool m_closingNow = false;
     bool m_saveFailed = false;
-    CalcuttaFields m_saved; // the Calcutta as the manager opened on it or last saved it
+    // The tournament as the manager opened on it or last saved it: its Calcutta is put back
+    // when the manager is left without saving.
+    std::unique_ptr<TourRecord> m_saved;
     bool m_charityWarned = false;
     bool m_retainWarned = false;
     bool m_modifyWarned = false;

@@ -2,10 +2,9 @@
 
 #include "records/TourRecord.h"
 
-namespace {
-// Every field of the Calcutta, from one record to the other.
-template <class From, class To>
-void copy(const From& from, To& to) {
+namespace calcutta {
+
+void copyCalcutta(const TourRecord& from, TourRecord& to) {
     to.CalcD = from.CalcD;
     to.CalcS = from.CalcS;
     to.CalcStamp = from.CalcStamp;
@@ -25,14 +24,5 @@ void copy(const From& from, To& to) {
     to.OwnerIdCard = from.OwnerIdCard;
     to.CalcPrize = from.CalcPrize;
 }
-} // namespace
 
-CalcuttaFields CalcuttaFields::of(const TourRecord& r) {
-    CalcuttaFields f;
-    copy(r, f);
-    return f;
-}
-
-void CalcuttaFields::putInto(TourRecord& r) const {
-    copy(*this, r);
-}
+} // namespace calcutta

@@ -1,6 +1,7 @@
 // The Calcutta manager's prize summary, event settings, saving and closing.
 #include "calcutta/Auction.h"
 
+#include "calcutta/CalcuttaFields.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "context/AppContext.h"
 #include "platform/Format.h"
@@ -111,14 +112,14 @@ bool Auction::SaveCalcutta(bool tableOnly) {
 
 bool Auction::saved(bool ok) {
     m_saveFailed = !ok;
-    if (ok) m_saved = CalcuttaFields::of(ctx().mytour);
+    if (ok) m_saved = std::make_unique<TourRecord>(ctx().mytour);
     return ok;
 }
 
 void Auction::dropChanges() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
-    m_saved.putInto(r);
+    if (m_saved) calcutta::copyCalcutta(*m_saved, r);
     // The registration list and its entry card show the wagers.
     PlayersModel& players = c.players;
     const int slot = players.regSlot();

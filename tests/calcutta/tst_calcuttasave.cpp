@@ -418,7 +418,7 @@ private slots:
                  u"The tournament could not be saved.  Exit Calcutta manager without saving "
                  "changes?"_qs);
         QVERIFY(!saved(f));
-        QCOMPARE(CalcuttaFields::of(r).Wager, CalcuttaFields::of(before).Wager);
+        QCOMPARE(r.Wager, before.Wager);
         QCOMPARE(r.CalcOwner(1).text(), QString());
         QCOMPARE(r.CalcOwner(2).text(), u"Sue"_qs);
         QCOMPARE(r.CalcPrizePct, 100.0);
