@@ -139,7 +139,8 @@ bool bind(AppContext& c, int registrations, bool& refused) {
                           QDir::toNativeSeparators(path) + QLatin1Char(' ') + problem.text;
     if (r.DbId == local) {
         c.records.dbLinked = true;
-        if (problem)
+        // Its id was read off the file's first bytes, but no record can be trusted.
+        if (problem.kind == playerfile::Problem::Kind::Damaged)
             c.msgBox(where + QStringLiteral(", so the players registered in the ") +
                          r.TourName.text() +
                          QStringLiteral(" tournament cannot be found in it: their aliases are "

@@ -335,6 +335,7 @@ private slots:
         r.CalcPrizePct = 100;
         for (int k = 1; k <= 2; ++k) {
             r.Alias(k) = Field::player(k);
+            r.Sex(k) = 1;
             f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
         }
         r.CalcOwner(1) = QStringLiteral("Joe");
