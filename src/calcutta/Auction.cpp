@@ -57,6 +57,7 @@ void Auction::load() {
     Command8Enabled = false;
     m_charityWarned = m_retainWarned = m_modifyWarned = false;
 
+    m_saved = std::make_unique<TourRecord>(r);
     lblStatus = calcutta::statusText(r.TourState);
     txtStamp = r.CalcStamp.text();
     txtOrg = r.CalcOrganizer.text();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <memory>
 
 struct TourRecord;
 
@@ -142,12 +143,17 @@ private:
     void wagerWarning(const QString& text);
     void setOptPaid(int index);
     bool saved(bool ok);
+    // Leaving without saving: the tournament's Calcutta as the file last had it.
+    void dropChanges();
 
     Table m_noTable;
     Table* m_table = &m_noTable;
     OpenRecordFile m_playerFile{PlayerRecord::length};
     bool m_closingNow = false;
     bool m_saveFailed = false;
+    // The tournament as the manager opened on it or last saved it: its Calcutta is put back
+    // when the manager is left without saving.
+    std::unique_ptr<TourRecord> m_saved;
     bool m_charityWarned = false;
     bool m_retainWarned = false;
     bool m_modifyWarned = false;

@@ -121,5 +121,7 @@ QString settleChampionCalcutta(QStringView amountMask) {
     AppContext& c = ctx();
     if (c.mytour.CalcOption != 1) return QString();
     GetCalcutta();
-    return calcuttaWinnerLine(c.mytour, awardPlaces(1), amountMask);
+    // Every decided place's buyer has his prize on his slot at once, as the report settles it:
+    // the manager's card shows what each one won.
+    return calcuttaWinnerLine(c.mytour, awardPlaces(8), amountMask);
 }

@@ -64,9 +64,9 @@ calcutta::PlaceClaim awardPlaces(int places);
 QString calcuttaWinnerLine(const TourRecord& tour, const calcutta::PlaceClaim& champion,
                            QStringView amountMask);
 
-// Settles the Calcutta of the open tournament when it holds one, gives its place 1 prize to
-// the champion's registration, and returns the Calcutta line for the champion panel (empty
-// without a Calcutta).
+// Settles the Calcutta of the open tournament when it holds one, gives each decided place's
+// prize to the registration that bought it, and returns the Calcutta line for the champion
+// panel (empty without a Calcutta).
 QString settleChampionCalcutta(QStringView amountMask);
 
 inline constexpr char16_t NoCalcuttaRangeText[] =

@@ -1,6 +1,7 @@
 // The Calcutta manager's prize summary, event settings, saving and closing.
 #include "calcutta/Auction.h"
 
+#include "calcutta/CalcuttaFields.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "context/AppContext.h"
 #include "platform/Format.h"
@@ -112,7 +113,24 @@ bool Auction::SaveCalcutta(bool tableOnly) {
 
 bool Auction::saved(bool ok) {
     m_saveFailed = !ok;
+    if (ok) m_saved = std::make_unique<TourRecord>(ctx().mytour);
     return ok;
+}
+
+void Auction::dropChanges() {
+    AppContext& c = ctx();
+    TourRecord& r = c.mytour;
+    if (m_saved) calcutta::copyCalcutta(*m_saved, r);
+    // The registration list and its entry card show the wagers.
+    PlayersModel& players = c.players;
+    const int slot = players.regSlot();
+    if (slot >= 1 && slot <= 64) {
+        PlayersModel::RegistrationCard card = players.registrationCard();
+        card.lblOwner1 = r.CalcOwner(slot).text();
+        card.lblOwner2 = format::mask(r.Wager(slot), u"###0.00");
+        players.setRegistrationCard(card);
+    }
+    players.UpList2(r, true);
 }
 
 void Auction::cmdCalcutta_Click() {
@@ -246,9 +264,12 @@ bool Auction::QueryUnload() {
     // Left without saving, or the program is ending.
     if (ExitWithoutSave || c.closing) return true;
     // A file that cannot be written must not hold the window open for good: SaveTour has said
-    // why; leaving keeps the changes in the open tournament.
-    return m_saveFailed &&
-           msg(u"The tournament could not be saved.  Exit Calcutta manager without saving "
-               "changes?"_qs,
-               Msg::YesNo) == Msg::Yes;
+    // why; leaving without saving puts the tournament's Calcutta back as the file has it.
+    if (!m_saveFailed ||
+        msg(u"The tournament could not be saved.  Exit Calcutta manager without saving "
+            "changes?"_qs,
+            Msg::YesNo) != Msg::Yes)
+        return false;
+    dropChanges();
+    return true;
 }

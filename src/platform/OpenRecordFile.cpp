@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <limits>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 OpenRecordFile::Opened OpenRecordFile::open(const QString& path) {
     close();
     m_error.clear();
@@ -58,4 +64,13 @@ bool OpenRecordFile::write(int n, const QByteArray& bytes) {
         return true;
     if (m_file.size() > before) m_file.resize(before);
     return false;
+}
+
+bool OpenRecordFile::sync() {
+    if (!m_file.isOpen() || !m_file.flush()) return false;
+#ifdef Q_OS_WIN
+    return _commit(m_file.handle()) == 0;
+#else
+    return ::fsync(m_file.handle()) == 0;
+#endif
 }

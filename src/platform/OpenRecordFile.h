@@ -46,6 +46,9 @@ public:
     // open for writing or the write fails; a failed write that would have made the file longer
     // leaves it at its former length, so a full disk never leaves part of a record behind.
     bool write(int n, const QByteArray& bytes);
+    // What was written reaches the disk, so that a power cut cannot take it back. False when
+    // the file is not open or the system refuses.
+    bool sync();
 
 private:
     int m_length;

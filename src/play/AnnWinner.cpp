@@ -101,6 +101,9 @@ void CloseTour() {
         return;
     }
     r.Closed = -1;
+    // The file knows the history is still to come until every result is on the disk: a closing
+    // stopped in between is finished when the tournament is opened again.
+    r.markHistoryPending(c.records.dbLinked);
     QString calcWinner;
     guard(tag, [&] { calcWinner = settleChampionCalcutta(u"####0.0"); });
     bool saved = false;
@@ -111,6 +114,8 @@ void CloseTour() {
         int y = 0;
         GetResult(y, true);
     });
+    // The history is whole: the file drops its mark.
+    if (saved && c.records.dbLinked && !r.historyPending()) guard(tag, [] { SaveTour(); });
     if (!saved) {
         // The history is written but the file does not know: say so, and leave a way to save.
         w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));

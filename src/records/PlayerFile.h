@@ -26,4 +26,14 @@ bool write(OpenRecordFile& file, int id, const PlayerRecord& r);
 // The failure to report when record `id` could not be read.
 RunError unreadable(int id);
 
+// What keeps the file at `path` from serving as a player database that holds players, and the
+// words that follow its path in a sentence saying so ("is missing", "is empty", ...).
+struct Problem {
+    enum class Kind { None, Missing, NotAFile, Unreadable, Empty, Damaged };
+    Kind kind = Kind::None;
+    QString text;
+    explicit operator bool() const { return kind != Kind::None; }
+};
+Problem problem(const QString& path);
+
 } // namespace playerfile

@@ -12,14 +12,18 @@
 #include "setup/SetupOptions.h"
 #include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
+#include "play/FinalResults.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
 #include "platform/RecordFile.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 #include "records/Snapshot.h"
+#include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "records/ValueRange.h"
+
+#include <QDir>
 
 namespace {
 
@@ -130,12 +134,29 @@ bool bind(AppContext& c, int registrations, bool& refused) {
         c.records.dbLinked = true;
         return true;
     }
+    // A player database that cannot be read is not another PC's: say what is wrong with it.
+    const QString path = playerfile::path(c.dataPath);
+    const playerfile::Problem problem = playerfile::problem(path);
+    const QString where = QStringLiteral("The player database ") +
+                          QDir::toNativeSeparators(path) + QLatin1Char(' ') + problem.text;
     if (r.DbId == local) {
         c.records.dbLinked = true;
+        // Its id was read off the file's first bytes, but no record can be trusted.
+        if (problem.kind == playerfile::Problem::Kind::Damaged)
+            c.msgBox(where + QStringLiteral(", so the players registered in the ") +
+                         r.TourName.text() +
+                         QStringLiteral(" tournament cannot be found in it: their aliases are "
+                                        "not checked, and their results cannot be recorded "
+                                        "until a good copy of Player.plr is put back."),
+                     Msg::OkOnly | Msg::Exclamation);
         return true;
     }
     c.records.dbLinked = false;
-    const QString a = QStringLiteral("The ") + r.TourName.text() +
+    const QString a =
+        problem ? where + QStringLiteral(", so the ") + r.TourName.text() +
+                      QStringLiteral(" tournament cannot be matched with the player database "
+                                     "it was set up with.")
+                : QStringLiteral("The ") + r.TourName.text() +
                       QStringLiteral(" tournament was not created and setup using the Player "
                                      "Database currently residing on this PC.");
     if (r.TourState == 0) {
@@ -409,5 +430,10 @@ bool SetTour() {
                                 "listed on the chart to close the tournament and register "
                                 "results in individual player's record."),
                  Msg::OkOnly);
+    // A closing that stopped before every result reached the history is finished now, once.
+    if (c.mytour.historyPending() && c.records.dbLinked && !c.simulation())
+        step([] {
+            if (finishHistory()) SaveTour();
+        });
     return result;
 }

@@ -207,6 +207,14 @@ struct TourRecord {
     constexpr bool hasCalcutta() const { return CalcOption == 1; }
     constexpr bool hasBreakPool() const { return BreakOption == 1; }
     constexpr bool handicapped() const { return Handicap == 1; }
+
+    // A closed tournament whose players' results may not all be in Player.plr yet: the closing
+    // marks it so before it saves, and drops the mark once every result is on the disk, so a
+    // closing stopped half-way is finished when the tournament is opened again. The file's
+    // spare word, which nothing else uses, holds the mark.
+    static constexpr qint16 HistoryPendingMark = -1;
+    bool historyPending() const { return Closed == -1 && SpareWord == HistoryPendingMark; }
+    void markHistoryPending(bool pending) { SpareWord = pending ? HistoryPendingMark : 0; }
 };
 
 constexpr int TourRecLen = TourRecord::length;

@@ -3,6 +3,7 @@
 #include "AuctionFixture.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "platform/Format.h"
+#include "records/TourFile.h"
 
 #include <QFile>
 #include <limits>
@@ -380,6 +381,61 @@ private slots:
         QCOMPARE(closes.size(), 0); // the close under way is the only one
         QCOMPARE(f.c.closing, programEnds);
         QVERIFY(f.c.mytour.Wager(1) == 0);
+    }
+
+    // A save that cannot be written, then Yes to leaving without saving: the tournament's
+    // Calcutta is what it was when the manager opened, and the next save writes that.
+    void leavingUnsavedPutsTheCalcuttaBack() {
+        Registered f;
+        TourRecord& r = f.c.mytour;
+        r.Wager(2) = 40;
+        r.CalcOwner(2) = u"Sue"_qs;
+        const TourRecord before = r;
+        const HallRecord hall = f.c.myhall;
+        f.c.myhall.Hall = QString(); // the save is refused
+        StubTable table;
+        Auction a;
+        a.setTable(&table);
+        open(a);
+        QVERIFY(a.lstPLR_Click(0));
+        fillCard(a, u"Joe"_qs, u"50"_qs);
+        QVERIFY(a.RegisterWager(true));
+        QVERIFY(a.lstPLR_Click(1));
+        fillCard(a, QString(), QString());
+        f.t.messages.answerNext(Msg::Yes); // Sue's Bob back up for auction
+        QVERIFY(a.RegisterWager(true));
+        a.setSetting(0, u"ST-7"_qs);
+        a.setSetting(2, u"Kids"_qs);
+        a.OptRetain_Click(1);
+        a.setSetting(5, u"80"_qs);
+        QVERIFY(a.txtRetain_LostFocus());
+        QCOMPARE(r.Wager(1), 50.0);
+        QCOMPARE(r.CalcPrizePct, 80.0);
+        f.t.messages.answerNext(Msg::Ok);
+        f.t.messages.answerNext(Msg::Yes);
+        QVERIFY(a.QueryUnload());
+        QCOMPARE(f.t.messages.texts().last(),
+                 u"The tournament could not be saved.  Exit Calcutta manager without saving "
+                 "changes?"_qs);
+        QVERIFY(!saved(f));
+        QCOMPARE(r.Wager, before.Wager);
+        QCOMPARE(r.CalcOwner(1).text(), QString());
+        QCOMPARE(r.CalcOwner(2).text(), u"Sue"_qs);
+        QCOMPARE(r.CalcPrizePct, 100.0);
+        QVERIFY(r.CalcStamp.isEmpty());
+        QCOMPARE(r.BenefKind, before.BenefKind);
+        QCOMPARE(r.BenefName.raw(), before.BenefName.raw());
+        // The registration list shows the wagers as they are again.
+        QCOMPARE(f.c.players.totals().lblTC, 40.0);
+        QCOMPARE(f.c.players.List2().items.at(0), PlayersModel::registrationLine(r, 1));
+        f.c.myhall = hall;
+        QVERIFY(SaveTour());
+        TourRecord written;
+        QVERIFY(tourfile::read(f.c.dataPath + u"Spring.tor"_qs, written, nullptr));
+        QCOMPARE(written.Wager(1), 0.0);
+        QCOMPARE(written.Wager(2), 40.0);
+        QCOMPARE(written.CalcPrizePct, 100.0);
+        QVERIFY(written.CalcStamp.isEmpty());
     }
 
     // Leaving without saving from within the close: the close goes ahead once, unasked.

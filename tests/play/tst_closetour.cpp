@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "calcutta/Auction.h"
 #include "play/AnnWinner.h"
 #include "play/PopMenu.h"
 #include "play/WinConf.h"
@@ -323,6 +324,38 @@ private slots:
         QCOMPARE(r.CalcPrize(1), calcOption == 1 && wager > 0 ? 420.0 : 0.0);
         QCOMPARE(r.CalcPrize(2), 0.0);
         QCOMPARE(onDisk(f.t.dir() + u"/Calcutta.tor"_qs).CalcPrize(1), r.CalcPrize(1));
+    }
+
+    // Every paid Calcutta place is settled by the closing: the runner-up's buyer has his prize
+    // on his slot, in the file, and on the Calcutta manager's card, at once.
+    void everyPaidPlaceIsSettled() {
+        Field f(2, 1);
+        TourRecord& r = f.c().mytour;
+        r.CalcOption = 1;
+        r.CalcPrizePct = 100;
+        for (int k = 1; k <= 2; ++k) {
+            r.Alias(k) = Field::player(k);
+            r.Sex(k) = 1;
+            f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
+        }
+        r.CalcOwner(1) = QStringLiteral("Joe");
+        r.CalcOwner(2) = QStringLiteral("Sue");
+        r.Wager(1) = 300;
+        r.Wager(2) = 120;
+        r.CalcS.fill(0);
+        r.CalcS(1, 2) = 64;
+        r.CalcS(2, 2) = 60;
+        r.CalcS(3, 2) = 40;
+        f.t.fileDialog.answerNext(f.t.dir() + u"/Calcutta.tor"_qs);
+        f.win(125);
+        QCOMPARE(r.CalcPrize(1), 252.0);
+        QCOMPARE(r.CalcPrize(2), 168.0);
+        QCOMPARE(onDisk(f.t.dir() + u"/Calcutta.tor"_qs).CalcPrize(2), 168.0);
+        Auction a;
+        a.load();
+        a.finishLoad();
+        QVERIFY(a.lstPLR_Click(1));
+        QCOMPARE(a.lblWager.at(2), u"168.00"_qs);
     }
 
     // A save that fails does not stop the closing, which then says the file does not know and

@@ -2,6 +2,7 @@
 #include "play/FinalResults.h"
 #include "play/PlayerDatabase.h"
 #include "play/PlayerNames.h"
+#include "players/PlayerList.h"
 #include "records/PlayerFile.h"
 #include "support/NamedPipe.h"
 
@@ -122,41 +123,44 @@ private slots:
         QCOMPARE(db.t.messages.texts().size(), 1);
     }
 
-    void aFailedWriteIsToldAndTheRunGoesOn_data() {
-        QTest::addColumn<bool>("readOnly"); // else the system refuses writes past record 1
-        QTest::newRow("read-only file") << true;
-        QTest::newRow("refused write") << false;
-    }
+    // A file that takes the first record's write but refuses those beyond, as a full disk does:
+    // each player whose write fails is told, and the run goes on.
     void aFailedWriteIsToldAndTheRunGoesOn() {
-        QFETCH(bool, readOnly);
         Database db(3);
+        db.c().mytour.Closed = -1;
+        db.c().mytour.markHistoryPending(true);
         db.at(255, u"P2"_qs);
         db.at(254, u"P1"_qs);
         db.at(253, u"P3"_qs);
         rlimit before{};
-        if (readOnly) {
-            QFile::setPermissions(db.path(), QFileDevice::ReadOwner);
-            if (QFile(db.path()).open(QIODevice::ReadWrite))
-                QSKIP("this user writes read-only files");
-            db.c().players.playerFile.open(db.path());
-        } else {
-            // Writes that start past the first record fail, as on a full disk.
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &before);
-            rlimit lim = before;
-            lim.rlim_cur = PlayerRecLen;
-            setrlimit(RLIMIT_FSIZE, &lim);
-        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit lim = before;
+        lim.rlim_cur = PlayerRecLen;
+        setrlimit(RLIMIT_FSIZE, &lim);
         db.record();
-        if (!readOnly) setrlimit(RLIMIT_FSIZE, &before);
+        setrlimit(RLIMIT_FSIZE, &before);
         const QString message = u"Not able to save player tournament date, please verify that "
                                 "the file "_qs +
                                 QDir::toNativeSeparators(db.path()) +
                                 u" is not read-only and retry."_qs;
-        QCOMPARE(db.t.messages.texts(), QStringList(readOnly ? 3 : 2, message));
-        QCOMPARE(db.used(1), readOnly ? 0 : 1); // P1 (record 1) could still be written
+        QCOMPARE(db.t.messages.texts(), QStringList(2, message));
+        QCOMPARE(db.used(1), 1); // P1 (record 1) could still be written
         QCOMPARE(db.used(2), 0);
         QCOMPARE(db.used(3), 0);
+        QVERIFY(db.c().mytour.historyPending()); // what failed is written at the next opening
+    }
+
+    // The player on the card gets his result: the card's history shows it at once.
+    void theCardShowsTheNewResult() {
+        Database db(3);
+        db.c().players.curPlayerId = 2;
+        db.c().players.setList3({u"before"_qs});
+        db.at(255, u"P2"_qs);
+        db.at(254, u"P1"_qs);
+        db.record();
+        QCOMPARE(db.c().players.List3(), playerlist::historyLines(db.player(2)));
+        QCOMPARE(db.c().players.List3().size(), 1);
     }
 
     void aRecordThatCannotBeReadAgainIsSkipped() {
@@ -181,45 +185,63 @@ private slots:
     // A player database that cannot be used is looked at once before the history is written:
     // one message says why, and nothing is recorded, looked up or reported per player.
     void unusableDatabaseRecordsNothing_data() {
-        QTest::addColumn<std::function<void(Database&)>>("damage"); // Player.plr
+        // Player.plr damaged; false when this user cannot damage it so.
+        QTest::addColumn<std::function<bool(Database&)>>("damage");
         QTest::addColumn<QString>("why");
+        using Damage = std::function<bool(Database&)>;
         const auto shorten = [](Database& db) {
             writeFile(db.path(), readAll(db.path()).chopped(100));
+            return true;
         };
         const QString shortWhy = u"is damaged (its 5123 bytes are not a whole number of player "
                                  "records of 1741 bytes)"_qs;
-        QTest::newRow("short, as start-up found it")
-            << std::function<void(Database&)>([=](Database& db) {
-                   shorten(db);
-                   db.c().players.playerFile.open(db.path());
-               })
-            << shortWhy;
-        QTest::newRow("cut short since start-up")
-            << std::function<void(Database&)>(shorten) << shortWhy;
-        QTest::newRow("a folder") << std::function<void(Database&)>([](Database& db) {
+        QTest::newRow("short, as start-up found it") << Damage([=](Database& db) {
+            shorten(db);
+            db.c().players.playerFile.open(db.path());
+            return true;
+        }) << shortWhy;
+        QTest::newRow("cut short since start-up") << Damage(shorten) << shortWhy;
+        QTest::newRow("a folder") << Damage([](Database& db) {
             QFile::remove(db.path());
             QDir().mkpath(db.path());
             db.c().players.playerFile.open(db.path());
+            return true;
         }) << u"is not a file"_qs;
+        QTest::newRow("read-only") << Damage([](Database& db) {
+            QFile::setPermissions(db.path(), QFileDevice::ReadOwner);
+            db.c().players.playerFile.open(db.path());
+            return !db.c().players.playerFile.isWritable();
+        }) << u"cannot be written (it is read-only)"_qs;
+        QTest::newRow("every write refused") << Damage([](Database&) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit lim{};
+            getrlimit(RLIMIT_FSIZE, &lim);
+            lim.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &lim);
+            return true;
+        }) << u"cannot be written"_qs;
     }
     void unusableDatabaseRecordsNothing() {
-        QFETCH(std::function<void(Database&)>, damage);
+        QFETCH(std::function<bool(Database&)>, damage);
         QFETCH(QString, why);
         Database db(3);
-        damage(db);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        if (!damage(db)) QSKIP("this user writes read-only files");
         db.at(255, u"P1"_qs);
         db.at(254, u"P2"_qs);
         db.at(1, u"P3"_qs);
         const QByteArray before = readAll(db.path());
         db.record();
+        setrlimit(RLIMIT_FSIZE, &limit);
         QCOMPARE(db.t.messages.texts(),
                  QStringList{u"The final results of this tournament were not recorded in the "
                              "players' history: the player database "_qs +
                              QDir::toNativeSeparators(db.path()) + u' ' + why +
-                             u".  Nothing was recorded.  Put a good copy of Player.plr (from a "
-                             "backup) in the data folder and start Marovex again before the "
-                             "next tournament is closed; the results of this one stay in its "
-                             "file and can still be printed."_qs});
+                             u".  Nothing was recorded.  Mend the file (put back a good copy "
+                             "of Player.plr from a backup, or make it writable) and open this "
+                             "tournament again: its results will be recorded then.  Until then "
+                             "they stay in the tournament's file and can still be printed."_qs});
         QVERIFY(db.t.errors.reports.isEmpty());
         QCOMPARE(readAll(db.path()), before);
     }

@@ -8,7 +8,10 @@
 #include "support/Bytes.h"
 #include "support/TestContext.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <functional>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -150,6 +153,67 @@ private slots:
         const bool refused = message == u"B";
         QCOMPARE(c().players.registrationCount(), refused ? 0 : (registrations ? 3 : 0));
         QCOMPARE(c().chart.model.caption(1), refused ? QString() : u"Ann"_qs);
+        QVERIFY(m_t->errors.reports.isEmpty());
+    }
+
+    // A player database that cannot be read is not another PC's: opening a registered
+    // tournament says what is wrong with the file, and goes on as for another database unless
+    // the tournament is this database's.
+    void databaseFileTrouble_data() {
+        QTest::addColumn<std::function<void(const QString&)>>("damage"); // of Player.plr
+        QTest::addColumn<QString>("localDb"); // as start-up read it
+        QTest::addColumn<int>("tourState");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("linked");
+        using Damage = std::function<void(const QString&)>;
+        const QString another =
+            u", so the Friday Nine tournament cannot be matched with the player database it was "
+            "set up with.  "_qs;
+        QTest::newRow("missing, in progress")
+            << Damage([](const QString& path) { QFile::remove(path); }) << u"DBNOTSET"_qs << 1
+            << u"is missing"_qs << another << true << false;
+        QTest::newRow("empty, in setup")
+            << Damage([](const QString& path) { writeFile(path, {}); }) << u"DBNOTSET"_qs << 0
+            << u"is empty"_qs << another << false << false;
+        QTest::newRow("a folder, completed") << Damage([](const QString& path) {
+            QFile::remove(path);
+            QDir().mkpath(path);
+        }) << u"DBNOTSET"_qs << 2 << u"is not a file"_qs << another << true << false;
+        QTest::newRow("cut short, this database") << Damage([](const QString& path) {
+            QFile(path).resize(4 * PlayerRecord::length - 5);
+        }) << u"HALLDB01"_qs << 1
+            << u"is damaged (its 6959 bytes are not a whole number of player records of 1741 "
+               "bytes)"_qs
+            << u", so the players registered in the Friday Nine tournament cannot be found in "
+               "it: their aliases are not checked, and their results cannot be recorded until a "
+               "good copy of Player.plr is put back."_qs
+            << true << true;
+    }
+    void databaseFileTrouble() {
+        QFETCH(std::function<void(const QString&)>, damage);
+        QFETCH(QString, localDb);
+        QFETCH(int, tourState);
+        QFETCH(QString, why);
+        QFETCH(QString, then);
+        load("registered.tor");
+        TourRecord& r = c().mytour;
+        r.DbId = QStringLiteral("HALLDB01");
+        r.TourState = qint16(tourState);
+        if (tourState == 0) undraw(r);
+        damage(playerfile::path(c().dataPath));
+        c().records.localDbId = localDb;
+        QTEST(SetTour(), "result");
+        QTEST(c().records.dbLinked, "linked");
+        const QStringList shown = m_t->messages.texts();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown[0].startsWith(u"The player database "_qs +
+                                     QDir::toNativeSeparators(playerfile::path(c().dataPath)) +
+                                     u' ' + why + then),
+                 qPrintable(shown[0]));
+        QVERIFY(!shown.join(u'|').contains(u"was not created and setup using"_qs));
+        QCOMPARE(r.DbId.text(), u"HALLDB01"_qs);
         QVERIFY(m_t->errors.reports.isEmpty());
     }
 
