@@ -1,7 +1,7 @@
 #include "app/FrameCommands.h"
 
-#include "context/AppContext.h"
 #include "app/Sounds.h"
+#include "context/AppContext.h"
 #include "platform/WindowService.h"
 #include "printing/PrintRun.h"
 #include "records/TourCommands.h"
@@ -152,7 +152,7 @@ bool exitDialogue(const ExitRequest& request) {
     const bool ran = guard(tag, [&] {
         const TourRecord& r = c.mytour;
         auto save = [&] { return request.saveTour && request.saveTour(); };
-        if (r.Closed == -1 || isUntitled(r.FileTitle.text())) {
+        if (r.closed() || isUntitled(r.FileTitle.text())) {
             // A closed tournament is kept already; a never-saved one is dropped.
             accept = c.msgBox(ExitQuestion, Msg::YesNo) == Msg::Yes;
         } else if (!c.records.autoSave) {

@@ -1,7 +1,7 @@
 #include "app/PlayerSearch.h"
 
-#include "context/AppContext.h"
 #include "chart/ChartModel.h"
+#include "context/AppContext.h"
 
 ChartSearch searchChart(const ChartModel& chart, const QString& text) {
     ChartSearch found;
@@ -42,7 +42,7 @@ void PlayerSearch::setNoMatchVisible(bool on) {
 }
 
 void PlayerSearch::Image5_Click() {
-    if (ctx().mytour.TourState == 0) {
+    if (ctx().mytour.inSetup()) {
         ctx().msgBox(
             QStringLiteral("Use this icon to find players on the chart once the draw took place."));
         return;

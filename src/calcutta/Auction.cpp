@@ -144,9 +144,8 @@ bool Auction::lstPLR_Click(int index) {
                 Msg::OkOnly);
     });
     if (WagerPending) {
-        const int answer = msg(u"Save change to "_qs + lblWager.at(1).trimmed() +
-                                   u"'s wager info?"_qs,
-                               Msg::YesNo);
+        const int answer = msg(
+            u"Save change to "_qs + lblWager.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
         if (answer == Msg::Yes && !RegisterWager(true)) {
             listIndex = AuctionIndex;
             emit changed();
@@ -181,7 +180,8 @@ void Auction::fillCard(int index, int slot, bool announce) {
     lblHist3 = alias + u"'s tournament history"_qs;
     lblWager.at(0) = u"# "_qs + QString::number(index + 1);
     lblWager.at(1) = CompetitorRecord.FullName.text();
-    lblWager.at(2) = r.CalcPrize(slot) > 0 ? format::mask(r.CalcPrize(slot), u"####0.00") : QString();
+    lblWager.at(2) =
+        r.CalcPrize(slot) > 0 ? format::mask(r.CalcPrize(slot), u"####0.00") : QString();
     txtWager.at(NameBox) = r.CalcOwner(slot).text();
     txtWager.at(WagerBox) = format::mask(r.Wager(slot), u"####0.00");
     txtWager.at(AddressBox) = r.OwnerAddress(slot).text();
@@ -192,7 +192,7 @@ void Auction::fillCard(int index, int slot, bool announce) {
     setOptPaid(r.WagerPaid(slot) != 0 ? 1 : 0);
     if (!r.CalcOwner(slot).isEmpty()) {
         lblAlias = u"SOLD: "_qs + alias;
-    } else if (r.TourState == 0) {
+    } else if (r.inSetup()) {
         if (announce) PlaySound(Sound::Draw);
         lblAlias = u"Now auctionning: "_qs + alias;
     } else {
@@ -232,7 +232,7 @@ void Auction::typeBox(int box, const QString& text) {
 
 bool Auction::boxFocus(int box) {
     if (box != NameBox && box != WagerBox) return true;
-    if (tableEditing() || AuctionIndex == -1 || ctx().mytour.TourState > 0) {
+    if (tableEditing() || AuctionIndex == -1 || ctx().mytour.started()) {
         focus(GuardFocus);
         return false;
     }
@@ -247,7 +247,7 @@ bool Auction::boxPress(int box) {
         refusal = u"There is currently no competitor registered to this tournament."_qs;
     else if (AuctionIndex < 0)
         refusal = SelectText;
-    else if ((box == NameBox || box == WagerBox) && ctx().mytour.TourState > 0)
+    else if ((box == NameBox || box == WagerBox) && ctx().mytour.started())
         refusal = u"Tournament started, no Calcutta modification to player or wager allowed."_qs;
     if (!refusal.isEmpty()) {
         focus(GuardFocus);
@@ -331,7 +331,7 @@ void Auction::optPaid_Click(int index) {
 bool Auction::RegisterWager(bool fromCard) {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
-    if (!fromCard && r.TourState >= 1) {
+    if (!fromCard && r.started()) {
         msg(u"Tournament started, no Calcutta modification allowed."_qs, Msg::OkOnly);
         return false;
     }

@@ -24,7 +24,7 @@ Settlement settle(const TourRecord& r, int n) {
     for (int k = 1; k <= n; ++k) s.total += r.Wager(k);
     // Divided first, then multiplied, then cut to whole units.
     s.pool = format::truncate((r.CalcPrizePct / 100) * s.total);
-    const bool dbl = r.Elimination != 1;
+    const bool dbl = !r.single();
     const auto& table = dbl ? r.CalcD : r.CalcS;
     const int row = rangeRow(table, n);
     if (row == 0) return s;
@@ -119,7 +119,7 @@ QString calcuttaWinnerLine(const TourRecord& r, const calcutta::PlaceClaim& cham
 
 QString settleChampionCalcutta(QStringView amountMask) {
     AppContext& c = ctx();
-    if (c.mytour.CalcOption != 1) return QString();
+    if (!c.mytour.hasCalcutta()) return QString();
     GetCalcutta();
     // Every decided place's buyer has his prize on his slot at once, as the report settles it:
     // the manager's card shows what each one won.

@@ -82,8 +82,9 @@ bool Auction::SaveCalcutta(bool tableOnly) {
         QString text;
         int target = RetainFocus;
         if (v < 100) {
-            text = u"Since 'Other' is selected as beneficiary, you must at the minimum identify the "
-                   "beneficiary's name."_qs;
+            text =
+                u"Since 'Other' is selected as beneficiary, you must at the minimum identify the "
+                "beneficiary's name."_qs;
             target = CharityFocus;
         } else if (!noName) {
             text = u"Since 'Other' is selected as beneficiary, allocating a minimum percentage of "
@@ -148,7 +149,7 @@ void Auction::cmdCalcutta_Click() {
 
 bool Auction::txtRetain_MouseDown() {
     QString refusal;
-    if (ctx().mytour.TourState > 0)
+    if (ctx().mytour.started())
         refusal = u"Tournament started, no Calcutta modification to this field allowed."_qs;
     else if (tableEditing())
         refusal = EditingText;
@@ -228,7 +229,9 @@ void Auction::setSetting(int box, const QString& text) {
 }
 
 void Auction::settingLeft(int box) {
-    QString* text = box == 1 ? &txtOrg : box >= 2 && box <= 4 ? &txtCharity.at(size_t(box - 2)) : nullptr;
+    QString* text = box == 1               ? &txtOrg
+                    : box >= 2 && box <= 4 ? &txtCharity.at(size_t(box - 2))
+                                           : nullptr;
     if (!text || text->trimmed().isEmpty()) return;
     *text = playercard::CapIt(text->trimmed().toLower());
     emit changed();
@@ -242,9 +245,8 @@ bool Auction::QueryUnload() {
         ~Reset() { flag = false; }
     } reset{m_closingNow};
     if (WagerPending) {
-        const int answer = msg(u"Save change to "_qs + lblWager.at(1).trimmed() +
-                                   u"'s wager info?"_qs,
-                               Msg::YesNo);
+        const int answer = msg(
+            u"Save change to "_qs + lblWager.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
         // Saved through the register button's checks; a change they refuse keeps the window
         // open with the card as it is.
         if (answer == Msg::Yes) {

@@ -67,8 +67,8 @@ public:
     CalcuttaState calcutta;
     PrintingState printing;
 
-    bool singleElimination() const { return mytour.Elimination == 1; }
-    bool doubleElimination() const { return mytour.Elimination == 2; }
+    bool singleElimination() const { return mytour.single(); }
+    bool doubleElimination() const { return mytour.doubleElimination(); }
     bool simulation() const { return play.sim.isOpen(); }
     // A control's handler asks first whether code made the change: then it does nothing, and
     // the guard is cleared as the handler that sees it clears it.

@@ -86,7 +86,7 @@ QString GetRank(int p) {
     QString text = QStringLiteral("Not set");
     play.PlaceGroup = 0;
     guard(QStringLiteral("GetRank"), [&] {
-        if (c.mytour.Elimination == 2) {
+        if (c.mytour.doubleElimination()) {
             if (p == chart::ChampionPos) {
                 text = QStringLiteral("Tournament winner");
                 play.PlaceGroup = 1;
@@ -131,7 +131,7 @@ int TopPlaces() {
         const QList<Standing> list = standingScan();
         c.play.TopAlias.fill(QString());
         for (int i = 1; i <= 8; ++i) c.play.TopAlias(i) = QStringLiteral("Not set ");
-        const int groups = c.mytour.Elimination == 1 ? 4 : 6;
+        const int groups = c.mytour.single() ? 4 : 6;
         int slot = 1;
         for (int g = 1; g <= groups && slot <= 8; ++g)
             for (const Standing& s : list)

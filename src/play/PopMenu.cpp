@@ -217,7 +217,7 @@ bool PlayRoot_MouseDown(int p, PopButton button) {
     AppContext& c = ctx();
     bool drags = false;
     guard(QStringLiteral("PlayrootMD"), [&] {
-        if (c.mytour.Closed == -1) {
+        if (c.mytour.closed()) {
             const ChartModel& chart = c.chart.model;
             if (chart.state(p) == S::PosDone && p != championPosition(c)) {
                 c.play.resultPosition = p;
@@ -239,7 +239,7 @@ bool PlayRoot_MouseDown(int p, PopButton button) {
 void lblP_MouseDown(int t, int player, PopButton button) {
     AppContext& c = ctx();
     guard(player == 1 ? QStringLiteral("lblP1MD") : QStringLiteral("lblP2MD"), [&] {
-        if (c.mytour.Closed == -1) {
+        if (c.mytour.closed()) {
             c.msgBox(QString::fromUtf16(ClosedText));
             return;
         }

@@ -12,7 +12,7 @@ bool imaRack_MouseDown(int p) {
     AppContext& c = ctx();
     bool drags = false;
     guard(QStringLiteral("ImaRackMD"), [&] {
-        if (c.mytour.Closed == -1) {
+        if (c.mytour.closed()) {
             c.msgBox(QString::fromUtf16(ClosedText));
             return;
         }

@@ -7,9 +7,9 @@
 #include "platform/WindowService.h"
 #include "play/PlaceTexts.h"
 #include "records/HallCommands.h"
+#include "records/LoadTour.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
-#include "records/LoadTour.h"
 #include "setup/SetupOptions.h"
 
 namespace {
@@ -25,9 +25,9 @@ void runButtons(SimulatorModel& sim, bool on) {
 // A tournament whose entries or results would be lost: one with a file of its own, and an
 // untitled one that already holds registrations or results.
 bool worthSaving(const AppContext& c) {
-    if (c.mytour.Closed == -1) return false;
+    if (c.mytour.closed()) return false;
     if (!isUntitled(c.mytour.FileTitle.text())) return true;
-    return c.players.registrationCount() > 0 || c.mytour.TourState > 0;
+    return c.players.registrationCount() > 0 || c.mytour.started();
 }
 
 // The open tournament before it gives way to the simulated one: false when it must stay.

@@ -53,7 +53,7 @@ void picTable_Click(int t) {
     AppContext& c = ctx();
     const TableModel& tables = c.play.tables;
     guard(QStringLiteral("PicTableC"), [&] {
-        if (c.mytour.Closed == -1) {
+        if (c.mytour.closed()) {
             c.msgBox(QString::fromUtf16(ClosedText));
             return;
         }
@@ -84,7 +84,7 @@ bool cmbTimeA_Click(int index) {
     bool changed = false;
     guard(QStringLiteral("cmbTimeAC"), [&] {
         if (index < 0 || index >= tables.minuteEntries().size()) return;
-        if (c.mytour.Closed == -1 && !c.loading) {
+        if (c.mytour.closed() && !c.loading) {
             // Only the list's opening refuses; a closed tournament's minutes never change.
             tables.selectMinutes(c.mytour.GameMinutes);
             return;
@@ -103,7 +103,7 @@ bool cmbTimeA_Click(int index) {
 
 bool cmbTimeA_DropDown() {
     AppContext& c = ctx();
-    if (c.mytour.Closed != -1) return true;
+    if (!c.mytour.closed()) return true;
     c.msgBox(QString::fromUtf16(ClosedText));
     return false;
 }

@@ -37,13 +37,13 @@ void RandoBreak() {
         c.msgBox(QStringLiteral("Break pool ticket sold: 0.  Cannot generate break pool."));
         return;
     }
-    if (r.TourState == 1 &&
+    if (r.inProgress() &&
         c.msgBox(QStringLiteral("Draw has been assigned, and the tournament is now in progress.  "
                                 "The break Pool should be completed by now...  Still want to "
                                 "randomize and generate a Break pool listing?"),
                  Msg::YesNo) == Msg::No)
         return;
-    if ((r.TourState == 2 || r.Closed == -1) &&
+    if ((r.completed() || r.closed()) &&
         c.msgBox(QStringLiteral("The tournament is now completed.  Still want to randomize and "
                                 "generate a Break pool listing?."),
                  Msg::YesNo) == Msg::No)
@@ -67,12 +67,14 @@ void RandoBreak() {
     for (int i = 0; i <= 640; ++i) r.BreakTicket(i) = 0;
     int t = 0;
     for (int k = 1; k <= L; ++k)
-        for (int n = 0; n < qBound(0, int(r.Tickets(k)), 10); ++n) r.BreakTicket(++t) = r.PlayerId(k);
+        for (int n = 0; n < qBound(0, int(r.Tickets(k)), 10); ++n)
+            r.BreakTicket(++t) = r.PlayerId(k);
     r.BreakDraws = qint16(r.BreakDraws + 1);
     m.setLblBC(r.BreakDraws);
     guard(tag, [&] {
         for (int pass = 0; pass < t; ++pass)
-            for (int k = 1; k <= t; ++k) std::swap(r.BreakTicket(k), r.BreakTicket(c.random->between(1, t)));
+            for (int k = 1; k <= t; ++k)
+                std::swap(r.BreakTicket(k), r.BreakTicket(c.random->between(1, t)));
     });
     if (!SaveTour()) {
         for (int i = 0; i <= 640; ++i) r.BreakTicket(i) = before[size_t(i)];

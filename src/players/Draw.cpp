@@ -37,12 +37,13 @@ void cmdAssign_Click() {
         return;
     }
     if (L < r.MinEntries && !offerLowerMinimum(L)) return;
-    if (r.TourState == 1) {
+    if (r.inProgress()) {
         c.msgBox(QStringLiteral("The draw already took place."));
         return;
     }
-    if (r.TourState == 2) {
-        c.msgBox(QStringLiteral("The draw already took place and this tournament is now completed."));
+    if (r.completed()) {
+        c.msgBox(
+            QStringLiteral("The draw already took place and this tournament is now completed."));
         return;
     }
     bool valid = false;
@@ -60,9 +61,9 @@ void cmdAssign_Click() {
         return;
     const QString confirm =
         QStringLiteral("Assigning the draw will lock all tournament setup options.") +
-        (r.CalcOption == 1 ? QStringLiteral("  The Calcutta auction will also be closed, "
-                                            "preventing any further modification.")
-                           : QString()) +
+        (r.hasCalcutta() ? QStringLiteral("  The Calcutta auction will also be closed, "
+                                          "preventing any further modification.")
+                         : QString()) +
         QStringLiteral("  Continue?");
     if (c.msgBox(confirm, Msg::YesNo) == Msg::No) return;
     guard(tag, [] { PlaySound(Sound::Draw); });

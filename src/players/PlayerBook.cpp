@@ -6,8 +6,8 @@
 #include "players/PlayerCard.h"
 #include "players/PlayerDatabase.h"
 #include "players/PlayerList.h"
-#include "players/Registration.h"
 #include "players/PlayerSave.h"
+#include "players/Registration.h"
 #include "players/SearchEngine.h"
 #include "records/PlayerFile.h"
 
@@ -18,7 +18,7 @@ PlayersModel& players() {
 }
 
 bool inSetup() {
-    return ctx().mytour.TourState == 0;
+    return ctx().mytour.inSetup();
 }
 
 void setSearchEnabled(bool enabled) {
@@ -113,7 +113,7 @@ void Save() {
         const int slot = followCard(c.mytour, p.registrationCount(), saved.id, saved.record);
         if (slot > 0) p.readRegistration(c.mytour, slot);
     }
-    if (!saved.renamedTo.isEmpty() && c.mytour.TourState > 0)
+    if (!saved.renamedTo.isEmpty() && c.mytour.started())
         renameOnChart(c.chart.model, saved.renamedFrom, saved.renamedTo);
     showShown();
 }
@@ -138,8 +138,7 @@ void runEngine(bool newSearch) {
         if (row >= 0) List1_Click(row);
         return;
     }
-    case SearchStep::Kind::NotFound:
-        break;
+    case SearchStep::Kind::NotFound: break;
     }
     // The buffer holds the player on the card again.
     guard(QStringLiteral("Engine"), [&] {
@@ -322,8 +321,7 @@ void optSearchBank_Click(SearchField field) {
     guard(QStringLiteral("optSearchBank"), [&] {
         if (!c.noClickSound) PlaySound(Sound::Click);
         if (p.card().cmdBank4Enabled &&
-            c.msgBox(playercard::saveChangeQuestion(p.card().Alias.text()), Msg::YesNo) ==
-                Msg::Yes)
+            c.msgBox(playercard::saveChangeQuestion(p.card().Alias.text()), Msg::YesNo) == Msg::Yes)
             cmdBank_Click(4);
         p.search.fieldChosen(field);
         PlayersModel::SearchBox b = p.searchBox();

@@ -20,7 +20,7 @@ void Command5_Click() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
-    if (r.TourState == 1) {
+    if (r.inProgress()) {
         c.msgBox(QStringLiteral(
             "Draw has been assigned, and the tournament is now in progress.  Cannot randomize.  "
             "You may still swap the starting position of players that have not yet completed "
@@ -28,19 +28,20 @@ void Command5_Click() {
             "player, and drop it on the one to swap with."));
         return;
     }
-    if (r.TourState == 2) {
+    if (r.completed()) {
         c.msgBox(QStringLiteral(
             "Draw has already been assigned, and the tournament is completed.  Cannot "
             "randomize."));
         return;
     }
-    if (r.Closed == -1) {
+    if (r.closed()) {
         c.msgBox(QStringLiteral("This tournament is completed and closed."));
         return;
     }
     const int L = m.registrationCount();
     if (L < 2) {
-        c.msgBox(QStringLiteral("You need to have at least 2 registrations to randomize positions."));
+        c.msgBox(
+            QStringLiteral("You need to have at least 2 registrations to randomize positions."));
         return;
     }
     if (L < r.MinEntries && r.MixCount == 0 && !offerLowerMinimum(L)) return;

@@ -40,12 +40,12 @@ void cmdBank2_Click() {
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
     const QString tag = QStringLiteral("cmdBankC");
-    if (r.TourState == 1) {
+    if (r.inProgress()) {
         c.msgBox(QStringLiteral("The draw took place and the tournament is now in progress. "
                                 "Registrations are no longer possible."));
         return;
     }
-    if (r.TourState == 2) {
+    if (r.completed()) {
         c.msgBox(QStringLiteral("The draw took place and this tournament is now completed."));
         return;
     }

@@ -62,7 +62,7 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
     const TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("PrintCalcuttaGrid");
     const int columns = 6;
-    const int rows = r.Elimination == 1 ? 5 : 7;
+    const int rows = r.single() ? 5 : 7;
     guard(tag, [&] {
         out.Font = QStringLiteral("MS Serif");
         s.cellWidth = 615;
@@ -91,12 +91,12 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
     });
     PrintCell(out, 1, 1, QStringLiteral("Players"), x, y);
     QStringList places;
-    if (r.Elimination == 1)
+    if (r.single())
         places = {u"1st"_qs, u"2nd"_qs, u"3rd & 4th"_qs, u"5 to 8th"_qs};
-    else if (r.Elimination == 2)
+    else if (r.doubleElimination())
         places = {u"1st"_qs, u"2nd"_qs, u"3rd"_qs, u"4th"_qs, u"5th & 6th"_qs, u"7th & 8th"_qs};
     for (int j = 0; j < places.size(); ++j) PrintCell(out, j + 2, 1, places[j], x, y);
-    const auto& table = r.Elimination == 1 ? r.CalcS : r.CalcD;
+    const auto& table = r.single() ? r.CalcS : r.CalcD;
     for (int k = 2; k <= 6; ++k) {
         guard(tag, [&] {
             if (table(1, k) > 0)
@@ -144,11 +144,11 @@ int PrintWagerBlock(PrintSurface& out, int& y, int slot) {
 
     const double prize = r.CalcPrize(slot);
     PF(out,
-       prize > 0 && r.Closed == -1 ? QStringLiteral("RECORD OF WIN: **** WINNER ****")
-                                   : QStringLiteral("RECORD OF WIN: "),
+       prize > 0 && r.closed() ? QStringLiteral("RECORD OF WIN: **** WINNER ****")
+                               : QStringLiteral("RECORD OF WIN: "),
        11, 9, true, t);
     QString cash = QStringLiteral("Cash Prize Amount: ");
-    if (r.TourState < 2)
+    if (!r.completed())
         cash += QStringLiteral("To be determined");
     else if (prize > 0)
         cash += format::mask(prize, u"####0.00");

@@ -122,19 +122,19 @@ void PrintCalcuttaHeader(PrintSurface& out) {
     case 0: state = QStringLiteral("Tournament not started"); break;
     case 1: state = QStringLiteral("Tournament in progress"); break;
     case 2:
-        state = r.Closed == -1 ? QStringLiteral("Tournament closed")
-                               : QStringLiteral("Tournament completed");
+        state = r.closed() ? QStringLiteral("Tournament closed")
+                           : QStringLiteral("Tournament completed");
         break;
     default: break;
     }
     PF(out, state, 1, 9, true, 1925);
     PF(out, calcuttareport::tourLine(r), 2, 10, false, 2000);
     QString note;
-    if (r.TourState == 0)
+    if (r.inSetup())
         note = QStringLiteral("(subject to change)");
-    else if (r.TourState == 2)
-        note = r.Closed == -1 ? QStringLiteral("(Final results)")
-                              : QStringLiteral("(unofficial results)");
+    else if (r.completed())
+        note =
+            r.closed() ? QStringLiteral("(Final results)") : QStringLiteral("(unofficial results)");
     if (!note.isEmpty()) PF(out, note, 1, 9, true, 2200);
 }
 
@@ -195,7 +195,7 @@ QString prizeWinnerRow(AppContext& c, int registered, int rank, double& unclaime
     const QString alias = c.play.TopAlias(rank);
     const double prize = c.calcutta.CalcPlacePrize(rank);
     const double percent = c.calcutta.CalcPlacePct(rank);
-    if (alias == u"Not set " || r.TourState < 2)
+    if (alias == u"Not set " || !r.completed())
         return calcuttareport::openRow(rank, prize, percent);
     const calcutta::PlaceClaim claim = calcutta::claimOf(r, registered, alias, prize);
     if (claim.slot == 0) {
@@ -226,10 +226,10 @@ double prizeWinnerRows(PrintSurface& out, AppContext& c, int registered) {
     for (int rank = 1; rank <= 8; ++rank) {
         y += 275;
         PF(out, prizeWinnerRow(c, registered, rank, unclaimed), 1, 8, true, y);
-        if (rank == 4 && r.TourState == 0)
+        if (rank == 4 && r.inSetup())
             PF(out, QStringLiteral("Tournament not started / Prizes subject to change."), 10, 10,
                true, y + 125);
-        else if (rank == 4 && r.TourState == 1)
+        else if (rank == 4 && r.inProgress())
             PF(out, QStringLiteral("Tournament currently in progress"), 10, 10, true, y + 125);
     }
     return unclaimed;

@@ -118,7 +118,8 @@ void PrintGrid(PrintSurface& out, int x0, int y0) {
     for (int c = 2; c <= 8; ++c)
         if (payout::Bound(r.PayTable, off, c) > 0)
             PrintCell(out, 1, c,
-                      QStringLiteral("<= ") + format::mask(payout::Bound(r.PayTable, off, c), u"#0"),
+                      QStringLiteral("<= ") +
+                          format::mask(payout::Bound(r.PayTable, off, c), u"#0"),
                       x0, y0);
     for (int j = 2; j <= rows; ++j)
         for (int c = 2; c <= 8; ++c) {
@@ -172,27 +173,26 @@ void PrintFlyer(PrintSurface& out) {
              QStringLiteral(" sharp."),
          18, false, 2400 + Offset);
     line(QStringLiteral("Format: ") + game + QStringLiteral(" / ") +
-             (r.Elimination == 1 ? QStringLiteral("Single elimination")
-                                 : QStringLiteral("Double elimination")) +
+             (r.single() ? QStringLiteral("Single elimination")
+                         : QStringLiteral("Double elimination")) +
              QStringLiteral(" / ") +
-             (r.Handicap == 1 ? QStringLiteral("Handicap") : QStringLiteral("No handicap")),
+             (r.handicapped() ? QStringLiteral("Handicap") : QStringLiteral("No handicap")),
          18, false, 3000 + Offset);
     line(QStringLiteral("Entry fee: ") + format::mask(r.EntryFee, u"###0.00") +
              QStringLiteral(" / ") + format::mask(r.PrizePct, u"###") +
              QStringLiteral("% goes to prizes") +
-             (r.AddedMoney > 0 ? QStringLiteral(" + ") +
-                                     format::mask(r.AddedMoney, u"####0.00").trimmed() +
-                                     QStringLiteral(" added!")
-                               : QStringLiteral(".")),
+             (r.AddedMoney > 0
+                  ? QStringLiteral(" + ") + format::mask(r.AddedMoney, u"####0.00").trimmed() +
+                        QStringLiteral(" added!")
+                  : QStringLiteral(".")),
          18, false, 3600 + Offset);
-    line(r.BreakOption == 1 ? QStringLiteral("BreakPool ticket sold at ") +
-                                  format::mask(r.TicketCost, u"##0.00") +
-                                  QStringLiteral(" each / Current pot at ") +
-                                  format::mask(r.BreakPot, u"###0.00")
-                            : QStringLiteral("BreakPool contest N/A"),
+    line(r.hasBreakPool()
+             ? QStringLiteral("BreakPool ticket sold at ") + format::mask(r.TicketCost, u"##0.00") +
+                   QStringLiteral(" each / Current pot at ") + format::mask(r.BreakPot, u"###0.00")
+             : QStringLiteral("BreakPool contest N/A"),
          18, false, 4200 + Offset);
-    line(r.CalcOption == 1 ? QStringLiteral("Player's Calcutta auction: YES.")
-                           : QStringLiteral("Player's Calcutta auction: N/A"),
+    line(r.hasCalcutta() ? QStringLiteral("Player's Calcutta auction: YES.")
+                         : QStringLiteral("Player's Calcutta auction: N/A"),
          18, false, 4800 + Offset);
     line(QStringLiteral("Register early to ensure your spot and avoid cancellation."), 18, true,
          5600 + Offset);

@@ -113,7 +113,7 @@ void PrintFooting(PrintSurface& out, int& y, bool withNote) {
     const int top = c.printing.reportTop;
     guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
     if (withNote) {
-        if (c.mytour.TourState == 1)
+        if (c.mytour.inProgress())
             PF(out,
                QStringLiteral("Note: Above listing represents the CURRENT position of each player "
                               "registered to the tournament"),

@@ -9,7 +9,7 @@ QList<PlaceGroup> placeGroups(const QString& tag) {
     QList<PlaceGroup> groups;
     QList<Standing> standing;
     guard(tag, [&] { standing = standingScan(); });
-    const bool single = c.mytour.Elimination == 1;
+    const bool single = c.mytour.single();
     const int count = single ? 7 : 12;
     const int paid = single ? 5 : 8;
     for (int g = 1; g <= count; ++g) {
@@ -26,7 +26,8 @@ QList<PlaceGroup> placeGroups(const QString& tag) {
                     row.prizeValue = amount.value;
                 }
             } else {
-                row.place = single ? chart::PlaceLabelS()[size_t(g)] : chart::PlaceLabelD()[size_t(g)];
+                row.place =
+                    single ? chart::PlaceLabelS()[size_t(g)] : chart::PlaceLabelD()[size_t(g)];
             }
         });
         groups.append(row);

@@ -68,11 +68,11 @@ std::array<bool, Count> enabled(const TourRecord& tour, bool rankingEnabled, Rep
     }
     for (Report r : {Report::Tour8x11, Report::Tour11x17, Report::Chart8x11, Report::PlayerList})
         set(r, true);
-    set(Report::Flyer, tour.SetupLocked == -1);
+    set(Report::Flyer, tour.locked());
     set(Report::Ranking, rankingEnabled);
     set(Report::BreakPool, tour.BreakDraws >= 1);
-    set(Report::CalcuttaReport, tour.CalcOption == 1);
-    set(Report::MatchResults, tour.TourState >= 1);
+    set(Report::CalcuttaReport, tour.hasCalcutta());
+    set(Report::MatchResults, tour.started());
     return on;
 }
 

@@ -39,10 +39,10 @@ void PrintResults(PrintSurface& out) {
         QString title;
         if (c.simulation()) {
             title = QStringLiteral("Simulated Tournament results / Ranking");
-        } else if (r.TourState == 1 || r.TourState == 2) {
+        } else if (r.inProgress() || r.completed()) {
             title = r.TourName.text() +
-                    (r.TourState == 2 ? QStringLiteral(" tournament / Final results / ")
-                                      : QStringLiteral(" tournament / Current ranking / ")) +
+                    (r.completed() ? QStringLiteral(" tournament / Final results / ")
+                                   : QStringLiteral(" tournament / Current ranking / ")) +
                     QStringLiteral("Draw : ") + r.DrawDay.raw() + QLatin1Char(' ') +
                     r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
                     QStringLiteral(" / ") + r.DrawTime.raw();

@@ -52,7 +52,7 @@ void DrawPicWin(ResultsPage& page, const QImage& picture) {
     });
     guard(tag, [&] {
         const HallRecord& h = c.myhall;
-        if (c.mytour.TourState == 1)
+        if (c.mytour.inProgress())
             PFR(QStringLiteral("Note: Above listing represents the CURRENT position of each player "
                                "registered to the tournament currently in progress"),
                 2, 7, false, 6500);

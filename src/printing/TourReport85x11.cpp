@@ -149,7 +149,7 @@ void PrintDraw(PrintSurface& out) {
         QString title;
         if (c.simulation())
             title = QStringLiteral("Simulated Tournament results / Ranking");
-        else if (r.TourState < 2)
+        else if (!r.completed())
             title = QStringLiteral("Current ranking of all players");
         else
             title = QStringLiteral("Final tournament results");

@@ -4,24 +4,24 @@
 #include "players/Registration.h"
 #include "players/SlotFields.h"
 
+#include "calcutta/CalcuttaPrizes.h"
 #include "context/AppContext.h"
 #include "platform/Format.h"
-#include "calcutta/CalcuttaPrizes.h"
-#include "setup/DrawDate.h"
-#include "setup/Purse.h"
-#include "setup/SetupOptions.h"
-#include "setup/SetupWindowProcedures.h"
-#include "setup/Validation.h"
+#include "platform/RecordFile.h"
 #include "play/FinalResults.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
-#include "platform/RecordFile.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 #include "records/Snapshot.h"
 #include "records/TourCommands.h"
 #include "records/TourName.h"
 #include "records/ValueRange.h"
+#include "setup/DrawDate.h"
+#include "setup/Purse.h"
+#include "setup/SetupOptions.h"
+#include "setup/SetupWindowProcedures.h"
+#include "setup/Validation.h"
 
 #include <QDir>
 
@@ -137,8 +137,8 @@ bool bind(AppContext& c, int registrations, bool& refused) {
     // A player database that cannot be read is not another PC's: say what is wrong with it.
     const QString path = playerfile::path(c.dataPath);
     const playerfile::Problem problem = playerfile::problem(path);
-    const QString where = QStringLiteral("The player database ") +
-                          QDir::toNativeSeparators(path) + QLatin1Char(' ') + problem.text;
+    const QString where = QStringLiteral("The player database ") + QDir::toNativeSeparators(path) +
+                          QLatin1Char(' ') + problem.text;
     if (r.DbId == local) {
         c.records.dbLinked = true;
         // Its id was read off the file's first bytes, but no record can be trusted.
@@ -159,7 +159,7 @@ bool bind(AppContext& c, int registrations, bool& refused) {
                 : QStringLiteral("The ") + r.TourName.text() +
                       QStringLiteral(" tournament was not created and setup using the Player "
                                      "Database currently residing on this PC.");
-    if (r.TourState == 0) {
+    if (r.inSetup()) {
         refused = true;
         c.msgBox(a + QStringLiteral("  Since registrations already exist and the tournament is "
                                     "not yet in progress, it can only be loaded using the "
@@ -180,9 +180,9 @@ bool bind(AppContext& c, int registrations, bool& refused) {
 bool showState(AppContext& c) {
     TourRecord& r = c.mytour;
     FrameState& w = c.app.frame;
-    if (r.Closed == -1) {
+    if (r.closed()) {
         c.chart.EndPos = 999;
-        const QString champion = c.chart.model.caption(r.Elimination == 1 ? 127 : 255);
+        const QString champion = c.chart.model.caption(r.single() ? 127 : 255);
         QString calcWinner;
         step([&] { calcWinner = settleChampionCalcutta(u"####0.00"); });
         w.showChampion(champion, r.TourName.text(), calcWinner);
@@ -197,23 +197,24 @@ bool showState(AppContext& c) {
     switch (r.TourState) {
     case 0:
     case 1:
-        w.setText(FrameText::StatusLine, r.TourState == 0
-                               ? (sim ? QStringLiteral("Simulation currently in setup")
-                                      : QStringLiteral("Tournament currently in setup"))
-                               : (sim ? QStringLiteral("Simulation in progress")
-                                      : QStringLiteral("Tournament in progress")));
+        w.setText(FrameText::StatusLine,
+                  r.inSetup() ? (sim ? QStringLiteral("Simulation currently in setup")
+                                     : QStringLiteral("Tournament currently in setup"))
+                              : (sim ? QStringLiteral("Simulation in progress")
+                                     : QStringLiteral("Tournament in progress")));
         w.setCaption(MenuItem::mnuSave, c.records.autoSave ? QStringLiteral("Auto save ON")
-                                                               : QStringLiteral("Save tournament"));
+                                                           : QStringLiteral("Save tournament"));
         w.setEnabled(MenuItem::mnuSave, !c.records.autoSave);
-        w.setEnabled(MenuItem::mnuSaveAs, r.TourState == 0);
+        w.setEnabled(MenuItem::mnuSaveAs, r.inSetup());
         return false;
     case 2:
-        c.chart.EndPos = r.Elimination == 1 ? 127 : 255;
+        c.chart.EndPos = r.single() ? 127 : 255;
         if (sim) {
             w.setText(FrameText::StatusLine, QStringLiteral("Tournament simulation completed"));
             return false;
         }
-        w.setText(FrameText::StatusLine, QStringLiteral("Completed. Right click champion to close."));
+        w.setText(FrameText::StatusLine,
+                  QStringLiteral("Completed. Right click champion to close."));
         return true;
     default: return false;
     }
@@ -229,8 +230,8 @@ void keepPlayState(TourRecord& r) {
     const auto is = [&](int p, S s) { return r.ChartState(p) == qint16(s); };
     bool drawn = false;
     for (int p = 1; p <= 255 && !drawn; ++p) drawn = !is(p, S::PosReset);
-    if (drawn && r.TourState == 0) r.TourState = 1;
-    if (!drawn && r.TourState != 0) {
+    if (drawn && r.inSetup()) r.TourState = 1;
+    if (!drawn && r.started()) {
         r.TourState = 0;
         r.Closed = 0;
     }
@@ -338,15 +339,13 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     });
     step([&] {
         c.records.tourDateText = r.DrawMonth.text().left(3) + QLatin1Char(' ') + r.DrawDay.raw() +
-                         QLatin1Char('/') + r.DrawYear.raw().right(2);
+                                 QLatin1Char('/') + r.DrawYear.raw().right(2);
     });
     step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
     step([] { applyDrawDate(); });
     step([&] { f.SetCaption(c.hall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
-    step([&] {
-        players.setLblRando(randomizedText(r.MixCount));
-    });
+    step([&] { players.setLblRando(randomizedText(r.MixCount)); });
     setOptions(f, r);
 
     int registrations = 0;
@@ -376,7 +375,7 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
         setChkWho(1, r.OpenWomen == -1);
         setChkWho(2, r.OpenPro == -1);
         setChkWho(3, r.OpenAmateur == -1);
-        f.chkLock = r.SetupLocked == -1;
+        f.chkLock = r.locked();
     });
     step([] { showLockState(); });
     step([&] { LoadData(); });
@@ -384,7 +383,7 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([&] { players.UpList2(r, true); });
     step([&] { UpdateStatus(); });
     step([&] {
-        if (r.TourState > 0) {
+        if (r.started()) {
             players.setChkSeedEnabled(false);
             f.chkLock = true;
             players.setCommand1Enabled(false);

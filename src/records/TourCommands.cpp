@@ -3,15 +3,15 @@
 #include "app/FrameAnimations.h"
 #include "app/NewRecordId.h"
 #include "context/AppContext.h"
-#include "platform/WindowService.h"
-#include "play/Simulator.h"
 #include "platform/FileDialogService.h"
 #include "platform/InputFile.h"
+#include "platform/WindowService.h"
+#include "play/Simulator.h"
+#include "records/LoadTour.h"
 #include "records/SetTour.h"
 #include "records/Snapshot.h"
 #include "records/TourFile.h"
 #include "records/TourName.h"
-#include "records/LoadTour.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,7 +76,7 @@ public:
 // keeps it failed.
 bool keepOpenTournament(const QString& title) {
     AppContext& c = ctx();
-    if (c.mytour.Closed == -1 || isUntitled(c.mytour.FileTitle.text())) return true;
+    if (c.mytour.closed() || isUntitled(c.mytour.FileTitle.text())) return true;
     if (c.records.autoSave) return SaveTour();
     const int a = c.msgBox(QStringLiteral("Save ") + c.mytour.FileTitle.text() + QLatin1Char('?'),
                            Msg::YesNoCancel, title);
@@ -243,8 +243,7 @@ void mnuOpen_Click() {
         return;
     }
     step([&] {
-        if (c.mytour.TourState == 0 && c.records.dbLinked)
-            w.showTourSetup();
+        if (c.mytour.inSetup() && c.records.dbLinked) w.showTourSetup();
     });
     step([&] { w.setWaitCursor(false); });
 }

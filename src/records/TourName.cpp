@@ -21,9 +21,8 @@ void showFinished(AppContext& c, const QString& tag) {
         w.setWebStatusChecked(4, true);
         w.setWebStatusEnabled(4, true);
     });
-    guard(tag, [&] {
-        c.app.frame.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
-    });
+    guard(tag,
+          [&] { c.app.frame.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament")); });
 }
 } // namespace
 
@@ -62,8 +61,8 @@ void UpdateTourName() {
             w.setCaption(MenuItem::mnuTourSet, QStringLiteral("Tournament simulation, setup N/A"));
         } else {
             w.setText(FrameText::TourLabel, name);
-            c.setup.setWindowCaption(QStringLiteral("Marovex / Tournament ") + name + c.records.ElimSuffix +
-                              QStringLiteral(" / Setup"));
+            c.setup.setWindowCaption(QStringLiteral("Marovex / Tournament ") + name +
+                                     c.records.ElimSuffix + QStringLiteral(" / Setup"));
             w.setText(FrameText::PoolCaption, c.records.file.path(c.mytour));
             w.setCaption(MenuItem::mnuTourSet, name + QStringLiteral(" tournament setup..."));
         }
@@ -95,20 +94,23 @@ void SetPubStat() {
     const TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("SetPubStat");
 
-    if (r.Closed == -1) {
-        guard(tag, [&] { frame.setText(FrameText::StatusLine, QStringLiteral("Tournament closed")); });
+    if (r.closed()) {
+        guard(tag,
+              [&] { frame.setText(FrameText::StatusLine, QStringLiteral("Tournament closed")); });
         showFinished(c, tag);
-    } else if (r.TourState == 2) {
+    } else if (r.completed()) {
         guard(tag, [&] {
-            frame.setText(FrameText::StatusLine, c.simulation()
-                                 ? QStringLiteral("Tournament simulation completed")
-                                 : QStringLiteral("Completed. Right click champion to close."));
+            frame.setText(FrameText::StatusLine,
+                          c.simulation()
+                              ? QStringLiteral("Tournament simulation completed")
+                              : QStringLiteral("Completed. Right click champion to close."));
         });
         showFinished(c, tag);
-    } else if (r.TourState == 0) {
+    } else if (r.inSetup()) {
         guard(tag, [&] {
-            frame.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation currently in setup")
-                                          : QStringLiteral("Tournament currently in setup"));
+            frame.setText(FrameText::StatusLine,
+                          c.simulation() ? QStringLiteral("Simulation currently in setup")
+                                         : QStringLiteral("Tournament currently in setup"));
         });
         guard(tag, [&] { w.setWebStatusEnabled(0, true); });
         guard(tag, [&] { w.setWebStatusEnabled(1, c.players.registrationCount() > 0); });
@@ -128,10 +130,11 @@ void SetPubStat() {
             const int option = r.WebStatus == -1 ? 0 : r.WebStatus;
             w.setWebStatusChecked(option, true);
         });
-    } else if (r.TourState == 1) {
+    } else if (r.inProgress()) {
         guard(tag, [&] {
-            frame.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
-                                          : QStringLiteral("Tournament in progress"));
+            frame.setText(FrameText::StatusLine, c.simulation()
+                                                     ? QStringLiteral("Simulation in progress")
+                                                     : QStringLiteral("Tournament in progress"));
         });
         for (int i = 0; i <= 4; ++i) {
             guard(tag, [&] {

@@ -21,7 +21,7 @@ void EnterPrize() {
     SetupModel& f = c.setup;
     guard(QStringLiteral("EnterPrize"), [&] {
         const std::optional<purse::Grid> g =
-            purse::placePrizes(c.mytour.PayTable, f.ElimOffset(), c.mytour.Elimination == 1,
+            purse::placePrizes(c.mytour.PayTable, f.ElimOffset(), c.mytour.single(),
                                c.players.registrationCount(), f.txtpurse.value_or(0));
         if (!g) {
             c.msgBox(QStringLiteral("Could not match a player range with the tournament payout "

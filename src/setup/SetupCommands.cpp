@@ -36,7 +36,7 @@ void cmdFlyer_Click() {
                                 "Web link will appear on your flyer.  Continue printing?"),
                  Msg::YesNo) != Msg::Yes)
         return;
-    if (c.mytour.SetupLocked == 0) guard(tag, [] { setChkLock(true); });
+    if (!c.mytour.locked()) guard(tag, [] { setChkLock(true); });
     if (!c.setup.chkLock) return;
     printReport(Report::Flyer);
 }

@@ -79,19 +79,19 @@ QList<Line> lines(const HallRecord& h, const TourRecord& r) {
              QStringLiteral(" sharp."),
          base + 900, 8, false},
         {QStringLiteral("Format: ") + gameText(r) + QStringLiteral(" / ") +
-             (r.Elimination == 1 ? QStringLiteral("Single elimination")
-                                 : QStringLiteral("Double elimination")) +
+             (r.single() ? QStringLiteral("Single elimination")
+                         : QStringLiteral("Double elimination")) +
              QStringLiteral(" / ") +
-             (r.Handicap == 1 ? QStringLiteral("Handicap") : QStringLiteral("No handicap")),
+             (r.handicapped() ? QStringLiteral("Handicap") : QStringLiteral("No handicap")),
          base + 1200, 8, false},
         {fee(r), base + 1500, 8, false},
-        {r.BreakOption == 1
+        {r.hasBreakPool()
              ? QStringLiteral("BreakPool ticket: ") + format::mask(r.TicketCost, u"##0.00") +
                    QStringLiteral(" each / Pot: ") + format::mask(r.BreakPot, u"###0.00")
              : QStringLiteral("BreakPool contest N/A"),
          base + 1800, 8, false},
-        {r.CalcOption == 1 ? QStringLiteral("Calcutta auction: YES.")
-                           : QStringLiteral("Player's Calcutta auction: N/A"),
+        {r.hasCalcutta() ? QStringLiteral("Calcutta auction: YES.")
+                         : QStringLiteral("Player's Calcutta auction: N/A"),
          base + 2100, 8, false},
         {QStringLiteral("Register early !"), base + 2500, 10, true},
         {QStringLiteral("Entries limited to %1 players").arg(r.MaxEntries), base + 2800, 8, false},

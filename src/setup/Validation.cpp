@@ -26,7 +26,7 @@ QString validation::missingItems(const TourRecord& r) {
     if (r.Handicap == 0) add("- Handicap");
     if (r.CalcOption == 0) add("- Calcutta");
     if (r.BreakOption < 1) add("- Breakpool");
-    if (r.BreakOption == 1) {
+    if (r.hasBreakPool()) {
         if (r.TicketsToDraw == -1) add("- Number of break pool ticket drawn");
         if (r.TicketCost == 0) add("- Breakpool ticket cost");
         if (r.BreakPot < 0) add("- Breakpool starting Pot");
@@ -44,7 +44,7 @@ bool ValidTour() {
     TourRecord& r = c.mytour;
     for (int k = 0; k <= 5; ++k) guard(tag, [k] { WrapRace(k); });
     if (!c.loading) {
-        if (r.BreakOption == 1) {
+        if (r.hasBreakPool()) {
             guard(tag, [] { BreakCostWrap(); });
             guard(tag, [] { CheckBPot(); });
         }
@@ -81,8 +81,7 @@ bool ValidTour() {
     const QString question = heading + QLatin1Char('\n') + list + QStringLiteral(".\n\n") +
                              QStringLiteral("Would you like to open ") + r.TourName.text() +
                              QStringLiteral(" tournament setup?");
-    if (c.msgBox(question, Msg::YesNo) == Msg::Yes)
-        guard(tag, [&] { c.windows->showTourSetup(); });
+    if (c.msgBox(question, Msg::YesNo) == Msg::Yes) guard(tag, [&] { c.windows->showTourSetup(); });
     return false;
 }
 
@@ -116,8 +115,8 @@ void chkLock_Click() {
         f.changed();
         return;
     }
-    if (!f.chkLock && r.TourState > 0) {
-        c.msgBox(r.Closed == -1
+    if (!f.chkLock && r.started()) {
+        c.msgBox(r.closed()
                      ? QStringLiteral("This tournament is now closed.  No modifications allowed.")
                      : QStringLiteral("The draw took place and the tournament has started, the "
                                       "set-up options cannot be altered."),
@@ -130,7 +129,7 @@ void chkLock_Click() {
         r.SetupLocked = f.chkLock ? -1 : 0;
         showLockState();
         // After the draw nobody is removed or registered and the payout is not reloaded.
-        if (!f.chkLock || r.TourState > 0) {
+        if (!f.chkLock || r.started()) {
             const bool open = !f.chkLock;
             c.players.setCommand1Enabled(open);
             c.players.setCmdBank2Enabled(open);

@@ -37,15 +37,15 @@ struct GridHalf {
 
 GridHalf half(const TourRecord& tour, WebGrid& g) {
     static const char* const single[] = {"1st", "2nd", "3rd & 4th", "5 to 8th", "9 to 16th"};
-    static const char* const dbl[] = {"1st",       "2nd",       "3rd",      "4th",
+    static const char* const dbl[] = {"1st",       "2nd",       "3rd",       "4th",
                                       "5th & 6th", "7th & 8th", "9 to 12th", "13 to 16th"};
     g.fill(QString());
     GridHalf h;
     g(1, 1) = QStringLiteral("Players");
-    if (tour.Elimination == 1) {
+    if (tour.single()) {
         h = {payout::SingleOffset, 6};
         for (int r = 2; r <= 6; ++r) g(r, 1) = QString::fromLatin1(single[r - 2]);
-    } else if (tour.Elimination == 2) {
+    } else if (tour.doubleElimination()) {
         h = {payout::DoubleOffset, 9};
         for (int r = 2; r <= 9; ++r) g(r, 1) = QString::fromLatin1(dbl[r - 2]);
     }
@@ -105,7 +105,8 @@ Statement update(const QString& table, const Columns& row, const QString& key,
         where += QStringLiteral(" AND ") + quoted(owner) + QStringLiteral("=?");
         s.parameters.append(ownerValue);
     }
-    s.text = QStringLiteral("UPDATE %1 SET %2 WHERE %3;").arg(quoted(table), sets.join(u','), where);
+    s.text =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3;").arg(quoted(table), sets.join(u','), where);
     return s;
 }
 
@@ -184,7 +185,7 @@ FinalPlaces VarResult() {
     FinalPlaces f;
     QList<Standing> list;
     guard(QStringLiteral("VarResult"), [&] { list = standingScan(); });
-    const bool single = c.mytour.Elimination == 1;
+    const bool single = c.mytour.single();
     const int places = single ? 7 : 12;
     const int paid = single ? 5 : 8;
     for (int i = 1; i <= places; ++i) {
@@ -240,13 +241,15 @@ Columns tournamentRow(const QString& user, const QString& udate) {
         case 0: stat = head + QStringLiteral("Newly planned / Now accepting registration!"); break;
         case 1: {
             const int n = c.players.registrationCount();
-            stat = head + (n >= t.MaxEntries ? QStringLiteral("Fully booked")
-                                             : QString::number(n) +
-                                                   QStringLiteral(" confirmed registration(s)"));
+            stat = head + (n >= t.MaxEntries
+                               ? QStringLiteral("Fully booked")
+                               : QString::number(n) + QStringLiteral(" confirmed registration(s)"));
             break;
         }
         case 2: stat = head + QStringLiteral("Sorry, tournament has been cancelled."); break;
-        case 3: stat = head + QStringLiteral("Registration closed / Tournament in progress."); break;
+        case 3:
+            stat = head + QStringLiteral("Registration closed / Tournament in progress.");
+            break;
         default: stat = head + QStringLiteral("Completed, see results below."); break;
         }
     }
@@ -261,30 +264,34 @@ Columns tournamentRow(const QString& user, const QString& udate) {
     }
     const QString formatText =
         QStringLiteral("Format: ") + game + QStringLiteral(" / ") +
-        (t.Elimination == 1 ? QStringLiteral("Single elimination")
-                            : QStringLiteral("Double elimination")) +
+        (t.single() ? QStringLiteral("Single elimination") : QStringLiteral("Double elimination")) +
         QStringLiteral(" / ") +
-        (t.Handicap == 1 ? QStringLiteral("Handicap") : QStringLiteral("No handicap"));
+        (t.handicapped() ? QStringLiteral("Handicap") : QStringLiteral("No handicap"));
     QString gender, level;
-    if (t.OpenMen == -1 && t.OpenWomen == -1) gender = QStringLiteral("Open to Men & Women / ");
-    else if (t.OpenMen == -1 && t.OpenWomen == 0) gender = QStringLiteral("Open to Men / ");
-    else if (t.OpenMen == 0 && t.OpenWomen == -1) gender = QStringLiteral("Open to Women / ");
-    if (t.OpenPro == -1 && t.OpenAmateur == -1) level = QStringLiteral("Pro & Amateur");
-    else if (t.OpenPro == -1 && t.OpenAmateur == 0) level = QStringLiteral("Pro");
-    else if (t.OpenPro == 0 && t.OpenAmateur == -1) level = QStringLiteral("Amateur");
+    if (t.OpenMen == -1 && t.OpenWomen == -1)
+        gender = QStringLiteral("Open to Men & Women / ");
+    else if (t.OpenMen == -1 && t.OpenWomen == 0)
+        gender = QStringLiteral("Open to Men / ");
+    else if (t.OpenMen == 0 && t.OpenWomen == -1)
+        gender = QStringLiteral("Open to Women / ");
+    if (t.OpenPro == -1 && t.OpenAmateur == -1)
+        level = QStringLiteral("Pro & Amateur");
+    else if (t.OpenPro == -1 && t.OpenAmateur == 0)
+        level = QStringLiteral("Pro");
+    else if (t.OpenPro == 0 && t.OpenAmateur == -1)
+        level = QStringLiteral("Amateur");
     const QString feeprize =
         QStringLiteral("Fee: ") + format::mask(t.EntryFee, u"###0.00") + QStringLiteral(" / ") +
         format::mask(t.PrizePct, u"###") + QStringLiteral("% goes to purse") +
-        (t.AddedMoney > 0 ? QStringLiteral(" + ") +
-                                format::mask(t.AddedMoney, u"####0.00").trimmed() +
-                                QStringLiteral(" added!")
-                          : QStringLiteral("."));
+        (t.AddedMoney > 0
+             ? QStringLiteral(" + ") + format::mask(t.AddedMoney, u"####0.00").trimmed() +
+                   QStringLiteral(" added!")
+             : QStringLiteral("."));
     const QString breakText =
-        t.BreakOption == 1 ? QStringLiteral("BreakPool ticket sold at ") +
-                                 format::mask(t.TicketCost, u"##0.00") +
-                                 QStringLiteral(" each / Current pot at ") +
-                                 format::mask(t.BreakPot, u"###0.00")
-                           : QStringLiteral("BreakPool contest N/A");
+        t.hasBreakPool()
+            ? QStringLiteral("BreakPool ticket sold at ") + format::mask(t.TicketCost, u"##0.00") +
+                  QStringLiteral(" each / Current pot at ") + format::mask(t.BreakPot, u"###0.00")
+            : QStringLiteral("BreakPool contest N/A");
 
     FinalPlaces places = VarResult();
 
@@ -301,7 +308,7 @@ Columns tournamentRow(const QString& user, const QString& udate) {
     add("Feeprize", feeprize);
     add("Max", format::mask(t.MaxEntries, u"00"));
     add("Min", format::mask(t.MinEntries, u"00"));
-    add("Calc", t.CalcOption == 1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    add("Calc", t.hasCalcutta() ? QStringLiteral("Yes") : QStringLiteral("No"));
     add("Break", breakText);
     add("Stat", stat);
     for (int i = 1; i <= 7; ++i)
@@ -333,7 +340,8 @@ Columns tournamentRow(const QString& user, const QString& udate) {
     add("Country", h.Country.text());
     appendGrid(row, QStringLiteral("Pay"), LoadPG(t));
     add("User1", user);
-    add("User2", t.DrawYear.raw() + u'-' + MonthNumber(t.DrawMonth.text()) + u'-' + t.DrawDay.raw());
+    add("User2",
+        t.DrawYear.raw() + u'-' + MonthNumber(t.DrawMonth.text()) + u'-' + t.DrawDay.raw());
     add("User3", QStringLiteral("CC"));
     add("Udate", udate);
     add("Public", t.Comment.isEmpty() ? QStringLiteral("N/A") : t.Comment.raw());
@@ -351,9 +359,9 @@ webrow::Statement Hquery(const QString& user, int upd) {
 
 webrow::Statement Mquery(const QString& user, int upd) {
     const QDateTime now = ctx().clock->now();
-    const QString udate = webrow::uploadDateText(now.date().day(), now.date().month(),
-                                                 now.date().year(), now.time().hour(),
-                                                 now.time().minute());
+    const QString udate =
+        webrow::uploadDateText(now.date().day(), now.date().month(), now.date().year(),
+                               now.time().hour(), now.time().minute());
     webrow::Columns row = webrow::tournamentRow(user, udate);
     if (upd == 0) return webrow::insert(QStringLiteral("tournament"), row);
     for (webrow::Column& c : row) c.value = c.value.trimmed();

@@ -1,13 +1,13 @@
 #include "app/ui/PoolAnimations.h"
 
 #include "app/InfoTexts.h"
-#include "platform/ui/FitLabel.h"
 #include "app/ui/Pool.h"
 #include "app/ui/TournamentPanel.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "context/AppContext.h"
 #include "platform/Twips.h"
+#include "platform/ui/FitLabel.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/ResourcePictures.h"
 #include "play/AnnWinner.h"
@@ -88,14 +88,14 @@ PoolAnimations::PoolAnimations(Pool& pool)
     m_label6->setGeometry(twips::rect(1500, 8895, 195, 195));
     m_label6->installEventFilter(this);
     // Laid out like a rack of balls near the bottom right of the chart.
-    static constexpr QPoint debugSpots[10] = {{9195, 8955}, {9450, 8820}, {9705, 8685},
-                                              {9930, 8565}, {9330, 9210}, {9555, 9060},
-                                              {9795, 8925}, {10050, 8805}, {9465, 9435},
-                                              {9690, 9300}};
+    static constexpr QPoint debugSpots[10] = {
+        {9195, 8955}, {9450, 8820}, {9705, 8685},  {9930, 8565}, {9330, 9210},
+        {9555, 9060}, {9795, 8925}, {10050, 8805}, {9465, 9435}, {9690, 9300}};
     for (int i = 0; i < 10; ++i) {
         QLabel* spot = new QLabel(chart);
         spot->setObjectName(QStringLiteral("imaDebug%1").arg(i));
-        spot->setGeometry(twips::rect(debugSpots[i].x(), debugSpots[i].y(), i == 9 ? 225 : 240, 240));
+        spot->setGeometry(
+            twips::rect(debugSpots[i].x(), debugSpots[i].y(), i == 9 ? 225 : 240, 240));
         spot->installEventFilter(this);
         m_imaDebug[size_t(i)] = spot;
     }
@@ -252,8 +252,9 @@ void PoolAnimations::addInfoBox(QWidget* control, std::function<QString()> text)
 }
 
 void PoolAnimations::wireInfoBoxes() {
-    addInfoBox(m_picSprite, [] { return info::PicSprite(ctx().mytour.Closed == -1); });
-    if (TournamentPanel* panel = m_pool.tournamentPanel()) addInfoBox(panel->lblMess(), info::lblMess);
+    addInfoBox(m_picSprite, [] { return info::PicSprite(ctx().mytour.closed()); });
+    if (TournamentPanel* panel = m_pool.tournamentPanel())
+        addInfoBox(panel->lblMess(), info::lblMess);
     addInfoBox(m_pool.Picture2(), info::Picture2);
     addInfoBox(m_pool.Picture1(), info::Picture1);
     if (StatusBoardPanel* board = m_pool.statusBoard())

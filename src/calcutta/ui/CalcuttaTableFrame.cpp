@@ -174,7 +174,7 @@ void CalcuttaTableFrame::Command5_Click() {
 
 void CalcuttaTableFrame::enterEditMode() {
     AppContext& c = ctx();
-    if (c.mytour.TourState > 0) {
+    if (c.mytour.started()) {
         c.msgBox(u"Tournament started, no Calcutta modification allowed."_qs, Msg::OkOnly);
         return;
     }
