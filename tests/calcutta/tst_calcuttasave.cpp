@@ -3,6 +3,7 @@
 #include "AuctionFixture.h"
 #include "calcutta/CalcuttaPrizes.h"
 #include "platform/Format.h"
+#include "players/RegisteredPlayer.h"
 #include "records/TourFile.h"
 
 #include <QFile>
@@ -426,8 +427,9 @@ private slots:
         QCOMPARE(r.BenefKind, before.BenefKind);
         QCOMPARE(r.BenefName.raw(), before.BenefName.raw());
         // The registration list shows the wagers as they are again.
-        QCOMPARE(f.c.players.totals().lblTC, 40.0);
-        QCOMPARE(f.c.players.List2().items.at(0), PlayersModel::registrationLine(r, 1));
+        QCOMPARE(f.c.players.totals().calcuttaTotal, 40.0);
+        QCOMPARE(registrationLine(*f.c.players.registration(1)),
+                 registrationLine(RegisteredPlayer::of(r, 1)));
         f.c.myhall = hall;
         QVERIFY(SaveTour());
         TourRecord written;

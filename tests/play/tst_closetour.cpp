@@ -3,6 +3,7 @@
 #include "play/AnnWinner.h"
 #include "play/PopMenu.h"
 #include "play/WinConf.h"
+#include "players/RegisteredPlayer.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
 #include "records/PlayerRecord.h"
@@ -336,7 +337,7 @@ private slots:
         for (int k = 1; k <= 2; ++k) {
             r.Alias(k) = Field::player(k);
             r.Sex(k) = 1;
-            f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
+            f.c().players.addRegistration(RegisteredPlayer::of(r, k));
         }
         r.CalcOwner(1) = QStringLiteral("Joe");
         r.CalcOwner(2) = QStringLiteral("Sue");
