@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 
@@ -43,8 +44,8 @@ void sheetTop(PrintSurface& out, const QString& title) {
     PrintHeader(out, Letterhead::Full);
     top = 1500;
     guard(QStringLiteral("PrintBreak"), [&] { out.Font = QStringLiteral("Courier New"); });
-    PF(out, title, 2, 10, true, top + 200);
-    PF(out, QString(200, u'-'), 2, 8, false, top + 500);
+    PF(out, title, Across::Centred, 10, true, top + 200);
+    PF(out, QString(200, u'-'), Across::Centred, 8, false, top + 500);
 }
 
 void sheetFoot(PrintSurface& out) {
@@ -66,9 +67,8 @@ void PrintBreak(PrintSurface& out) {
     QString title;
     guard(tag, [&] {
         const double pot = c.players.totals().cumulativePot.value();
-        title = r.TourName.text() + QStringLiteral(" tournament / ") + r.DrawDay.raw() +
-                QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-                QLatin1Char('-') + r.DrawTime.raw() + QStringLiteral(" - Break Pool draw: ") +
+        title = r.TourName.text() + QStringLiteral(" tournament / ") +
+                drawtext::dateAndTime(r, u"-") + QStringLiteral(" - Break Pool draw: ") +
                 QString::number(r.TicketsToDraw) + QStringLiteral(" tickets - Pot: ") +
                 format::mask(pot, u"####0.00");
     });
