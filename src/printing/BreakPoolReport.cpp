@@ -43,7 +43,7 @@ void sheetTop(PrintSurface& out, const QString& title) {
     top = 0;
     PrintHeader(out, Letterhead::Full);
     top = 1500;
-    guard(QStringLiteral("PrintBreak"), [&] { out.Font = QStringLiteral("Courier New"); });
+    out.Font = QStringLiteral("Courier New");
     PF(out, title, Across::Centred, 10, true, top + 200);
     PF(out, QString(200, u'-'), Across::Centred, 8, false, top + 500);
 }
@@ -52,10 +52,8 @@ void sheetFoot(PrintSurface& out) {
     int y = 13100;
     PrintFooting(out, y, true);
     // The footing sets its own face: the entries go on in theirs.
-    guard(QStringLiteral("PrintBreak"), [&] {
-        out.Font = QStringLiteral("Courier New");
-        out.FontSize = 8;
-    });
+    out.Font = QStringLiteral("Courier New");
+    out.FontSize = 8;
 }
 
 } // namespace
@@ -73,16 +71,13 @@ void PrintBreak(PrintSurface& out) {
                 format::mask(pot, u"####0.00");
     });
     sheetTop(out, title);
-    bool shortForm = false;
-    guard(tag, [&] { shortForm = r.BreakTicket(187) != 0; });
+    const bool shortForm = r.BreakTicket(187) != 0;
     const int width = shortForm ? 1600 : 3900;
     const int columns = shortForm ? breakpool::ShortColumns : 3;
     int row = 700, x = 500, column = 1;
-    guard(tag, [&] {
-        out.FontSize = 8;
-        out.FontBold = true;
-        out.FontItalic = true;
-    });
+    out.FontSize = 8;
+    out.FontBold = true;
+    out.FontItalic = true;
     for (int i = 1; i <= 640; ++i) {
         bool more = true;
         guard(tag, [&] {

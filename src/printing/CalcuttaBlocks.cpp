@@ -64,12 +64,10 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
     const QString tag = QStringLiteral("PrintCalcuttaGrid");
     const int columns = 6;
     const int rows = r.single() ? 5 : 7;
-    guard(tag, [&] {
-        out.Font = QStringLiteral("MS Serif");
-        s.cellWidth = 615;
-        s.cellHeight = 225;
-        s.cellGap = twips::PerPixel;
-    });
+    out.Font = QStringLiteral("MS Serif");
+    s.cellWidth = 615;
+    s.cellHeight = 225;
+    s.cellGap = twips::PerPixel;
     const int cw = s.cellWidth + s.cellGap, ch = s.cellHeight + s.cellGap;
     const int w = columns * cw, h = rows * ch;
     guard(tag, [&] {
@@ -86,10 +84,8 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
             out.Line(x + s.cellGap, y + j * ch, x + w, y + j * ch, 0);
         out.Box(x, y, x + w, y + h, 0);
     });
-    guard(tag, [&] {
-        out.FontSize = 8;
-        out.FontBold = false;
-    });
+    out.FontSize = 8;
+    out.FontBold = false;
     PrintCell(out, 1, 1, QStringLiteral("Players"), x, y);
     QStringList places;
     if (r.single())

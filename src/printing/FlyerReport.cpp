@@ -156,9 +156,8 @@ void PrintFlyer(PrintSurface& out) {
     const HallRecord& h = c.myhall;
     const QString tag = QStringLiteral("PrintFlyer");
     PrintHeader(out, Letterhead::Full);
-    guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
-    QString game;
-    guard(tag, [&] { game = gameName(r); });
+    out.Font = QStringLiteral("MS Serif");
+    const QString game = gameName(r);
     constexpr int Offset = 900;
     const auto line = [&](const QString& text, int size, bool bold, int y) {
         PF(out, text, Across::Centred, size, bold, y);

@@ -54,11 +54,9 @@ namespace {
 template <class X>
 void printAcross(PrintSurface& out, const QString& text, int size, bool bold, int y, X across) {
     const QString tag = QStringLiteral("PF");
-    guard(tag, [&] {
-        out.CurrentY = y;
-        out.FontSize = size;
-        out.FontBold = bold;
-    });
+    out.CurrentY = y;
+    out.FontSize = size;
+    out.FontBold = bold;
     if (text.isEmpty()) {
         guard(tag, [&] { out.Print(); });
         return;
@@ -104,10 +102,8 @@ void PrintHeader(PrintSurface& out, Letterhead kind) {
         out.FontBold = true;
         centred(out, h.Hall.text(), 200);
     });
-    guard(tag, [&] {
-        out.FontBold = false;
-        out.FontSize = 8;
-    });
+    out.FontBold = false;
+    out.FontSize = 8;
     guard(tag, [&] { centred(out, h.Street.text(), 500); });
     guard(tag, [&] { centred(out, h.City.text() + QStringLiteral(", ") + h.State.text(), 700); });
     guard(tag, [&] {
@@ -122,10 +118,9 @@ void PrintHeader(PrintSurface& out, Letterhead kind) {
 
 void PrintFooting(PrintSurface& out, int& y, bool withNote) {
     const AppContext& c = ctx();
-    const QString tag = QStringLiteral("PrintFooting");
     const HallRecord& h = c.myhall;
     const int top = c.printing.reportTop;
-    guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
+    out.Font = QStringLiteral("MS Serif");
     if (withNote) {
         if (c.mytour.inProgress())
             PF(out,

@@ -25,7 +25,7 @@ void resultsBlock(PrintSurface& out, int& y, const Layout& l, const QString& tag
         guard(tag, [&] {
             names = nameLines(g, l.wrap, [&](const QString& t) { return out.TextWidth(t); });
         });
-        guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
+        out.Font = QStringLiteral("MS Serif");
         PF(out, g.prize, l.prizeCode, l.size, true, y);
         PF(out, g.place, l.placeCode, l.size, true, y);
         PF(out, names[0], l.namesCode, l.size, false, y);

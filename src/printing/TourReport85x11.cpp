@@ -79,8 +79,7 @@ void PrintDraw(PrintSurface& out) {
     const QString tag = QStringLiteral("PrintDraw");
     PrintHeader(out, Letterhead::Full);
 
-    QString game;
-    guard(tag, [&] { game = gameName(r); });
+    const QString game = gameName(r);
     guard(tag, [&] {
         if (c.simulation()) {
             PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
@@ -92,10 +91,8 @@ void PrintDraw(PrintSurface& out) {
         PF(out, drawtext::orNotSet(r), Across::Margin, 8, true, 1800);
     });
 
-    guard(tag, [&] {
-        out.FontSize = 6;
-        out.FontBold = true;
-    });
+    out.FontSize = 6;
+    out.FontBold = true;
     // The losers' side numbers stand right of their boxes, joined to them by a short line; the
     // winners' side numbers stand left of theirs.
     for (const chartgeo::DropNumber& d : chartgeo::dropNumbers()) {
@@ -118,10 +115,8 @@ void PrintDraw(PrintSurface& out) {
         });
     }
 
-    guard(tag, [&] {
-        out.FontSize = 7;
-        out.FontBold = false;
-    });
+    out.FontSize = 7;
+    out.FontBold = false;
     for (int p = 1; p <= 255; ++p) {
         guard(tag, [&] {
             for (const QLine& l : tour85::connectors(p)) out.Line(l.x1(), l.y1(), l.x2(), l.y2());
