@@ -26,7 +26,7 @@ set(MAROVEX_MODELS
     players/PlayersModel players/RegisteredPlayer printing/PrintingState
     records/CalcuttaTable records/HallRecord records/PayoutTable records/PlayerRecord
     records/RecordsState
-    records/TourFileName records/TourRecord records/ValueRange
+    records/DrawText records/TourFileName records/TourRecord records/ValueRange
     setup/ControlList setup/PayoutGrid setup/SetupModel setup/SetupSummary)
 
 function(marovex_layer path out)

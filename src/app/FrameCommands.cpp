@@ -131,12 +131,12 @@ bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
         guard(tag, [&] {
             if (save) save(); // its own messages say whether it worked
         });
-        guard(tag, [&] { w.setEnabled(saveItem, false); });
-        guard(tag, [&] { w.setCaption(saveItem, QStringLiteral("Auto save ON")); });
-        guard(tag, [&] { w.setEnabled(MenuItem::mnuSaveAs, false); });
+        w.setEnabled(saveItem, false);
+        w.setCaption(saveItem, QStringLiteral("Auto save ON"));
+        w.setEnabled(MenuItem::mnuSaveAs, false);
     } else {
-        guard(tag, [&] { w.setEnabled(saveItem, true); });
-        guard(tag, [&] { w.setCaption(saveItem, QStringLiteral("Save tournament")); });
+        w.setEnabled(saveItem, true);
+        w.setCaption(saveItem, QStringLiteral("Save tournament"));
     }
     return now;
 }

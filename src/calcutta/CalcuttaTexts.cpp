@@ -2,6 +2,7 @@
 
 #include "calcutta/CalcuttaPrizes.h"
 #include "platform/Format.h"
+#include "records/DrawText.h"
 #include "records/HallRecord.h"
 #include "records/PlayerRecord.h"
 #include "records/TourRecord.h"
@@ -96,8 +97,7 @@ std::array<QString, 3> headerLines(const TourRecord& r, const HallRecord& h) {
                     h.State.text() + u' ' + h.Phone.text();
     if (!h.Inquiry.isEmpty()) third += u" Inquiry: "_qs + h.Inquiry.text();
     return {h.Hall.text() + u' ' + r.TourName.text() + u' ' + game + u" Billiard Tournament"_qs,
-            u"Draw: "_qs + fullWidth(r.DrawDay) + u' ' + r.DrawMonth.text() + u' ' +
-                fullWidth(r.DrawYear) + u" / "_qs + fullWidth(r.DrawTime),
+            u"Draw: "_qs + drawtext::dateAndTime(r, u" / "),
             third};
 }
 

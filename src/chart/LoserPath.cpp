@@ -49,10 +49,8 @@ void DrillAllWay(int position) {
     const QString tag = QStringLiteral("DrillAllWay");
     const int p = position;
     guard(tag, [&] { c.chart.blink.StopFlash(); });
-    guard(tag, [&] {
-        c.chart.blink.clearList();
-        c.chart.blink.addToList(p);
-    });
+    c.chart.blink.clearList();
+    c.chart.blink.addToList(p);
     bool blink = false;
     guard(tag, [&] {
         if (p > chart::WinnersChampPos) {
@@ -124,5 +122,5 @@ void WaitLog(int position, Waiting flag) {
     const bool found = guard(tag, [&] { hint = waitHint(c.chart.model, position, flag); });
     c.chart.blink.ContenderA = hint.contenderA;
     c.chart.blink.ContenderB = hint.contenderB;
-    if (found) guard(tag, [&] { c.app.frame.setCaption(MenuItem::mnuMess, hint.text); });
+    if (found) c.app.frame.setCaption(MenuItem::mnuMess, hint.text);
 }

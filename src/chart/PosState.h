@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QtGlobal>
 
 // The seven states of a chart position, by the code a tournament file stores.
@@ -21,7 +23,7 @@ constexpr bool isStateCode(int code) {
 constexpr quint32 stateColour(PosState s) {
     switch (s) {
     case PosState::PosReset: return 0x00808080;
-    case PosState::PosPlaced: return 0x00E0E0E0;
+    case PosState::PosPlaced: return vbcolour::LightGrey;
     case PosState::PosEmpty: return 0x0000C000;
     case PosState::PosReady: return 0x0000FFFF;
     case PosState::PosWaiting: return 0x0080C0FF;

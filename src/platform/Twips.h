@@ -39,6 +39,8 @@ namespace vbcolour {
 constexpr quint32 rgb(int r, int g, int b) {
     return quint32(r & 0xFF) | (quint32(g & 0xFF) << 8) | (quint32(b & 0xFF) << 16);
 }
+// The light grey of the windows' backs, the keys and the boxes not in use.
+constexpr quint32 LightGrey = 0x00E0E0E0;
 inline QColor toQColor(quint32 bbggrr) {
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }

@@ -178,13 +178,13 @@ int GetResult(int& y, bool record) {
             names = nameLines(g, ResultsNameLineWidth,
                               [](const QString& t) { return resultsTextWidth(t, 8, false); });
         });
-        PFR(g.prize, 1, 8, true, y + off);
-        PFR(g.place, 4, 8, true, y + off);
-        PFR(names[0], 5, 8, false, y + off);
+        PFR(g.prize, Across::Margin, 8, true, y + off);
+        PFR(g.place, Across::PlaceColumn, 8, true, y + off);
+        PFR(names[0], Across::NamesColumn, 8, false, y + off);
         y += 200;
         for (size_t i = 1; i < PrintedNameLines; ++i) {
             if (names[i].isEmpty()) continue;
-            PFR(names[i], 5, 8, false, y + off);
+            PFR(names[i], Across::NamesColumn, 8, false, y + off);
             y += 200;
         }
         y += 100;

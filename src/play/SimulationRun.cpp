@@ -168,7 +168,7 @@ void FakeStart(SimRun mode) {
         guard(tag, [&] { c.windows->setWaitCursor(false); });
         break;
     case SimRun::Step:
-        guard(tag, [&] { sim.setStpEnabled(true); });
+        sim.setStpEnabled(true);
         // The board counts the matches just seated, as it would have while they sat down.
         guard(tag, [&] { UpdateStatus(); });
         break;
@@ -201,10 +201,8 @@ bool Compile() {
             if (tables.player1(t).isEmpty() || c.chart.EndPos > 0) moved = true;
         });
         if (c.chart.EndPos > 0) {
-            guard(tag, [&] {
-                c.app.frame.setText(FrameText::StatusLine,
-                                    QStringLiteral("Tournament simulation completed"));
-            });
+            c.app.frame.setText(FrameText::StatusLine,
+                                QStringLiteral("Tournament simulation completed"));
             endOfRun(c);
             return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Arr.h"
+#include "platform/Twips.h"
 
 #include <QObject>
 #include <QPoint>
@@ -76,7 +77,7 @@ public:
     void setClock(const QString& text);
     void setClockColour(quint32 colour);
     void setClockSize(int points);
-    static constexpr quint32 ClockGrey = 0x00E0E0E0;
+    static constexpr quint32 ClockGrey = vbcolour::LightGrey;
     static constexpr quint32 ClockRed = 0x000000FF;
 
     // Where the panel stands in the main window (pixels); its drag by the mouse is the main

@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 
@@ -42,19 +43,17 @@ void sheetTop(PrintSurface& out, const QString& title) {
     top = 0;
     PrintHeader(out, Letterhead::Full);
     top = 1500;
-    guard(QStringLiteral("PrintBreak"), [&] { out.Font = QStringLiteral("Courier New"); });
-    PF(out, title, 2, 10, true, top + 200);
-    PF(out, QString(200, u'-'), 2, 8, false, top + 500);
+    out.Font = QStringLiteral("Courier New");
+    PF(out, title, Across::Centred, 10, true, top + 200);
+    PF(out, QString(200, u'-'), Across::Centred, 8, false, top + 500);
 }
 
 void sheetFoot(PrintSurface& out) {
     int y = 13100;
     PrintFooting(out, y, true);
     // The footing sets its own face: the entries go on in theirs.
-    guard(QStringLiteral("PrintBreak"), [&] {
-        out.Font = QStringLiteral("Courier New");
-        out.FontSize = 8;
-    });
+    out.Font = QStringLiteral("Courier New");
+    out.FontSize = 8;
 }
 
 } // namespace
@@ -66,23 +65,19 @@ void PrintBreak(PrintSurface& out) {
     QString title;
     guard(tag, [&] {
         const double pot = c.players.totals().cumulativePot.value();
-        title = r.TourName.text() + QStringLiteral(" tournament / ") + r.DrawDay.raw() +
-                QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-                QLatin1Char('-') + r.DrawTime.raw() + QStringLiteral(" - Break Pool draw: ") +
+        title = r.TourName.text() + QStringLiteral(" tournament / ") +
+                drawtext::dateAndTime(r, u"-") + QStringLiteral(" - Break Pool draw: ") +
                 QString::number(r.TicketsToDraw) + QStringLiteral(" tickets - Pot: ") +
                 format::mask(pot, u"####0.00");
     });
     sheetTop(out, title);
-    bool shortForm = false;
-    guard(tag, [&] { shortForm = r.BreakTicket(187) != 0; });
+    const bool shortForm = r.BreakTicket(187) != 0;
     const int width = shortForm ? 1600 : 3900;
     const int columns = shortForm ? breakpool::ShortColumns : 3;
     int row = 700, x = 500, column = 1;
-    guard(tag, [&] {
-        out.FontSize = 8;
-        out.FontBold = true;
-        out.FontItalic = true;
-    });
+    out.FontSize = 8;
+    out.FontBold = true;
+    out.FontItalic = true;
     for (int i = 1; i <= 640; ++i) {
         bool more = true;
         guard(tag, [&] {

@@ -8,11 +8,12 @@
 
 namespace calcuttaprint {
 
-double columnEnd(const PrintSurface& out, int xcode) {
-    switch (xcode) {
-    case 1: return placement::x(10, out.Width(), 0) - ColumnGap;
-    case 10: return placement::x(11, out.Width(), 0) - ColumnGap;
-    default: return out.Width() - placement::x(1, out.Width(), 0);
+double columnEnd(const PrintSurface& out, Across column) {
+    switch (column) {
+    case Across::Margin: return placement::x(Across::SecondColumn, out.Width(), 0) - ColumnGap;
+    case Across::SecondColumn:
+        return placement::x(Across::ThirdColumn, out.Width(), 0) - ColumnGap;
+    default: return out.Width() - placement::x(Across::Margin, out.Width(), 0);
     }
 }
 
@@ -35,11 +36,11 @@ QString fitted(const PrintSurface& out, const QString& label, const QString& val
     return label + value.left(lo).trimmed();
 }
 
-void PFColumn(PrintSurface& out, const QString& label, const QString& value, int xcode, int size,
-              bool bold, int y, double right) {
-    const double left = placement::x(xcode, out.Width(), 0);
-    if (right <= 0) right = columnEnd(out, xcode);
-    PF(out, fitted(out, label, value, size, bold, left, right), xcode, size, bold, y);
+void PFColumn(PrintSurface& out, const QString& label, const QString& value, Across column,
+              int size, bool bold, int y, double right) {
+    const double left = placement::x(column, out.Width(), 0);
+    if (right <= 0) right = columnEnd(out, column);
+    PF(out, fitted(out, label, value, size, bold, left, right), column, size, bold, y);
 }
 
 } // namespace calcuttaprint
@@ -49,8 +50,8 @@ namespace {
 // A buyer's value fitted to its column, or the line of underscores left to write it on, which
 // stops at the column's end too (in the right-hand column, at the page's margin).
 void valueOrBlank(PrintSurface& out, const QString& label, const QString& value, int underscores,
-                  int xcode, int y) {
-    calcuttaprint::PFColumn(out, label, value.isEmpty() ? QString(underscores, u'_') : value, xcode,
+                  Across column, int y) {
+    calcuttaprint::PFColumn(out, label, value.isEmpty() ? QString(underscores, u'_') : value, column,
                             9, false, y);
 }
 
@@ -63,12 +64,10 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
     const QString tag = QStringLiteral("PrintCalcuttaGrid");
     const int columns = 6;
     const int rows = r.single() ? 5 : 7;
-    guard(tag, [&] {
-        out.Font = QStringLiteral("MS Serif");
-        s.cellWidth = 615;
-        s.cellHeight = 225;
-        s.cellGap = twips::PerPixel;
-    });
+    out.Font = QStringLiteral("MS Serif");
+    s.cellWidth = 615;
+    s.cellHeight = 225;
+    s.cellGap = twips::PerPixel;
     const int cw = s.cellWidth + s.cellGap, ch = s.cellHeight + s.cellGap;
     const int w = columns * cw, h = rows * ch;
     guard(tag, [&] {
@@ -85,10 +84,8 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
             out.Line(x + s.cellGap, y + j * ch, x + w, y + j * ch, 0);
         out.Box(x, y, x + w, y + h, 0);
     });
-    guard(tag, [&] {
-        out.FontSize = 8;
-        out.FontBold = false;
-    });
+    out.FontSize = 8;
+    out.FontBold = false;
     PrintCell(out, 1, 1, QStringLiteral("Players"), x, y);
     QStringList places;
     if (r.single())
@@ -116,37 +113,37 @@ int PrintWagerBlock(PrintSurface& out, int& y, int slot) {
     using calcuttaprint::PFColumn;
     const TourRecord& r = ctx().mytour;
     y += 500;
-    PF(out, QString(250, u'-'), 2, 9, false, y);
+    PF(out, QString(250, u'-'), Across::Centred, 9, false, y);
     const int t = y + 400;
 
-    PF(out, QStringLiteral("PLAYER (Wager) INFORMATION"), 1, 9, true, t);
-    PFColumn(out, QStringLiteral("Name: "), r.CalcOwner(slot).text(), 1, 9, false, t + 300);
+    PF(out, QStringLiteral("PLAYER (Wager) INFORMATION"), Across::Margin, 9, true, t);
+    PFColumn(out, QStringLiteral("Name: "), r.CalcOwner(slot).text(), Across::Margin, 9, false, t + 300);
     const QString address = r.OwnerAddress(slot).text();
     const QString city = r.OwnerCity(slot).text();
     const QString contact = r.OwnerContact(slot).text();
-    valueOrBlank(out, QStringLiteral("Address: "), address, 25, 1, t + 600);
-    valueOrBlank(out, QStringLiteral("City, State: "), city, 23, 1, t + 900);
-    valueOrBlank(out, QStringLiteral("Contact: "), contact, 25, 1, t + 1200);
+    valueOrBlank(out, QStringLiteral("Address: "), address, 25, Across::Margin, t + 600);
+    valueOrBlank(out, QStringLiteral("City, State: "), city, 23, Across::Margin, t + 900);
+    valueOrBlank(out, QStringLiteral("Contact: "), contact, 25, Across::Margin, t + 1200);
 
-    PF(out, QStringLiteral("COMPETITOR: ") + r.Alias(slot).text() + QStringLiteral(" (Alias)"), 10,
+    PF(out, QStringLiteral("COMPETITOR: ") + r.Alias(slot).text() + QStringLiteral(" (Alias)"), Across::SecondColumn,
        9, true, t);
     PF(out,
        QStringLiteral("Wager amount: -----") + format::mask(r.Wager(slot), u"#####0.00") +
            QStringLiteral("-----"),
-       10, 9, false, t + 300);
-    valueOrBlank(out, QStringLiteral("Payment received by: "), QString(), 20, 10, t + 600);
+       Across::SecondColumn, 9, false, t + 300);
+    valueOrBlank(out, QStringLiteral("Payment received by: "), QString(), 20, Across::SecondColumn, t + 600);
     if (r.WagerPaid(slot) != 0)
-        PF(out, QStringLiteral("Thank you, best of luck !"), 10, 9, false, t + 900);
+        PF(out, QStringLiteral("Thank you, best of luck !"), Across::SecondColumn, 9, false, t + 900);
     else
-        PF(out, QStringLiteral("PAYMENT OF WAGER NOT RECEIVED"), 10, 9, true, t + 900);
+        PF(out, QStringLiteral("PAYMENT OF WAGER NOT RECEIVED"), Across::SecondColumn, 9, true, t + 900);
     const QString memo = r.CalcMemo(slot).text();
-    valueOrBlank(out, QStringLiteral("Memo: "), memo, 32, 10, t + 1200);
+    valueOrBlank(out, QStringLiteral("Memo: "), memo, 32, Across::SecondColumn, t + 1200);
 
     const double prize = r.CalcPrize(slot);
     PF(out,
        prize > 0 && r.closed() ? QStringLiteral("RECORD OF WIN: **** WINNER ****")
                                : QStringLiteral("RECORD OF WIN: "),
-       11, 9, true, t);
+       Across::ThirdColumn, 9, true, t);
     QString cash = QStringLiteral("Cash Prize Amount: ");
     if (!r.completed())
         cash += QStringLiteral("To be determined");
@@ -154,11 +151,11 @@ int PrintWagerBlock(PrintSurface& out, int& y, int slot) {
         cash += format::mask(prize, u"####0.00");
     else
         cash += QStringLiteral(" Better luck next time");
-    PF(out, cash, 11, 9, false, t + 300);
-    valueOrBlank(out, QStringLiteral("Prize received on : "), QString(), 27, 11, t + 600);
-    valueOrBlank(out, QStringLiteral("Signature: "), QString(), 34, 11, t + 900);
+    PF(out, cash, Across::ThirdColumn, 9, false, t + 300);
+    valueOrBlank(out, QStringLiteral("Prize received on : "), QString(), 27, Across::ThirdColumn, t + 600);
+    valueOrBlank(out, QStringLiteral("Signature: "), QString(), 34, Across::ThirdColumn, t + 900);
     const QString id = r.OwnerIdCard(slot).text();
-    valueOrBlank(out, QStringLiteral("Identification: "), id, 31, 11, t + 1200);
+    valueOrBlank(out, QStringLiteral("Identification: "), id, 31, Across::ThirdColumn, t + 1200);
     y = t + 1200;
     return y;
 }

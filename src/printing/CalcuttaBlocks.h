@@ -2,6 +2,8 @@
 
 #include <QString>
 
+enum class Across;
+
 class PrintSurface;
 
 // What the Calcutta report and the bidder's receipt share: the tournament's Calcutta payout
@@ -21,13 +23,14 @@ namespace calcuttaprint {
 // short of the middle one, those of the middle short of the right one, those of the right short
 // of the page's margin.
 constexpr int ColumnGap = 100;
-double columnEnd(const PrintSurface& out, int xcode);
+double columnEnd(const PrintSurface& out, Across column);
 // `label` followed by `value`, the value cut where the whole would pass `right` when printed
 // from `left` in the surface's face at `size` and `bold`: a buyer's or a beneficiary's text at
 // its full width stays in its column.
 QString fitted(const PrintSurface& out, const QString& label, const QString& value, int size,
                bool bold, double left, double right);
-// PF of `label` & `value` at a column's code (1, 10 or 11), the value fitted to its column.
-void PFColumn(PrintSurface& out, const QString& label, const QString& value, int xcode, int size,
-              bool bold, int y, double right = 0);
+// PF of `label` & `value` in a column (Margin, SecondColumn or ThirdColumn), the value fitted
+// to its column.
+void PFColumn(PrintSurface& out, const QString& label, const QString& value, Across column,
+              int size, bool bold, int y, double right = 0);
 } // namespace calcuttaprint

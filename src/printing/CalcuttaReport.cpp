@@ -8,6 +8,7 @@
 #include "printing/CalcuttaBlocks.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 
 #include <algorithm>
 
@@ -60,15 +61,8 @@ int entriesOn(int page) {
 }
 
 QString tourLine(const TourRecord& r) {
-    // As stored, padding included; a field never set prints as blanks, not as NUL characters.
-    const auto stored = [](const QString& raw) {
-        QString t = raw;
-        return t.replace(QChar(u'\0'), QLatin1Char(' '));
-    };
     return r.TourName.text() + QLatin1Char(' ') + gameName(r) +
-           QStringLiteral(" Billiard Tournament / Draw time: ") + stored(r.DrawDay.raw()) +
-           QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + stored(r.DrawYear.raw()) +
-           QStringLiteral(" at ") + stored(r.DrawTime.raw());
+           QStringLiteral(" Billiard Tournament / Draw time: ") + drawtext::dateAndTime(r, u" at ");
 }
 
 QString allotment(double prize, double percent, bool decided) {
@@ -110,13 +104,13 @@ void PrintCalcuttaHeader(PrintSurface& out) {
     AppContext& c = ctx();
     const TourRecord& r = c.mytour;
     out.Font = QStringLiteral("MS Serif");
-    PF(out, QStringLiteral("Tournament Calcutta Report"), 2, 14, true, 1600);
+    PF(out, QStringLiteral("Tournament Calcutta Report"), Across::Centred, 14, true, 1600);
     const QDateTime now = c.clock->now();
     PF(out,
        format::monthName(now.date().month()) + QLatin1Char(' ') + now.toString(u"dd"_qs) +
            QStringLiteral("/20") + now.toString(u"yy"_qs) + QStringLiteral(" @ ") +
            now.toString(u"hh:mm"_qs),
-       1, 9, false, 1650);
+       Across::Margin, 9, false, 1650);
     QString state;
     switch (r.TourState) {
     case 0: state = QStringLiteral("Tournament not started"); break;
@@ -127,15 +121,15 @@ void PrintCalcuttaHeader(PrintSurface& out) {
         break;
     default: break;
     }
-    PF(out, state, 1, 9, true, 1925);
-    PF(out, calcuttareport::tourLine(r), 2, 10, false, 2000);
+    PF(out, state, Across::Margin, 9, true, 1925);
+    PF(out, calcuttareport::tourLine(r), Across::Centred, 10, false, 2000);
     QString note;
     if (r.inSetup())
         note = QStringLiteral("(subject to change)");
     else if (r.completed())
         note =
             r.closed() ? QStringLiteral("(Final results)") : QStringLiteral("(unofficial results)");
-    if (!note.isEmpty()) PF(out, note, 1, 9, true, 2200);
+    if (!note.isEmpty()) PF(out, note, Across::Margin, 9, true, 2200);
 }
 
 namespace {
@@ -156,36 +150,36 @@ double countAuction(PrintingState& s, const TourRecord& r, int registered) {
 
 // The left column: who organised it, the percentage to prizes and the beneficiary.
 void generalInformation(PrintSurface& out, const TourRecord& r, const HallRecord& hall) {
-    PF(out, separator(" GENERAL  INFORMATION ", 100), 2, 9, false, 2400);
-    PFColumn(out, QStringLiteral("Organized by: "), r.CalcOrganizer.text(), 1, 9, true, 2800);
-    PF(out, QStringLiteral("Gaming stamp / Board #: ") + r.CalcStamp.text(), 1, 9, true, 3100);
+    PF(out, separator(" GENERAL  INFORMATION ", 100), Across::Centred, 9, false, 2400);
+    PFColumn(out, QStringLiteral("Organized by: "), r.CalcOrganizer.text(), Across::Margin, 9, true, 2800);
+    PF(out, QStringLiteral("Gaming stamp / Board #: ") + r.CalcStamp.text(), Across::Margin, 9, true, 3100);
     PF(out,
        QStringLiteral("Percentage allocated to prizes: ") + format::mask(r.CalcPrizePct, u"###.0") +
            QLatin1Char('%'),
-       1, 9, true, 3400);
-    PF(out, QStringLiteral("Beneficiary of remaining & unclaimed"), 1, 9, true, 3700);
+       Across::Margin, 9, true, 3400);
+    PF(out, QStringLiteral("Beneficiary of remaining & unclaimed"), Across::Margin, 9, true, 3700);
     const Beneficiary b = beneficiary(r, hall);
-    PFColumn(out, QStringLiteral("Name: "), b.name, 1, 9, false, 4000);
-    PFColumn(out, QStringLiteral("Address: "), b.address, 1, 9, false, 4300);
-    PFColumn(out, QStringLiteral("City, State: "), b.city, 1, 9, false, 4600);
+    PFColumn(out, QStringLiteral("Name: "), b.name, Across::Margin, 9, false, 4000);
+    PFColumn(out, QStringLiteral("Address: "), b.address, Across::Margin, 9, false, 4300);
+    PFColumn(out, QStringLiteral("City, State: "), b.city, Across::Margin, 9, false, 4600);
 }
 
 // The middle column: the registrations, the auction, its prizes and the beneficiary's share.
 void auctionTotals(PrintSurface& out, const TourRecord& r, int registered, int auctioned,
                    double total, double benef) {
-    PF(out, QStringLiteral("Competitor currently registered: ") + QString::number(registered), 10,
+    PF(out, QStringLiteral("Competitor currently registered: ") + QString::number(registered), Across::SecondColumn,
        9, true, 2800);
-    PF(out, QStringLiteral("Competitor auctionned : ") + QString::number(auctioned), 10, 9, true,
+    PF(out, QStringLiteral("Competitor auctionned : ") + QString::number(auctioned), Across::SecondColumn, 9, true,
        3100);
-    PF(out, QStringLiteral("Total of Calcutta auction:") + amt(total), 10, 9, true, 3400);
+    PF(out, QStringLiteral("Total of Calcutta auction:") + amt(total), Across::SecondColumn, 9, true, 3400);
     PF(out,
        QStringLiteral("Total prizes: ") + amt(GetCalcutta()) + QStringLiteral("  (") +
            pct(r.CalcPrizePct) + QStringLiteral("%)"),
-       10, 9, true, 3700);
+       Across::SecondColumn, 9, true, 3700);
     PF(out,
        QStringLiteral("To beneficiary: ") + amt(benef) + QStringLiteral("  (") +
            pct(100 - r.CalcPrizePct) + QStringLiteral("%)"),
-       10, 9, false, 4000);
+       Across::SecondColumn, 9, false, 4000);
 }
 
 // Rank `rank`'s row, settling its prize once the place is decided; adds what nobody bought to
@@ -219,18 +213,18 @@ double prizeWinnerRows(PrintSurface& out, AppContext& c, int registered) {
     PF(out,
        QStringLiteral("Ranking   Prize allotment    Competitor alias & full name        Player "
                       "(Wager)               Bid"),
-       1, 8, true, 5300);
+       Across::Margin, 8, true, 5300);
     TopPlaces();
     double unclaimed = 0;
     int y = 5400;
     for (int rank = 1; rank <= 8; ++rank) {
         y += 275;
-        PF(out, prizeWinnerRow(c, registered, rank, unclaimed), 1, 8, true, y);
+        PF(out, prizeWinnerRow(c, registered, rank, unclaimed), Across::Margin, 8, true, y);
         if (rank == 4 && r.inSetup())
-            PF(out, QStringLiteral("Tournament not started / Prizes subject to change."), 10, 10,
+            PF(out, QStringLiteral("Tournament not started / Prizes subject to change."), Across::SecondColumn, 10,
                true, y + 125);
         else if (rank == 4 && r.inProgress())
-            PF(out, QStringLiteral("Tournament currently in progress"), 10, 10, true, y + 125);
+            PF(out, QStringLiteral("Tournament currently in progress"), Across::SecondColumn, 10, true, y + 125);
     }
     return unclaimed;
 }
@@ -238,8 +232,8 @@ double prizeWinnerRows(PrintSurface& out, AppContext& c, int registered) {
 // The middle column's last two lines, once the unclaimed prizes are known.
 void beneficiaryTotals(PrintSurface& out, double unclaimed, double benef) {
     out.Font = QStringLiteral("MS Serif");
-    PF(out, QStringLiteral("Plus Unclaimed: ") + amt(unclaimed), 10, 9, false, 4300);
-    PF(out, QStringLiteral("Beneficiary Total:") + amt(unclaimed + benef), 10, 9, true, 4600);
+    PF(out, QStringLiteral("Plus Unclaimed: ") + amt(unclaimed), Across::SecondColumn, 9, false, 4300);
+    PF(out, QStringLiteral("Beneficiary Total:") + amt(unclaimed + benef), Across::SecondColumn, 9, true, 4600);
 }
 
 } // namespace
@@ -264,7 +258,7 @@ void PrintCalcutta(PrintSurface& out) {
     generalInformation(out, r, c.myhall);
     c.app.startup.today = c.clock->date().toString(u"ddMMyy"_qs);
     auctionTotals(out, r, n, s.auctionCount, total, benef);
-    PF(out, separator(" CALCUTTA PRIZE WINNER ", 99), 2, 9, false, 5000);
+    PF(out, separator(" CALCUTTA PRIZE WINNER ", 99), Across::Centred, 9, false, 5000);
     const double unclaimed = prizeWinnerRows(out, c, n);
     beneficiaryTotals(out, unclaimed, benef);
 
@@ -295,11 +289,11 @@ void PrintPage(PrintSurface& out, int page) {
     for (int entry = std::max(first, 1); entry <= last; ++entry)
         PrintWagerBlock(out, y, s.auctionSlots(entry));
     y += 300;
-    PF(out, QString(250, u'-'), 2, 9, false, y);
+    PF(out, QString(250, u'-'), Across::Centred, 9, false, y);
     int foot = 14700;
     PrintFooting(out, foot, false);
     PF(out,
        QStringLiteral("Page ") + QString::number(page) + QStringLiteral(" of ") +
            QString::number(s.calcPages),
-       9, 9, true, 14700);
+       Across::RightAligned, 9, true, 14700);
 }

@@ -4,6 +4,7 @@
 #include "printing/ChartPage.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 
 #include <array>
 
@@ -45,13 +46,8 @@ void PrintGridSmall(PrintSurface& out) {
     guard(QStringLiteral("PrintGridSmall"), [&] {
         PrintHeader(out, Letterhead::WithoutManager);
         PF(out, r.TourName.text() + QLatin1Char(' ') + gameName(r) + QStringLiteral(" Tournament"),
-           1, 8, true, 1600);
-        const QString draw = r.DrawDay.raw() == u"xx"
-                                 ? QStringLiteral("Draw time: Not set")
-                                 : r.DrawDay.raw() + QLatin1Char(' ') + r.DrawMonth.text() +
-                                       QLatin1Char(' ') + r.DrawYear.raw() + QStringLiteral(" / ") +
-                                       r.DrawTime.raw();
-        PF(out, draw, 1, 8, true, 1800);
+           Across::Margin, 8, true, 1600);
+        PF(out, drawtext::orNotSet(r), Across::Margin, 8, true, 1800);
         out.FontBold = false;
 
         chartpage::drawPositions(out, chart85::place, false);

@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 #include "records/PayoutTable.h"
 
 #include <QImage>
@@ -155,12 +156,11 @@ void PrintFlyer(PrintSurface& out) {
     const HallRecord& h = c.myhall;
     const QString tag = QStringLiteral("PrintFlyer");
     PrintHeader(out, Letterhead::Full);
-    guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
-    QString game;
-    guard(tag, [&] { game = gameName(r); });
+    out.Font = QStringLiteral("MS Serif");
+    const QString game = gameName(r);
     constexpr int Offset = 900;
     const auto line = [&](const QString& text, int size, bool bold, int y) {
-        PF(out, text, 2, size, bold, y);
+        PF(out, text, Across::Centred, size, bold, y);
     };
     line(either(r.OpenMen, r.OpenWomen, "Open to Men & Women / ", "Open to Men / ",
                 "Open to Women / ") +
@@ -168,8 +168,7 @@ void PrintFlyer(PrintSurface& out) {
          18, true, 1800);
     line(r.TourName.text() + QLatin1Char(' ') + game + QStringLiteral(" Billiard Tournament"), 24,
          true, 1600 + Offset);
-    line(QStringLiteral("Draw time: ") + r.DrawDay.raw() + QLatin1Char(' ') + r.DrawMonth.text() +
-             QLatin1Char(' ') + r.DrawYear.raw() + QStringLiteral(" at ") + r.DrawTime.raw() +
+    line(QStringLiteral("Draw time: ") + drawtext::dateAndTime(r, u" at ") +
              QStringLiteral(" sharp."),
          18, false, 2400 + Offset);
     line(QStringLiteral("Format: ") + game + QStringLiteral(" / ") +
@@ -212,7 +211,7 @@ void PrintFlyer(PrintSurface& out) {
             int y = 7200 + Offset;
             for (const QString& l : flyer::commentLines(
                      comment, 8500, [&](const QString& t) { return out.TextWidth(t); })) {
-                PF(out, l, 5, 8, true, y);
+                PF(out, l, Across::NamesColumn, 8, true, y);
                 y += 250;
             }
         });
@@ -227,9 +226,9 @@ void PrintFlyer(PrintSurface& out) {
         line(QStringLiteral("View ") + r.TourName.text() + QLatin1Char(' ') + game +
                  QStringLiteral(" tournament status online at ") + r.WebLink.text(),
              10, false, 10600 + Offset);
-    PF(out, QStringLiteral("Tournament / Payout table"), 4, 10, true, 12000);
+    PF(out, QStringLiteral("Tournament / Payout table"), Across::PlaceColumn, 10, true, 12000);
     PrintGrid(out, 500, 12300);
-    PF(out, QStringLiteral("Payout example / Various entry range"), 6800, 10, true, 12000);
+    PF(out, QStringLiteral("Payout example / Various entry range"), XTwips{6800}, 10, true, 12000);
     ExampleGrid(out, 6200, 12300);
     int y = 14700;
     PrintFooting(out, y, false);

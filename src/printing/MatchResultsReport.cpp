@@ -6,6 +6,7 @@
 #include "play/Tables.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 
 namespace {
 
@@ -71,19 +72,18 @@ void PrintMatchResults(PrintSurface& out) {
     const ChartModel& chart = c.chart.model;
     const bool twoSides = c.setup.optSD.selected == 1;
     PrintHeader(out, Letterhead::Full);
-    PF(out, QStringLiteral("Individual match results"), 2, 10, true, 1400);
+    PF(out, QStringLiteral("Individual match results"), Across::Centred, 10, true, 1400);
     const QString second =
         c.simulation()
             ? QStringLiteral("Simulated Billiard Tournament / Draw time: Not set")
             : r.TourName.text() + QLatin1Char(' ') + gameName(r) +
-                  QStringLiteral(" Billiard Tournament / Draw time: ") + r.DrawDay.raw() +
-                  QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-                  QLatin1Char(' ') + r.DrawTime.raw();
-    PF(out, second, 2, 10, true, 1700);
+                  QStringLiteral(" Billiard Tournament / Draw time: ") +
+                  drawtext::dateAndTime(r, u" ");
+    PF(out, second, Across::Centred, 10, true, 1700);
 
-    PF(out, header(), 1, 8, false, 2050);
+    PF(out, header(), Across::Margin, 8, false, 2050);
     int y = 2000;
-    int column = 1;
+    Across column = Across::Margin;
     QString heading;
     const int last = twoSides ? 127 : 125;
     for (int s = 1; s <= last; ++s) {
@@ -132,7 +132,7 @@ void PrintMatchResults(PrintSurface& out) {
                 loserScore = result ? scoreText(r.Score(g, 2)) : QStringLiteral("(N/A)");
             }
             if (y > 15000) {
-                column = 12;
+                column = Across::MatchesRight;
                 y = 2050;
                 PF(out, header(), column, 8, false, y);
                 y = 2200;

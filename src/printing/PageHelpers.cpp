@@ -10,23 +10,23 @@
 
 namespace placement {
 
-double x(int xcode, double pageWidth, double textWidth) {
-    switch (xcode) {
-    case 1: return 500;
-    case 2: return (pageWidth - textWidth) / 2;
-    case 3: return 2 * (pageWidth / 3);
-    case 4: return 1300;
-    case 5: return 2500;
-    case 6: return 17600;
-    case 7: return 18200;
-    case 8: return 19300;
-    case 9: return pageWidth - textWidth - 600;
-    case 10: return 4100;
-    case 11: return 8500;
-    case 12: return 6500;
-    case 13: return 4500;
-    default: return xcode;
+double x(Across where, double pageWidth, double textWidth) {
+    switch (where) {
+    case Across::Margin: return 500;
+    case Across::Centred: return (pageWidth - textWidth) / 2;
+    case Across::TwoThirds: return 2 * (pageWidth / 3);
+    case Across::PlaceColumn: return 1300;
+    case Across::NamesColumn: return 2500;
+    case Across::LargePrize: return 17600;
+    case Across::LargePlace: return 18200;
+    case Across::LargeNames: return 19300;
+    case Across::RightAligned: return pageWidth - textWidth - 600;
+    case Across::SecondColumn: return 4100;
+    case Across::ThirdColumn: return 8500;
+    case Across::MatchesRight: return 6500;
+    case Across::Column4500: return 4500;
     }
+    return 500;
 }
 
 } // namespace placement
@@ -49,20 +49,32 @@ void centred(PrintSurface& out, const QString& line, int y) {
 
 } // namespace
 
-void PF(PrintSurface& out, const QString& text, int xcode, int size, bool bold, int y) {
+namespace {
+// Font, height, then the text at the x `across` works out from its width.
+template <class X>
+void printAcross(PrintSurface& out, const QString& text, int size, bool bold, int y, X across) {
     const QString tag = QStringLiteral("PF");
-    guard(tag, [&] {
-        out.CurrentY = y;
-        out.FontSize = size;
-        out.FontBold = bold;
-    });
+    out.CurrentY = y;
+    out.FontSize = size;
+    out.FontBold = bold;
     if (text.isEmpty()) {
         guard(tag, [&] { out.Print(); });
         return;
     }
     // A text whose place cannot be worked out prints where the current point stands.
-    guard(tag, [&] { out.CurrentX = placement::x(xcode, out.Width(), out.TextWidth(text)); });
+    guard(tag, [&] { out.CurrentX = across(out.TextWidth(text)); });
     guard(tag, [&] { out.Print(text); });
+}
+} // namespace
+
+void PF(PrintSurface& out, const QString& text, Across where, int size, bool bold, int y) {
+    printAcross(out, text, size, bold, y, [&](double textWidth) {
+        return placement::x(where, out.Width(), textWidth);
+    });
+}
+
+void PF(PrintSurface& out, const QString& text, XTwips x, int size, bool bold, int y) {
+    printAcross(out, text, size, bold, y, [x](double) { return double(x.value); });
 }
 
 void PrintHeader(PrintSurface& out, Letterhead kind) {
@@ -90,10 +102,8 @@ void PrintHeader(PrintSurface& out, Letterhead kind) {
         out.FontBold = true;
         centred(out, h.Hall.text(), 200);
     });
-    guard(tag, [&] {
-        out.FontBold = false;
-        out.FontSize = 8;
-    });
+    out.FontBold = false;
+    out.FontSize = 8;
     guard(tag, [&] { centred(out, h.Street.text(), 500); });
     guard(tag, [&] { centred(out, h.City.text() + QStringLiteral(", ") + h.State.text(), 700); });
     guard(tag, [&] {
@@ -108,32 +118,31 @@ void PrintHeader(PrintSurface& out, Letterhead kind) {
 
 void PrintFooting(PrintSurface& out, int& y, bool withNote) {
     const AppContext& c = ctx();
-    const QString tag = QStringLiteral("PrintFooting");
     const HallRecord& h = c.myhall;
     const int top = c.printing.reportTop;
-    guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
+    out.Font = QStringLiteral("MS Serif");
     if (withNote) {
         if (c.mytour.inProgress())
             PF(out,
                QStringLiteral("Note: Above listing represents the CURRENT position of each player "
                               "registered to the tournament"),
-               2, 7, false, y + top);
+               Across::Centred, 7, false, y + top);
         y += 300;
     }
-    PF(out, h.Hall.text(), 2, 7, false, y + top);
+    PF(out, h.Hall.text(), Across::Centred, 7, false, y + top);
     y += 200;
     // The telephone with all its characters, blanks included.
     QString inquiry = QStringLiteral("Tournaments inquiries: ") + h.Inquiry.text() +
                       QLatin1Char(' ') + h.Phone.raw();
     if (!h.Ext.isEmpty()) inquiry += QStringLiteral(" Ext: ") + h.Ext.text();
-    PF(out, inquiry, 2, 7, false, y + top);
+    PF(out, inquiry, Across::Centred, 7, false, y + top);
     if (!h.Email.isEmpty()) {
         y += 200;
-        PF(out, QStringLiteral("Email: ") + h.Email.text(), 2, 7, false, y + top);
+        PF(out, QStringLiteral("Email: ") + h.Email.text(), Across::Centred, 7, false, y + top);
     }
     if (!h.Web.isEmpty()) {
         y += 200;
-        PF(out, QStringLiteral("Website: ") + h.Web.text(), 2, 7, false, y + top);
+        PF(out, QStringLiteral("Website: ") + h.Web.text(), Across::Centred, 7, false, y + top);
     }
 }
 

@@ -9,17 +9,38 @@ struct TourRecord;
 // letterhead and footing, and a text centred in a grid cell. Each reports its own failures and
 // goes on, so a failed text or picture is missing and the rest of the page still prints.
 
+// Where a text starts across the page: a column every report shares, or a place worked out from
+// the page's and the text's widths. (Once the placement codes 1 to 13, in this order.)
+enum class Across {
+    Margin = 1,       // 500
+    Centred,          // the text's middle on the page's
+    TwoThirds,        // two thirds across the page
+    PlaceColumn,      // 1300: the letter page's places
+    NamesColumn,      // 2500: the letter page's names
+    LargePrize,       // 17600: the right-hand columns of the 11 x 17 page
+    LargePlace,       // 18200
+    LargeNames,       // 19300
+    RightAligned,     // ending 600 from the right edge
+    SecondColumn,     // 4100
+    ThirdColumn,      // 8500
+    MatchesRight,     // 6500: the match results' second column
+    Column4500,       // 4500
+};
+
+// An x in twips, for a text that starts where no shared column does.
+struct XTwips {
+    int value;
+};
+
 namespace placement {
-// Where a text `textWidth` wide starts across a page `pageWidth` wide, by its code: 1 at the
-// margin (500), 2 centred, 3 two thirds across, 4 1300, 5 2500, 6 to 8 the right-hand columns of
-// the 11 x 17 page (17600, 18200, 19300), 9 ending 600 from the right edge, 10 4100, 11 8500,
-// 12 6500, 13 4500. Any other code is the x itself, in twips.
-double x(int xcode, double pageWidth, double textWidth);
+// Where a text `textWidth` wide starts across a page `pageWidth` wide.
+double x(Across where, double pageWidth, double textWidth);
 } // namespace placement
 
-// PF: `text` at height y, in `size` points and bold or not, placed across by `xcode`. An empty
-// text only ends the line, leaving size and bold set. The face stays as it was.
-void PF(PrintSurface& out, const QString& text, int xcode, int size, bool bold, int y);
+// PF: `text` at height y, in `size` points and bold or not, starting across at `where` or at
+// x. An empty text only ends the line, leaving size and bold set. The face stays as it was.
+void PF(PrintSurface& out, const QString& text, Across where, int size, bool bold, int y);
+void PF(PrintSurface& out, const QString& text, XTwips x, int size, bool bold, int y);
 
 // The letterhead: the hall's logo (or the built-in picture) at the left, the program's banner
 // at the right, the hall's name, address and telephone centred, and the tournament manager's

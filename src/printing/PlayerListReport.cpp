@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 
@@ -81,23 +82,18 @@ void PrintPlayerList(PrintSurface& out) {
     const bool simulation = c.simulation();
     guard(tag, [&] {
         if (simulation) {
-            PF(out, QStringLiteral("Tournament simulation"), 1, 8, true, 1600);
+            PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
             return;
         }
         PF(out, r.TourName.text() + QLatin1Char(' ') + gameName(r) + QStringLiteral(" Tournament"),
-           1, 8, true, 1600);
+           Across::Margin, 8, true, 1600);
         PF(out,
            c.records.dbLinked ? QStringLiteral("Player's list")
                               : QStringLiteral("Player's list (No database)"),
-           2, 12, true, 1600);
-        const QString draw = r.DrawDay.raw() == u"xx"
-                                 ? QStringLiteral("Draw time: Not set")
-                                 : r.DrawDay.raw() + QLatin1Char(' ') + r.DrawMonth.text() +
-                                       QLatin1Char(' ') + r.DrawYear.raw() + QStringLiteral(" / ") +
-                                       r.DrawTime.raw();
-        PF(out, draw, 1, 8, true, 1800);
+           Across::Centred, 12, true, 1600);
+        PF(out, drawtext::orNotSet(r), Across::Margin, 8, true, 1800);
     });
-    PF(out, playerlist::header(), 1, 8, false, 2100);
+    PF(out, playerlist::header(), Across::Margin, 8, false, 2100);
     // At most the 64 slots a tournament has, whatever the list holds.
     const int lines = qMin(64, simulation ? c.play.sim.players()
                                           : c.players.registrationCount());
@@ -115,7 +111,7 @@ void PrintPlayerList(PrintSurface& out) {
                                    playerfile::read(file, id, c.myplayer);
                 line = playerlist::databaseLine(k, known ? &c.myplayer : nullptr);
             }
-            PF(out, line, 1, 8, false, 2400 + 200 * (k - 1));
+            PF(out, line, Across::Margin, 8, false, 2400 + 200 * (k - 1));
         });
     }
 }

@@ -4,6 +4,7 @@
 #include "printing/PageHelpers.h"
 #include "printing/PlaceGroups.h"
 #include "printing/PrintSurface.h"
+#include "records/DrawText.h"
 
 void HardResults(PrintSurface& out, int& y) {
     const QString tag = QStringLiteral("HardResults");
@@ -13,13 +14,13 @@ void HardResults(PrintSurface& out, int& y) {
         guard(tag, [&] {
             names = nameLines(g, 8700, [&](const QString& t) { return out.TextWidth(t); });
         });
-        PF(out, g.prize, 1, 8, true, y + top);
-        PF(out, g.place, 4, 8, true, y + top);
-        PF(out, names[0], 5, 8, false, y + top);
+        PF(out, g.prize, Across::Margin, 8, true, y + top);
+        PF(out, g.place, Across::PlaceColumn, 8, true, y + top);
+        PF(out, names[0], Across::NamesColumn, 8, false, y + top);
         y += 200;
         for (size_t i = 1; i < PrintedNameLines; ++i) {
             if (names[i].isEmpty()) continue;
-            PF(out, names[i], 5, 8, false, y + top);
+            PF(out, names[i], Across::NamesColumn, 8, false, y + top);
             y += 200;
         }
         y += 100;
@@ -43,13 +44,11 @@ void PrintResults(PrintSurface& out) {
             title = r.TourName.text() +
                     (r.completed() ? QStringLiteral(" tournament / Final results / ")
                                    : QStringLiteral(" tournament / Current ranking / ")) +
-                    QStringLiteral("Draw : ") + r.DrawDay.raw() + QLatin1Char(' ') +
-                    r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-                    QStringLiteral(" / ") + r.DrawTime.raw();
+                    QStringLiteral("Draw : ") + drawtext::dateAndTime(r, u" / ");
         }
-        if (!title.isEmpty()) PF(out, title, 2, 12, true, top + 200);
+        if (!title.isEmpty()) PF(out, title, Across::Centred, 12, true, top + 200);
     });
-    PF(out, QString(200, u'-'), 2, 8, false, top + 500);
+    PF(out, QString(200, u'-'), Across::Centred, 8, false, top + 500);
     int y = 800;
     HardResults(out, y);
     int foot = 13100;

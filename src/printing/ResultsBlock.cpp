@@ -7,14 +7,15 @@
 namespace {
 
 struct Layout {
-    int prizeCode, placeCode, namesCode; // PF placement codes
+    Across prizeCode, placeCode, namesCode; // where each column starts
     int size;                            // points
     int step;                            // from one line to the next
     int gap;                             // after each place
     int wrap;                            // the widest a line of names grows
 };
-constexpr Layout Letter{1, 4, 5, 7, 150, 50, 8700};
-constexpr Layout Large{6, 7, 8, 8, 200, 100, 4500};
+constexpr Layout Letter{Across::Margin, Across::PlaceColumn, Across::NamesColumn, 7, 150, 50, 8700};
+constexpr Layout Large{Across::LargePrize, Across::LargePlace, Across::LargeNames, 8, 200, 100,
+                       4500};
 
 void resultsBlock(PrintSurface& out, int& y, const Layout& l, const QString& tag) {
     if (ctx().mytour.Elimination == 0) return;
@@ -24,7 +25,7 @@ void resultsBlock(PrintSurface& out, int& y, const Layout& l, const QString& tag
         guard(tag, [&] {
             names = nameLines(g, l.wrap, [&](const QString& t) { return out.TextWidth(t); });
         });
-        guard(tag, [&] { out.Font = QStringLiteral("MS Serif"); });
+        out.Font = QStringLiteral("MS Serif");
         PF(out, g.prize, l.prizeCode, l.size, true, y);
         PF(out, g.place, l.placeCode, l.size, true, y);
         PF(out, names[0], l.namesCode, l.size, false, y);

@@ -38,11 +38,11 @@ void ResultsPage::clear(const QImage& picture) {
                             picture);
 }
 
-void ResultsPage::print(const QString& text, int x, int points, bool bold, int y) {
-    // The first five placement codes of the printed page; any other value is the x itself.
+void ResultsPage::print(const QString& text, Across where, int points, bool bold, int y) {
+    // The places of the printed page; only those that depend on it measure the text.
+    const bool measured = where == Across::Centred || where == Across::RightAligned;
     const double left =
-        x >= 1 && x <= 5 ? placement::x(x, Width, x == 2 ? resultsTextWidth(text, points, bold) : 0)
-                         : x;
+        placement::x(where, Width, measured ? resultsTextWidth(text, points, bold) : 0);
     if (text.isEmpty()) return; // printed like any other: nothing shows
     QFont font = resultsFont(points, bold);
     font.setPixelSize(qMax(1, qRound(font.pixelSize() * m_dpi / twips::ReferenceDpi)));
@@ -54,10 +54,10 @@ void ResultsPage::print(const QString& text, int x, int points, bool bold, int y
         QPointF(twips::toDevice(left, m_dpi), twips::toDevice(y, m_dpi) + metrics.ascent()), text);
 }
 
-void PFR(const QString& text, int x, int size, bool bold, int y) {
+void PFR(const QString& text, Across where, int size, bool bold, int y) {
     guard(QStringLiteral("PFR"), [&] {
         ResultsPage* page = ctx().printing.frmWinner;
         if (!page) throw RunError(91, QStringLiteral("The results window is not being drawn"));
-        page->print(text, x, size, bold, y);
+        page->print(text, where, size, bold, y);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/PageHelpers.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -24,7 +26,7 @@ public:
     // One text at height y, in `points` and bold or not; x: the placement codes 1 to 5 of the
     // printed page (1 at 500 twips, 2 centred on the width, 3 at two thirds of it, 4 at 1300,
     // 5 at 2500), any other value that many twips.
-    void print(const QString& text, int x, int points, bool bold, int y);
+    void print(const QString& text, Across where, int points, bool bold, int y);
 
 private:
     QPainter m_painter;
@@ -38,4 +40,4 @@ double resultsTextWidth(const QString& text, double points, bool bold);
 
 // Prints one text on the results window being drawn (ctx().printing.frmWinner); a failure is
 // reported under "PFR" and the text skipped.
-void PFR(const QString& text, int x, int size, bool bold, int y);
+void PFR(const QString& text, Across where, int size, bool bold, int y);

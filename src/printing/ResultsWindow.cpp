@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "play/FinalResults.h"
 #include "printing/ResultsPage.h"
+#include "records/DrawText.h"
 
 namespace results {
 
@@ -18,9 +19,8 @@ QString title(const TourRecord& r, bool simulation) {
     case 1: state = QStringLiteral(" tournament / Current ranking / "); break;
     default: return {};
     }
-    return r.TourName.text() + state + QStringLiteral("Draw : ") + r.DrawDay.raw() +
-           QLatin1Char(' ') + r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-           QStringLiteral(" / ") + r.DrawTime.raw();
+    return r.TourName.text() + state + QStringLiteral("Draw : ") +
+           drawtext::dateAndTime(r, u" / ");
 }
 
 } // namespace results
@@ -43,9 +43,9 @@ void DrawPicWin(ResultsPage& page, const QImage& picture) {
     });
     guard(tag, [&] {
         const QString title = results::title(c.mytour, c.simulation());
-        if (!title.isEmpty()) PFR(title, 2, 12, true, 200);
+        if (!title.isEmpty()) PFR(title, Across::Centred, 12, true, 200);
     });
-    PFR(QString(200, u'-'), 2, 8, false, 500);
+    PFR(QString(200, u'-'), Across::Centred, 8, false, 500);
     guard(tag, [&] {
         int y = 800;
         GetResult(y, false);
@@ -55,13 +55,13 @@ void DrawPicWin(ResultsPage& page, const QImage& picture) {
         if (c.mytour.inProgress())
             PFR(QStringLiteral("Note: Above listing represents the CURRENT position of each player "
                                "registered to the tournament currently in progress"),
-                2, 7, false, 6500);
-        PFR(h.Hall.text(), 2, 7, false, 6800);
+                Across::Centred, 7, false, 6500);
+        PFR(h.Hall.text(), Across::Centred, 7, false, 6800);
         QString inquiry =
             QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') + h.Phone.raw();
         if (!h.Ext.isEmpty()) inquiry += QStringLiteral(" Ext: ") + h.Ext.text();
-        PFR(inquiry, 2, 7, false, 7000);
-        if (!h.Email.isEmpty()) PFR(QStringLiteral("Email: ") + h.Email.text(), 2, 7, false, 7200);
-        if (!h.Web.isEmpty()) PFR(QStringLiteral("Website: ") + h.Web.text(), 2, 7, false, 7400);
+        PFR(inquiry, Across::Centred, 7, false, 7000);
+        if (!h.Email.isEmpty()) PFR(QStringLiteral("Email: ") + h.Email.text(), Across::Centred, 7, false, 7200);
+        if (!h.Web.isEmpty()) PFR(QStringLiteral("Website: ") + h.Web.text(), Across::Centred, 7, false, 7400);
     });
 }

@@ -5,6 +5,7 @@
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
 #include "printing/ResultsBlock.h"
+#include "records/DrawText.h"
 
 #include <array>
 
@@ -79,28 +80,24 @@ void PrintGridLarge(PrintSurface& out) {
         } else {
             title = r.TourName.text() + QLatin1Char(' ') + gameName(r) +
                     QStringLiteral(" Tournament");
-            draw = r.DrawDay.raw() == u"xx"
-                       ? QStringLiteral("Draw time: Not set")
-                       : QStringLiteral("Draw time: ") + r.DrawDay.raw() + QLatin1Char(' ') +
-                             r.DrawMonth.text() + QLatin1Char(' ') + r.DrawYear.raw() +
-                             QStringLiteral(" / ") + r.DrawTime.raw();
+            draw = drawtext::orNotSet(r, u"Draw time: ");
         }
-        PF(out, title, 6, 12, true, 1700);
-        PF(out, draw, 6, 12, true, 1900);
-        PF(out, QStringLiteral("Current tournament ranking"), 8, 10, true, 2300);
+        PF(out, title, Across::LargePrize, 12, true, 1700);
+        PF(out, draw, Across::LargePrize, 12, true, 1900);
+        PF(out, QStringLiteral("Current tournament ranking"), Across::LargeNames, 10, true, 2300);
         int y = 2700;
         Result17(out, y);
-        PF(out, h.Hall.text(), 8, 7, false, 14500);
+        PF(out, h.Hall.text(), Across::LargeNames, 7, false, 14500);
         QString inquiries = QStringLiteral("Tournaments inquiries: ") + h.Inquiry.text() +
                             QLatin1Char(' ') + h.Phone.raw();
         if (!h.Ext.text().isEmpty()) inquiries += QStringLiteral(" Ext: ") + h.Ext.text();
-        PF(out, inquiries, 8, 7, false, 14700);
+        PF(out, inquiries, Across::LargeNames, 7, false, 14700);
         int next = 14900;
         if (!h.Email.text().isEmpty()) {
-            PF(out, QStringLiteral("Email: ") + h.Email.text(), 8, 7, false, next);
+            PF(out, QStringLiteral("Email: ") + h.Email.text(), Across::LargeNames, 7, false, next);
             next = 15100;
         }
         if (!h.Web.text().isEmpty())
-            PF(out, QStringLiteral("Website: ") + h.Web.text(), 8, 7, false, next);
+            PF(out, QStringLiteral("Website: ") + h.Web.text(), Across::LargeNames, 7, false, next);
     });
 }

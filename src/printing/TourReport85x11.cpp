@@ -6,6 +6,7 @@
 #include "printing/PageHelpers.h"
 #include "printing/PrintSurface.h"
 #include "printing/ResultsBlock.h"
+#include "records/DrawText.h"
 
 namespace tour85 {
 namespace {
@@ -78,28 +79,20 @@ void PrintDraw(PrintSurface& out) {
     const QString tag = QStringLiteral("PrintDraw");
     PrintHeader(out, Letterhead::Full);
 
-    QString game;
-    guard(tag, [&] { game = gameName(r); });
+    const QString game = gameName(r);
     guard(tag, [&] {
         if (c.simulation()) {
-            PF(out, QStringLiteral("Tournament simulation"), 1, 8, true, 1600);
-            PF(out, QStringLiteral("Draw date & time: Not set"), 1, 8, true, 1800);
+            PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
+            PF(out, QStringLiteral("Draw date & time: Not set"), Across::Margin, 8, true, 1800);
             return;
         }
-        PF(out, r.TourName.text() + QLatin1Char(' ') + game + QStringLiteral(" Tournament"), 1, 8,
+        PF(out, r.TourName.text() + QLatin1Char(' ') + game + QStringLiteral(" Tournament"), Across::Margin, 8,
            true, 1600);
-        const QString draw = r.DrawDay.raw() == u"xx"
-                                 ? QStringLiteral("Draw time: Not set")
-                                 : r.DrawDay.raw() + QLatin1Char(' ') + r.DrawMonth.text() +
-                                       QLatin1Char(' ') + r.DrawYear.raw() + QStringLiteral(" / ") +
-                                       r.DrawTime.raw();
-        PF(out, draw, 1, 8, true, 1800);
+        PF(out, drawtext::orNotSet(r), Across::Margin, 8, true, 1800);
     });
 
-    guard(tag, [&] {
-        out.FontSize = 6;
-        out.FontBold = true;
-    });
+    out.FontSize = 6;
+    out.FontBold = true;
     // The losers' side numbers stand right of their boxes, joined to them by a short line; the
     // winners' side numbers stand left of theirs.
     for (const chartgeo::DropNumber& d : chartgeo::dropNumbers()) {
@@ -122,10 +115,8 @@ void PrintDraw(PrintSurface& out) {
         });
     }
 
-    guard(tag, [&] {
-        out.FontSize = 7;
-        out.FontBold = false;
-    });
+    out.FontSize = 7;
+    out.FontBold = false;
     for (int p = 1; p <= 255; ++p) {
         guard(tag, [&] {
             for (const QLine& l : tour85::connectors(p)) out.Line(l.x1(), l.y1(), l.x2(), l.y2());
@@ -153,7 +144,7 @@ void PrintDraw(PrintSurface& out) {
             title = QStringLiteral("Current ranking of all players");
         else
             title = QStringLiteral("Final tournament results");
-        PF(out, title, 2, 10, true, 11500);
+        PF(out, title, Across::Centred, 10, true, 11500);
     });
     int y = 11500;
     Result85(out, y);

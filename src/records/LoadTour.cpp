@@ -39,13 +39,13 @@ void LoadTour(TourLoad what) {
         return;
     }
     if (what != TourLoad::NewBlank) return;
-    guard(tag, [&] { c.setup.setCalcuttaManagerVisible(false); });
+    c.setup.setCalcuttaManagerVisible(false);
     guard(tag, [&] {
         setNewTourValues(c.mytour, c.myhall, c.dataPath, c.simulation(),
                          c.play.sim.minutes());
         c.chart.EndPos = 0;
     });
-    guard(tag, [&] { c.app.frame.setEnabled(MenuItem::mnuRank, false); });
+    c.app.frame.setEnabled(MenuItem::mnuRank, false);
     guard(tag, [&] { UpdateTourName(); });
     guard(tag, [&] { SetTour(); });
 }

@@ -11,6 +11,7 @@
 #include "play/FinalResults.h"
 #include "play/PlaceTexts.h"
 #include "play/Status.h"
+#include "records/DrawText.h"
 #include "records/PlayerFile.h"
 #include "records/PlayerRecord.h"
 #include "records/Snapshot.h"
@@ -338,8 +339,7 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
         f.lblCommentColour(1) = 0x948C65;
     });
     step([&] {
-        c.records.tourDateText = r.DrawMonth.text().left(3) + QLatin1Char(' ') + r.DrawDay.raw() +
-                                 QLatin1Char('/') + r.DrawYear.raw().right(2);
+        c.records.tourDateText = drawtext::shortDate(r);
     });
     step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
     step([] { applyDrawDate(); });

@@ -9,20 +9,15 @@ const QString& noLinkYet() {
 }
 
 // Options (0)..(3) cleared and disabled, "Completed" the one left.
-void showFinished(AppContext& c, const QString& tag) {
+void showFinished(AppContext& c) {
     SetupModel& w = c.setup;
     for (int i = 0; i <= 3; ++i) {
-        guard(tag, [&] {
-            w.setWebStatusChecked(i, false);
-            w.setWebStatusEnabled(i, false);
-        });
+        w.setWebStatusChecked(i, false);
+        w.setWebStatusEnabled(i, false);
     }
-    guard(tag, [&] {
-        w.setWebStatusChecked(4, true);
-        w.setWebStatusEnabled(4, true);
-    });
-    guard(tag,
-          [&] { c.app.frame.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament")); });
+    w.setWebStatusChecked(4, true);
+    w.setWebStatusEnabled(4, true);
+    c.app.frame.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
 }
 } // namespace
 
@@ -95,56 +90,41 @@ void SetPubStat() {
     const QString tag = QStringLiteral("SetPubStat");
 
     if (r.closed()) {
-        guard(tag,
-              [&] { frame.setText(FrameText::StatusLine, QStringLiteral("Tournament closed")); });
-        showFinished(c, tag);
+        frame.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
+        showFinished(c);
     } else if (r.completed()) {
-        guard(tag, [&] {
-            frame.setText(FrameText::StatusLine,
-                          c.simulation()
-                              ? QStringLiteral("Tournament simulation completed")
-                              : QStringLiteral("Completed. Right click champion to close."));
-        });
-        showFinished(c, tag);
+        frame.setText(FrameText::StatusLine,
+                      c.simulation()
+                          ? QStringLiteral("Tournament simulation completed")
+                          : QStringLiteral("Completed. Right click champion to close."));
+        showFinished(c);
     } else if (r.inSetup()) {
-        guard(tag, [&] {
-            frame.setText(FrameText::StatusLine,
-                          c.simulation() ? QStringLiteral("Simulation currently in setup")
-                                         : QStringLiteral("Tournament currently in setup"));
-        });
-        guard(tag, [&] { w.setWebStatusEnabled(0, true); });
-        guard(tag, [&] { w.setWebStatusEnabled(1, c.players.registrationCount() > 0); });
-        guard(tag, [&] {
-            // A cancellation can be announced only for a saved tournament that was published.
-            const bool canCancel =
-                !isUntitled(r.FileTitle.text()) && c.setup.lblWebLink != noLinkYet();
-            w.setWebStatusEnabled(2, canCancel);
-        });
+        frame.setText(FrameText::StatusLine,
+                      c.simulation() ? QStringLiteral("Simulation currently in setup")
+                                     : QStringLiteral("Tournament currently in setup"));
+        w.setWebStatusEnabled(0, true);
+        w.setWebStatusEnabled(1, c.players.registrationCount() > 0);
+        // A cancellation can be announced only for a saved tournament that was published.
+        const bool canCancel =
+            !isUntitled(r.FileTitle.text()) && c.setup.lblWebLink != noLinkYet();
+        w.setWebStatusEnabled(2, canCancel);
         for (int i = 3; i <= 4; ++i) {
-            guard(tag, [&] {
-                w.setWebStatusChecked(i, false);
-                w.setWebStatusEnabled(i, false);
-            });
+            w.setWebStatusChecked(i, false);
+            w.setWebStatusEnabled(i, false);
         }
         guard(tag, [&] {
             const int option = r.WebStatus == -1 ? 0 : r.WebStatus;
             w.setWebStatusChecked(option, true);
         });
     } else if (r.inProgress()) {
-        guard(tag, [&] {
-            frame.setText(FrameText::StatusLine, c.simulation()
-                                                     ? QStringLiteral("Simulation in progress")
-                                                     : QStringLiteral("Tournament in progress"));
-        });
+        frame.setText(FrameText::StatusLine, c.simulation()
+                                                 ? QStringLiteral("Simulation in progress")
+                                                 : QStringLiteral("Tournament in progress"));
         for (int i = 0; i <= 4; ++i) {
-            guard(tag, [&] {
-                w.setWebStatusChecked(i, false);
-                w.setWebStatusEnabled(i, false);
-            });
+            w.setWebStatusChecked(i, false);
+            w.setWebStatusEnabled(i, false);
         }
-        guard(tag, [&] {
-            w.setWebStatusChecked(3, true);
-            w.setWebStatusEnabled(3, true);
-        });
+        w.setWebStatusChecked(3, true);
+        w.setWebStatusEnabled(3, true);
     }
 }

@@ -1,6 +1,7 @@
 #include "setup/DrawDate.h"
 
 #include "context/AppContext.h"
+#include "records/DrawText.h"
 #include "setup/SetupWindowProcedures.h"
 
 namespace {
@@ -40,8 +41,7 @@ void moveQuietly(SetupList l, int index) {
 
 void rebuildDateText() {
     AppContext& c = ctx();
-    c.records.tourDateText = drawdate::shortDate(c.mytour.DrawMonth.text(), c.mytour.DrawDay.raw(),
-                                                 c.mytour.DrawYear.raw());
+    c.records.tourDateText = drawtext::shortDate(c.mytour);
 }
 
 } // namespace
@@ -55,10 +55,6 @@ int drawdate::lastDay(int month, int year) {
     case 11: return 30;
     default: return 31;
     }
-}
-
-QString drawdate::shortDate(const QString& month, const QString& day, const QString& year) {
-    return month.trimmed().left(3) + QLatin1Char(' ') + day + QLatin1Char('/') + year.right(2);
 }
 
 void setList(SetupList l, int index) {

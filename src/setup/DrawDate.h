@@ -35,6 +35,4 @@ void applyEntries();
 namespace drawdate {
 // The last day of month m (1..12) in year y; y 0 is a year not chosen (February has 28 days).
 int lastDay(int month, int year);
-// The short draw date of the players' history: "Mar 05/08".
-QString shortDate(const QString& month, const QString& day, const QString& year);
 } // namespace drawdate

@@ -3,6 +3,7 @@
 #include "platform/FittedFont.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
+#include "records/DrawText.h"
 #include "records/HallRecord.h"
 #include "records/TourRecord.h"
 
@@ -74,8 +75,7 @@ QList<Line> lines(const HallRecord& h, const TourRecord& r) {
         {h.State.text() + QLatin1Char(' ') + h.Country.text(), 500, 7, false},
         {r.TourName.text() + QStringLiteral(" Tournament"), base + 200, 12, true},
         {openTo(r), base + 500, 10, false},
-        {QStringLiteral("Draw time: ") + r.DrawDay.raw() + QLatin1Char(' ') + r.DrawMonth.text() +
-             QLatin1Char(' ') + r.DrawYear.raw() + QStringLiteral(" at ") + r.DrawTime.raw() +
+        {QStringLiteral("Draw time: ") + drawtext::dateAndTime(r, u" at ") +
              QStringLiteral(" sharp."),
          base + 900, 8, false},
         {QStringLiteral("Format: ") + gameText(r) + QStringLiteral(" / ") +

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "play/PlaceTexts.h"
 #include "play/PlayerNames.h"
+#include "records/DrawText.h"
 #include "records/PayoutTable.h"
 
 #include <cmath>
@@ -301,8 +302,7 @@ Columns tournamentRow(const QString& user, const QString& udate) {
         row.append({QString::fromLatin1(name), value});
     };
     add("Tour", t.TourName.text());
-    add("Time", t.DrawDay.raw() + u' ' + t.DrawMonth.text() + u' ' + t.DrawYear.raw() +
-                    QStringLiteral(" at ") + t.DrawTime.raw());
+    add("Time", drawtext::dateAndTime(t, u" at "));
     add("Format", formatText);
     add("Open", gender + level);
     add("Feeprize", feeprize);
@@ -341,7 +341,7 @@ Columns tournamentRow(const QString& user, const QString& udate) {
     appendGrid(row, QStringLiteral("Pay"), LoadPG(t));
     add("User1", user);
     add("User2",
-        t.DrawYear.raw() + u'-' + MonthNumber(t.DrawMonth.text()) + u'-' + t.DrawDay.raw());
+        drawtext::year(t) + u'-' + MonthNumber(t.DrawMonth.text()) + u'-' + drawtext::day(t));
     add("User3", QStringLiteral("CC"));
     add("Udate", udate);
     add("Public", t.Comment.isEmpty() ? QStringLiteral("N/A") : t.Comment.raw());

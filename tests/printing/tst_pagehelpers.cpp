@@ -25,6 +25,8 @@ bool near(double a, double b) {
 }
 
 using Width = std::function<double(double page, double text)>;
+// PF of a text at one place across the page.
+using Place = std::function<void(PrintSurface& s, const QString& text)>;
 
 } // namespace
 
@@ -41,34 +43,44 @@ private slots:
 
     // Where PF starts a text on a letter page and on the 11 x 17 one.
     void placementCodes_data() {
-        QTest::addColumn<int>("xcode");
+        QTest::addColumn<Place>("where");
         QTest::addColumn<Width>("x");
         const auto at = [](double v) { return Width([v](double, double) { return v; }); };
-        QTest::newRow("1 margin") << 1 << at(500);
-        QTest::newRow("2 centred") << 2 << Width([](double w, double t) { return (w - t) / 2; });
-        QTest::newRow("3 two thirds") << 3 << Width([](double w, double) { return 2 * (w / 3); });
-        QTest::newRow("4") << 4 << at(1300);
-        QTest::newRow("5") << 5 << at(2500);
-        QTest::newRow("6") << 6 << at(17600);
-        QTest::newRow("7") << 7 << at(18200);
-        QTest::newRow("8") << 8 << at(19300);
+        const auto code = [](Across a) {
+            return Place([a](PrintSurface& s, const QString& t) { PF(s, t, a, 10, true, 11500); });
+        };
+        const auto twips = [](int x) {
+            return Place(
+                [x](PrintSurface& s, const QString& t) { PF(s, t, XTwips{x}, 10, true, 11500); });
+        };
+        QTest::newRow("1 margin") << code(Across::Margin) << at(500);
+        QTest::newRow("2 centred") << code(Across::Centred)
+                                   << Width([](double w, double t) { return (w - t) / 2; });
+        QTest::newRow("3 two thirds") << code(Across::TwoThirds)
+                                      << Width([](double w, double) { return 2 * (w / 3); });
+        QTest::newRow("4") << code(Across::PlaceColumn) << at(1300);
+        QTest::newRow("5") << code(Across::NamesColumn) << at(2500);
+        QTest::newRow("6") << code(Across::LargePrize) << at(17600);
+        QTest::newRow("7") << code(Across::LargePlace) << at(18200);
+        QTest::newRow("8") << code(Across::LargeNames) << at(19300);
         QTest::newRow("9 ends 600 from the right")
-            << 9 << Width([](double w, double t) { return w - t - 600; });
-        QTest::newRow("10") << 10 << at(4100);
-        QTest::newRow("11") << 11 << at(8500);
-        QTest::newRow("12") << 12 << at(6500);
-        QTest::newRow("13") << 13 << at(4500);
-        QTest::newRow("any other: twips") << 750 << at(750);
-        QTest::newRow("zero") << 0 << at(0);
+            << code(Across::RightAligned) << Width([](double w, double t) { return w - t - 600; });
+        QTest::newRow("10") << code(Across::SecondColumn) << at(4100);
+        QTest::newRow("11") << code(Across::ThirdColumn) << at(8500);
+        QTest::newRow("12") << code(Across::MatchesRight) << at(6500);
+        QTest::newRow("13") << code(Across::Column4500) << at(4500);
+        QTest::newRow("twips") << twips(750) << at(750);
+        QTest::newRow("twips 1") << twips(1) << at(1);
+        QTest::newRow("zero") << twips(0) << at(0);
     }
     void placementCodes() {
-        QFETCH(int, xcode);
+        QFETCH(Place, where);
         QFETCH(Width, x);
         for (const Paper paper : {Paper::Letter, Paper::Tabloid}) {
             RecordingSurface r(true, paper::sheet(paper));
             PrintSurface& s = r.surface();
             s.Font = u"MS Serif"_qs;
-            PF(s, u"Final tournament results"_qs, xcode, 10, true, 11500);
+            where(s, u"Final tournament results"_qs);
             const auto placed = r.output().placed();
             QCOMPARE(placed.size(), 1);
             const double width = s.TextWidth(u"Final tournament results"_qs);
@@ -83,7 +95,7 @@ private slots:
     void pfWithoutTextOnlySetsSizeAndBold() {
         RecordingSurface r;
         PrintSurface& s = r.surface();
-        PF(s, QString(), 2, 12, true, 4000);
+        PF(s, QString(), Across::Centred, 12, true, 4000);
         QVERIFY(r.device().texts.isEmpty());
         QCOMPARE(s.FontSize, 12.0);
         QVERIFY(s.FontBold);

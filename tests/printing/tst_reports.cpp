@@ -155,6 +155,29 @@ private slots:
         QVERIFY(m_t->messages.texts().isEmpty());
     }
 
+    // A draw whose year and time were never written (a blank tournament's record) prints
+    // blanks for them, never NUL characters.
+    void drawFieldsNeverWritten_data() {
+        QTest::addColumn<int>("report");
+        for (const Report k : {Report::Tour8x11, Report::Tour11x17, Report::Chart8x11,
+                               Report::PlayerList, Report::Flyer, Report::BreakPool,
+                               Report::CalcuttaReport, Report::MatchResults})
+            QTest::addRow("report %d", int(k)) << int(k);
+    }
+    void drawFieldsNeverWritten() {
+        QFETCH(int, report);
+        openFixture();
+        c().mytour.DrawYear = decltype(c().mytour.DrawYear){};
+        c().mytour.DrawTime = decltype(c().mytour.DrawTime){};
+        const auto r = print(report);
+        bool drawn = false;
+        for (const Placed& p : r->output().placed()) {
+            QVERIFY2(!p.text.contains(QChar(u'\0')), qPrintable(p.text));
+            drawn = drawn || p.text.contains(u"05 March     "_qs);
+        }
+        QVERIFY(drawn);
+    }
+
     // The two chart pages: every box where its geometry puts it, and the finals' connectors.
     void chartGeometry_data() {
         QTest::addColumn<int>("report");

@@ -106,7 +106,6 @@ private slots:
         QCOMPARE(f.cmbTime.items.value(49), u"12:00 PM"_qs);
         QCOMPARE(f.cmbEntry.items.size(), 64);
         QCOMPARE(f.cmbMin.items.size(), 63);
-        QCOMPARE(drawdate::shortDate(u"March    "_qs, u"xx"_qs, u"2010"_qs), u"Mar xx/10"_qs);
     }
 
     // 10 registered players, a maximum of 16.

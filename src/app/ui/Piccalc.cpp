@@ -20,7 +20,7 @@ constexpr int Height = 1200;
 
 constexpr quint32 DisplayBack = 0x00948C65;
 constexpr quint32 SignColour = 0x00404040;
-constexpr quint32 ButtonBack = 0x00E0E0E0;
+constexpr quint32 ButtonBack = vbcolour::LightGrey;
 
 QFont msSerif(bool bold = false) {
     return fontfaces::font(fontfaces::Face::MSSerif, 8.25, bold);

@@ -48,7 +48,7 @@
 using namespace hallform;
 
 namespace {
-constexpr quint32 Back = 0xE0E0E0;
+constexpr quint32 Back = vbcolour::LightGrey;
 constexpr quint32 CaptionColour = 0x414650;
 constexpr quint32 RequiredColour = 0x0000C0;
 constexpr quint32 ListingBack = 0xC5BB9E;

@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int PixelTwips = twips::PerPixel;
-constexpr quint32 GridBack = 0xE0E0E0;
+constexpr quint32 GridBack = vbcolour::LightGrey;
 constexpr quint32 Green = 0x8000;
 constexpr quint32 DarkRed = 0x80;
 constexpr int CheckHeight = 270;

@@ -54,7 +54,7 @@ QPixmap calculatorPicture() {
     p.fillRect(2, 2, 8, 3, vbcolour::toQColor(0x00C0C0C0));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            p.fillRect(2 + col * 3, 6 + row * 2, 2, 1, vbcolour::toQColor(0x00E0E0E0));
+            p.fillRect(2 + col * 3, 6 + row * 2, 2, 1, vbcolour::toQColor(vbcolour::LightGrey));
     return pix;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr quint32 PanelBack = 0x00404000;
 constexpr quint32 EntryBack = 0x00C0C0C0;
 constexpr quint32 SignColour = 0x00FFFFFF;
-constexpr quint32 KeyBack = 0x00E0E0E0;
+constexpr quint32 KeyBack = vbcolour::LightGrey;
 constexpr quint32 KeyLight = 0x00FFFFFF;
 constexpr quint32 KeyShadow = 0x00808080;
 constexpr quint32 KeyDark = 0x00404040;

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 Grey = 0x00E0E0E0;
+constexpr quint32 Grey = vbcolour::LightGrey;
 constexpr quint32 SearchInk = 0x00004000;
 constexpr quint32 NoticeInk = 0x000000FF;
 constexpr quint32 FoundInk = 0x00008000;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr quint32 OptionColour = 0x00C0C000;
 constexpr quint32 CaptionColour = 0x00FFFFC0;
-constexpr quint32 LabelColour = 0x00E0E0E0;
+constexpr quint32 LabelColour = vbcolour::LightGrey;
 constexpr quint32 DisabledColour = 0x00606060; // an option the state does not allow, greyed
 
 // The option's caption in its colour, and greyed while it is disabled.

@@ -46,7 +46,7 @@ FrmWinner::FrmWinner(QWidget* parent)
 
 void FrmWinner::draw() {
     AppContext& c = ctx();
-    guard(QStringLiteral("DrawPicWin"), [&] { setWindowTitle(results::caption(c.mytour)); });
+    setWindowTitle(results::caption(c.mytour));
     QImage picture;
     guard(QStringLiteral("DrawPicWin"), [&] {
         m_picture = summary::picture(c.mytour.GameType, m_picture);

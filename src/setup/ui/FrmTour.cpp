@@ -43,7 +43,7 @@
 using kit::label;
 
 namespace {
-constexpr quint32 WindowGrey = 0x00E0E0E0;
+constexpr quint32 WindowGrey = vbcolour::LightGrey;
 
 // The picture beside the footnote: a page with a turned-down corner.
 QPixmap dogEar() {
@@ -78,7 +78,8 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     setStyleSheet(
         QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
-                       " background-color: #e0e0e0; }"));
+                       " background-color: %1; }")
+            .arg(vbcolour::toQColor(WindowGrey).name()));
     if (!pictures) {
         m_ownPictures = std::make_unique<ResourcePictures>();
         pictures = m_ownPictures.get();

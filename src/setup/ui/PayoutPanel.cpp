@@ -19,7 +19,7 @@ using kit::label;
 namespace {
 const QString moneyKeys =
     QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
-constexpr quint32 InUse = 0x00FFFFFF, NotInUse = 0x00E0E0E0;
+constexpr quint32 InUse = 0x00FFFFFF, NotInUse = vbcolour::LightGrey;
 
 // An amount as the section shows it; blank before the first computation.
 QString money(const std::optional<double>& v) {

@@ -29,7 +29,7 @@ namespace {
 const QString moneyKeys =
     QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
 const QString digitKeys = QStringLiteral("Only Digits are accepted in this field.");
-constexpr quint32 Open = 0x00FFFFFF, Closed = 0x00E0E0E0;
+constexpr quint32 Open = 0x00FFFFFF, Closed = vbcolour::LightGrey;
 
 struct Section {
     const char* name;

@@ -129,7 +129,7 @@ FrmUpload::FrmUpload(QWidget* parent)
           QStringLiteral("Click the following link for an example of a Web published tournament "
                          "(internet connection required)."),
           rect(375, 5730, 4845, 435), fontfaces::font(Face::MSSerif, 8.25),
-          QStringLiteral("color: #E0E0E0;"));
+          QStringLiteral("color: %1;").arg(vbcolour::toQColor(vbcolour::LightGrey).name()));
     QFont link = fontfaces::font(Face::MSSansSerif, 8.25);
     link.setUnderline(true);
     m_example = label(this, QString(), rect(480, 6285, 4575, 210), link,
