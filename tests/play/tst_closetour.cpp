@@ -3,6 +3,7 @@
 #include "play/AnnWinner.h"
 #include "play/PopMenu.h"
 #include "play/WinConf.h"
+#include "players/RegisteredPlayer.h"
 #include "records/TourCommands.h"
 #include "records/TourFile.h"
 #include "records/PlayerRecord.h"
@@ -336,7 +337,7 @@ private slots:
         for (int k = 1; k <= 2; ++k) {
             r.Alias(k) = Field::player(k);
             r.Sex(k) = 1;
-            f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
+            f.c().players.addRegistration(RegisteredPlayer::of(r, k));
         }
         r.CalcOwner(1) = QStringLiteral("Joe");
         r.CalcOwner(2) = QStringLiteral("Sue");
@@ -354,8 +355,8 @@ private slots:
         Auction a;
         a.load();
         a.finishLoad();
-        QVERIFY(a.lstPLR_Click(1));
-        QCOMPARE(a.lblWager.at(2), u"168.00"_qs);
+        QVERIFY(a.chooseCompetitor(1));
+        QCOMPARE(a.cardHeading.at(2), u"168.00"_qs);
     }
 
     // A save that fails does not stop the closing, which then says the file does not know and

@@ -380,7 +380,7 @@ void FrmHall::Form_Load() {
     Boxes b = fromRecord(h);
     {
         FlagScope code(c.inCode);
-        for (int i = 0; i < BoxCount; ++i) m_txtInfo(i)->setText(b.txtInfo.at(size_t(i)));
+        for (int i = 0; i < BoxCount; ++i) m_txtInfo(i)->setText(b.fields.at(size_t(i)));
         m_check2->setChecked(b.emailReg);
     }
     m_cmbCountry->setListIndex(b.country);
@@ -593,7 +593,7 @@ bool FrmHall::HallSave() {
     m_gridEditor->commitEditor();
     m_picGuard->update();
     Boxes b;
-    for (int i = 0; i < BoxCount; ++i) b.txtInfo.at(size_t(i)) = m_txtInfo(i)->text();
+    for (int i = 0; i < BoxCount; ++i) b.fields.at(size_t(i)) = m_txtInfo(i)->text();
     b.country = m_cmbCountry->listIndex();
     b.stateText = m_cmbState->currentText();
     b.province = m_cmbProvince->listIndex();
