@@ -179,6 +179,24 @@ private slots:
         QVERIFY(!a.WagerPending);
     }
 
+    // The SOLD picture answers whether the competitor has a buyer, whatever its alias reads.
+    void soldPictureFollowsTheBuyer() {
+        Registered f({u"SOLDIER"_qs, u"Bob"_qs});
+        f.c.app.soundOff = false;
+        f.c.mytour.CalcOwner(2) = u"Joe"_qs;
+        f.c.mytour.Wager(2) = 20;
+        f.c.mytour.TourState = 1; // no "Now auctionning" caption: the alias leads
+        Auction a;
+        open(a);
+        QVERIFY(a.chooseCompetitor(0));
+        QCOMPARE(a.blockCaption, u"SOLDIER, no wager."_qs);
+        QVERIFY(!a.sold);
+        QVERIFY(a.Image2_MouseDown());
+        QVERIFY(a.chooseCompetitor(1));
+        QVERIFY(a.sold);
+        QVERIFY(!a.Image2_MouseDown());
+    }
+
     // Register wager info: its checks in order, each with its text and the box to correct.
     void registering_data() {
         QTest::addColumn<int>("tourState");
