@@ -49,22 +49,23 @@ void Auction::load() {
     ExitWithoutSave = false;
     listIndex = -1;
     CompetitorRecord = PlayerRecord();
-    txtWager = {};
-    lblWager = {};
-    lblAlias.clear();
-    lstHist.clear();
-    optPaid = -1;
-    Command8Enabled = false;
+    wagerFields = {};
+    cardHeading = {};
+    blockCaption.clear();
+    sold = false;
+    history.clear();
+    paidChoice = -1;
+    receiptEnabled = false;
     m_charityWarned = m_retainWarned = m_modifyWarned = false;
 
     m_saved = std::make_unique<TourRecord>(r);
-    lblStatus = calcutta::statusText(r.TourState);
-    txtStamp = r.CalcStamp.text();
-    txtOrg = r.CalcOrganizer.text();
-    txtRetain = calcutta::percentText(r.CalcPrizePct);
+    statusLine = calcutta::statusText(r.TourState);
+    stamp = r.CalcStamp.text();
+    organiser = r.CalcOrganizer.text();
+    allotment = calcutta::percentText(r.CalcPrizePct);
     OptRetain = r.BenefKind != 0 ? 1 : 0;
-    txtCharity = {r.BenefName.text(), r.BenefAddress.text(), r.BenefCity.text()};
-    lblPer = calcutta::percentText(100 - r.CalcPrizePct);
+    beneficiary = {r.BenefName.text(), r.BenefAddress.text(), r.BenefCity.text()};
+    remainder = calcutta::percentText(100 - r.CalcPrizePct);
     header = calcutta::headerLines(r, c.myhall);
 
     // A handle of our own beside the setup window's. A file that is not there is not made
@@ -82,11 +83,11 @@ void Auction::load() {
         if (!message.isEmpty()) msg(message, Msg::OkOnly + Msg::Exclamation);
     });
 
-    lstPLR.clear();
-    lstPLRIds.clear();
+    competitorLines.clear();
+    competitorIds.clear();
     for (int i = 1; i <= 64 && r.Sex(i) > 0; ++i) {
-        lstPLR << calcutta::competitorLine(r, i, playerOf(i));
-        lstPLRIds << r.PlayerId(i);
+        competitorLines << calcutta::competitorLine(r, i, playerOf(i));
+        competitorIds << r.PlayerId(i);
     }
     ShowPrize();
 }
@@ -117,7 +118,7 @@ PlayerRecord Auction::playerOf(int slot) {
 int Auction::findSlot(int index) const {
     const TourRecord& r = ctx().mytour;
     if (index < 0 || index >= competitors()) return 0;
-    const int id = lstPLRIds.at(index);
+    const int id = competitorIds.at(index);
     // The list is in slot order: line k is slot k + 1, unless the slots moved since.
     const int slot = index + 1;
     if (r.Sex(slot) > 0 && r.PlayerId(slot) == id) return slot;
@@ -131,7 +132,7 @@ bool Auction::anyWager() const {
     return calcutta::wagersRegistered(ctx().mytour, ctx().players.registrationCount());
 }
 
-bool Auction::lstPLR_Click(int index) {
+bool Auction::chooseCompetitor(int index) {
     AppContext& c = ctx();
     if (index < 0 || index >= competitors()) return false;
     const QString tag = u"LstPLRC"_qs;
@@ -145,7 +146,7 @@ bool Auction::lstPLR_Click(int index) {
     });
     if (WagerPending) {
         const int answer = msg(
-            u"Save change to "_qs + lblWager.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
+            u"Save change to "_qs + cardHeading.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
         if (answer == Msg::Yes && !RegisterWager(true)) {
             listIndex = AuctionIndex;
             emit changed();
@@ -172,41 +173,44 @@ bool Auction::lstPLR_Click(int index) {
 
 void Auction::fillCard(int index, int slot, bool announce) {
     const TourRecord& r = ctx().mytour;
-    lstHist.clear();
+    history.clear();
     AuctionIndex = index;
     AuctionSlot = slot;
     CompetitorRecord = playerOf(slot);
     const QString alias = CompetitorRecord.Alias.text();
-    lblHist3 = alias + u"'s tournament history"_qs;
-    lblWager.at(0) = u"# "_qs + QString::number(index + 1);
-    lblWager.at(1) = CompetitorRecord.FullName.text();
-    lblWager.at(2) =
+    historyCaption = alias + u"'s tournament history"_qs;
+    cardHeading.at(0) = u"# "_qs + QString::number(index + 1);
+    cardHeading.at(1) = CompetitorRecord.FullName.text();
+    cardHeading.at(2) =
         r.CalcPrize(slot) > 0 ? format::mask(r.CalcPrize(slot), u"####0.00") : QString();
-    txtWager.at(NameBox) = r.CalcOwner(slot).text();
-    txtWager.at(WagerBox) = format::mask(r.Wager(slot), u"####0.00");
-    txtWager.at(AddressBox) = r.OwnerAddress(slot).text();
-    txtWager.at(CityBox) = r.OwnerCity(slot).text();
-    txtWager.at(ContactBox) = r.OwnerContact(slot).text();
-    txtWager.at(MemoBox) = r.CalcMemo(slot).text();
-    txtWager.at(IdCardBox) = r.OwnerIdCard(slot).text();
+    wagerFields.at(NameBox) = r.CalcOwner(slot).text();
+    wagerFields.at(WagerBox) = format::mask(r.Wager(slot), u"####0.00");
+    wagerFields.at(AddressBox) = r.OwnerAddress(slot).text();
+    wagerFields.at(CityBox) = r.OwnerCity(slot).text();
+    wagerFields.at(ContactBox) = r.OwnerContact(slot).text();
+    wagerFields.at(MemoBox) = r.CalcMemo(slot).text();
+    wagerFields.at(IdCardBox) = r.OwnerIdCard(slot).text();
     setOptPaid(r.WagerPaid(slot) != 0 ? 1 : 0);
     if (!r.CalcOwner(slot).isEmpty()) {
-        lblAlias = u"SOLD: "_qs + alias;
+        blockCaption = u"SOLD: "_qs + alias;
+        sold = true;
     } else if (r.inSetup()) {
         if (announce) PlaySound(Sound::Draw);
-        lblAlias = u"Now auctionning: "_qs + alias;
+        blockCaption = u"Now auctionning: "_qs + alias;
+        sold = false;
     } else {
-        lblAlias = alias + u", no wager."_qs;
+        blockCaption = alias + u", no wager."_qs;
+        sold = false;
     }
-    lstHist = calcutta::historyLines(CompetitorRecord);
+    history = calcutta::historyLines(CompetitorRecord);
     m_modifyWarned = false;
     WagerPending = false;
 }
 
 void Auction::setBox(int box, const QString& text) {
     if (box < 0 || box >= BoxCount) return;
-    if (txtWager.at(size_t(box)) == text) return;
-    txtWager.at(size_t(box)) = text;
+    if (wagerFields.at(size_t(box)) == text) return;
+    wagerFields.at(size_t(box)) = text;
     WagerPending = true;
     emit changed();
 }
@@ -276,7 +280,7 @@ bool Auction::boxKey(int box, QChar key) {
 
 void Auction::boxLeft(int box) {
     if (box < 0 || box >= BoxCount) return;
-    const QString& text = txtWager.at(size_t(box));
+    const QString& text = wagerFields.at(size_t(box));
     if (box == NameBox || box == AddressBox || box == CityBox) {
         if (!text.trimmed().isEmpty()) setBox(box, capitalised(text));
     } else if (box == WagerBox) {
@@ -285,19 +289,19 @@ void Auction::boxLeft(int box) {
 }
 
 void Auction::setOptPaid(int index) {
-    optPaid = index;
+    paidChoice = index;
     // The paid handler under inCode only sets the receipt button.
-    Command8Enabled = index == 1;
+    receiptEnabled = index == 1;
 }
 
-void Auction::optPaid_Click(int index) {
-    Command8Enabled = index == 1;
-    optPaid = index;
+void Auction::choosePaid(int index) {
+    receiptEnabled = index == 1;
+    paidChoice = index;
     if (AuctionIndex < 0) {
         focus(GuardFocus);
         msg(SelectText, Msg::OkOnly);
-        optPaid = -1;
-        Command8Enabled = false;
+        paidChoice = -1;
+        receiptEnabled = false;
     } else if (tableEditing()) {
         focus(GuardFocus);
         msg(EditingText, Msg::OkOnly);
@@ -305,8 +309,8 @@ void Auction::optPaid_Click(int index) {
     } else if (index == 0) {
         WagerPending = true;
     } else {
-        const bool noName = txtWager.at(NameBox).trimmed().isEmpty();
-        const bool noAmount = !(format::leadingNumber(txtWager.at(WagerBox)) > 0);
+        const bool noName = wagerFields.at(NameBox).trimmed().isEmpty();
+        const bool noAmount = !(format::leadingNumber(wagerFields.at(WagerBox)) > 0);
         QString refusal;
         int box = NameBox;
         if (noName && noAmount)
@@ -350,8 +354,8 @@ bool Auction::RegisterWager(bool fromCard) {
         return false;
     }
     const int slot = AuctionSlot;
-    const QString name = txtWager.at(NameBox).trimmed();
-    const double amount = format::leadingNumber(txtWager.at(WagerBox));
+    const QString name = wagerFields.at(NameBox).trimmed();
+    const double amount = format::leadingNumber(wagerFields.at(WagerBox));
     const QString alias = r.Alias(slot).text();
     if (r.Wager(slot) > 0 && name.isEmpty() && !(amount > 0)) {
         const int answer =
@@ -362,10 +366,11 @@ bool Auction::RegisterWager(bool fromCard) {
         if (answer == Msg::Yes) {
             r.CalcOwner(slot) = QString();
             r.Wager(slot) = 0;
-            optPaid_Click(0);
+            choosePaid(0);
             WagerPending = false;
             for (int b : {AddressBox, CityBox, ContactBox}) setBox(b, QString());
-            lblAlias = u"Now auctionning "_qs + alias;
+            blockCaption = u"Now auctionning "_qs + alias;
+            sold = false;
             ShowPrize();
             SaveWager();
             return true;
@@ -394,7 +399,8 @@ bool Auction::RegisterWager(bool fromCard) {
         emit changed();
         return false;
     }
-    lblAlias = u"SOLD: "_qs + alias;
+    blockCaption = u"SOLD: "_qs + alias;
+    sold = true;
     SaveWager();
     return true;
 }
@@ -404,20 +410,20 @@ void Auction::SaveWager() {
     TourRecord& r = c.mytour;
     const int slot = AuctionSlot;
     if (slot < 1 || slot > 64) return;
-    const double amount = format::leadingNumber(txtWager.at(WagerBox));
-    txtWager.at(WagerBox) = format::mask(amount, u"####0.00");
-    const QString& name = txtWager.at(NameBox);
+    const double amount = format::leadingNumber(wagerFields.at(WagerBox));
+    wagerFields.at(WagerBox) = format::mask(amount, u"####0.00");
+    const QString& name = wagerFields.at(NameBox);
     r.CalcOwner(slot) = name.trimmed().isEmpty() ? QString() : name;
     r.Wager(slot) = amount;
-    r.OwnerAddress(slot) = txtWager.at(AddressBox).trimmed();
-    r.OwnerCity(slot) = txtWager.at(CityBox).trimmed();
-    r.OwnerContact(slot) = txtWager.at(ContactBox).trimmed();
-    r.CalcMemo(slot) = txtWager.at(MemoBox).trimmed();
-    r.OwnerIdCard(slot) = txtWager.at(IdCardBox).trimmed();
-    r.WagerPaid(slot) = optPaid == 0 ? 0 : -1;
+    r.OwnerAddress(slot) = wagerFields.at(AddressBox).trimmed();
+    r.OwnerCity(slot) = wagerFields.at(CityBox).trimmed();
+    r.OwnerContact(slot) = wagerFields.at(ContactBox).trimmed();
+    r.CalcMemo(slot) = wagerFields.at(MemoBox).trimmed();
+    r.OwnerIdCard(slot) = wagerFields.at(IdCardBox).trimmed();
+    r.WagerPaid(slot) = paidChoice == 0 ? 0 : -1;
     WagerPending = false;
     if (AuctionIndex >= 0 && AuctionIndex < competitors())
-        lstPLR[AuctionIndex] = calcutta::competitorLine(r, slot, playerOf(slot));
+        competitorLines[AuctionIndex] = calcutta::competitorLine(r, slot, playerOf(slot));
     PlayersModel& players = c.players;
     if (players.regSlot() == slot) {
         PlayersModel::RegistrationCard card = players.registrationCard();
@@ -429,7 +435,7 @@ void Auction::SaveWager() {
     ShowPrize();
 }
 
-void Auction::Command8_Click() {
+void Auction::printReceipt() {
     AppContext& c = ctx();
     focus(GuardFocus);
     if (tableEditing()) {
@@ -446,7 +452,7 @@ void Auction::Command8_Click() {
     }
     if (!SaveCalcutta(false)) return;
     c.printing.printKind = int(Report::CalcuttaReceipt);
-    c.printing.receiptName = txtWager.at(NameBox).trimmed();
+    c.printing.receiptName = wagerFields.at(NameBox).trimmed();
     c.printing.receiptSlot = AuctionSlot;
     printReport(Report::CalcuttaReceipt);
 }
@@ -458,7 +464,7 @@ bool Auction::ImaStart_MouseDown() {
 }
 
 bool Auction::Image2_MouseDown() {
-    if (soldShown() || ctx().app.soundOff || AuctionIndex < 0) return false;
+    if (sold || ctx().app.soundOff || AuctionIndex < 0) return false;
     PlaySound(Sound::Sold);
     return true;
 }
@@ -466,7 +472,7 @@ bool Auction::Image2_MouseDown() {
 bool Auction::settlePendingWager() {
     if (!WagerPending) return true;
     const int answer =
-        msg(u"Save change to "_qs + lblWager.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
+        msg(u"Save change to "_qs + cardHeading.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
     if (answer == Msg::Yes && !RegisterWager(false)) {
         listIndex = AuctionIndex;
         emit changed();

@@ -30,7 +30,7 @@ public:
         virtual void leaveEditMode() {}
     };
 
-    // The card's boxes txtWager(0..6).
+    // The card's boxes, in the window's order.
     enum Box { NameBox = 0, AddressBox, CityBox, ContactBox, WagerBox, MemoBox, IdCardBox };
     static constexpr int BoxCount = 7;
     // Where a focus request sends the focus: PicGuard, a box of the card, or a settings box.
@@ -51,22 +51,26 @@ public:
     void unload();
 
     // --- What the window shows ---
-    QStringList lstPLR;          // one competitor line per registration, in slot order
-    QVector<int> lstPLRIds;      // each line's player id
+    QStringList competitorLines; // one line per registration, in slot order (once lstPLR)
+    QVector<int> competitorIds;  // each line's player id
     int listIndex = -1;          // the list's selection
-    QStringList lstHist;
-    QString lblHist3 = u"Competitor's tournament history"_qs;
-    QString lblStatus;
+    QStringList history;         // the competitor's results (once lstHist)
+    QString historyCaption = u"Competitor's tournament history"_qs;
+    QString statusLine;
     std::array<QString, 3> header{};
-    QString lblAlias;
-    std::array<QString, 3> lblWager{}; // auction number, full name, prize won
-    std::array<QString, BoxCount> txtWager{};
-    int optPaid = -1; // 1 Yes, 0 No, -1 neither
-    bool Command8Enabled = false;
+    // The caption over the card: the competitor on the block, sold, or without a wager.
+    QString blockCaption;
+    // The competitor on the card is sold: it has an owner.
+    bool sold = false;
+    std::array<QString, 3> cardHeading{}; // auction number, full name, prize won
+    std::array<QString, BoxCount> wagerFields{}; // the card's boxes (once txtWager)
+    int paidChoice = -1; // 1 Yes, 0 No, -1 neither
+    bool receiptEnabled = false;
     calcutta::Summary summary;
-    // The event settings.
-    QString txtStamp, txtOrg, txtRetain, lblPer;
-    std::array<QString, 3> txtCharity{};
+    // The event settings: stamp, organiser, the prize allotment percentage as typed and the
+    // remainder that goes to the beneficiary (name, address, city).
+    QString stamp, organiser, allotment, remainder;
+    std::array<QString, 3> beneficiary{};
     int OptRetain = 0; // 0 Hall, 1 Other
 
     // --- The window's state ---
@@ -77,14 +81,14 @@ public:
     bool ExitWithoutSave = false;
     PlayerRecord CompetitorRecord;
 
-    int competitors() const { return int(lstPLR.size()); }
+    int competitors() const { return int(competitorLines.size()); }
     bool tableEditing() const { return m_table->editing(); }
     bool TableBalanced() const { return m_table->balanced(); }
 
     // --- The auction ---
     // The list clicked on `index`: false when the card stays on the previous competitor (the
     // list goes back to it).
-    bool lstPLR_Click(int index);
+    bool chooseCompetitor(int index);
     // A box's text changed (typed or set by code): the card is pending.
     void setBox(int box, const QString& text);
     // Typing `text` into box `box` as a user would: its length limit applies.
@@ -98,26 +102,25 @@ public:
     bool boxKey(int box, QChar key);
     // The box was left.
     void boxLeft(int box);
-    void optPaid_Click(int index);
+    void choosePaid(int index);
     bool RegisterWager(bool fromCard);
     void SaveWager();
-    void Command6_Click() { RegisterWager(true); }
+    void registerCard() { RegisterWager(true); }
     // Print receipt: the receipt handed to printing when the sale is registered and saved.
-    void Command8_Click();
+    void printReceipt();
     // The start and SOLD pictures: true when the press takes the pressed look (its sound played).
     bool ImaStart_MouseDown();
     bool Image2_MouseDown();
-    bool soldShown() const { return lblAlias.startsWith(u"SOLD"_qs); }
 
     // --- Prizes, settings and saving ---
     void ShowPrize();
     bool SaveCalcutta(bool tableOnly);
-    void cmdCalcutta_Click();
-    bool txtRetain_MouseDown();
-    bool txtRetain_Key(QChar key); // false drops the key
-    bool txtRetain_LostFocus();    // false: refused, the focus goes back
+    void printCalcutta();
+    bool allotmentPressed();
+    bool allotmentKey(QChar key); // false drops the key
+    bool allotmentLeft();         // false: refused, the focus goes back
     void OptRetain_Click(int index);
-    void txtCharity0_MouseDown();
+    void beneficiaryPressed();
     void setSetting(int box, const QString& text); // 0 stamp, 1 organiser, 2..4 beneficiary
     void settingLeft(int box);                     // organiser and beneficiary capitalised
     // Edit pressed with the card pending: asks and registers; false keeps edit mode off.

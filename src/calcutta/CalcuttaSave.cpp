@@ -23,16 +23,16 @@ bool inRange(double v) {
 void Auction::ShowPrize() {
     AppContext& c = ctx();
     guard(u"ShowPrize"_qs, [&] {
-        const double v = calcutta::allotmentValue(txtRetain);
-        txtRetain = calcutta::percentText(v);
+        const double v = calcutta::allotmentValue(allotment);
+        allotment = calcutta::percentText(v);
         if (inRange(v)) c.mytour.CalcPrizePct = v;
         const calcutta::Summary s = calcutta::summaryOf(c.mytour, competitors());
         if (s.ranged) {
             summary = s;
         } else {
             // The places keep what they showed.
-            summary.lblCurCalc = s.lblCurCalc;
-            summary.txtpurse = s.txtpurse;
+            summary.wagersTotal = s.wagersTotal;
+            summary.prizePool = s.prizePool;
             summary.total = s.total;
             summary.pool = s.pool;
             summary.ranged = false;
@@ -70,9 +70,9 @@ bool Auction::SaveCalcutta(bool tableOnly) {
     if (tableOnly) return saved(SaveTour());
     ShowPrize();
     m_table->leaveEditMode();
-    const double v = format::leadingNumber(txtRetain);
+    const double v = format::leadingNumber(allotment);
     const bool other = OptRetain == 1;
-    const bool noName = txtCharity.at(0).trimmed().isEmpty();
+    const bool noName = beneficiary.at(0).trimmed().isEmpty();
     if (!inRange(v)) {
         msg(u"The prize allotment percentage must be between 1 and 100."_qs, Msg::OkOnly);
         focus(RetainFocus);
@@ -100,14 +100,14 @@ bool Auction::SaveCalcutta(bool tableOnly) {
         focus(target);
         return refused();
     }
-    txtRetain = calcutta::percentText(v);
-    r.CalcStamp = txtStamp.trimmed();
-    r.CalcOrganizer = txtOrg.trimmed();
-    r.CalcPrizePct = calcutta::allotmentValue(txtRetain);
+    allotment = calcutta::percentText(v);
+    r.CalcStamp = stamp.trimmed();
+    r.CalcOrganizer = organiser.trimmed();
+    r.CalcPrizePct = calcutta::allotmentValue(allotment);
     r.BenefKind = other ? 1 : 0;
-    r.BenefName = txtCharity.at(0).trimmed();
-    r.BenefAddress = txtCharity.at(1).trimmed();
-    r.BenefCity = txtCharity.at(2).trimmed();
+    r.BenefName = beneficiary.at(0).trimmed();
+    r.BenefAddress = beneficiary.at(1).trimmed();
+    r.BenefCity = beneficiary.at(2).trimmed();
     emit changed();
     return saved(SaveTour());
 }
@@ -134,7 +134,7 @@ void Auction::dropChanges() {
     players.UpList2(r, true);
 }
 
-void Auction::cmdCalcutta_Click() {
+void Auction::printCalcutta() {
     AppContext& c = ctx();
     if (tableEditing()) {
         focus(GuardFocus);
@@ -147,7 +147,7 @@ void Auction::cmdCalcutta_Click() {
     printReport(Report::CalcuttaReport);
 }
 
-bool Auction::txtRetain_MouseDown() {
+bool Auction::allotmentPressed() {
     QString refusal;
     if (ctx().mytour.started())
         refusal = u"Tournament started, no Calcutta modification to this field allowed."_qs;
@@ -167,9 +167,9 @@ bool Auction::txtRetain_MouseDown() {
     return true;
 }
 
-bool Auction::txtRetain_Key(QChar key) {
+bool Auction::allotmentKey(QChar key) {
     if (key == QChar(13) || key == QChar(27)) {
-        if (inRange(format::leadingNumber(txtRetain))) {
+        if (inRange(format::leadingNumber(allotment))) {
             focus(GuardFocus);
         } else {
             msg(u"The prize allotment percentage must be between 1 and 100%."_qs, Msg::OkOnly);
@@ -182,16 +182,16 @@ bool Auction::txtRetain_Key(QChar key) {
     return false;
 }
 
-bool Auction::txtRetain_LostFocus() {
-    if (!inRange(format::leadingNumber(txtRetain))) {
+bool Auction::allotmentLeft() {
+    if (!inRange(format::leadingNumber(allotment))) {
         msg(u"The prize allotment percentage must be between 1 and 100%."_qs, Msg::OkOnly);
         focus(RetainFocus);
         return false;
     }
-    const double v = calcutta::allotmentValue(txtRetain);
-    txtRetain = calcutta::percentText(v);
+    const double v = calcutta::allotmentValue(allotment);
+    allotment = calcutta::percentText(v);
     ctx().mytour.CalcPrizePct = v;
-    lblPer = calcutta::percentText(100 - v);
+    remainder = calcutta::percentText(100 - v);
     ShowPrize();
     return true;
 }
@@ -210,27 +210,27 @@ void Auction::OptRetain_Click(int index) {
                      "modification to the Calcutta."_qs);
 }
 
-void Auction::txtCharity0_MouseDown() {
+void Auction::beneficiaryPressed() {
     wagerWarning(u"There are wagers already registered.  Ensure that all are advised of any "
                  "modification to the Calcutta."_qs);
 }
 
 void Auction::setSetting(int box, const QString& text) {
     switch (box) {
-    case 0: txtStamp = text; break;
-    case 1: txtOrg = text; break;
+    case 0: stamp = text; break;
+    case 1: organiser = text; break;
     case 2:
     case 3:
-    case 4: txtCharity.at(size_t(box - 2)) = text; break;
-    case 5: txtRetain = text; break;
+    case 4: beneficiary.at(size_t(box - 2)) = text; break;
+    case 5: allotment = text; break;
     default: return;
     }
     emit changed();
 }
 
 void Auction::settingLeft(int box) {
-    QString* text = box == 1               ? &txtOrg
-                    : box >= 2 && box <= 4 ? &txtCharity.at(size_t(box - 2))
+    QString* text = box == 1               ? &organiser
+                    : box >= 2 && box <= 4 ? &beneficiary.at(size_t(box - 2))
                                            : nullptr;
     if (!text || text->trimmed().isEmpty()) return;
     *text = playercard::CapIt(text->trimmed().toLower());
@@ -246,7 +246,7 @@ bool Auction::QueryUnload() {
     } reset{m_closingNow};
     if (WagerPending) {
         const int answer = msg(
-            u"Save change to "_qs + lblWager.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
+            u"Save change to "_qs + cardHeading.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);
         // Saved through the register button's checks; a change they refuse keeps the window
         // open with the card as it is.
         if (answer == Msg::Yes) {

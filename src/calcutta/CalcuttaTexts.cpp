@@ -14,15 +14,15 @@ Summary summaryOf(const TourRecord& tour, int competitors) {
     Summary m;
     m.total = s.total;
     m.pool = s.pool;
-    m.lblCurCalc = format::mask(s.total, u"#####0.00");
-    m.txtpurse = format::mask(s.pool, u"#####0.00");
+    m.wagersTotal = format::mask(s.total, u"#####0.00");
+    m.prizePool = format::mask(s.pool, u"#####0.00");
     m.ranged = s.ranged;
     if (!s.ranged) return m;
-    m.lblNoPrize = s.paidEntries == 0;
+    m.noPlacePaid = s.paidEntries == 0;
     for (int r = 1; r <= s.lastPlace; ++r) {
-        m.txtDcent.at(size_t(r - 1)) = format::mask(s.prize(r), u"###0.00");
+        m.placeAmounts.at(size_t(r - 1)) = format::mask(s.prize(r), u"###0.00");
         if (s.paidEntries > 0)
-            m.lblDcent.at(size_t(r - 1)) = format::mask(s.pct(r), u"##0.0") + u'%';
+            m.placePercents.at(size_t(r - 1)) = format::mask(s.pct(r), u"##0.0") + u'%';
     }
     return m;
 }

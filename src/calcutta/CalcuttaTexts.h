@@ -15,11 +15,11 @@ namespace calcutta {
 
 // The summary frame as ShowPrize writes it.
 struct Summary {
-    QString lblCurCalc;                 // the wagers' total
-    QString txtpurse;                   // the prize pool
-    std::array<QString, 8> txtDcent{};  // amount of places 1..8, or empty
-    std::array<QString, 8> lblDcent{};  // their table percentage with "%", or empty
-    bool lblNoPrize = false;            // the range pays no place: 1st place gets all
+    QString wagersTotal;                    // the wagers' total
+    QString prizePool;                      // the prize pool
+    std::array<QString, 8> placeAmounts{};  // amount of places 1..8, or empty
+    std::array<QString, 8> placePercents{}; // their table percentage with "%", or empty
+    bool noPlacePaid = false;               // the range pays no place: 1st place gets all
     // A range holds the competitors. Without one the place labels keep what they showed.
     bool ranged = false;
     double pool = 0;

@@ -58,18 +58,18 @@ bool required(int box) {
 
 Boxes fromRecord(const HallRecord& hall) {
     Boxes b;
-    eachField(hall, [&](int box, const auto& field) { b.txtInfo.at(size_t(box)) = field.text(); });
+    eachField(hall, [&](int box, const auto& field) { b.fields.at(size_t(box)) = field.text(); });
     for (int i = 0; i < FeatureCount; ++i) b.features.at(size_t(i)) = hall.Feature(i + 1).text();
     b.emailReg = hall.EmailReg == 1;
     b.country = countrylists::findCountry(hall.Country.text());
     switch (countrylists::statePlace(b.country)) {
     case countrylists::StatePlace::StateList:
-        b.txtInfo[StateBox].clear();
+        b.fields[StateBox].clear();
         b.state = countrylists::find(countrylists::states(), hall.State.text());
         b.stateText = countrylists::states().at(b.state);
         break;
     case countrylists::StatePlace::ProvinceList:
-        b.txtInfo[StateBox].clear();
+        b.fields[StateBox].clear();
         b.province = countrylists::find(countrylists::provinces(), hall.State.text());
         break;
     case countrylists::StatePlace::FreeBox: break;
@@ -122,7 +122,7 @@ QString emailLeaveMessage(EmailLeave outcome) {
 }
 
 SaveCheck save(Boxes& b, HallRecord& h, bool singleUnbalanced, bool doubleUnbalanced) {
-    const auto& t = b.txtInfo;
+    const auto& t = b.fields;
     h.Hall = t[HallBox];
     h.Street = t[StreetBox];
     h.City = t[CityBox];

@@ -34,7 +34,7 @@ enum Box : int {
 constexpr int FeatureCount = 5;
 
 struct Boxes {
-    std::array<QString, BoxCount> txtInfo;
+    std::array<QString, BoxCount> fields;
     int country = 0;  // cmbCountry's entry
     int state = 0;    // cmbState's entry, or -1 with stateText typed
     QString stateText; // cmbState's text, typed or chosen

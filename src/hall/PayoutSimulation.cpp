@@ -63,7 +63,7 @@ std::optional<Shown> simulate(const PayoutTable& t, int elimOffset, double prize
     Shown s;
     const double addedMoney = number(added);
     fillColumn(s, t, elimOffset, prizePct, players, number(fee), addedMoney, range);
-    s.lblEx = QString::number(players) + u" players X "_qs + fee + u" fee, with "_qs +
+    s.explanation = QString::number(players) + u" players X "_qs + fee + u" fee, with "_qs +
               format::mask(prizePct, u"##0.00") + u"% to purse, + "_qs +
               format::mask(addedMoney, u"####0.00").trimmed() + u" added."_qs;
     return s;
@@ -78,7 +78,7 @@ Shown allRanges(const PayoutTable& t, int elimOffset, double prizePct, const QSt
         const double bound = payout::Bound(t, elimOffset, g);
         fillColumn(s, t, elimOffset, prizePct, bound > 0 ? bound : 0, f, a, g);
     }
-    s.lblEx = u"Showing all range payouts based on "_qs + format::mask(f, u"###0.00") +
+    s.explanation = u"Showing all range payouts based on "_qs + format::mask(f, u"###0.00") +
               u" entry fee."_qs;
     return s;
 }

@@ -34,7 +34,7 @@ QString boxText(const QString& typed);
 // column 2..8; an empty text is a blank cell.
 struct Shown {
     std::array<std::array<QString, 7>, 8> cells;
-    QString lblEx;
+    QString explanation;
     QString at(int row, int col) const;
     friend bool operator==(const Shown&, const Shown&) = default;
 };

@@ -22,13 +22,13 @@ private slots:
         Auction a;
         open(a);
         QCOMPARE(a.competitors(), 4);
-        QCOMPARE(a.lstPLR.at(0), u"Ann     (M) ___ Full Name 1          --------------------    0.00"_qs);
-        QCOMPARE(a.lstPLR.at(1), u"Bob     (F) ___ Full Name 2          Joe Buyer             150.00"_qs);
-        QCOMPARE(a.lstPLRIds, (QVector<int>{1, 2, 3, 4}));
+        QCOMPARE(a.competitorLines.at(0), u"Ann     (M) ___ Full Name 1          --------------------    0.00"_qs);
+        QCOMPARE(a.competitorLines.at(1), u"Bob     (F) ___ Full Name 2          Joe Buyer             150.00"_qs);
+        QCOMPARE(a.competitorIds, (QVector<int>{1, 2, 3, 4}));
         QCOMPARE(a.AuctionIndex, -1);
         QVERIFY(!a.WagerPending);
-        QCOMPARE(a.lblStatus, u"Tournament currently in progress, Calcutta closed."_qs);
-        QCOMPARE(a.summary.lblCurCalc, u"150.00"_qs);
+        QCOMPARE(a.statusLine, u"Tournament currently in progress, Calcutta closed."_qs);
+        QCOMPARE(a.summary.wagersTotal, u"150.00"_qs);
         QVERIFY(f.t.messages.texts().isEmpty());
     }
 
@@ -73,11 +73,11 @@ private slots:
         open(a);
         QCOMPARE(f.t.messages.texts().size(), 1);
         QVERIFY2(f.t.messages.texts().first().contains(message), qPrintable(f.t.messages.texts().first()));
-        QVERIFY(a.lstPLR.at(1).startsWith(u"Bob     (F) ___ "_qs));
-        QVERIFY(a.lstPLR_Click(1));
+        QVERIFY(a.competitorLines.at(1).startsWith(u"Bob     (F) ___ "_qs));
+        QVERIFY(a.chooseCompetitor(1));
         fillCard(a, u"joe"_qs, u"25"_qs);
         QVERIFY(a.RegisterWager(true));
-        QCOMPARE(a.lblAlias, u"SOLD: Bob"_qs);
+        QCOMPARE(a.blockCaption, u"SOLD: Bob"_qs);
         QCOMPARE(f.c.mytour.Wager(2), 25.0);
         QCOMPARE(QFile(f.c.dataPath + u"Player.plr"_qs).size(), qint64(file.size()));
         QCOMPARE(QFile::exists(f.c.dataPath + u"Player.plr"_qs), !file.isEmpty());
@@ -112,10 +112,10 @@ private slots:
         Registered f(aliases);
         Auction a;
         open(a);
-        QVERIFY(a.lstPLR_Click(0));
+        QVERIFY(a.chooseCompetitor(0));
         if (afterLoad) afterLoad(a);
         f.t.messages.clear();
-        QCOMPARE(a.lstPLR_Click(index), slot != 0);
+        QCOMPARE(a.chooseCompetitor(index), slot != 0);
         if (slot == 0) {
             QCOMPARE(f.t.messages.texts().size(), 1);
             QVERIFY(f.t.messages.texts().first().startsWith(u"No registration of this tournament holds"_qs));
@@ -130,7 +130,7 @@ private slots:
         }
         QCOMPARE(a.AuctionSlot, slot);
         QCOMPARE(a.AuctionIndex, index);
-        QCOMPARE(a.lblWager.at(0), u"# %1"_qs.arg(index + 1));
+        QCOMPARE(a.cardHeading.at(0), u"# %1"_qs.arg(index + 1));
         QVERIFY(f.t.messages.texts().isEmpty());
     }
 
@@ -160,23 +160,41 @@ private slots:
         f.c.mytour.CalcPrize(2) = 12.5;
         Auction a;
         open(a);
-        QVERIFY(a.lstPLR_Click(0));
-        QCOMPARE(a.lblAlias, u"Now auctionning: Ann"_qs);
-        QCOMPARE(a.lblHist3, u"Ann's tournament history"_qs);
-        QCOMPARE(a.lstHist, (QStringList{u"Apr 02/08   ----- 5th - 6th  Spring      "_qs,
+        QVERIFY(a.chooseCompetitor(0));
+        QCOMPARE(a.blockCaption, u"Now auctionning: Ann"_qs);
+        QCOMPARE(a.historyCaption, u"Ann's tournament history"_qs);
+        QCOMPARE(a.history, (QStringList{u"Apr 02/08   ----- 5th - 6th  Spring      "_qs,
                                         u"Mar 05/08   25.00  1st place Spring      "_qs}));
         QCOMPARE(f.t.sound.played().size(), 1);
         QVERIFY(f.t.messages.texts().first().startsWith(u"You should randomize"_qs));
-        QVERIFY(a.lstPLR_Click(1));
-        QCOMPARE(a.lblAlias, u"SOLD: Bob"_qs);
-        QCOMPARE(a.lblWager.at(2), u"12.50"_qs);
-        QCOMPARE(a.txtWager.at(Auction::WagerBox), u"20.00"_qs);
+        QVERIFY(a.chooseCompetitor(1));
+        QCOMPARE(a.blockCaption, u"SOLD: Bob"_qs);
+        QCOMPARE(a.cardHeading.at(2), u"12.50"_qs);
+        QCOMPARE(a.wagerFields.at(Auction::WagerBox), u"20.00"_qs);
         QCOMPARE(f.t.sound.played().size(), 1); // a sold competitor plays nothing
         QCOMPARE(f.t.messages.texts().size(), 2);
         f.c.mytour.TourState = 1;
-        QVERIFY(a.lstPLR_Click(2));
-        QCOMPARE(a.lblAlias, u"Cy, no wager."_qs);
+        QVERIFY(a.chooseCompetitor(2));
+        QCOMPARE(a.blockCaption, u"Cy, no wager."_qs);
         QVERIFY(!a.WagerPending);
+    }
+
+    // The SOLD picture answers whether the competitor has a buyer, whatever its alias reads.
+    void soldPictureFollowsTheBuyer() {
+        Registered f({u"SOLDIER"_qs, u"Bob"_qs});
+        f.c.app.soundOff = false;
+        f.c.mytour.CalcOwner(2) = u"Joe"_qs;
+        f.c.mytour.Wager(2) = 20;
+        f.c.mytour.TourState = 1; // no "Now auctionning" caption: the alias leads
+        Auction a;
+        open(a);
+        QVERIFY(a.chooseCompetitor(0));
+        QCOMPARE(a.blockCaption, u"SOLDIER, no wager."_qs);
+        QVERIFY(!a.sold);
+        QVERIFY(a.Image2_MouseDown());
+        QVERIFY(a.chooseCompetitor(1));
+        QVERIFY(a.sold);
+        QVERIFY(!a.Image2_MouseDown());
     }
 
     // Register wager info: its checks in order, each with its text and the box to correct.
@@ -232,7 +250,7 @@ private slots:
         }
         Auction a;
         open(a);
-        QVERIFY(a.lstPLR_Click(1));
+        QVERIFY(a.chooseCompetitor(1));
         r.TourState = qint16(tourState);
         if (tourState == 0) {
             a.setBox(Auction::NameBox, QString());
@@ -256,23 +274,23 @@ private slots:
             QCOMPARE(focusSpy.first().first().toInt(), focus);
         }
         QTEST(r.Wager(2), "stored");
-        QTEST(a.lblAlias, "caption");
+        QTEST(a.blockCaption, "caption");
         if (QTest::currentDataTag() == QByteArray("sold")) {
             QCOMPARE(r.CalcOwner(2).text(), u"Joe O'brien"_qs);
             QCOMPARE(r.OwnerContact(2).text(), u"555-0100"_qs); // trimmed, not capitalised
             QCOMPARE(r.OwnerAddress(2).text(), u"12 Main St"_qs);
             QCOMPARE(r.OwnerCity(2).text(), u"Springfield"_qs);
-            QCOMPARE(a.txtWager.at(Auction::WagerBox), u"150.00"_qs);
-            QVERIFY(a.lstPLR.at(1).contains(u"Joe O'brien           150.00"_qs));
+            QCOMPARE(a.wagerFields.at(Auction::WagerBox), u"150.00"_qs);
+            QVERIFY(a.competitorLines.at(1).contains(u"Joe O'brien           150.00"_qs));
             QVERIFY(registrationLines(f.c.players).at(1).startsWith(u"02 Bob        150"_qs));
             QCOMPARE(f.c.players.totals().calcuttaTotal, 150.0);
-            QCOMPARE(a.summary.lblCurCalc, u"150.00"_qs);
+            QCOMPARE(a.summary.wagersTotal, u"150.00"_qs);
             QVERIFY(!a.WagerPending);
         }
         if (QTest::currentDataTag() == QByteArray("back up for auction")) {
             QVERIFY(r.CalcOwner(2).isEmpty());
-            QCOMPARE(a.optPaid, 0);
-            QVERIFY(a.txtWager.at(Auction::ContactBox).isEmpty());
+            QCOMPARE(a.paidChoice, 0);
+            QVERIFY(a.wagerFields.at(Auction::ContactBox).isEmpty());
         }
     }
 
@@ -304,19 +322,19 @@ private slots:
             << u"Tournament started, no Calcutta modification to player or wager allowed."_qs;
         QTest::newRow("yes with an empty card") << 2 << true << false << 0
             << Step{[](Auction& a) {
-                   a.optPaid_Click(1);
-                   QCOMPARE(a.optPaid, 0);
-                   QVERIFY(!a.Command8Enabled);
+                   a.choosePaid(1);
+                   QCOMPARE(a.paidChoice, 0);
+                   QVERIFY(!a.receiptEnabled);
                }}
             << u"You must supply the Wager's NAME and AMOUNT waged."_qs;
         QTest::newRow("letters in the amount") << 2 << true << false << 0
             << Step{[](Auction& a) {
                    a.typeBox(Auction::WagerBox, u"1x5"_qs);
-                   QCOMPARE(a.txtWager.at(Auction::WagerBox), u"15"_qs);
+                   QCOMPARE(a.wagerFields.at(Auction::WagerBox), u"15"_qs);
                    a.typeBox(Auction::WagerBox, u"90"_qs);
-                   QCOMPARE(a.txtWager.at(Auction::WagerBox), u"90"_qs);
+                   QCOMPARE(a.wagerFields.at(Auction::WagerBox), u"90"_qs);
                    a.typeBox(Auction::WagerBox, u"12345678"_qs); // six at most
-                   QCOMPARE(a.txtWager.at(Auction::WagerBox), u"123456"_qs);
+                   QCOMPARE(a.wagerFields.at(Auction::WagerBox), u"123456"_qs);
                }}
             << u"Only Digits are accepted in this field."_qs;
         QTest::newRow("enter in a box") << 2 << true << false << 0
@@ -334,7 +352,7 @@ private slots:
         Auction a;
         a.setTable(&table);
         open(a);
-        if (choose) QVERIFY(a.lstPLR_Click(0));
+        if (choose) QVERIFY(a.chooseCompetitor(0));
         table.isEditing = editing;
         f.c.mytour.TourState = qint16(tourState);
         f.t.messages.clear();
@@ -350,22 +368,22 @@ private slots:
         Registered f;
         Auction a;
         open(a);
-        QVERIFY(a.lstPLR_Click(0));
+        QVERIFY(a.chooseCompetitor(0));
         a.typeBox(Auction::NameBox, u"Joe"_qs);
         QVERIFY(a.WagerPending);
         f.t.messages.answerNext(Msg::Yes);
-        QVERIFY(!a.lstPLR_Click(2));
+        QVERIFY(!a.chooseCompetitor(2));
         QCOMPARE(f.t.messages.texts().value(0), u"Save change to Full Name 1's wager info?"_qs);
         QVERIFY(f.t.messages.texts().value(1).startsWith(u"You must supply the wager's AMOUNT"_qs));
         QCOMPARE(a.AuctionIndex, 0);
         QCOMPARE(a.listIndex, 0);
-        QCOMPARE(a.txtWager.at(Auction::NameBox), u"Joe"_qs);
+        QCOMPARE(a.wagerFields.at(Auction::NameBox), u"Joe"_qs);
         QVERIFY(a.WagerPending);
         // No: the change is dropped and the other competitor comes up.
         f.t.messages.answerNext(Msg::No);
-        QVERIFY(a.lstPLR_Click(2));
+        QVERIFY(a.chooseCompetitor(2));
         QCOMPARE(a.AuctionSlot, 3);
-        QVERIFY(a.txtWager.at(Auction::NameBox).isEmpty());
+        QVERIFY(a.wagerFields.at(Auction::NameBox).isEmpty());
         QVERIFY(f.c.mytour.CalcOwner(1).isEmpty());
     }
 
@@ -378,7 +396,7 @@ private slots:
         f.c.app.soundOff = false;
         QVERIFY(a.ImaStart_MouseDown());
         QVERIFY(!a.Image2_MouseDown()); // nobody chosen
-        QVERIFY(a.lstPLR_Click(0));
+        QVERIFY(a.chooseCompetitor(0));
         QVERIFY(a.Image2_MouseDown());
         fillCard(a, u"joe"_qs, u"10"_qs);
         QVERIFY(a.RegisterWager(true));

@@ -71,7 +71,7 @@ private slots:
         QTEST(b.country, "countryIndex");
         QTEST(b.state, "stateIndex");
         QTEST(b.province, "provinceIndex");
-        QTEST(b.txtInfo[StateBox], "stateBox");
+        QTEST(b.fields[StateBox], "stateBox");
     }
 
     // What each box does with a typed character and when it is left.
@@ -130,15 +130,15 @@ private slots:
         QTest::addColumn<SaveCheck>("check");
         const Edit none = [](Boxes&) {};
         QTest::newRow("complete") << none << false << false << SaveCheck::Ok;
-        QTest::newRow("blank street") << Edit([](Boxes& b) { b.txtInfo[StreetBox] = u"   "_qs; }) << false << false << SaveCheck::Required;
-        QTest::newRow("blank area") << Edit([](Boxes& b) { b.txtInfo[AreaBox].clear(); }) << false << false << SaveCheck::Required;
+        QTest::newRow("blank street") << Edit([](Boxes& b) { b.fields[StreetBox] = u"   "_qs; }) << false << false << SaveCheck::Required;
+        QTest::newRow("blank area") << Edit([](Boxes& b) { b.fields[AreaBox].clear(); }) << false << false << SaveCheck::Required;
         QTest::newRow("no country") << Edit([](Boxes& b) { b.country = 0; }) << false << false << SaveCheck::Required;
         QTest::newRow("state prompt") << Edit([](Boxes& b) { b.stateText = cl::states().at(0); }) << false << false << SaveCheck::Required;
         QTest::newRow("province prompt") << Edit([](Boxes& b) { b.country = cl::Canada; b.province = 0; }) << false << false << SaveCheck::Required;
-        QTest::newRow("free state blank") << Edit([](Boxes& b) { b.country = 72; b.txtInfo[StateBox] = u" "_qs; }) << false << false << SaveCheck::Required;
-        QTest::newRow("bad e-mail first") << Edit([](Boxes& b) { b.txtInfo[EmailBox] = u"x@"_qs; b.txtInfo[HallBox].clear(); }) << true << true << SaveCheck::EmailBadFormat;
-        QTest::newRow("bad e-mail, registration") << Edit([](Boxes& b) { b.txtInfo[EmailBox] = u"x@"_qs; b.emailReg = true; }) << false << false << SaveCheck::EmailNeedsValid;
-        QTest::newRow("required before payout") << Edit([](Boxes& b) { b.txtInfo[PhoneBox].clear(); }) << true << false << SaveCheck::Required;
+        QTest::newRow("free state blank") << Edit([](Boxes& b) { b.country = 72; b.fields[StateBox] = u" "_qs; }) << false << false << SaveCheck::Required;
+        QTest::newRow("bad e-mail first") << Edit([](Boxes& b) { b.fields[EmailBox] = u"x@"_qs; b.fields[HallBox].clear(); }) << true << true << SaveCheck::EmailBadFormat;
+        QTest::newRow("bad e-mail, registration") << Edit([](Boxes& b) { b.fields[EmailBox] = u"x@"_qs; b.emailReg = true; }) << false << false << SaveCheck::EmailNeedsValid;
+        QTest::newRow("required before payout") << Edit([](Boxes& b) { b.fields[PhoneBox].clear(); }) << true << false << SaveCheck::Required;
         QTest::newRow("both unbalanced: single") << none << true << true << SaveCheck::SingleUnbalanced;
         QTest::newRow("double unbalanced") << none << false << true << SaveCheck::DoubleUnbalanced;
     }
@@ -151,18 +151,18 @@ private slots:
         HallRecord h;
         h.EmailReg = 1;
         QTEST(save(b, h, single, dbl), "check");
-        QCOMPARE(h.Hall.text(), b.txtInfo[HallBox].trimmed()); // copied before the checks
+        QCOMPARE(h.Hall.text(), b.fields[HallBox].trimmed()); // copied before the checks
     }
 
     // What each box stores, and what a save keeps of the country and state.
     void storage() {
         Boxes b = filled(u"Canada"_qs, u"Quebec"_qs);
         QCOMPARE(b.province, 11);
-        b.txtInfo[WebBox] = u" http:// "_qs;
-        b.txtInfo[Line1Box] = u"  Open late  "_qs;
-        b.txtInfo[FaxBox] = u" 555 "_qs;
+        b.fields[WebBox] = u" http:// "_qs;
+        b.fields[Line1Box] = u"  Open late  "_qs;
+        b.fields[FaxBox] = u" 555 "_qs;
         b.features[0] = u"  BCA rules  "_qs;
-        b.txtInfo[EmailBox].clear(); // a blank box keeps the stored address
+        b.fields[EmailBox].clear(); // a blank box keeps the stored address
         b.emailReg = true;
         HallRecord h;
         h.Email = u"old@example.com"_qs;
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(h.EmailReg, qint16(1));
 
         b.country = 231; // a country longer than the field: cut, and found again
-        b.txtInfo[StateBox] = u"Tortola"_qs;
+        b.fields[StateBox] = u"Tortola"_qs;
         QCOMPARE(save(b, h, false, false), SaveCheck::Ok);
         QCOMPARE(h.Country.raw(), u"Virgin Islands (Brit"_qs);
         QCOMPARE(fromRecord(h).country, 231);

@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("added");
         QTest::addColumn<int>("range");
         QTest::addColumn<QStringList>("amounts");
-        QTest::addColumn<QString>("lblEx");
+        QTest::addColumn<QString>("explanation");
         const int d = payout::DoubleOffset, s = payout::SingleOffset;
         QTest::newRow("double 32, purse 400")
             << d << 50.0 << 32 << u"25.00"_qs << u"0.00"_qs << 6
@@ -94,7 +94,7 @@ private slots:
         for (int col = 2; col <= 8; ++col)
             if (col != range) QCOMPARE(column(*s, col), QStringList());
         QTEST(column(*s, range), "amounts");
-        QTEST(s->lblEx, "lblEx");
+        QTEST(s->explanation, "explanation");
         QVERIFY(t == before);
     }
 
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(column(d, 3), (QStringList{u"1|42.00"_qs, u"2|18.00"_qs}));     // 12: 60
         QCOMPARE(column(d, 8).size(), 8);                                       // 64: 320
         QCOMPARE(column(d, 8).first(), u"1|150.40"_qs);
-        QCOMPARE(d.lblEx, u"Showing all range payouts based on 10.00 entry fee."_qs);
+        QCOMPARE(d.explanation, u"Showing all range payouts based on 10.00 entry fee."_qs);
         const payoutsim::Shown s = payoutsim::allRanges(t, payout::SingleOffset, 50, u"10"_qs, u"5"_qs);
         QCOMPARE(column(s, 6).first(), u"1|172.25"_qs); // 64: 320 + 5
         QCOMPARE(column(s, 7), QStringList());

@@ -355,8 +355,8 @@ private slots:
         Auction a;
         a.load();
         a.finishLoad();
-        QVERIFY(a.lstPLR_Click(1));
-        QCOMPARE(a.lblWager.at(2), u"168.00"_qs);
+        QVERIFY(a.chooseCompetitor(1));
+        QCOMPARE(a.cardHeading.at(2), u"168.00"_qs);
     }
 
     // A save that fails does not stop the closing, which then says the file does not know and

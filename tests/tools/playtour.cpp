@@ -684,7 +684,7 @@ private:
             const int k = number(w[1], 1, 64, QStringLiteral("slot"));
             const int paid = number(w[4], 0, 1, QStringLiteral("paid"));
             if (k > a.competitors()) fail(QStringLiteral("bid: no slot %1").arg(k));
-            if (!a.lstPLR_Click(k - 1)) return;
+            if (!a.chooseCompetitor(k - 1)) return;
             m_lastBid = k;
             const auto typed = [](QString word) {
                 return word == u"-" ? QString() : word.replace(u'_', u' ');
@@ -695,20 +695,20 @@ private:
                     a.typeBox(box, text);
                     a.boxLeft(box);
                 }
-            a.optPaid_Click(paid);
-            a.Command6_Click();
+            a.choosePaid(paid);
+            a.registerCard();
         } else if (w[0] == u"allot") {
-            if (!a.txtRetain_MouseDown()) return;
+            if (!a.allotmentPressed()) return;
             QString typed;
             for (QChar ch : w[1])
-                if (a.txtRetain_Key(ch)) typed += ch;
+                if (a.allotmentKey(ch)) typed += ch;
             a.setSetting(5, typed);
-            a.txtRetain_LostFocus();
+            a.allotmentLeft();
         } else {
             const calcutta::Summary& s = a.summary;
-            out() << "Pool=" << s.txtpurse << '\n'
+            out() << "Pool=" << s.prizePool << '\n'
                   << "Beneficiary=" << format::mask(s.total - s.pool, u"#####0.00") << '\n';
-            for (int k = 1; k <= 8; ++k) out() << k << '|' << s.txtDcent.at(size_t(k - 1)) << '\n';
+            for (int k = 1; k <= 8; ++k) out() << k << '|' << s.placeAmounts.at(size_t(k - 1)) << '\n';
         }
     }
 

@@ -110,7 +110,7 @@ void FrmCalcutta::build() {
     m_lstPLR->setGeometry(twips::rect(15, 2100, 7155, 2130));
     connect(m_lstPLR, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_refreshing || row < 0) return;
-        m_auction.lstPLR_Click(row);
+        m_auction.chooseCompetitor(row);
     });
 
     m_lblHist3 = new QLabel(this);
@@ -140,7 +140,7 @@ void FrmCalcutta::build() {
     m_cmdCalcutta->setAutoDefault(false);
     connect(m_cmdCalcutta, &QPushButton::clicked, this, [this] {
         guardFocus();
-        m_auction.cmdCalcutta_Click();
+        m_auction.printCalcutta();
     });
 
     m_frame1 = new CalcuttaTableFrame(*this, this);
@@ -202,23 +202,23 @@ void FrmCalcutta::refresh() {
     // The competitor list: only the lines that changed.
     if (m_lstPLR->count() != a.competitors()) {
         m_lstPLR->clear();
-        m_lstPLR->addItems(a.lstPLR);
+        m_lstPLR->addItems(a.competitorLines);
     } else {
         for (int i = 0; i < a.competitors(); ++i)
-            if (m_lstPLR->item(i)->text() != a.lstPLR.at(i)) m_lstPLR->item(i)->setText(a.lstPLR.at(i));
+            if (m_lstPLR->item(i)->text() != a.competitorLines.at(i)) m_lstPLR->item(i)->setText(a.competitorLines.at(i));
     }
     for (int i = 0; i < a.competitors(); ++i)
-        if (m_lstPLR->item(i)->data(Qt::UserRole).toInt() != a.lstPLRIds.at(i))
-            m_lstPLR->item(i)->setData(Qt::UserRole, a.lstPLRIds.at(i));
+        if (m_lstPLR->item(i)->data(Qt::UserRole).toInt() != a.competitorIds.at(i))
+            m_lstPLR->item(i)->setData(Qt::UserRole, a.competitorIds.at(i));
     if (m_lstPLR->currentRow() != a.listIndex) m_lstPLR->setCurrentRow(a.listIndex);
     QStringList shownHistory;
     for (int i = 0; i < m_lstHist->count(); ++i) shownHistory << m_lstHist->item(i)->text();
-    if (shownHistory != a.lstHist) {
+    if (shownHistory != a.history) {
         m_lstHist->clear();
-        m_lstHist->addItems(a.lstHist);
+        m_lstHist->addItems(a.history);
     }
-    fitted::show(m_lblHist3, a.lblHist3, fontfaces::font(fontfaces::Face::MSSerif, 9.75, true));
-    text(m_lblStatus, a.lblStatus);
+    fitted::show(m_lblHist3, a.historyCaption, fontfaces::font(fontfaces::Face::MSSerif, 9.75, true));
+    text(m_lblStatus, a.statusLine);
     m_card->refresh();
     m_summary->refresh();
 }

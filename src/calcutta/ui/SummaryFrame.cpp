@@ -37,9 +37,9 @@ SummaryFrame::SummaryFrame(Auction& auction, std::function<void()> guardFocus, Q
     m_txtRetain = new TextBox(f, u"txtRetain"_qs, twips::rect(2700, 720, 600, BoxHeight + 15));
     m_txtRetain->setAlignment(Qt::AlignCenter);
     m_txtRetain->setSelectOnFocus(false); // selected by a click the auction lets through
-    m_txtRetain->setKeyFilter([this](QChar key) { return m_quiet || m_auction.txtRetain_Key(key); });
+    m_txtRetain->setKeyFilter([this](QChar key) { return m_quiet || m_auction.allotmentKey(key); });
     connect(m_txtRetain, &TextBox::left, this, [this] {
-        if (!m_quiet) m_auction.txtRetain_LostFocus();
+        if (!m_quiet) m_auction.allotmentLeft();
     });
     caption(u"lblRetainPct"_qs, u"%"_qs, 3330, 735, 200);
     caption(u"lblPerCaption"_qs, u"Remainder:"_qs, 90, 975, 750);
@@ -126,19 +126,19 @@ void SummaryFrame::refresh() {
         if (e->text() != t) e->setText(t);
     };
     const calcutta::Summary& s = a.summary;
-    text(m_lblCurCalc, s.lblCurCalc);
-    text(m_txtpurse, s.txtpurse);
+    text(m_lblCurCalc, s.wagersTotal);
+    text(m_txtpurse, s.prizePool);
     for (size_t i = 0; i < 8; ++i) {
-        text(m_txtDcent.at(i), s.txtDcent.at(i));
-        text(m_lblDcent.at(i), s.lblDcent.at(i));
+        text(m_txtDcent.at(i), s.placeAmounts.at(i));
+        text(m_lblDcent.at(i), s.placePercents.at(i));
     }
-    m_lblNoPrize->setVisible(s.lblNoPrize);
-    edit(m_txtStamp, a.txtStamp);
-    edit(m_txtOrg, a.txtOrg);
-    edit(m_txtRetain, a.txtRetain);
-    text(m_lblPer, a.lblPer);
+    m_lblNoPrize->setVisible(s.noPlacePaid);
+    edit(m_txtStamp, a.stamp);
+    edit(m_txtOrg, a.organiser);
+    edit(m_txtRetain, a.allotment);
+    text(m_lblPer, a.remainder);
     for (size_t i = 0; i < 3; ++i) {
-        edit(m_txtCharity.at(i), a.txtCharity.at(i));
+        edit(m_txtCharity.at(i), a.beneficiary.at(i));
         m_txtCharity.at(i)->setVisible(a.OptRetain == 1);
         m_charityCaption.at(i)->setVisible(a.OptRetain == 1);
     }
@@ -155,12 +155,12 @@ bool SummaryFrame::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == m_txtRetain) {
         if (type != QEvent::MouseButtonPress) return false;
-        if (!m_auction.txtRetain_MouseDown()) return true;
+        if (!m_auction.allotmentPressed()) return true;
         QTimer::singleShot(0, m_txtRetain, &QLineEdit::selectAll);
         return false;
     }
     if (watched == m_txtCharity.at(0) && type == QEvent::MouseButtonPress)
-        m_auction.txtCharity0_MouseDown();
+        m_auction.beneficiaryPressed();
     if (type == QEvent::MouseButtonRelease && window()->isVisible())
         for (int i = 0; i < 2; ++i)
             if (watched == m_optRetain->option(i))

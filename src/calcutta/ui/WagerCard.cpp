@@ -79,7 +79,7 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
     yes->setGeometry(twips::rect(1980, 1380, 570, BoxHeight + 15));
     m_optPaid->add(no);
     m_optPaid->add(yes);
-    connect(m_optPaid, &OptionGroup::click, this, [this](int i) { m_auction.optPaid_Click(i); });
+    connect(m_optPaid, &OptionGroup::click, this, [this](int i) { m_auction.choosePaid(i); });
 
     fittedLabel(f, u"lblHist11"_qs, u"Auction :"_qs, twips::rect(150, 1830, 795, BoxHeight));
     m_lblWager.at(0) = fittedLabel(f, u"lblWager0"_qs, QString(), twips::rect(945, 1830, 420, BoxHeight));
@@ -108,7 +108,7 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
     m_command6->setAutoDefault(false);
     connect(m_command6, &QPushButton::clicked, this, [this] {
         m_guardFocus();
-        m_auction.Command6_Click();
+        m_auction.registerCard();
     });
     m_command8 = new QPushButton(u"Print receipt"_qs, f);
     m_command8->setObjectName(u"Command8"_qs);
@@ -117,7 +117,7 @@ WagerCard::WagerCard(Auction& auction, std::function<void()> guardFocus, QWidget
     m_command8->setEnabled(false);
     connect(m_command8, &QPushButton::clicked, this, [this] {
         m_guardFocus();
-        m_auction.Command8_Click();
+        m_auction.printReceipt();
     });
 }
 
@@ -131,13 +131,13 @@ void WagerCard::refresh() {
     const QScopedValueRollback<bool> quiet(m_refreshing, true);
     const Auction& a = m_auction;
     for (size_t i = 0; i < 3; ++i)
-        if (m_lblWager.at(i)->text() != a.lblWager.at(i)) m_lblWager.at(i)->setText(a.lblWager.at(i));
-    if (m_lblAlias->text() != a.lblAlias) m_lblAlias->setText(a.lblAlias);
+        if (m_lblWager.at(i)->text() != a.cardHeading.at(i)) m_lblWager.at(i)->setText(a.cardHeading.at(i));
+    if (m_lblAlias->text() != a.blockCaption) m_lblAlias->setText(a.blockCaption);
     for (size_t i = 0; i < Auction::BoxCount; ++i)
-        if (m_txtWager.at(i)->text() != a.txtWager.at(i)) m_txtWager.at(i)->setText(a.txtWager.at(i));
-    if (m_optPaid->selected() != a.optPaid) m_optPaid->setSelected(a.optPaid);
-    m_command8->setEnabled(a.Command8Enabled);
-    setLook(a.soldShown());
+        if (m_txtWager.at(i)->text() != a.wagerFields.at(i)) m_txtWager.at(i)->setText(a.wagerFields.at(i));
+    if (m_optPaid->selected() != a.paidChoice) m_optPaid->setSelected(a.paidChoice);
+    m_command8->setEnabled(a.receiptEnabled);
+    setLook(a.sold);
 }
 
 void WagerCard::focusBox(int box) {
@@ -169,7 +169,7 @@ bool WagerCard::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (type == QEvent::MouseButtonRelease) {
-            if (!m_auction.soldShown()) setLook(false);
+            if (!m_auction.sold) setLook(false);
             return true;
         }
         return false;

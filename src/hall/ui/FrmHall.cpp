@@ -8,6 +8,7 @@
 #include "hall/HallModel.h"
 #include "hall/TournamentDefaults.h"
 #include "hall/PayoutSimulation.h"
+#include "hall/ui/HallDefaultsPanel.h"
 #include "hall/ui/HallLogoPanel.h"
 #include "hall/ui/PayoutGridEditor.h"
 #include "hall/ui/PayoutSimPanel.h"
@@ -88,7 +89,6 @@ constexpr int LogoTop = 6525;
 // The right half under the payout table.
 constexpr int PrizeTop = 3780;
 constexpr int SimTop = 4260;
-constexpr int DefaultsTop = 4890;
 constexpr int WebLinkTop = 7290;
 constexpr int ButtonsTop = 7560;
 constexpr quint32 WebLinkColour = 0x008000;
@@ -290,37 +290,10 @@ void FrmHall::build() {
     m_fraSim->hide();
 
     label(u"Default race definition & tournament features"_qs,
-          twips::rect(6690, DefaultsTop, 4500, 225))
+          twips::rect(6690, HallDefaultsPanel::TopTwips - 240, 4500, 225))
         ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
-    auto* races = new QGroupBox(u"Default race"_qs, this);
-    races->setGeometry(twips::rect(6690, DefaultsTop + 240, 4770, 930));
-    for (int i = 0; i < tourdefaults::RaceCount; ++i) {
-        const int left = 120 + (i % 3) * 1560;
-        const int top = 270 + (i / 3) * 330;
-        auto* c = new QLabel(tourdefaults::raceCaption(i), races);
-        c->setObjectName(u"lblDef%1"_qs.arg(i));
-        c->setGeometry(twips::rect(left, top + 30, 1020, 240));
-        setColour(c, QPalette::WindowText, CaptionColour);
-        auto* box = new NumberBox(NumberBox::Keys::Digits,
-                                  u"Only Digits are accepted in this field."_qs, races);
-        box->setObjectName(u"txtOF%1"_qs.arg(i));
-        box->setAlignment(Qt::AlignCenter);
-        box->setGeometry(twips::rect(left + 1050, top, 420, RowHeight));
-        connect(box, &NumberBox::message, this, [this](const QString& t) { msg(t, Msg::OkOnly); });
-        connect(box, &QLineEdit::textChanged, this, [this, i] { txtOF_Change(i); });
-        m_txtOF(i) = box;
-    }
-    auto* features = new QGroupBox(u"Additional default tournament features and highlights"_qs, this);
-    features->setGeometry(twips::rect(6690, DefaultsTop + 1200, 4770, 1170));
-    for (int i = 0; i < FeatureCount; ++i) {
-        auto* box = new QLineEdit(features);
-        box->setObjectName(u"txtADD%1"_qs.arg(i));
-        box->setMaxLength(60);
-        // A pixel of the frame's grey between two lines keeps them apart.
-        box->setGeometry(twips::rect(90, 180 + i * 195, 4590, 180));
-        box->setFrame(false);
-        m_txtADD(i) = box;
-    }
+    m_defaults = new HallDefaultsPanel([this](const QString& t, int style) { return msg(t, style); },
+                                       this);
 
     m_webLink = new FitLabel(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25), this);
     m_webLink->setObjectName(u"WebLink"_qs);
@@ -346,24 +319,36 @@ void FrmHall::build() {
     connect(m_cmdHallCancel, &QPushButton::clicked, this, &QWidget::close);
 
     // Help icons beside their sections; 4 is hidden.
+    // Help icons 0 and 3 stand in the defaults panel.
     const std::array<QPoint, 10> helpAt{
-        {{11490, DefaultsTop + 1200}, {CaptionLeft + ListingWidth + 60, ListingTop}, {9360, 660}, {11490, DefaultsTop + 240},
+        {{0, 0}, {CaptionLeft + ListingWidth + 60, ListingTop}, {9360, 660}, {0, 0},
          {0, 0}, {11550, ButtonsTop + 60}, {9120, ButtonsTop + 60}, {6360, 810},
          {5000, CheckTop}, {10035, PrizeTop + 75}}};
     for (int i = 0; i < 10; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(u"imaHelp%1"_qs.arg(i));
-        b->setText(u"?"_qs);
-        b->setAutoRaise(true);
-        b->setGeometry(QRect(twips::point(helpAt.at(size_t(i)).x(), helpAt.at(size_t(i)).y()),
-                             twips::size(240, 240)));
-        b->setVisible(i != 4);
+        QToolButton* b = i == 0 ? m_defaults->featureHelp() : i == 3 ? m_defaults->raceHelp() : nullptr;
+        if (!b) {
+            b = new QToolButton(this);
+            b->setObjectName(u"imaHelp%1"_qs.arg(i));
+            b->setText(u"?"_qs);
+            b->setAutoRaise(true);
+            b->setGeometry(QRect(twips::point(helpAt.at(size_t(i)).x(), helpAt.at(size_t(i)).y()),
+                                 twips::size(240, 240)));
+            b->setVisible(i != 4);
+        }
         connect(b, &QToolButton::clicked, this, [this, i] {
             msg(helpText(i, ctx().myhall.InfoUrl.text()), Msg::OkOnly);
         });
         m_imaHelp(i) = b;
     }
     connect(m_optSinDbl, &OptionGroup::click, this, &FrmHall::optSinDbl_Click);
+}
+
+QLineEdit* FrmHall::txtADD(int i) const {
+    return m_defaults->txtADD(i);
+}
+
+NumberBox* FrmHall::txtOF(int i) const {
+    return m_defaults->txtOF(i);
 }
 
 void FrmHall::Form_Load() {
@@ -380,7 +365,7 @@ void FrmHall::Form_Load() {
     Boxes b = fromRecord(h);
     {
         FlagScope code(c.inCode);
-        for (int i = 0; i < BoxCount; ++i) m_txtInfo(i)->setText(b.txtInfo.at(size_t(i)));
+        for (int i = 0; i < BoxCount; ++i) m_txtInfo(i)->setText(b.fields.at(size_t(i)));
         m_check2->setChecked(b.emailReg);
     }
     m_cmbCountry->setListIndex(b.country);
@@ -389,13 +374,9 @@ void FrmHall::Form_Load() {
         m_cmbState->setCurrentIndex(b.state);
     else if (b.country == countrylists::Canada)
         m_cmbProvince->setListIndex(b.province);
-    for (int i = 0; i < FeatureCount; ++i) m_txtADD(i)->setText(b.features.at(size_t(i)));
     guard(u"frmHallL"_qs, [&] { m_logoSection->LoadLogo(); });
     m_txtPerP->setText(tourdefaults::prizeText(h.PrizePct));
-    for (int i = 1; i <= tourdefaults::RaceCount; ++i) {
-        if (h.Race(i) < 1) h.Race(i) = 0;
-        m_txtOF(i - 1)->setText(tourdefaults::raceText(h.Race(i)));
-    }
+    m_defaults->load(h);
     m_marked = {false, false};
     m_elimOffset = payout::DoubleOffset;
     {
@@ -448,18 +429,6 @@ void FrmHall::txtInfo_LostFocus(int index) {
         ctx().myhall.EmailReg = 0;
     }
     QTimer::singleShot(0, this, [this] { focusBox(EmailBox); });
-}
-
-void FrmHall::txtOF_Change(int index) {
-    NumberBox* box = m_txtOF(index);
-    const tourdefaults::RaceEdit e =
-        tourdefaults::raceChanged(ctx().myhall, index + 1, box->text());
-    if (e.tooHigh) msg(tourdefaults::raceLimitMessage(), Msg::OkOnly);
-    if (e.text != box->text()) {
-        const QSignalBlocker quiet(box);
-        box->setText(e.text);
-    }
-    if (e.selectAll) box->selectAll();
 }
 
 void FrmHall::optSinDbl_Click(int index) {
@@ -593,12 +562,12 @@ bool FrmHall::HallSave() {
     m_gridEditor->commitEditor();
     m_picGuard->update();
     Boxes b;
-    for (int i = 0; i < BoxCount; ++i) b.txtInfo.at(size_t(i)) = m_txtInfo(i)->text();
+    for (int i = 0; i < BoxCount; ++i) b.fields.at(size_t(i)) = m_txtInfo(i)->text();
     b.country = m_cmbCountry->listIndex();
     b.stateText = m_cmbState->currentText();
     b.province = m_cmbProvince->listIndex();
     b.emailReg = m_check2->isChecked();
-    for (int i = 0; i < FeatureCount; ++i) b.features.at(size_t(i)) = m_txtADD(i)->text();
+    for (int i = 0; i < FeatureCount; ++i) b.features.at(size_t(i)) = m_defaults->feature(i);
 
     SaveCheck check = SaveCheck::Ok;
     guard(u"HallSave"_qs, [&] { check = save(b, c.myhall, m_marked[0], m_marked[1]); });

@@ -7,6 +7,7 @@
 
 class CheckBox;
 class FitLabel;
+class HallDefaultsPanel;
 class HallLogoPanel;
 class HallModel;
 class ListCombo;
@@ -45,8 +46,8 @@ public:
     QComboBox* cmbState() const { return m_cmbState; }
     ListCombo* cmbProvince() const { return m_cmbProvince; }
     CheckBox* Check2() const { return m_check2; }
-    QLineEdit* txtADD(int i) const { return m_txtADD(i); }
-    NumberBox* txtOF(int i) const { return m_txtOF(i); }
+    QLineEdit* txtADD(int i) const;
+    NumberBox* txtOF(int i) const;
     NumberBox* txtPerP() const { return m_txtPerP; }
     OptionGroup* optSinDbl() const { return m_optSinDbl; }
     PayoutGridEditor* grid() const { return m_gridEditor; }
@@ -88,7 +89,6 @@ private:
     void WebLink_Click();
     void txtInfo_DblClick();
     void showWebLink();
-    void txtOF_Change(int index);
     void commitPending();
     int msg(const QString& text, int style);
     void setMark(int kind, bool on);
@@ -101,8 +101,7 @@ private:
     QComboBox* m_cmbState = nullptr;
     ListCombo* m_cmbProvince = nullptr;
     CheckBox* m_check2 = nullptr;
-    Arr<QLineEdit*, 4> m_txtADD{};
-    Arr<NumberBox*, 5> m_txtOF{};
+    HallDefaultsPanel* m_defaults = nullptr;
     NumberBox* m_txtPerP = nullptr;
     OptionGroup* m_optSinDbl = nullptr;
     PayoutGridEditor* m_gridEditor = nullptr;

@@ -90,7 +90,7 @@ void PayoutSimPanel::SimPO() {
         }
         // Drawn only while the simulation shows; the grid shows the table otherwise.
         if (!isHidden()) m_grid.showAmounts(*shown);
-        m_lblEx->setText(shown->lblEx);
+        m_lblEx->setText(shown->explanation);
     });
 }
 
@@ -100,6 +100,6 @@ void PayoutSimPanel::Command2_Click() {
         const payoutsim::Shown shown = payoutsim::allRanges(
             c.myhall.dbltable, m_elimOffset(), c.myhall.PrizePct, m_fee->text(), m_added->text());
         m_grid.showAmounts(shown);
-        m_lblEx->setText(shown.lblEx);
+        m_lblEx->setText(shown.explanation);
     });
 }

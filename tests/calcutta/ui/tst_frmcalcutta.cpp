@@ -62,7 +62,7 @@ private slots:
         FrmCalcutta w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.auction().lstPLR_Click(0);
+        w.auction().chooseCompetitor(0);
         QCOMPARE(w.size(), twips::size(FrmCalcutta::WidthTwips, FrmCalcutta::HeightTwips));
         const QStringList misfits = windowink::misfits(&w) + tabway::outOfOrder(&w);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(f.t.messages.texts().first().contains(u"Player.plr"_qs));
         QCOMPARE(w.lstPLR()->count(), 2);
         QVERIFY(w.lstPLR()->item(1)->text().startsWith(u"Bob     (F)"_qs));
-        QVERIFY(w.auction().lstPLR_Click(1));
+        QVERIFY(w.auction().chooseCompetitor(1));
         QCOMPARE(w.lblAlias()->text(), u"Now auctionning: Bob"_qs);
         QVERIFY(!QFile::exists(f.c.dataPath + u"Player.plr"_qs));
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Arr.h"
+
+#include <QWidget>
+#include <functional>
+
+class NumberBox;
+class QLineEdit;
+class QToolButton;
+struct HallRecord;
+
+// The hall window's tournament defaults, under the window's heading "Default race definition &
+// tournament features": the frame "Default race" with a race box per round group, taken into
+// the hall record as it is typed, and the frame of the five default feature lines, each frame
+// with its help icon.
+class HallDefaultsPanel : public QWidget {
+    Q_OBJECT
+public:
+    // Where the panel stands in the window and its size, in twips.
+    static constexpr int LeftTwips = 6690;
+    static constexpr int TopTwips = 5130;
+    static constexpr int WidthTwips = 5040;
+    static constexpr int HeightTwips = 2130;
+    static constexpr int FeatureCount = 5;
+
+    // `msg` shows a message as the window does.
+    HallDefaultsPanel(std::function<int(const QString&, int)> msg, QWidget* parent);
+
+    // The races and the feature lines as `hall` holds them; a race below 1 becomes 0 in it.
+    void load(HallRecord& hall);
+    // The feature lines as typed.
+    QString feature(int i) const;
+
+    NumberBox* txtOF(int i) const { return m_txtOF(i); }
+    QLineEdit* txtADD(int i) const { return m_txtADD(i); }
+    // The help icons of the feature lines (0) and of the races (3).
+    QToolButton* featureHelp() const { return m_featureHelp; }
+    QToolButton* raceHelp() const { return m_raceHelp; }
+
+private:
+    void txtOF_Change(int index);
+
+    std::function<int(const QString&, int)> m_msg;
+    Arr<NumberBox*, 5> m_txtOF{};
+    Arr<QLineEdit*, 4> m_txtADD{};
+    QToolButton* m_featureHelp = nullptr;
+    QToolButton* m_raceHelp = nullptr;
+};
