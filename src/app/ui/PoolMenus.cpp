@@ -36,9 +36,9 @@ PoolMenus::PoolMenus(Pool& pool)
 
     QMenu* setup = bar->addMenu(QStringLiteral("Setup"));
     connect(add(setup, MenuItem::mnuTourSet), &QAction::triggered, this,
-            [] { frame::mnuTourSet_Click(); });
+            [] { frame::openTourSetup(); });
     connect(add(setup, MenuItem::mnuHall), &QAction::triggered, this,
-            [] { frame::mnuHall_Click(); });
+            [] { frame::openHallSetup(); });
     QAction* tas = add(setup, MenuItem::mnuTAS);
     // Only the user's click switches auto-save; code sets the check mark without it.
     connect(tas, &QAction::triggered, this, [this] { mnuTAS_Click(); });
@@ -53,7 +53,7 @@ PoolMenus::PoolMenus(Pool& pool)
     connect(add(tool, MenuItem::mnuRank), &QAction::triggered, this,
             [] { ctx().windows->showRanking(); });
     connect(add(tool, MenuItem::mnuCalcMan), &QAction::triggered, this,
-            [] { frame::mnuCalcMan_Click(); });
+            [] { frame::openCalcuttaManager(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     connect(add(help, MenuItem::mnuOnline), &QAction::triggered, this,
@@ -69,7 +69,7 @@ PoolMenus::PoolMenus(Pool& pool)
                                  h.Email.text()});
             });
     connect(add(help, MenuItem::mnuSim), &QAction::triggered, this,
-            [] { ::mnuSim_Click(); });
+            [] { play::enterSimulation(); });
 
     QMenu* about = bar->addMenu(QStringLiteral("About"));
     connect(add(about, MenuItem::mnuATovik), &QAction::triggered, this,
@@ -85,13 +85,13 @@ PoolMenus::PoolMenus(Pool& pool)
     const auto handled = [this](MenuItem item, void (*handler)()) {
         connect(add(m_mnuPopPlayer, item), &QAction::triggered, this, [handler] { handler(); });
     };
-    handled(MenuItem::mnuMess, mnuMess_Click);
-    handled(MenuItem::mnuPosi, mnuPosi_Click);
-    handled(MenuItem::mnuWin, mnuWin_Click);
-    handled(MenuItem::mnuLose, mnuLose_Click);
-    handled(MenuItem::mnuDefeat, mnuDefeat_Click);
-    handled(MenuItem::mnuReturn, mnuReturn_Click);
-    handled(MenuItem::mnuRT, mnuRT_Click);
+    handled(MenuItem::mnuMess, play::stateLineChosen);
+    handled(MenuItem::mnuPosi, play::positionLineChosen);
+    handled(MenuItem::mnuWin, play::playerWon);
+    handled(MenuItem::mnuLose, play::playerLost);
+    handled(MenuItem::mnuDefeat, play::showLoserPath);
+    handled(MenuItem::mnuReturn, play::takeOffTable);
+    handled(MenuItem::mnuRT, play::returnToReady);
     handled(MenuItem::mnuInfo, picinfo::mnuInfo_Click);
 
     connect(&ctx().app.frame, &FrameState::itemChanged, this, &PoolMenus::showItem);
@@ -117,15 +117,16 @@ void PoolMenus::showItem(MenuItem item) {
 }
 
 void PoolMenus::toolCommand(int index) {
-    if (index == 8)
+    const auto button = frame::ToolButton(index);
+    if (button == frame::ToolButton::ShowTables)
         m_pool.ShowTable();
     else
-        frame::toolCommand(index);
+        frame::toolCommand(button);
 }
 
 void PoolMenus::mnuTAS_Click() {
     FrameState& f = ctx().app.frame;
-    const bool now = frame::mnuTAS_Click(f.checked(MenuItem::mnuTAS), [] { return SaveTour(); });
+    const bool now = frame::switchAutoSave(f.checked(MenuItem::mnuTAS), [] { return SaveTour(); });
     f.setChecked(MenuItem::mnuTAS, now);
     showItem(MenuItem::mnuTAS); // the action turned its own mark
 }
