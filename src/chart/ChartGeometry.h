@@ -76,6 +76,6 @@ constexpr QRect player2Box(30, 420, 1000, 165);
 } // namespace table
 
 // The minutes-per-game list at the foot of the table grid.
-constexpr QRect cmbTimeAPlace(2700, 7335, 1005, 285);
+constexpr QRect minutesListPlace(2700, 7335, 1005, 285);
 
 } // namespace chartgeo

@@ -45,7 +45,7 @@ PoolMenus::PoolMenus(Pool& pool)
     QAction* sound = add(setup, MenuItem::mnuSound);
     connect(sound, &QAction::triggered, this, [this] {
         FrameState& frame = ctx().app.frame;
-        frame.setChecked(MenuItem::mnuSound, mnuSound_Click(frame.checked(MenuItem::mnuSound)));
+        frame.setChecked(MenuItem::mnuSound, sounds::switchSound(frame.checked(MenuItem::mnuSound)));
         showItem(MenuItem::mnuSound); // the action turned its own mark
     });
 
@@ -57,15 +57,15 @@ PoolMenus::PoolMenus(Pool& pool)
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     connect(add(help, MenuItem::mnuOnline), &QAction::triggered, this,
-            [] { mnuOnline_Click(ctx().myhall.InfoUrl.text()); });
+            [] { links::openFaq(ctx().myhall.InfoUrl.text()); });
     connect(add(help, MenuItem::mnuReach), &QAction::triggered, this,
-            [] { mnuReach_Click(); });
+            [] { links::showHowToReach(); });
     connect(add(help, MenuItem::mnuTovikHelp),
-            &QAction::triggered, this, [] { mnuTovikHelp_Click(); });
+            &QAction::triggered, this, [] { links::openHelpFile(); });
     connect(add(help, MenuItem::mnuSignUp),
             &QAction::triggered, this, [] {
                 const HallRecord& h = ctx().myhall;
-                mnuSignUp_Click({h.InfoUrl.text(), h.WebUser.text(), h.Hall.text(), h.City.text(),
+                links::openSignUpPage({h.InfoUrl.text(), h.WebUser.text(), h.Hall.text(), h.City.text(),
                                  h.Email.text()});
             });
     connect(add(help, MenuItem::mnuSim), &QAction::triggered, this,

@@ -101,18 +101,18 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
     m_cmbTimeA->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
     m_cmbTimeA->setNarrowArrow(); // "100 min." whole in the laid-out width
-    m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
-                                        cmbTimeAPlace.height()));
+    m_cmbTimeA->setGeometry(twips::rect(minutesListPlace.x(), minutesListPlace.y(), minutesListPlace.width(),
+                                        minutesListPlace.height()));
     connect(m_cmbTimeA, &ListCombo::click, this, &TablesPanel::cmbTimeA_Click);
     // Its caption above it, and beside the caption the help icon that explains the clocks.
     m_gameTime = new QLabel(QStringLiteral("Game time"), this);
     m_gameTime->setObjectName(QStringLiteral("lblGameTime"));
-    m_gameTime->setGeometry(twips::rect(cmbTimeAPlace.x(), 7080, 840, 225));
+    m_gameTime->setGeometry(twips::rect(minutesListPlace.x(), 7080, 840, 225));
     m_gameTime->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
     setColour(m_gameTime, QPalette::WindowText, NumberOn);
     m_imaHelp = new QLabel(QStringLiteral("?"), this);
     m_imaHelp->setObjectName(QStringLiteral("imaHelp1"));
-    m_imaHelp->setGeometry(twips::rect(cmbTimeAPlace.x() + 840, 7050, 300, 285));
+    m_imaHelp->setGeometry(twips::rect(minutesListPlace.x() + 840, 7050, 300, 285));
     m_imaHelp->setAlignment(Qt::AlignCenter);
     m_imaHelp->setAutoFillBackground(true);
     setColour(m_imaHelp, QPalette::Window, 0x00C08000);
