@@ -107,7 +107,7 @@ void AddingMachine::process() {
     });
 }
 
-void AddingMachine::Form_KeyPress(int keyAscii, bool panelOpen) {
+void AddingMachine::key(int keyAscii, bool panelOpen) {
     guard(QStringLiteral("Pool.keypress"), [&] {
         if (panelOpen) return;
         if (CalcEntry == DivByZero) {

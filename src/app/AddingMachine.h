@@ -37,10 +37,9 @@ public:
     // One key typed while the main window is active, by its character code. `panelOpen`: the
     // simulator panel or the player info panel is shown, and the machine leaves the key alone.
     // The key is only looked at, never consumed.
-    void Form_KeyPress(int keyAscii, bool panelOpen = false);
-    void cmdProcess_Click() { process(); }
+    void key(int keyAscii, bool panelOpen = false); // (once Form_KeyPress)
     // "C": Esc, ignored in the same situations as the key.
-    void cmdCancel_Click(bool panelOpen = false) { Form_KeyPress(Esc, panelOpen); }
+    void cancel(bool panelOpen = false) { key(Esc, panelOpen); }
 
     // The captions: lblOutput (the total), lblinput (the entry), lblSign (the operator).
     const QString& output() const { return m_output; }

@@ -28,13 +28,13 @@ QString cannotSaveBeforeExitText() {
                           "hard copy for safety before exiting.");
 }
 
-QString toolbarRefusal(int index, const MenuStates& menus) {
-    switch (index) {
-    case 5: return menus.rankEnabled ? QString() : rankingUnavailableText();
-    case 6:
+QString toolbarRefusal(ToolButton button, const MenuStates& menus) {
+    switch (button) {
+    case ToolButton::Ranking: return menus.rankEnabled ? QString() : rankingUnavailableText();
+    case ToolButton::Hall:
         return menus.hallEnabled ? QString()
                                  : QStringLiteral("Hall setup is unavailable during simulation.");
-    case 7:
+    case ToolButton::TourSetup:
         return menus.tourSetEnabled
                    ? QString()
                    : QStringLiteral("Tournament setup is unavailable during simulation.");
@@ -62,36 +62,36 @@ QString calcuttaRefusal(int calcOption, bool dbLinked) {
     return {};
 }
 
-void toolCommand(int index) {
+void toolCommand(ToolButton button) {
     AppContext& c = ctx();
     const FrameState& f = c.app.frame;
     const MenuStates menus{f.enabled(MenuItem::mnuRank), f.enabled(MenuItem::mnuHall),
                            f.enabled(MenuItem::mnuTourSet)};
-    const QString refusal = toolbarRefusal(index, menus);
+    const QString refusal = toolbarRefusal(button, menus);
     if (!refusal.isEmpty()) {
         c.msgBox(refusal, Msg::OkOnly);
         return;
     }
-    switch (index) {
-    case 0: mnuOpen_Click(); break;
-    case 1: mnuNew_Click(); break;
-    case 4: printReport(Report::Tour8x11); break;
-    case 5: c.windows->showRanking(); break;
-    case 6: mnuHall_Click(); break;
-    case 7: mnuTourSet_Click(); break;
-    case 9: mnuCalcMan_Click(); break;
-    default: break;
+    switch (button) {
+    case ToolButton::Open: mnuOpen_Click(); break;
+    case ToolButton::New: mnuNew_Click(); break;
+    case ToolButton::Print: printReport(Report::Tour8x11); break;
+    case ToolButton::Ranking: c.windows->showRanking(); break;
+    case ToolButton::Hall: openHallSetup(); break;
+    case ToolButton::TourSetup: openTourSetup(); break;
+    case ToolButton::Calcutta: openCalcuttaManager(); break;
+    case ToolButton::ShowTables: break;
     }
 }
 
-void mnuHall_Click() {
+void openHallSetup() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("mnuHallC");
     guard(tag, [&] { c.app.frame.closeInfoPanel(); });
     guard(tag, [&] { c.windows->showHall(); });
 }
 
-void mnuTourSet_Click() {
+void openTourSetup() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("mnuTourSet");
     QString refusal;
@@ -104,7 +104,7 @@ void mnuTourSet_Click() {
     guard(tag, [&] { c.windows->showTourSetup(); });
 }
 
-void mnuCalcMan_Click() {
+void openCalcuttaManager() {
     AppContext& c = ctx();
     const QString refusal = calcuttaRefusal(c.mytour.CalcOption, c.records.dbLinked);
     if (!refusal.isEmpty()) {
@@ -118,7 +118,7 @@ void clickSound() {
     if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
-bool mnuTAS_Click(bool checked, const std::function<bool()>& save) {
+bool switchAutoSave(bool checked, const std::function<bool()>& save) {
     AppContext& c = ctx();
     const bool now = !checked;
     c.records.autoSave = now;

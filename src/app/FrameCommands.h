@@ -9,8 +9,11 @@
 // open are the window service's.
 namespace frame {
 
-// The toolbar icons that carry a command, left to right.
+// The toolbar icons that carry a command, left to right, by picture number.
 inline constexpr int ToolIcons[] = {0, 1, 4, 5, 7, 6, 9, 8};
+// The command of each of those icons, numbered as the icon's picture.
+enum class ToolButton { Open = 0, New = 1, Print = 4, Ranking = 5, Hall = 6, TourSetup = 7,
+                        ShowTables = 8, Calcutta = 9 };
 bool isToolIcon(int index);
 
 // The menu states the toolbar looks at.
@@ -20,24 +23,24 @@ struct MenuStates {
     bool tourSetEnabled = true;
 };
 
-// Icon `index`'s refusal given the menu states; empty when the icon goes on with its command.
-QString toolbarRefusal(int index, const MenuStates& menus);
+// The button's refusal given the menu states; empty when the icon goes on with its command.
+QString toolbarRefusal(ToolButton button, const MenuStates& menus);
 // The setup command's refusal; empty when the setup window may open.
 QString tourSetupRefusal(bool dbLinked);
 // The Calcutta command's refusal (calcOption 0 not set, 1 yes, 2 no); empty when it goes on.
 QString calcuttaRefusal(int calcOption, bool dbLinked);
 
-// The toolbar icon `index` released: its refusal, or its command. Icon 8 ("Show tables")
+// The toolbar button released: its refusal, or its command. "Show tables"
 // changes the window's own layout, so the window handles it itself.
-void toolCommand(int index);
+void toolCommand(ToolButton button);
 // Setup: "Local Pool Hall set-up...": the player info panel closes, the hall window opens.
-void mnuHall_Click();
+void openHallSetup();
 // Setup: the tournament setup, refused without the original player database; the player info
 // panel closes first.
-void mnuTourSet_Click();
+void openTourSetup();
 // Tool: "Calcutta Manager...": refused unless the tournament has a Calcutta auction and its
 // player database; opens once the setup verifies.
-void mnuCalcMan_Click();
+void openCalcuttaManager();
 
 QString rankingUnavailableText();
 QString cannotSaveBeforeExitText();
@@ -51,7 +54,7 @@ void clickSound();
 // "Tournament Auto-save" clicked while its check mark was `checked`: returns the new mark, also
 // kept in ctx().records.autoSave. Switching on saves through `save` and disables Save and Save As;
 // switching off enables Save only. Run-time errors are reported under "mnuTAS".
-bool mnuTAS_Click(bool checked, const std::function<bool()>& save);
+bool switchAutoSave(bool checked, const std::function<bool()>& save);
 
 // What the exit dialogue needs of the window.
 struct ExitRequest {

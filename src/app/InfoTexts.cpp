@@ -4,33 +4,33 @@
 
 namespace info {
 
-QString lblMess() {
+QString statusLine() {
     return u"Any message appearing on this board is for information purpose only."_qs;
 }
-QString Picture2() {
+QString messageBoard() {
     return u"Any messages appearing on this board are for information purpose only."_qs;
 }
-QString Picture1() {
+QString figuresBoard() {
     return u"Figures on this board are for information purpose only."_qs;
 }
-QString lblStatus() {
+QString statusBoard() {
     return u"All these figures are for information purpose only."_qs;
 }
 
-QString lblOF(int race) {
+QString tableRace(int race) {
     if (race >= 1)
         return u"This is the currently ongoing race taking place at this table."_qs;
     return u"The current race is represented within this triangle when 2 players are assigned "
            "to this table.  (Which is accomplished by dragging their rack to this table."_qs;
 }
 
-QString lblTimer() {
+QString tableClock() {
     return u"This table timer starts when a rack is dragged to the table.  If the time at the "
            "table is excessive (based on the averaged time per game set at the bottom), the "
            "timer's digits will turn Yellow and a beep will sound."_qs;
 }
 
-QString PicSprite(bool tournamentClosed) {
+QString autoSaveBall(bool tournamentClosed) {
     if (tournamentClosed) return u"This tournament is now closed.  No saving required."_qs;
     return u"When Auto-save is selected from the 'Setup' menu (Defaults to ON as soon as a "
            "tournament is created, named and saved once, and disabled until then.), any changes "
@@ -40,7 +40,7 @@ QString PicSprite(bool tournamentClosed) {
            "with saving, or worry about unexpected power failure."_qs;
 }
 
-QString imaHelp(int index) {
+QString helpIcon(int index) {
     const QString crlf = u"\r\n"_qs;
     switch (index) {
     case 0:

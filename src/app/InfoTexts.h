@@ -4,15 +4,15 @@
 
 // The information boxes' texts, by clicked control.
 namespace info {
-QString lblMess();
-QString Picture2();
-QString Picture1();
-QString lblStatus();
+QString statusLine();
+QString messageBoard();
+QString figuresBoard();
+QString statusBoard();
 // The race label of a table: a race of 1 or more is a match under way there.
-QString lblOF(int race);
-QString lblTimer();
-QString PicSprite(bool tournamentClosed);
-QString imaHelp(int index); // 0..3
+QString tableRace(int race);
+QString tableClock();
+QString autoSaveBall(bool tournamentClosed);
+QString helpIcon(int index); // 0..3
 // Shows one of them with an OK button under the program's title.
 void show(const QString& text);
 } // namespace info

@@ -115,7 +115,7 @@ void OpenSignUp(const HallLinkFields& hall) {
         links::signUp(hall.InfoUrl, MAROVEX_INSTALLATION_ID, hall.Hall, hall.City, hall.Email));
 }
 
-void mnuTovikHelp_Click() {
+void links::openHelpFile() {
     guard(QStringLiteral("mnuTovikHelp"), [] {
         AppContext& c = ctx();
         const QUrl help = links::helpFile(c.appPath);
@@ -126,31 +126,31 @@ void mnuTovikHelp_Click() {
     });
 }
 
-void mnuOnline_Click(const QString& infoUrl) {
+void links::openFaq(const QString& infoUrl) {
     guard(QStringLiteral("mnuOnlineC"), [&] { ShellOpen(links::faq(infoUrl)); });
 }
 
-void Image1_Click(const QString& infoUrl) {
+void links::openFaqPicture(const QString& infoUrl) {
     guard(QStringLiteral("IMA1"), [&] { ShellOpen(links::faq(infoUrl)); });
 }
 
-void Image4_Click(const QString& infoUrl, const QString& webUser) {
+void links::openHallPage(const QString& infoUrl, const QString& webUser) {
     ShellOpen(links::hallPage(infoUrl, webUser));
 }
 
-void imamxloGo_Click(const QString& infoUrl) {
+void links::openHomePage(const QString& infoUrl) {
     ShellOpen(links::home(infoUrl));
 }
 
-void mnuSignUp_Click(const HallLinkFields& hall) {
+void links::openSignUpPage(const HallLinkFields& hall) {
     OpenSignUp(hall);
 }
 
-void mnuReach_Click() {
+void links::showHowToReach() {
     ctx().windows->showWelcome();
 }
 
-void imaBCA_Click(const std::function<void()>& mnuOpen) {
+void links::openExistingTour(const std::function<void()>& mnuOpen) {
     guard(QStringLiteral("imaBCAC"), [&] {
         if (mnuOpen) mnuOpen();
     });

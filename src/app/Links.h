@@ -54,12 +54,14 @@ void ShellOpen(const QString& address);
 
 void OpenSignUp(const HallLinkFields& hall);
 
+namespace links {
 // Commands of the main window, each with what it needs of the hall.
-void mnuTovikHelp_Click();                                         // Help: the help document
-void mnuOnline_Click(const QString& infoUrl);                      // Help: "Online FAQ..."
-void Image1_Click(const QString& infoUrl);                         // the FAQ picture over the chart
-void Image4_Click(const QString& infoUrl, const QString& webUser); // the hall page picture
-void imamxloGo_Click(const QString& infoUrl);                      // the home page logo
-void mnuSignUp_Click(const HallLinkFields& hall);                  // Help: sign-up for update info
-void mnuReach_Click();                                             // Help: "How to reach us..."
-void imaBCA_Click(const std::function<void()>& mnuOpen);           // "Open existing Tournament..."
+void openHelpFile();                                         // Help: the help document
+void openFaq(const QString& infoUrl);                      // Help: "Online FAQ..."
+void openFaqPicture(const QString& infoUrl);                         // the FAQ picture over the chart
+void openHallPage(const QString& infoUrl, const QString& webUser); // the hall page picture
+void openHomePage(const QString& infoUrl);                      // the home page logo
+void openSignUpPage(const HallLinkFields& hall);                  // Help: sign-up for update info
+void showHowToReach();                                             // Help: "How to reach us..."
+void openExistingTour(const std::function<void()>& mnuOpen);           // "Open existing Tournament..."
+} // namespace links

@@ -26,7 +26,7 @@ bool isAliasKey(int k) {
 PlayerSearch::PlayerSearch(QObject* parent)
     : QObject(parent) {
     m_timer12.setInterval(IdleTickMs);
-    connect(&m_timer12, &QTimer::timeout, this, &PlayerSearch::Timer12_Timer);
+    connect(&m_timer12, &QTimer::timeout, this, &PlayerSearch::idleTick);
 }
 
 void PlayerSearch::setBoxVisible(bool on) {
@@ -41,7 +41,7 @@ void PlayerSearch::setNoMatchVisible(bool on) {
     emit noMatchVisibleChanged(on);
 }
 
-void PlayerSearch::Image5_Click() {
+void PlayerSearch::magnifierClicked() {
     if (ctx().mytour.inSetup()) {
         ctx().msgBox(
             QStringLiteral("Use this icon to find players on the chart once the draw took place."));
@@ -57,7 +57,7 @@ void PlayerSearch::Image5_Click() {
     m_timer12.start();
 }
 
-int PlayerSearch::txtSearch_KeyPress(int keyAscii) {
+int PlayerSearch::keyTyped(int keyAscii) {
     SearchIdle = 0;
     if (!isAliasKey(keyAscii)) {
         ctx().msgBox(QStringLiteral("Alias are made of letters & digits only."));
@@ -70,7 +70,7 @@ int PlayerSearch::txtSearch_KeyPress(int keyAscii) {
     return keyAscii;
 }
 
-void PlayerSearch::txtSearch_Change(const QString& text) {
+void PlayerSearch::textChanged(const QString& text) {
     m_text = text.left(MaxLength);
     setNoMatchVisible(false);
     SearchIdle = 0;
@@ -102,7 +102,7 @@ void PlayerSearch::Locate() {
     guard(tag, [&] { c.chart.blink.startList(); });
 }
 
-void PlayerSearch::Timer12_Timer() {
+void PlayerSearch::idleTick() {
     ++SearchIdle;
     if (SearchIdle <= IdleLimit) return;
     setBoxVisible(false);

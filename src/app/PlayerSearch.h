@@ -33,21 +33,21 @@ public:
     explicit PlayerSearch(QObject* parent = nullptr);
 
     // The magnifier: opens the box once the draw took place, or searches when it is open.
-    void Image5_Click();
+    void magnifierClicked();
     // A key typed in the box: the key to keep, or 0 when it is dropped. Enter searches.
-    int txtSearch_KeyPress(int keyAscii);
+    int keyTyped(int keyAscii);
     // The box's text changed.
-    void txtSearch_Change(const QString& text);
+    void textChanged(const QString& text);
     // Blinks every position whose caption holds the box's text.
     void Locate();
     // One idle second.
-    void Timer12_Timer();
+    void idleTick();
 
     bool boxVisible() const { return m_boxVisible; }
     bool noMatchVisible() const { return m_noMatchVisible; }
     const QString& text() const { return m_text; }
     int SearchIdle = 0;
-    const QTimer& Timer12() const { return m_timer12; }
+    const QTimer& idleTimer() const { return m_timer12; }
 
 signals:
     void boxVisibleChanged(bool visible);

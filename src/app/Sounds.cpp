@@ -18,7 +18,7 @@ void PlaySound(Sound sound) {
     if (sound >= sounds::First && sound <= sounds::Last) c.sound->play(sounds::resourcePath(sound));
 }
 
-bool mnuSound_Click(bool checked) {
+bool sounds::switchSound(bool checked) {
     const bool nowChecked = !checked;
     ctx().app.soundOff = !nowChecked;
     return nowChecked;

@@ -29,4 +29,6 @@ void PlaySound(Sound sound);
 
 // "Sound On" of the Setup menu: inverts the check mark `checked` and returns the new one; sound
 // is on exactly while the item is checked. Plays no click.
-bool mnuSound_Click(bool checked);
+namespace sounds {
+bool switchSound(bool checked); // (once mnuSound_Click)
+} // namespace sounds

@@ -29,10 +29,10 @@ public:
     // BlinkList keeps its entries.
     void StopFlash();
 
-    void Timer1_Timer() { tick(Contender); }
-    void Timer2_Timer() { tick(List); }
-    void Timer3_Timer() { tick(Blocking); }
-    void Timer4_Timer() { tick(Advance); }
+    void tickContender() { tick(Contender); }
+    void tickList() { tick(List); }
+    void tickBlocking() { tick(Blocking); }
+    void tickAdvance() { tick(Advance); }
     void tick(Set s);
 
     // BlinkList: emptied, and added to up to its 30th entry (false once it is full).

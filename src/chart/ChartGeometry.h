@@ -69,13 +69,13 @@ QPoint tablePlace(int t);
 // The labels of one table, in the table's own twips.
 namespace table {
 constexpr QRect TabNum(0, 0, 285, 195);
-constexpr QRect lblOF(870, 45, 150, 165);
-constexpr QRect lblTimer(195, 45, 600, 120);
-constexpr QRect lblP1(30, 255, 1000, 165);
-constexpr QRect lblP2(30, 420, 1000, 165);
+constexpr QRect raceBox(870, 45, 150, 165);
+constexpr QRect clockBox(195, 45, 600, 120);
+constexpr QRect player1Box(30, 255, 1000, 165);
+constexpr QRect player2Box(30, 420, 1000, 165);
 } // namespace table
 
 // The minutes-per-game list at the foot of the table grid.
-constexpr QRect cmbTimeAPlace(2700, 7335, 1005, 285);
+constexpr QRect minutesListPlace(2700, 7335, 1005, 285);
 
 } // namespace chartgeo

@@ -3,10 +3,6 @@
 
 #include "chart/Bracket.h"
 #include "context/AppContext.h"
-#include "play/Status.h"
-#include "records/TourCommands.h"
-#include "records/TourName.h"
-#include "setup/Validation.h"
 
 void DrillDown(int p) {
     AppContext& c = ctx();
@@ -56,16 +52,12 @@ void DrillDown(int p) {
     });
 }
 
-void AssignBye() {
+bool resolveAllMatches() {
     AppContext& c = ctx();
-    FrameState& w = c.app.frame;
-    const QString tag = QStringLiteral("AssignBye");
-
-    guard(tag, [&] { c.setup.optSD.enabled = false; });
     // Each match is resolved after every match that feeds it: winners move up their half,
     // and the losers' side comes after the whole winners' side.
     bool championKnown = false;
-    guard(tag, [&] {
+    guard(QStringLiteral("AssignBye"), [&] {
         if (c.doubleElimination()) {
             for (int p = 1; p <= chart::WinnersChampPos; p += 2) DrillDown(p);
             for (int p = 129; p <= chart::LosersChampPos; p += 2) DrillDown(p);
@@ -76,29 +68,5 @@ void AssignBye() {
             championKnown = c.chart.EndPos > 0;
         }
     });
-    if (championKnown) return;
-
-    guard(tag, [&] {
-        c.mytour.TourState = 1;
-        SetPubStat();
-    });
-    guard(tag, [&] {
-        w.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
-                                                        : QStringLiteral("Tournament in progress"));
-    });
-    guard(tag, [&] {
-        setChkLock(true);
-        c.players.setCommand1Enabled(false);
-        c.players.setCmdBank2Enabled(false);
-        c.setup.cmdUpdateEnabled = false;
-    });
-    guard(tag, [&] { UpdateStatus(); });
-    guard(tag, [&] { c.setup.setShown(false); });
-    guard(tag, [&] {
-        if (!c.simulation()) SaveTour();
-    });
-    guard(tag, [&] {
-        w.setEnabled(MenuItem::mnuSaveAs, false);
-        w.setEnabled(MenuItem::mnuRank, true);
-    });
+    return championKnown;
 }

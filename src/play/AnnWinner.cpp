@@ -24,14 +24,14 @@ void prepareChampionConfirmation(AppContext& c) {
     m.editMode = false;
     m.checksShown = false;
     m.frameShown = false;
-    m.lblMess = championConfirmationText();
-    m.lblPLY(0) = c.chart.model.caption(c.chart.EndPos);
+    m.message = championConfirmationText();
+    m.names(0) = c.chart.model.caption(c.chart.EndPos);
     m.blinking = true;
     m.moveTo(ConfirmLeft, ConfirmTop);
     m.loserShown = false;
-    m.lblMain = QStringLiteral("Confirming tournament champion");
-    m.cmdTell(0) = QStringLiteral("Correct");
-    m.cmdTell(1) = QStringLiteral("Incorrect");
+    m.heading = QStringLiteral("Confirming tournament champion");
+    m.buttons(0) = QStringLiteral("Correct");
+    m.buttons(1) = QStringLiteral("Incorrect");
     m.notify();
 }
 } // namespace
@@ -126,14 +126,14 @@ void CloseTour() {
     w.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
 }
 
-void PicWin_MouseDown(int x, int y) {
+void play::winnerPanelPressed(int x, int y) {
     PlayState& p = ctx().play;
     p.PanelDragging = true;
     p.PanelGrabX = x;
     p.PanelGrabY = y;
 }
 
-void PicWin_MouseMove(int x, int y) {
+void play::winnerPanelDragged(int x, int y) {
     AppContext& c = ctx();
     if (!c.play.PanelDragging) return;
     FrameState& w = c.app.frame;
@@ -141,6 +141,6 @@ void PicWin_MouseMove(int x, int y) {
     w.moveChampion(panel.left + (x - c.play.PanelGrabX), panel.top + (y - c.play.PanelGrabY));
 }
 
-void PicWin_MouseUp() {
+void play::winnerPanelReleased() {
     ctx().play.PanelDragging = false;
 }

@@ -16,11 +16,13 @@ void AnnWinner(int position);
 // while the simulator plays, nothing happens.
 void CloseTour();
 
+namespace play {
 // The winner panel moved with the mouse: a button pressed at (x, y) of the panel, the pointer
 // moved to (x, y) of the panel, the button released. Twips.
-void PicWin_MouseDown(int x, int y);
-void PicWin_MouseMove(int x, int y);
-void PicWin_MouseUp();
+void winnerPanelPressed(int x, int y);
+void winnerPanelDragged(int x, int y);
+void winnerPanelReleased();
+} // namespace play
 
 // The champion confirmation's message.
 QString championConfirmationText();

@@ -57,7 +57,7 @@ int completedWinner(const ChartModel& chart, int r, bool dbl) {
     return chart.caption(WinNext(r, DryRun::Yes)) == chart.caption(r) ? r : Opponent(r);
 }
 
-void mnuRT_Click() {
+void play::returnToReady() {
     AppContext& c = ctx();
     ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("mnuRTC");
@@ -113,7 +113,7 @@ void mnuRT_Click() {
     guard(tag, [&] { UpdateStatus(); });
 }
 
-void mnuReturn_Click() {
+void play::takeOffTable() {
     AppContext& c = ctx();
     ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("mnuReturn");
@@ -145,8 +145,8 @@ void UpdateScore() {
     guard(tag, [&] {
         const int x = completedWinner(chart, c.play.resultPosition, c.doubleElimination());
         WinConfModel& m = c.play.winConf;
-        m.lblMain = QStringLiteral("Updating match results and scores");
-        m.lblMess = QStringLiteral("Update results and score... \r\n\r\n") + chart.caption(x) +
+        m.heading = QStringLiteral("Updating match results and scores");
+        m.message = QStringLiteral("Update results and score... \r\n\r\n") + chart.caption(x) +
                     QStringLiteral(" is the WINNER of this match, and ") +
                     chart.caption(Opponent(x)) + QStringLiteral(" has LOST.");
         PrepareWinConf(x, true);

@@ -19,7 +19,7 @@ using M = MenuItem;
 
 // Nothing reacts while the simulator plays or paints its races on the chart.
 bool simulatorHolds(const AppContext& c) {
-    return c.play.tables.SimPlaying || (c.simulation() && !c.play.sim.defEnabled());
+    return c.play.tables.SimPlaying || (c.simulation() && !c.play.sim.showRacesEnabled());
 }
 
 bool doubleOption(const AppContext& c) {
@@ -89,8 +89,8 @@ bool build(AppContext& c, int p, bool fromSimulation) {
     const QString name = chart.caption(p);
     if (chart.isBye(p) || name == u"N/A") return false;
     if (c.simulation() && !fromSimulation) {
-        for (int i = 0; i < 3; ++i) play.sim.setFakeEnabled(i, false);
-        play.sim.setStpEnabled(false);
+        for (int i = 0; i < 3; ++i) play.sim.setRunEnabled(i, false);
+        play.sim.setStepEnabled(false);
     }
     if (championAsked(c, p)) return false;
 
@@ -191,7 +191,7 @@ bool PopMenu(int p, PopButton button, bool fromSimulation) {
     bool drags = false;
     bool shown = false;
     guard(QStringLiteral("PopMenu"), [&] {
-        if (c.simulation() && !c.play.sim.defEnabled()) return;
+        if (c.simulation() && !c.play.sim.showRacesEnabled()) return;
         if (button == PopButton::Left) {
             drags = startSwap(c, p);
             return;
@@ -199,7 +199,7 @@ bool PopMenu(int p, PopButton button, bool fromSimulation) {
         if (button != PopButton::Right) return;
         if (!build(c, p, fromSimulation)) return;
         if (c.play.tables.SimPlaying) {
-            mnuWin_Click();
+            play::playerWon();
             return;
         }
         shown = true;
@@ -213,7 +213,7 @@ bool PopMenu(int p, PopButton button, bool fromSimulation) {
     return drags;
 }
 
-bool PlayRoot_MouseDown(int p, PopButton button) {
+bool play::positionPressed(int p, PopButton button) {
     AppContext& c = ctx();
     bool drags = false;
     guard(QStringLiteral("PlayrootMD"), [&] {
@@ -236,7 +236,7 @@ bool PlayRoot_MouseDown(int p, PopButton button) {
     return drags;
 }
 
-void lblP_MouseDown(int t, int player, PopButton button) {
+void play::tablePlayerPressed(int t, int player, PopButton button) {
     AppContext& c = ctx();
     guard(player == 1 ? QStringLiteral("lblP1MD") : QStringLiteral("lblP2MD"), [&] {
         if (c.mytour.closed()) {
@@ -259,16 +259,16 @@ void lblP_MouseDown(int t, int player, PopButton button) {
     });
 }
 
-void mnuMess_Click() {
+void play::stateLineChosen() {
     if (ctx().app.frame.caption(M::mnuMess).startsWith(u"Race")) return;
     UpdateScore();
 }
 
-void mnuPosi_Click() {
+void play::positionLineChosen() {
     ctx().play.SkipAutoSave = true;
 }
 
-void mnuDefeat_Click() {
+void play::showLoserPath() {
     AppContext& c = ctx();
     guard(QStringLiteral("mnuDefeat"), [&] { DrillAllWay(c.play.LoserPathPos); });
     c.play.SkipAutoSave = true;

@@ -12,22 +12,26 @@ class ChartModel;
 // Buttons as the mouse gives them.
 enum class PopButton { Left = 1, Right = 2 };
 
+namespace play {
 // A chart position 1..255 pressed. In a closed tournament only a completed match reacts, with
 // the one-item pop-up mnuMatch. True when a left press began a starting player's drag
 // (SwapFromName, SwapFromPos set).
-bool PlayRoot_MouseDown(int p, PopButton button);
+bool positionPressed(int p, PopButton button);
 // The first (player 1) or second (player 2) name at table t pressed.
-void lblP_MouseDown(int t, int player, PopButton button);
+void tablePlayerPressed(int t, int player, PopButton button);
+} // namespace play
 
 // Builds the menu for position p and, for the right button, shows it. fromSimulation: the
 // simulation run asks, which registers the win at once without a menu. True when a left press
 // began a drag.
 bool PopMenu(int p, PopButton button, bool fromSimulation);
 
+namespace play {
 // The pop-up's own items.
-void mnuMess_Click();
-void mnuPosi_Click();
-void mnuDefeat_Click();
+void stateLineChosen();
+void positionLineChosen();
+void showLoserPath();
+} // namespace play
 
 // "Match completed.  " and who won the completed match of p.
 QString completedMatchText(const ChartModel& chart, int p, bool dbl, int EndPos);

@@ -8,7 +8,7 @@
 #include "play/Tables.h"
 #include "records/TourCommands.h"
 
-bool imaRack_MouseDown(int p) {
+bool play::rackPressed(int p) {
     AppContext& c = ctx();
     bool drags = false;
     guard(QStringLiteral("ImaRackMD"), [&] {
@@ -18,14 +18,14 @@ bool imaRack_MouseDown(int p) {
         }
         // Nothing moves while the simulator plays or paints the races on the chart.
         if (c.play.tables.SimPlaying) return;
-        if (c.simulation() && !c.play.sim.defEnabled()) return;
+        if (c.simulation() && !c.play.sim.showRacesEnabled()) return;
         c.play.DragRack = p;
         drags = true;
     });
     return drags;
 }
 
-void picTable_DragDrop(int t, Dragged what) {
+void play::droppedOnTable(int t, Dragged what) {
     AppContext& c = ctx();
     TableModel& tables = c.play.tables;
     ChartModel& chart = c.chart.model;

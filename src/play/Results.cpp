@@ -54,8 +54,8 @@ bool confirmed(AppContext& c, int p, int q, const QString& heading, const char16
     guard(tag, [&] {
         const ChartModel& chart = c.chart.model;
         WinConfModel& m = c.play.winConf;
-        m.lblMain = heading;
-        m.lblMess = QString::fromUtf16(opening) + QStringLiteral("\r\n\r\n") + chart.caption(p) +
+        m.heading = heading;
+        m.message = QString::fromUtf16(opening) + QStringLiteral("\r\n\r\n") + chart.caption(p) +
                     QStringLiteral(" is the WINNER of this match, and ") + chart.caption(q) +
                     QStringLiteral(" has LOST.");
         PrepareWinConf(p, false);
@@ -229,7 +229,7 @@ void registerWin(int p, int pressed) {
     });
     guard(tag, [&] {
         if (!c.simulation()) return;
-        for (int i = 0; i <= 2; ++i) play.sim.setFakeEnabled(i, false);
+        for (int i = 0; i <= 2; ++i) play.sim.setRunEnabled(i, false);
     });
     guard(tag, [&] {
         if (p == chart::LosersChampPos)
@@ -301,14 +301,14 @@ void registerWin(int p, int pressed) {
 }
 } // namespace
 
-void mnuWin_Click() {
+void play::playerWon() {
     const PlayState& play = ctx().play;
     const int p = play.resultPosition;
     // 0: the menu was built on a position that holds no match.
     registerWin(p, p != 0 ? p : play.popPosition);
 }
 
-void mnuLose_Click() {
+void play::playerLost() {
     PlayState& play = ctx().play;
     const int pressed = play.resultPosition;
     if (onMap(pressed)) play.resultPosition = Opponent(pressed);

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+namespace play {
 // Registering a result: the player at resultPosition won the match of that position and its
 // opponent (Register WIN), or lost it (Register LOST). With CorrectionMode set the completed
 // match's result is corrected instead. The caller saves afterwards; these never do.
-void mnuWin_Click();
-void mnuLose_Click();
+void playerWon();
+void playerLost();
+} // namespace play
 
 // The refusal of a match whose chart cells do not fit together (a damaged file): a result
 // registered on it, or its rack sent to a table.

@@ -15,10 +15,10 @@ WinConfModel& window() {
     return ctx().play.winConf;
 }
 QString& servedBox() {
-    return window().txtScore(calc().calcBox);
+    return window().scores(calc().calcBox);
 }
 WinConfModel::Box boxOf(int index) {
-    return index == 0 ? WinConfModel::Box::txtScore0 : WinConfModel::Box::txtScore1;
+    return index == 0 ? WinConfModel::Box::WinnerScore : WinConfModel::Box::LoserScore;
 }
 
 double valueOf(const QString& text) {
@@ -150,11 +150,11 @@ void CloseCalc() {
     window().focus(boxOf(k.calcBox));
 }
 
-void picCalcOn_Click(int index) {
+void boxButton(int index) {
     PicCalcOn(index, QLatin1Char('+'));
 }
 
-void Command1_Click(int index) {
+void key(int index) {
     Calc& k = calc();
     if (!k.open) return; // its keys show only while open
     guard(QStringLiteral("Command1"), [&] {
@@ -171,11 +171,11 @@ void Command1_Click(int index) {
     k.notify();
 }
 
-void cmdCalcProcess_Click() {
+void equals() {
     process();
 }
 
-bool Form_KeyPress(int keyAscii) {
+bool previewKey(int keyAscii) {
     Calc& k = calc();
     if (!k.open) return false;
     const int key = readKey(keyAscii);
@@ -193,7 +193,7 @@ bool Form_KeyPress(int keyAscii) {
     return !isDigit(key);
 }
 
-bool txtScore_KeyPress(int index, int keyAscii) {
+bool boxKey(int index, int keyAscii) {
     if (calc().open) return false;
     const int key = readKey(keyAscii);
     if (key != Enter && !isOperator(key)) return false;
@@ -201,7 +201,7 @@ bool txtScore_KeyPress(int index, int keyAscii) {
     return true;
 }
 
-void txtScore_GotFocus(int) {
+void boxFocused(int) {
     // Already in a score box: closing leaves it there, even when the machine served the other.
     dismiss();
 }

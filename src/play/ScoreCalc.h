@@ -26,10 +26,10 @@ void DisplayOut();
 // and not applied is dropped.
 void CloseCalc();
 
-void picCalcOn_Click(int index);
+void boxButton(int index);
 // Keys of the panel: 0..9 the digits, 10 clear ("c"), 12 "+", 13 "-", 14 "x".
-void Command1_Click(int index);
-void cmdCalcProcess_Click();
+void key(int index);
+void equals();
 
 // Character codes of the keys the machine takes besides digits and operators.
 inline constexpr int Enter = 13;
@@ -38,13 +38,13 @@ inline constexpr int Esc = 27;
 // A key the window previews while the machine is open, by its character code. True when the
 // key is discarded (every key but a digit), so that it does not reach the focused control.
 // While closed nothing is previewed and this answers false.
-bool Form_KeyPress(int keyAscii);
+bool previewKey(int keyAscii);
 // A key typed in score box `index` while the machine is closed: "+", "-", "x", "*" and Enter
 // open it for that box and are taken (true); any other key is the box's own.
-bool txtScore_KeyPress(int index, int keyAscii);
+bool boxKey(int index, int keyAscii);
 // The focus entered score box `index`: the machine closes if open. The focus stays in the box
 // it entered.
-void txtScore_GotFocus(int index);
+void boxFocused(int index);
 // The window answered, or the score boxes were hidden: the machine closes if open, the focus
 // left alone.
 void dismiss();

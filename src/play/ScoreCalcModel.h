@@ -24,7 +24,7 @@ public:
     QString CalcInput;   // the number being typed, digits only
     QString txtinput;    // what the entry shows
 
-    QString lblSign() const { return QString(QChar(CalcSign)); }
+    QString sign() const { return QString(QChar(CalcSign)); }
 
     // Everything above was changed: the window shows it anew.
     void notify() { emit changed(); }

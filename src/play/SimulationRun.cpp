@@ -17,8 +17,8 @@ SimulatorModel& model() {
 
 void wireTimers(SimulatorModel& sim) {
     if (sim.timersWired) return;
-    QObject::connect(&sim.Timer8, &QTimer::timeout, &sim, &Timer8_Timer);
-    QObject::connect(&sim.Timer9, &QTimer::timeout, &sim, &Timer9_Timer);
+    QObject::connect(&sim.autoRunTimer, &QTimer::timeout, &sim, &play::autoRunTick);
+    QObject::connect(&sim.runEndTimer, &QTimer::timeout, &sim, &play::runEndTick);
     sim.timersWired = true;
 }
 
@@ -36,7 +36,7 @@ bool place(AppContext& c, int i) {
     const int t = sim.SimTables(i, 1);
     const int rack = c.chart.model.hotRack();
     c.play.DragRack = rack;
-    picTable_DragDrop(t, Dragged::Rack);
+    play::droppedOnTable(t, Dragged::Rack);
     if (!c.play.tables.clockShown(t)) return false;
     sim.SimTables(i, 2) = TellGame(rack, Tell::Games) - 1;
     return true;
@@ -54,7 +54,7 @@ void keepSeated(AppContext& c, int i) {
 void stopRun(AppContext& c) {
     SimulatorModel& sim = c.play.sim;
     c.mytour.ConfirmResults = qint16(sim.SimSavedConfirm);
-    sim.Timer8.stop();
+    sim.autoRunTimer.stop();
     c.play.tables.SimPlaying = false;
 }
 
@@ -67,10 +67,10 @@ void endOfRun(AppContext& c) {
         sim.setClockSize(14);
         sim.setClockColour(SimulatorModel::ClockRed);
         wireTimers(sim);
-        sim.Timer9.start();
+        sim.runEndTimer.start();
     });
     guard(tag, [&] {
-        sim.setStpEnabled(false);
+        sim.setStepEnabled(false);
         c.windows->setWaitCursor(false);
     });
 }
@@ -80,7 +80,7 @@ void stalled(AppContext& c) {
     const QString tag = QStringLiteral("Compile");
     guard(tag, [&] { stopRun(c); });
     guard(tag, [&] {
-        c.play.sim.setStpEnabled(false);
+        c.play.sim.setStepEnabled(false);
         c.windows->setWaitCursor(false);
     });
     c.msgBox(QString::fromUtf16(SimStalledText));
@@ -92,7 +92,7 @@ QString simClockText(long long minutes) {
            format::mask(double(minutes % 60), u"00") + QStringLiteral(" hrs");
 }
 
-void cmdFake_Click(int index) {
+void play::startRun(int index) {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     if (index < 0 || index > 2) return;
@@ -149,7 +149,7 @@ void FakeStart(SimRun mode) {
         sim.SimSavedConfirm = c.mytour.ConfirmResults;
         c.mytour.ConfirmResults = 0;
         sim.SimSteps = 0;
-        for (int i = 0; i <= 2; ++i) sim.setFakeEnabled(i, false);
+        for (int i = 0; i <= 2; ++i) sim.setRunEnabled(i, false);
         sim.setClockColour(SimulatorModel::ClockGrey);
     });
     switch (mode) {
@@ -157,7 +157,7 @@ void FakeStart(SimRun mode) {
         guard(tag, [&] {
             c.windows->setWaitCursor(true);
             wireTimers(sim);
-            sim.Timer8.start();
+            sim.autoRunTimer.start();
         });
         break;
     case SimRun::Result:
@@ -168,7 +168,7 @@ void FakeStart(SimRun mode) {
         guard(tag, [&] { c.windows->setWaitCursor(false); });
         break;
     case SimRun::Step:
-        sim.setStpEnabled(true);
+        sim.setStepEnabled(true);
         // The board counts the matches just seated, as it would have while they sat down.
         guard(tag, [&] { UpdateStatus(); });
         break;
@@ -214,7 +214,7 @@ bool Compile() {
         });
     }
     guard(tag, [&] {
-        if (sim.stpEnabled()) UpdateStatus();
+        if (sim.stepEnabled()) UpdateStatus();
     });
     if (!moved) {
         stalled(c);
@@ -223,15 +223,15 @@ bool Compile() {
     return true;
 }
 
-void cmdSTP_Click() {
+void play::stepRun() {
     AppContext& c = ctx();
-    if (!c.play.sim.stpEnabled()) return;
+    if (!c.play.sim.stepEnabled()) return;
     c.play.tables.SimPlaying = true;
     Compile();
     c.play.tables.SimPlaying = false;
 }
 
-void Timer8_Timer() {
+void play::autoRunTick() {
     AppContext& c = ctx();
     if (c.play.sim.stepping) return;
     if (c.chart.EndPos <= 0) {
@@ -244,8 +244,8 @@ void Timer8_Timer() {
     });
 }
 
-void Timer9_Timer() {
+void play::runEndTick() {
     SimulatorModel& sim = model();
     sim.setClockSize(8);
-    sim.Timer9.stop();
+    sim.runEndTimer.stop();
 }

@@ -7,17 +7,21 @@
 // rack drop puts them there and every win is registered through the player pop-up's simulated
 // path. The clock shows the steps times the minutes per game.
 
+namespace play {
 // The run buttons: 0 "Auto" (a step every 500 ms), 1 "Result" (to the end at once), 2 "Step"
 // (a step per "Stp").
-void cmdFake_Click(int index);
+void startRun(int index);
+} // namespace play
 // How a run goes, as its button says.
 enum class SimRun { Auto, Result, Step };
 void FakeStart(SimRun mode);
 // One step. False when the run ended in it (a champion, or no way forward).
 bool Compile();
-void cmdSTP_Click();
-void Timer8_Timer();
-void Timer9_Timer();
+namespace play {
+void stepRun();
+void autoRunTick();
+void runEndTick();
+} // namespace play
 
 // The clock's text for `minutes` simulated minutes: hh:mm hrs, hours as many digits as needed.
 QString simClockText(long long minutes);

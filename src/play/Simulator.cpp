@@ -1,7 +1,7 @@
 #include "play/Simulator.h"
 
 #include "chart/ChartTables.h"
-#include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "platform/WindowService.h"
@@ -18,8 +18,8 @@ constexpr MenuItem lockedOut[] = {MenuItem::mnuHall, MenuItem::mnuTourSet, MenuI
 
 // The three run buttons, and Stp off, once tables are open; all four off otherwise.
 void runButtons(SimulatorModel& sim, bool on) {
-    for (int i = 0; i <= 2; ++i) sim.setFakeEnabled(i, on);
-    sim.setStpEnabled(false);
+    for (int i = 0; i <= 2; ++i) sim.setRunEnabled(i, on);
+    sim.setStepEnabled(false);
 }
 
 // A tournament whose entries or results would be lost: one with a file of its own, and an
@@ -54,7 +54,7 @@ QString raceNumber(double v) {
 }
 } // namespace
 
-void mnuSim_Click() {
+void play::enterSimulation() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     FrameState& w = c.app.frame;
@@ -72,24 +72,24 @@ void mnuSim_Click() {
     sim.setAssignEnabled(true);
 }
 
-void OptSim_Click(int index) {
+void play::chooseSimulatedType(int index) {
     AppContext& c = ctx();
     guard(QStringLiteral("OptSimC"), [&] {
         if (index < 0 || index > 1) RunError::subscript(index);
         setOption(SetupOption::optSD, index);
-        c.play.sim.setOptSim(index);
+        c.play.sim.setSimulatedType(index);
     });
 }
 
-void cmdSimAssign_Click() {
+void play::assignSimulatedPlayers() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     if (c.setup.optSD.selected != 0 && c.setup.optSD.selected != 1) {
         c.msgBox(QStringLiteral("You must first select either single or double elimination."));
         return;
     }
-    sim.setOptSimEnabled(false);
-    sim.setCmbSimEnabled(false);
+    sim.setTypeEnabled(false);
+    sim.setPlayerCountEnabled(false);
     sim.setAssignEnabled(false);
     SimLoadPlayer();
     c.app.frame.setEnabled(MenuItem::mnuRank, true);
@@ -115,10 +115,10 @@ void SimLoadPlayer() {
             }
         });
     }
-    guard(tag, [&] { AssignBye(); });
+    guard(tag, [&] { play::startPlay(); });
 }
 
-void cmbTable_Click(int index) {
+void play::chooseOpenTables(int index) {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
@@ -127,14 +127,14 @@ void cmbTable_Click(int index) {
         const int n = sim.tables();
         // Once a run started, its buttons stay as the run left them until Reset or Close: a
         // second run would seat new matches at tables that still hold one.
-        if (!sim.runStarted) runButtons(sim, n > 0 && sim.defEnabled() && !sim.stpEnabled());
+        if (!sim.runStarted) runButtons(sim, n > 0 && sim.showRacesEnabled() && !sim.stepEnabled());
         // Moved by the status board's recount: the tables are already as the list says.
         if (c.inCode) return;
         for (int t = 0; t < TableModel::Count; ++t) tables.setOn(t, t < n);
     });
 }
 
-void cmbTimeB_Click(int index) {
+void play::chooseSimulatedMinutes(int index) {
     AppContext& c = ctx();
     guard(QStringLiteral("cmbTimeB"), [&] {
         SimulatorModel& sim = c.play.sim;
@@ -146,7 +146,7 @@ void cmbTimeB_Click(int index) {
     });
 }
 
-void txtOF_KeyUp(int index, const QString& text) {
+void play::raceTyped(int index, const QString& text) {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     guard(QStringLiteral("txtOF"), [&] {
@@ -168,16 +168,16 @@ void txtOF_KeyUp(int index, const QString& text) {
             sim.setRaceText(index, raceNumber(v));
         }
         c.mytour.Race(index + 1) = qint16(format::roundHalfEven(race));
-        if (!c.play.tables.SimPlaying && !sim.defEnabled()) ShowRaces();
+        if (!c.play.tables.SimPlaying && !sim.showRacesEnabled()) ShowRaces();
     });
 }
 
-void cmdDef_Click() {
+void play::showRacesClicked() {
     SimulatorModel& sim = ctx().play.sim;
-    Command3_Click();
+    play::resetSimulation();
     sim.setAssignEnabled(false);
     runButtons(sim, false);
-    sim.setDefEnabled(false);
+    sim.setShowRacesEnabled(false);
     ShowRaces();
 }
 
@@ -193,22 +193,22 @@ void ShowRaces() {
     });
 }
 
-void Command3_Click() {
+void play::resetSimulation() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     const QString tag = QStringLiteral("command3C");
     c.windows->setWaitCursor(true);
-    sim.setCmbSimEnabled(true);
-    sim.setOptSim(-1);
+    sim.setPlayerCountEnabled(true);
+    sim.setSimulatedType(-1);
     c.setup.optSD.selected = -1;
     c.setup.changed();
     sim.setClock(QStringLiteral("00:00 hrs"));
-    sim.setDefEnabled(true);
+    sim.setShowRacesEnabled(true);
     sim.setAssignEnabled(true);
     sim.setListsEnabled(true);
     sim.runStarted = false;
     if (sim.tables() >= 1) runButtons(sim, true);
-    sim.Timer8.stop();
+    sim.autoRunTimer.stop();
     c.play.tables.SimPlaying = false;
     sim.setClockColour(SimulatorModel::ClockGrey);
     c.windows->setWaitCursor(false);
@@ -224,7 +224,7 @@ void Command3_Click() {
     c.windows->setWaitCursor(false);
 }
 
-void Command4_Click() {
+void play::closeSimulator() {
     AppContext& c = ctx();
     if (c.msgBox(QStringLiteral("Exit simulation?"), Msg::YesNo) != Msg::Yes) return;
     CloseSim();
@@ -242,12 +242,12 @@ void CloseSim() {
     }
     if (sim.tables() >= 1) runButtons(sim, true);
     sim.setListsEnabled(true);
-    sim.setCmbSimEnabled(true);
-    sim.setDefEnabled(true);
+    sim.setPlayerCountEnabled(true);
+    sim.setShowRacesEnabled(true);
     sim.setAssignEnabled(true);
     for (MenuItem m : lockedOut) w.setEnabled(m, true);
     w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
-    sim.Timer8.stop();
+    sim.autoRunTimer.stop();
     c.play.tables.SimPlaying = false;
     sim.setClockColour(SimulatorModel::ClockGrey);
     sim.setClock(QStringLiteral("00:00 hrs"));
@@ -268,14 +268,14 @@ void SaveMatchDefinitions() {
     c.play.sim.RacesChanged = false;
 }
 
-void PicSim_MouseDown(int x, int y) {
+void play::simulatorPanelPressed(int x, int y) {
     PlayState& play = ctx().play;
     play.PanelDragging = true;
     play.PanelGrabX = x;
     play.PanelGrabY = y;
 }
 
-void PicSim_MouseMove(int x, int y) {
+void play::simulatorPanelDragged(int x, int y) {
     PlayState& play = ctx().play;
     if (!play.PanelDragging) return;
     const QPoint at = play.sim.panelPos();
@@ -283,6 +283,6 @@ void PicSim_MouseMove(int x, int y) {
     play.sim.setPanelPos({at.x() - (play.PanelGrabX - x), at.y() - (play.PanelGrabY - y)});
 }
 
-void PicSim_MouseUp() {
+void play::simulatorPanelReleased() {
     ctx().play.PanelDragging = false;
 }

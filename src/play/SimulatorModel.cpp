@@ -19,9 +19,9 @@ int entryNumber(const QStringList& entries, int i) {
 SimulatorModel::SimulatorModel()
     : m_pos(twips::point(7680, 675)) {
     SimTables.fill(0);
-    Timer8.setInterval(500);
-    Timer9.setInterval(1000);
-    Timer9.setSingleShot(true);
+    autoRunTimer.setInterval(500);
+    runEndTimer.setInterval(1000);
+    runEndTimer.setSingleShot(true);
 }
 
 const QStringList& SimulatorModel::playerEntries() {
@@ -82,8 +82,8 @@ int SimulatorModel::tables() const {
 }
 
 void SimulatorModel::resetOptions() {
-    setOptSim(-1);
-    setOptSimEnabled(true);
+    setSimulatedType(-1);
+    setTypeEnabled(true);
     runStarted = false;
 }
 
@@ -93,19 +93,19 @@ void SimulatorModel::toggle(bool& flag, bool value) {
     emit buttonsChanged();
 }
 
-void SimulatorModel::setOptSim(int i) {
+void SimulatorModel::setSimulatedType(int i) {
     if (i < -1 || i > 1) RunError::subscript(i);
-    if (m_optSim == i) return;
-    m_optSim = i;
+    if (m_type == i) return;
+    m_type = i;
     emit buttonsChanged();
 }
 
-void SimulatorModel::setOptSimEnabled(bool enabled) {
-    toggle(m_optSimEnabled, enabled);
+void SimulatorModel::setTypeEnabled(bool enabled) {
+    toggle(m_typeEnabled, enabled);
 }
 
-void SimulatorModel::setCmbSimEnabled(bool enabled) {
-    toggle(m_cmbSim, enabled);
+void SimulatorModel::setPlayerCountEnabled(bool enabled) {
+    toggle(m_playerCountEnabled, enabled);
 }
 
 void SimulatorModel::setAssignEnabled(bool enabled) {
@@ -148,24 +148,24 @@ void SimulatorModel::setPanelPos(QPoint pos) {
     emit panelMoved(pos);
 }
 
-bool SimulatorModel::fakeEnabled(int i) const {
+bool SimulatorModel::runEnabled(int i) const {
     if (i < 0 || i > 2) RunError::subscript(i);
-    return m_fake[size_t(i)];
+    return m_runEnabled[size_t(i)];
 }
 
-void SimulatorModel::setFakeEnabled(int i, bool enabled) {
+void SimulatorModel::setRunEnabled(int i, bool enabled) {
     if (i < 0 || i > 2) RunError::subscript(i);
-    if (m_fake[size_t(i)] == enabled) return;
-    m_fake[size_t(i)] = enabled;
+    if (m_runEnabled[size_t(i)] == enabled) return;
+    m_runEnabled[size_t(i)] = enabled;
     emit buttonsChanged();
 }
 
-void SimulatorModel::setStpEnabled(bool enabled) {
-    toggle(m_stp, enabled);
+void SimulatorModel::setStepEnabled(bool enabled) {
+    toggle(m_stepEnabled, enabled);
 }
 
-void SimulatorModel::setDefEnabled(bool enabled) {
-    toggle(m_def, enabled);
+void SimulatorModel::setShowRacesEnabled(bool enabled) {
+    toggle(m_showRacesEnabled, enabled);
 }
 
 void SimulatorModel::setListsEnabled(bool enabled) {

@@ -42,24 +42,24 @@ public:
     bool RacesChanged = false; // race values were edited in the panel
 
     // OptSim(0) "Single", (1) "Double": the one chosen (-1 none) and whether they are usable.
-    int optSim() const { return m_optSim; }
-    void setOptSim(int i);
-    bool optSimEnabled() const { return m_optSimEnabled; }
-    void setOptSimEnabled(bool enabled);
+    int simulatedType() const { return m_type; }
+    void setSimulatedType(int i);
+    bool typeEnabled() const { return m_typeEnabled; }
+    void setTypeEnabled(bool enabled);
     // cmbSim and cmdSimAssign "Assign".
-    bool cmbSimEnabled() const { return m_cmbSim; }
-    void setCmbSimEnabled(bool enabled);
+    bool playerCountEnabled() const { return m_playerCountEnabled; }
+    void setPlayerCountEnabled(bool enabled);
     bool assignEnabled() const { return m_assign; }
     void setAssignEnabled(bool enabled);
 
     // The run buttons cmdFake(0) "Auto", (1) "Result", (2) "Step", cmdSTP "Stp", and "Show
     // races" cmdDef (disabled while the races are painted on the chart).
-    bool fakeEnabled(int i) const;
-    void setFakeEnabled(int i, bool enabled);
-    bool stpEnabled() const { return m_stp; }
-    void setStpEnabled(bool enabled);
-    bool defEnabled() const { return m_def; }
-    void setDefEnabled(bool enabled);
+    bool runEnabled(int i) const;
+    void setRunEnabled(int i, bool enabled);
+    bool stepEnabled() const { return m_stepEnabled; }
+    void setStepEnabled(bool enabled);
+    bool showRacesEnabled() const { return m_showRacesEnabled; }
+    void setShowRacesEnabled(bool enabled);
     // The open-tables list cmbTable and the minutes list cmbTimeB, locked while matches are at
     // the tables.
     bool listsEnabled() const { return m_lists; }
@@ -93,10 +93,10 @@ public:
     int SimSavedConfirm = 0;
     // A run has started since the last new tournament: the run buttons stay disabled.
     bool runStarted = false;
-    // Timer8: a step of an Auto run every 500 ms. Timer9: one second after a run's end, the
+    // A step of an Auto run every 500 ms (once Timer8); one second after a run's end, the
     // clock back to its normal size.
-    QTimer Timer8;
-    QTimer Timer9;
+    QTimer autoRunTimer;
+    QTimer runEndTimer;
     bool timersWired = false; // the simulator's procedures listen to them
     bool stepping = false;    // a step is under way; a timer tick inside it (a modal box) waits
 
@@ -119,13 +119,13 @@ private:
     int m_players = 14; // 16 players
     int m_minutes = 2;  // 15 minutes
     int m_tables = 0;
-    int m_optSim = -1;
-    bool m_optSimEnabled = true;
-    bool m_cmbSim = true;
+    int m_type = -1;
+    bool m_typeEnabled = true;
+    bool m_playerCountEnabled = true;
     bool m_assign = true;
-    std::array<bool, 3> m_fake{}; // disabled until tables are open
-    bool m_stp = false;
-    bool m_def = true;
+    std::array<bool, 3> m_runEnabled{}; // disabled until tables are open
+    bool m_stepEnabled = false;
+    bool m_showRacesEnabled = true;
     bool m_lists = true;
     Arr<QString, 5> m_raceText;
     QString m_clockText = QStringLiteral("00:00");

@@ -13,7 +13,7 @@ void UpdateStatus() {
     guard(tag, [&] { play.status = recountStatus(c.chart.model, c.doubleElimination()); });
     guard(tag, [&] {
         // A running automatic simulation writes its own words on the board.
-        if (play.tables.SimPlaying && !play.sim.stpEnabled()) return;
+        if (play.tables.SimPlaying && !play.sim.stepEnabled()) return;
         play.board.show(play.status);
     });
     guard(tag, [&] {
@@ -22,7 +22,7 @@ void UpdateStatus() {
         const int on = play.tables.countOn();
         if (on == play.sim.tablesIndex()) return;
         const FlagScope code(c.inCode);
-        cmbTable_Click(on);
+        play::chooseOpenTables(on);
     });
     // The hot rack's picture follows the chart model: the old one takes its side's back.
     guard(tag, [&] { c.chart.model.setHotRack(play.status.hotRack); });

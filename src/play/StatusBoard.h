@@ -35,7 +35,7 @@ class StatusBoard : public QObject {
 public:
     StatusBoard();
 
-    const QString& lblStatus(int i) const { return m_text(i); }
+    const QString& line(int i) const { return m_text(i); }
     // The six lines for these counts.
     void show(const StatusCounts& counts);
     // One line by itself (the simulator writes its own words there).

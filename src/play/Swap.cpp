@@ -20,7 +20,7 @@ bool completedMatch(const ChartModel& chart, const QString& name) {
 
 } // namespace
 
-void PlayRoot_DragDrop(int target, bool rackDragged) {
+void play::droppedOnPosition(int target, bool rackDragged) {
     AppContext& c = ctx();
     ChartModel& chart = c.chart.model;
     PlayState& play = c.play;

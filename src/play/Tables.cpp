@@ -49,7 +49,7 @@ void TableTime(int t, bool start) {
     });
 }
 
-void picTable_Click(int t) {
+void play::tableClicked(int t) {
     AppContext& c = ctx();
     const TableModel& tables = c.play.tables;
     guard(QStringLiteral("PicTableC"), [&] {
@@ -61,7 +61,7 @@ void picTable_Click(int t) {
         // chose them and its Step is unavailable.
         if (tables.SimPlaying) return;
         const SimulatorModel& sim = c.play.sim;
-        if (sim.isOpen() && !sim.fakeEnabled(2) && sim.tablesIndex() != 0) return;
+        if (sim.isOpen() && !sim.runEnabled(2) && sim.tablesIndex() != 0) return;
         if (tables.clockShown(t)) {
             c.msgBox(busyText);
             return;
@@ -70,7 +70,7 @@ void picTable_Click(int t) {
     });
 }
 
-void Timer5_Timer() {
+void play::clockTick() {
     AppContext& c = ctx();
     guard(QStringLiteral("Timer5"), [&] {
         const QList<int> late = c.play.tables.tick(c.clock->seconds());
@@ -78,7 +78,7 @@ void Timer5_Timer() {
     });
 }
 
-bool cmbTimeA_Click(int index) {
+bool play::chooseMinutesPerGame(int index) {
     AppContext& c = ctx();
     TableModel& tables = c.play.tables;
     bool changed = false;
@@ -97,11 +97,11 @@ bool cmbTimeA_Click(int index) {
         changed = true;
     });
     // The clocks take their new allowance at once, over-time sound included.
-    if (changed) Timer5_Timer();
+    if (changed) play::clockTick();
     return changed;
 }
 
-bool cmbTimeA_DropDown() {
+bool play::minutesListOpening() {
     AppContext& c = ctx();
     if (!c.mytour.closed()) return true;
     c.msgBox(QString::fromUtf16(ClosedText));

@@ -18,20 +18,22 @@ void TableOn(int t, bool on);
 // clock show, the clock starts with the time that race allows. Otherwise frees table t.
 void TableTime(int t, bool start);
 
+namespace play {
 // A click on table t: switches it, unless the tournament is closed, the table is busy or the
 // simulator holds the tables.
-void picTable_Click(int t);
+void tableClicked(int t);
 
 // The clock tick: running clocks show their time; one that passes its allowance turns late and
 // sounds once.
-void Timer5_Timer();
+void clockTick();
 
 // Entry `index` of the minutes-per-game list was chosen. True when the minutes per game changed
 // (every shown clock then has its new allowance and the clocks have ticked).
-bool cmbTimeA_Click(int index);
+bool chooseMinutesPerGame(int index);
 // The minutes-per-game list is about to open: false (after the closed message) for a closed
 // tournament, whose minutes stay as they are.
-bool cmbTimeA_DropDown();
+bool minutesListOpening();
+} // namespace play
 
 // The refusal shown wherever a closed tournament is touched.
 inline constexpr char16_t ClosedText[] =

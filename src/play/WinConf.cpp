@@ -39,11 +39,11 @@ int gameOf(int position) {
 
 QString& boxText(WinConfModel& m, Box box) {
     switch (box) {
-    case Box::txtMatch: return m.txtMatch;
-    case Box::txtScore0: return m.txtScore(0);
-    case Box::txtScore1: return m.txtScore(1);
+    case Box::LoserGames: return m.loserGames;
+    case Box::WinnerScore: return m.scores(0);
+    case Box::LoserScore: return m.scores(1);
     }
-    return m.txtMatch;
+    return m.loserGames;
 }
 
 void endBlink(WinConfModel& m) {
@@ -64,57 +64,57 @@ const QString scoreTail =
 
 bool accept(AppContext& c, WinConfModel& m) {
     TourRecord& r = c.mytour;
-    const QString& winner = m.lblPLY(0);
-    const QString& loser = m.lblPLY(1);
+    const QString& winner = m.names(0);
+    const QString& loser = m.names(1);
     if (m.championMode) {
         c.play.winConfOk = -1;
         endBlink(m);
         return true;
     }
-    if (m.chkRW) {
+    if (m.recordGames) {
         // Typed boxes take digits only; what else reached one (a paste) is refused the same way.
-        if (!allDigits(m.txtMatch))
-            return refuse(m, QString::fromUtf16(DigitsOnlyText), Box::txtMatch);
-        if (format::leadingNumber(m.txtMatch) >= format::leadingNumber(m.lblMatch))
+        if (!allDigits(m.loserGames))
+            return refuse(m, QString::fromUtf16(DigitsOnlyText), Box::LoserGames);
+        if (format::leadingNumber(m.loserGames) >= m.race)
             return refuse(
                 m, loser + QStringLiteral("'s game(s) won may not exceed or equal ") + winner,
-                Box::txtMatch);
-        if (isBlank(m.txtMatch))
+                Box::LoserGames);
+        if (isBlank(m.loserGames))
             return refuse(m,
                           QStringLiteral("Please enter how many game(s) won by ") + loser +
                               QLatin1Char('.'),
-                          Box::txtMatch);
+                          Box::LoserGames);
     }
-    if (m.chkRS) {
+    if (m.recordScores) {
         for (int i = 0; i <= 1; ++i)
-            if (!allDigits(m.txtScore(i)))
+            if (!allDigits(m.scores(i)))
                 return refuse(m, QString::fromUtf16(DigitsOnlyText),
-                              i == 0 ? Box::txtScore0 : Box::txtScore1);
-        const bool blank0 = isBlank(m.txtScore(0));
-        const bool blank1 = isBlank(m.txtScore(1));
-        if (blank0 && !blank1 && format::leadingNumber(m.txtScore(1)) > 0)
+                              i == 0 ? Box::WinnerScore : Box::LoserScore);
+        const bool blank0 = isBlank(m.scores(0));
+        const bool blank1 = isBlank(m.scores(1));
+        if (blank0 && !blank1 && format::leadingNumber(m.scores(1)) > 0)
             return refuse(m,
                           QStringLiteral("You did not record any score for ") + winner + scoreTail,
-                          Box::txtScore0);
-        if (blank1 && !blank0 && format::leadingNumber(m.txtScore(0)) > 0)
+                          Box::WinnerScore);
+        if (blank1 && !blank0 && format::leadingNumber(m.scores(0)) > 0)
             return refuse(m,
                           QStringLiteral("You did not record any score for ") + loser + scoreTail,
-                          Box::txtScore1);
+                          Box::LoserScore);
         if (blank0 && blank1)
             return refuse(m,
                           QStringLiteral("You did not record any score for both ") + winner +
                               QStringLiteral(" and ") + loser + scoreTail,
-                          Box::txtScore0);
+                          Box::WinnerScore);
     }
     const int g = gameOf(c.play.resultPosition);
     c.play.winConfOk = -1;
-    r.RecordScores = m.chkRS ? -1 : 0;
-    r.RecordGames = m.chkRW ? -1 : 0;
-    r.Score(g, 1) = storedValue(m.txtScore(0), valuerange::ScoreMax);
-    r.Score(g, 2) = storedValue(m.txtScore(1), valuerange::ScoreMax);
-    if (r.RecordScores == 0) m.txtScore(0).clear(), m.txtScore(1).clear();
-    r.LoserGames(g) = storedValue(m.txtMatch, valuerange::LoserGamesMax);
-    if (r.RecordGames == 0) m.txtMatch.clear();
+    r.RecordScores = m.recordScores ? -1 : 0;
+    r.RecordGames = m.recordGames ? -1 : 0;
+    r.Score(g, 1) = storedValue(m.scores(0), valuerange::ScoreMax);
+    r.Score(g, 2) = storedValue(m.scores(1), valuerange::ScoreMax);
+    if (r.RecordScores == 0) m.scores(0).clear(), m.scores(1).clear();
+    r.LoserGames(g) = storedValue(m.loserGames, valuerange::LoserGamesMax);
+    if (r.RecordGames == 0) m.loserGames.clear();
     endBlink(m);
     return true;
 }
@@ -131,20 +131,20 @@ void PrepareWinConf(int position, bool editMode) {
     guard(tag, [&] {
         m.championMode = false;
         m.frameShown = true;
-        m.lblMatch = QString::number(TellGame(position, Tell::Race));
+        m.race = TellGame(position, Tell::Race);
     });
     guard(tag, [&] { m.checksShown = m.loserShown = true; });
     guard(tag, [&] { m.gamesShown = r.RecordGames == -1; });
     guard(tag, [&] {
-        m.lblPLY(0) = chart.caption(position);
-        m.lblPLY(1) = chart.caption(Opponent(position));
+        m.names(0) = chart.caption(position);
+        m.names(1) = chart.caption(Opponent(position));
         m.blinking = true;
     });
     guard(tag, [&] {
         m.editMode = editMode;
-        m.cmdTell(0) = editMode ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
-        m.cmdTell(1) = editMode ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
-        m.txtMatch = editMode ? storedText(r.LoserGames(g)) : QString();
+        m.buttons(0) = editMode ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
+        m.buttons(1) = editMode ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
+        m.loserGames = editMode ? storedText(r.LoserGames(g)) : QString();
     });
     guard(tag, [&] {
         m.scoresShown = r.RecordScores == -1;
@@ -155,71 +155,71 @@ void PrepareWinConf(int position, bool editMode) {
                                chart.state(position) == PosState::PosDone &&
                                completedWinner(chart, position, c.doubleElimination()) != position;
         for (int i = 0; i <= 1; ++i)
-            m.txtScore(i) =
+            m.scores(i) =
                 fromRecord ? storedText(r.Score(g, newWinner ? 2 - i : i + 1)) : QString();
     });
     m.notify();
 }
 
-void WinConf_Activate() {
+void play::winConfShown() {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     guard(QStringLiteral("WinConfActivate"), [&] {
         const bool rs = c.mytour.RecordScores == -1;
-        if (m.chkRS != rs) {
-            m.chkRS = rs;
-            chkRS_Click();
+        if (m.recordScores != rs) {
+            m.recordScores = rs;
+            play::recordScoresChanged();
         }
         const bool rw = c.mytour.RecordGames == -1;
-        if (m.chkRW != rw) {
-            m.chkRW = rw;
-            chkRW_Click();
+        if (m.recordGames != rw) {
+            m.recordGames = rw;
+            play::recordGamesChanged();
         }
     });
     m.notify();
 }
 
-void chkRW_Click() {
+void play::recordGamesChanged() {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     TourRecord& r = c.mytour;
     guard(QStringLiteral("chkRW"), [&] {
-        if (m.chkRW) {
+        if (m.recordGames) {
             r.RecordGames = -1;
             m.gamesShown = true;
-            m.txtMatch = storedText(r.LoserGames(gameOf(c.play.resultPosition)));
+            m.loserGames = storedText(r.LoserGames(gameOf(c.play.resultPosition)));
             m.notify();
-            m.focus(Box::txtMatch);
+            m.focus(Box::LoserGames);
         } else {
             r.RecordGames = 0;
             m.gamesShown = false;
             m.notify();
-            if (r.RecordScores == -1) m.focus(Box::txtScore0);
+            if (r.RecordScores == -1) m.focus(Box::WinnerScore);
         }
     });
 }
 
-void chkRS_Click() {
+void play::recordScoresChanged() {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     TourRecord& r = c.mytour;
     guard(QStringLiteral("chkRS"), [&] {
-        if (m.chkRS) {
+        if (m.recordScores) {
             r.RecordScores = -1;
             m.scoresShown = true;
             m.notify();
-            m.focus(m.txtScore(0).isEmpty() ? Box::txtScore0 : Box::txtScore1);
+            m.focus(m.scores(0).isEmpty() ? Box::WinnerScore : Box::LoserScore);
         } else {
             r.RecordScores = 0;
             m.scoresShown = false;
             scorecalc::dismiss();
             m.notify();
-            if (r.RecordGames == -1) m.focus(Box::txtMatch);
+            if (r.RecordGames == -1) m.focus(Box::LoserGames);
         }
     });
 }
 
-bool cmdTell_Click(int index) {
+bool play::winConfAnswered(int index) {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     bool answered = false;
@@ -237,11 +237,11 @@ bool cmdTell_Click(int index) {
     return answered;
 }
 
-void WinConf_QueryClose() {
-    cmdTell_Click(1);
+void play::winConfClosing() {
+    play::winConfAnswered(1);
 }
 
-void WinConf_Timer1() {
+void play::winConfBlinkTick() {
     WinConfModel& m = ctx().play.winConf;
     if (!m.blinking) return;
     m.nameColour = m.nameColour == WinConfModel::NameColour ? WinConfModel::BlinkColour
@@ -249,11 +249,11 @@ void WinConf_Timer1() {
     m.notify();
 }
 
-void WinConf_Type(WinConfModel::Box box, const QString& keys) {
+void play::winConfTyped(WinConfModel::Box box, const QString& keys) {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     QString& text = boxText(m, box);
-    const bool score = box != Box::txtMatch;
+    const bool score = box != Box::LoserGames;
     text.clear();
     for (QChar ch : keys) {
         if (ch == u'*') ch = u'x';
@@ -261,7 +261,7 @@ void WinConf_Type(WinConfModel::Box box, const QString& keys) {
             if (!score || text.size() < WinConfModel::ScoreLength) text += ch;
             continue;
         }
-        // In the window these open the adding machine (scorecalc::txtScore_KeyPress).
+        // In the window these open the adding machine (scorecalc::boxKey).
         if (score && (ch == u'+' || ch == u'-' || ch == u'x' || ch == u'\r')) continue;
         if (!score && ch == u'\r') continue;
         c.msgBox(QString::fromUtf16(DigitsOnlyText));

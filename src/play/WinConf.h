@@ -13,26 +13,28 @@
 // (editMode: editing a completed match's result), and starts the winner's blink.
 void PrepareWinConf(int position, bool editMode);
 
+namespace play {
 // Each time the window shows: the check boxes take the tournament's flags, and one that
 // changes acts as if clicked.
-void WinConf_Activate();
+void winConfShown();
 // "Record games won" / "Record scores" changed (the model holds the new check).
-void chkRW_Click();
-void chkRS_Click();
+void recordGamesChanged();
+void recordScoresChanged();
 
 // "Correct" / "Save and Exit" (0) or "Incorrect" / "Cancel" (1). True when the window answered
 // and hides; false after a refusal, which leaves it open with everything entered.
-bool cmdTell_Click(int index);
+bool winConfAnswered(int index);
 // A request to close the window other than its buttons: taken as "Incorrect".
-void WinConf_QueryClose();
+void winConfClosing();
 
 // The winner's name blinks.
-void WinConf_Timer1();
+void winConfBlinkTick();
 
 // Keys typed into a box whose text was selected (as the focus leaves it): what the box's key
 // filter lets through replaces the text; each refused key shows its message. The adding
 // machine's keys are taken by it.
-void WinConf_Type(WinConfModel::Box box, const QString& keys);
+void winConfTyped(WinConfModel::Box box, const QString& keys);
+} // namespace play
 
 // The key filters' refusal.
 inline constexpr char16_t DigitsOnlyText[] = u"Only Digits are accepted in this field.";

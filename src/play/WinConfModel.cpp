@@ -1,6 +1,6 @@
 #include "play/WinConfModel.h"
 
 WinConfModel::WinConfModel() {
-    cmdTell(0) = QStringLiteral("Correct");
-    cmdTell(1) = QStringLiteral("Incorrect");
+    buttons(0) = QStringLiteral("Correct");
+    buttons(1) = QStringLiteral("Incorrect");
 }

@@ -13,28 +13,29 @@ class WinConfModel : public QObject {
     Q_OBJECT
 public:
     // The boxes the focus is sent to, with their whole text selected.
-    enum class Box { txtMatch, txtScore0, txtScore1 };
-    static constexpr quint32 NameColour = 0x00808000;  // lblPLY, &H00BBGGRR
-    static constexpr quint32 BlinkColour = 0x00FFFF00; // lblPLY(0) every other blink
+    enum class Box { LoserGames, WinnerScore, LoserScore }; // (once txtMatch, txtScore(0..1))
+    static constexpr quint32 NameColour = 0x00808000;  // the names, &H00BBGGRR
+    static constexpr quint32 BlinkColour = 0x00FFFF00; // the winner's name every other blink
     static constexpr int ScoreLength = 4;              // characters a score box takes
 
-    QString lblMain = QStringLiteral("Updating match result and scores");
-    QString lblMess;
-    Arr<QString, 1> lblPLY; // the winner's and the loser's names
-    QString lblMatch;       // the race, the winner's games
-    QString txtMatch;       // the loser's games
-    Arr<QString, 1> txtScore;
-    bool chkRW = true; // "Record games won"
-    bool chkRS = true; // "Record scores"
+    // Shown by lblMain, lblMess, lblPLY(0..1), lblMatch, txtMatch, txtScore(0..1), chkRW, chkRS.
+    QString heading = QStringLiteral("Updating match result and scores");
+    QString message;
+    Arr<QString, 1> names;    // the winner's and the loser's names
+    int race = 0;             // the match's race: the games the winner won
+    QString loserGames;       // the loser's games as typed
+    Arr<QString, 1> scores;   // the winner's and the loser's scores as typed
+    bool recordGames = true;  // "Record games won"
+    bool recordScores = true; // "Record scores"
 
     bool frameShown = true;    // Frame1, the result boxes
-    bool checksShown = true;   // chkRW and chkRS
-    bool loserShown = true;    // lblPLY(1)
-    bool gamesShown = true;    // txtMatch, lblMatch and their labels "Won:"
+    bool checksShown = true;   // the two check boxes
+    bool loserShown = true;    // the loser's name
+    bool gamesShown = true;    // the games boxes and their labels "Won:"
     bool scoresShown = true;   // the score boxes, their labels and adding-machine buttons
     bool editMode = false;     // "Save and Exit" / "Cancel" instead of "Correct" / "Incorrect"
     bool championMode = false; // the champion's confirmation: no result boxes, no checks
-    Arr<QString, 1> cmdTell{};
+    Arr<QString, 1> buttons{}; // the captions of cmdTell(0..1)
 
     bool blinking = false; // Timer1
     quint32 nameColour = NameColour;

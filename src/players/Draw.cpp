@@ -2,7 +2,7 @@
 
 #include "app/Sounds.h"
 #include "chart/ChartTables.h"
-#include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "context/AppContext.h"
 #include "play/PlaceTexts.h"
 #include "setup/DrawDate.h"
@@ -72,6 +72,6 @@ void cmdAssign_Click() {
     guard(tag, [&] { SetPositionLabels(L); });
     {
         const FlagScope mute(c.muteSounds);
-        guard(tag, [] { AssignBye(); });
+        guard(tag, [] { play::startPlay(); });
     }
 }

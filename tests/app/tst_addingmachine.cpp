@@ -10,7 +10,7 @@ namespace {
 struct Machine {
     Machine() { t.app().sound = &sound; }
     void type(const QString& keys, bool panelOpen = false) {
-        for (const QChar c : keys) m.Form_KeyPress(c.unicode(), panelOpen);
+        for (const QChar c : keys) m.key(c.unicode(), panelOpen);
     }
     TestContext t;
     ScriptedSound sound;
@@ -98,13 +98,13 @@ private slots:
     void theButtons() {
         Machine m;
         m.type(u"4*5"_qs);
-        m.m.cmdProcess_Click();
+        m.m.process();
         QCOMPARE(m.m.output(), u"20.00 "_qs);
         m.type(u"7"_qs);
-        m.m.cmdCancel_Click();
+        m.m.cancel();
         QCOMPARE(m.m.input(), QString());
         QCOMPARE(m.m.output(), u"20.00 "_qs);
-        m.m.cmdCancel_Click();
+        m.m.cancel();
         QCOMPARE(m.m.output(), u"0.00 "_qs);
         QCOMPARE(m.m.sign(), u"+"_qs);
     }
@@ -114,7 +114,7 @@ private slots:
         Machine m;
         m.type(u"3+4"_qs);
         m.type(u"9*"_qs + enter + esc + esc, true);
-        m.m.cmdCancel_Click(true);
+        m.m.cancel(true);
         QCOMPARE(m.m.output(), u"3.00 "_qs);
         QCOMPARE(m.m.input(), u"4"_qs);
         QCOMPARE(m.m.sign(), u"+"_qs);

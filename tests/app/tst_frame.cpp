@@ -77,7 +77,7 @@ private slots:
         QFETCH(bool, rank);
         QFETCH(bool, hall);
         QFETCH(bool, tourSet);
-        QTEST(frame::toolbarRefusal(icon, {rank, hall, tourSet}), "refusal");
+        QTEST(frame::toolbarRefusal(frame::ToolButton(icon), {rank, hall, tourSet}), "refusal");
     }
 
     // The Calcutta command tests the auction's option before the database, and Yes goes on.
@@ -133,7 +133,7 @@ private slots:
             t.app().mytour.CalcOption = 1;
             t.app().records.dbLinked = true;
         };
-        const auto icon = [](int i) { return Command([i] { frame::toolCommand(i); }); };
+        const auto icon = [](int i) { return Command([i] { frame::toolCommand(frame::ToolButton(i)); }); };
         const QString ranking = frame::rankingUnavailableText();
         QTest::newRow("print icon") << asStarted << icon(4) << QStringList{u"frmPrint 0"_qs}
                                     << QStringList() << 0;
@@ -150,14 +150,14 @@ private slots:
             << asStarted << icon(7) << QStringList() << QStringList{noSetupAccess} << 0;
         QTest::newRow("setup icon") << linked << icon(7) << QStringList{u"frmTour"_qs}
                                     << QStringList() << 1;
-        QTest::newRow("setup menu") << linked << Command([] { frame::mnuTourSet_Click(); })
+        QTest::newRow("setup menu") << linked << Command([] { frame::openTourSetup(); })
                                     << QStringList{u"frmTour"_qs} << QStringList() << 1;
-        QTest::newRow("hall menu") << asStarted << Command([] { frame::mnuHall_Click(); })
+        QTest::newRow("hall menu") << asStarted << Command([] { frame::openHallSetup(); })
                                    << QStringList{u"frmHall"_qs} << QStringList() << 1;
         QTest::newRow("calcutta icon, no auction")
             << linked << icon(9) << QStringList()
             << QStringList{frame::calcuttaRefusal(0, true)} << 0;
-        QTest::newRow("calcutta menu") << calcutta << Command([] { frame::mnuCalcMan_Click(); })
+        QTest::newRow("calcutta menu") << calcutta << Command([] { frame::openCalcuttaManager(); })
                                        << QStringList{u"frmCalcutta"_qs} << QStringList() << 0;
         QTest::newRow("tables icon: the window's own")
             << asStarted << icon(8) << QStringList() << QStringList() << 0;
@@ -179,7 +179,7 @@ private slots:
     // On: saves at once, Save and Save As disabled. Off: Save enabled again, Save As untouched.
     void autoSaveSwitch() {
         Frame f;
-        QVERIFY(frame::mnuTAS_Click(false, f.save));
+        QVERIFY(frame::switchAutoSave(false, f.save));
         QVERIFY(f.t.app().records.autoSave);
         QCOMPARE(f.saves, 1);
         QCOMPARE(f.menus.enabled,
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(f.menus.captions.value(u"mnuSave"_qs), u"Auto save ON"_qs);
 
         f.menus.enabled.clear();
-        QVERIFY(!frame::mnuTAS_Click(true, f.save));
+        QVERIFY(!frame::switchAutoSave(true, f.save));
         QVERIFY(!f.t.app().records.autoSave);
         QCOMPARE(f.saves, 1);
         QCOMPARE(f.menus.enabled, (QMap<QString, bool>{{u"mnuSave"_qs, true}}));
@@ -198,7 +198,7 @@ private slots:
     void autoSaveOnWithAFailingSave() {
         Frame f;
         f.saveWorks = false;
-        QVERIFY(frame::mnuTAS_Click(false, f.save));
+        QVERIFY(frame::switchAutoSave(false, f.save));
         QCOMPARE(f.saves, 1);
         QCOMPARE(f.menus.enabled.value(u"mnuSave"_qs, true), false);
         QVERIFY(f.t.errors.reports.isEmpty());
@@ -208,7 +208,7 @@ private slots:
     void autoSaveSwitchInCode() {
         Frame f;
         f.t.app().inCode = true;
-        QVERIFY(frame::mnuTAS_Click(false, f.save));
+        QVERIFY(frame::switchAutoSave(false, f.save));
         QVERIFY(f.t.app().records.autoSave);
         QVERIFY(!f.t.app().inCode);
         QCOMPARE(f.saves, 0);

@@ -189,15 +189,15 @@ private slots:
     }
 
     void infoBoxTexts() {
-        QVERIFY(info::lblOF(0).startsWith(u"The current race is represented"_qs));
-        QVERIFY(info::lblOF(0).startsWith(u"The current race is represented"_qs));
-        QVERIFY(info::lblOF(7).startsWith(u"This is the currently ongoing race"_qs));
-        QVERIFY(info::PicSprite(true).startsWith(u"This tournament is now closed."_qs));
-        QVERIFY(info::PicSprite(false).startsWith(u"When Auto-save is selected"_qs));
-        QVERIFY(info::imaHelp(1).contains(
+        QVERIFY(info::tableRace(0).startsWith(u"The current race is represented"_qs));
+        QVERIFY(info::tableRace(0).startsWith(u"The current race is represented"_qs));
+        QVERIFY(info::tableRace(7).startsWith(u"This is the currently ongoing race"_qs));
+        QVERIFY(info::autoSaveBall(true).startsWith(u"This tournament is now closed."_qs));
+        QVERIFY(info::autoSaveBall(false).startsWith(u"When Auto-save is selected"_qs));
+        QVERIFY(info::helpIcon(1).contains(
             u"as follow...\r\n\r\n-Race to 1: 1 game\r\n-Race to 2: 3 games\r\n"_qs));
         TestContext t;
-        info::show(info::Picture1());
+        info::show(info::figuresBoard());
         QCOMPARE(t.messages.shown().size(), 1);
         QCOMPARE(t.messages.shown()[0].style, int(Msg::OkOnly));
         QCOMPARE(t.messages.shown()[0].title, u"Marovex"_qs);

@@ -172,12 +172,12 @@ private slots:
         const HallLinkFields hall{base, u"cuemasters"_qs, u"Cue & Cushion"_qs, u"Springfield"_qs,
                                   QString()};
         l.shell.setHelpFile(l.t.app().appPath + links::HelpFileName);
-        mnuTovikHelp_Click();
-        mnuOnline_Click(hall.InfoUrl);
-        Image1_Click(hall.InfoUrl);
-        Image4_Click(hall.InfoUrl, hall.WebUser);
-        imamxloGo_Click(hall.InfoUrl);
-        mnuSignUp_Click(hall);
+        links::openHelpFile();
+        links::openFaq(hall.InfoUrl);
+        links::openFaqPicture(hall.InfoUrl);
+        links::openHallPage(hall.InfoUrl, hall.WebUser);
+        links::openHomePage(hall.InfoUrl);
+        links::openSignUpPage(hall);
         QCOMPARE(l.opened(),
                  (QStringList{
                      QString::fromLatin1(
@@ -197,8 +197,8 @@ private slots:
         l.shell.setOpens(false);
         const QString path = l.t.app().appPath + links::HelpFileName;
         l.shell.setHelpFile(path);
-        mnuTovikHelp_Click();
-        mnuOnline_Click(base);
+        links::openHelpFile();
+        links::openFaq(base);
         QCOMPARE(l.t.messages.texts(), QStringList(links::helpNotShown(path)));
         QVERIFY(l.t.messages.texts().first().contains(QDir::toNativeSeparators(path)));
         QCOMPARE(l.t.messages.shown().first().style, int(Msg::OkOnly));
@@ -209,12 +209,12 @@ private slots:
     void badAddressesOpenNothingAndSayNothing() {
         Linking l;
         const HallLinkFields hall{u"   "_qs, u"cuemasters"_qs, u"Hall"_qs, u"City"_qs, {}};
-        mnuOnline_Click(hall.InfoUrl);
-        Image1_Click(u"calc.exe"_qs);
-        Image4_Click(u"file:///etc/"_qs, hall.WebUser);
-        imamxloGo_Click(u"javascript:alert(1)//"_qs);
-        mnuSignUp_Click(hall);
-        mnuTovikHelp_Click(); // the shell was not told of the help file
+        links::openFaq(hall.InfoUrl);
+        links::openFaqPicture(u"calc.exe"_qs);
+        links::openHallPage(u"file:///etc/"_qs, hall.WebUser);
+        links::openHomePage(u"javascript:alert(1)//"_qs);
+        links::openSignUpPage(hall);
+        links::openHelpFile(); // the shell was not told of the help file
         ShellOpen(u"rm -rf /"_qs);
         ShellOpen(u"/usr/bin/xterm"_qs);
         ShellOpen(u"  https://www.marovex.example/webtour.php?tourid=42  "_qs);
@@ -226,15 +226,15 @@ private slots:
     void theOpenPictureAndReachUsHandOver() {
         Linking l;
         int opened = 0;
-        imaBCA_Click([&] { ++opened; });
-        imaBCA_Click([&] {
+        links::openExistingTour([&] { ++opened; });
+        links::openExistingTour([&] {
             ++opened;
             throw RunError(53, u"File not found"_qs);
         });
         QCOMPARE(opened, 2);
         QCOMPARE(l.t.errors.reports.size(), 1);
         QCOMPARE(l.t.errors.reports[0].tag, u"imaBCAC"_qs);
-        mnuReach_Click();
+        links::showHowToReach();
         QCOMPARE(l.t.windows.opened, QStringList{u"frmWelcome"_qs});
     }
 };

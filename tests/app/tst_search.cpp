@@ -35,7 +35,7 @@ struct Drawn {
         t.app().mytour.TourState = 1;
         fill(t.app().chart.model);
     }
-    void type(const QString& text) { search.txtSearch_Change(text); }
+    void type(const QString& text) { search.textChanged(text); }
 };
 } // namespace
 
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(isAliasKey(key), accepted);
         Drawn d;
         d.search.SearchIdle = 5;
-        const int kept = d.search.txtSearch_KeyPress(key);
+        const int kept = d.search.keyTyped(key);
         QCOMPARE(d.search.SearchIdle, 0);
         if (accepted) {
             QCOMPARE(kept, key == 13 ? 0 : key);
@@ -119,10 +119,10 @@ private slots:
         TestContext t;
         PlayerSearch search;
         QSignalSpy select(&search, &PlayerSearch::selectAllRequested);
-        search.Image5_Click();
+        search.magnifierClicked();
         QCOMPARE(t.messages.texts(), QStringList{notDrawn});
         QVERIFY(!search.boxVisible());
-        QVERIFY(!search.Timer12().isActive());
+        QVERIFY(!search.idleTimer().isActive());
         QCOMPARE(select.size(), 0);
     }
 
@@ -130,38 +130,38 @@ private slots:
         Drawn d;
         QSignalSpy select(&d.search, &PlayerSearch::selectAllRequested);
         d.search.SearchIdle = 4;
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         QVERIFY(d.search.boxVisible());
         QCOMPARE(select.size(), 1);
         QCOMPARE(d.search.SearchIdle, 0);
-        QVERIFY(d.search.Timer12().isActive());
-        QCOMPARE(d.search.Timer12().interval(), 1000);
+        QVERIFY(d.search.idleTimer().isActive());
+        QCOMPARE(d.search.idleTimer().interval(), 1000);
 
         d.type(u"an"_qs);
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         QVERIFY(d.search.boxVisible());
         QCOMPARE(blinkList(d.t.app()), (QList<int>{3, 20, 70, 200}));
         QVERIFY(d.t.app().chart.blink.running(ChartBlink::List));
         QCOMPARE(d.t.app().chart.blink.ticks(ChartBlink::List), 0);
-        d.t.app().chart.blink.Timer2_Timer();
+        d.t.app().chart.blink.tickList();
         QVERIFY(!d.t.app().chart.model.isShown(70));
         QVERIFY(d.t.messages.shown().isEmpty());
     }
 
     void enterSearches() {
         Drawn d;
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         d.type(u"bob"_qs);
-        QCOMPARE(d.search.txtSearch_KeyPress(13), 0);
+        QCOMPARE(d.search.keyTyped(13), 0);
         QCOMPARE(blinkList(d.t.app()), QList<int>{71});
     }
 
     void tooShortIsRefusedAndChangesNothing() {
         Drawn d;
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         d.type(u"an"_qs);
         d.search.Locate();
-        d.t.app().chart.blink.Timer2_Timer();
+        d.t.app().chart.blink.tickList();
         QSignalSpy select(&d.search, &PlayerSearch::selectAllRequested);
         d.type(u" a"_qs);
         d.search.Locate();
@@ -175,10 +175,10 @@ private slots:
 
     void noMatchShowsTheLabelUntilTheTextChanges() {
         Drawn d;
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         d.type(u"an"_qs);
         d.search.Locate();
-        d.t.app().chart.blink.Timer2_Timer();
+        d.t.app().chart.blink.tickList();
         QSignalSpy select(&d.search, &PlayerSearch::selectAllRequested);
         d.type(u"zz"_qs);
         d.search.Locate();
@@ -195,29 +195,29 @@ private slots:
 
     void theIdleBoxHidesOnTheNinthTick() {
         Drawn d;
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         d.type(u"zz"_qs);
         d.search.Locate();
-        for (int n = 1; n <= 8; ++n) d.search.Timer12_Timer();
+        for (int n = 1; n <= 8; ++n) d.search.idleTick();
         QVERIFY(d.search.boxVisible());
         // Activity starts the count again.
-        d.search.txtSearch_KeyPress('x');
-        for (int n = 1; n <= 8; ++n) d.search.Timer12_Timer();
+        d.search.keyTyped('x');
+        for (int n = 1; n <= 8; ++n) d.search.idleTick();
         QVERIFY(d.search.boxVisible());
         QVERIFY(d.search.noMatchVisible());
-        d.search.Timer12_Timer();
+        d.search.idleTick();
         QVERIFY(!d.search.boxVisible());
         QVERIFY(!d.search.noMatchVisible());
         QCOMPARE(d.search.SearchIdle, 0);
-        QVERIFY(!d.search.Timer12().isActive());
+        QVERIFY(!d.search.idleTimer().isActive());
     }
 
     void aStartedSearchOutlivesTheBox() {
         Drawn d;
-        d.search.Image5_Click();
+        d.search.magnifierClicked();
         d.type(u"an"_qs);
         d.search.Locate();
-        for (int n = 1; n <= 9; ++n) d.search.Timer12_Timer();
+        for (int n = 1; n <= 9; ++n) d.search.idleTick();
         QVERIFY(!d.search.boxVisible());
         QVERIFY(d.t.app().chart.blink.running(ChartBlink::List));
     }

@@ -59,8 +59,8 @@ bool fail(const char* what) {
 
 // The match of rack p sits down at table t, as a drag does.
 bool seat(int p, int t) {
-    if (!imaRack_MouseDown(p)) return false;
-    picTable_DragDrop(t, Dragged::Rack);
+    if (!play::rackPressed(p)) return false;
+    play::droppedOnTable(t, Dragged::Rack);
     return ctx().play.tables.clockShown(t);
 }
 
@@ -99,8 +99,8 @@ bool run(int repetitions, bool windows) {
     }
     const auto press = [&](int p) {
         if (!forms) {
-            f.t.windows.chooseNext(mnuWin_Click);
-            PlayRoot_MouseDown(p, PopButton::Right);
+            f.t.windows.chooseNext(play::playerWon);
+            play::positionPressed(p, PopButton::Right);
             return;
         }
         ChartPicture& picture = *forms->pool().chartView()->PicMain();
@@ -167,7 +167,7 @@ bool run(int repetitions, bool windows) {
     const auto restore = [&](const Seat& s) {
         c.records.autoSave = false;
         c.play.popPosition = s.p;
-        mnuRT_Click();
+        play::returnToReady();
         if (!seat(s.p, s.t)) return fail("the match did not go back to its table");
         QApplication::processEvents();
         return true;

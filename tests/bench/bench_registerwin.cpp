@@ -37,7 +37,7 @@ int nextWinner(Field& f) {
 
 // Plays the field to its champion; each result's time goes to `each`, the positions won to
 // `wins`. `after` runs after each result (the windows' repaint).
-int play(Field& f, std::vector<double>* each, QList<int>* wins,
+int playAll(Field& f, std::vector<double>* each, QList<int>* wins,
          const std::function<void()>& after = {}) {
     int played = 0;
     while (f.c().chart.EndPos == 0) {
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         QElapsedTimer whole;
         whole.start();
         Field f(64, 2);
-        matches = play(f, &model, i == 0 ? &wins : nullptr);
+        matches = playAll(f, &model, i == 0 ? &wins : nullptr);
         tours.push_back(double(whole.nsecsElapsed()) / 1e6);
     }
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         Pool& pool = static_cast<Forms*>(f.windows.get())->pool();
         pool.show();
         QApplication::processEvents();
-        play(f, &windows, nullptr, [] { QApplication::processEvents(); });
+        playAll(f, &windows, nullptr, [] { QApplication::processEvents(); });
     }
 
     // 3. The same tournament as a playtour script, the process and its start included.

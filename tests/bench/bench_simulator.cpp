@@ -28,19 +28,19 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= 7; ++i) c.myhall.Race(i) = 3;
     startup::fillSimNames(c.app.startup.simNames);
     LoadTour(TourLoad::NewBlank);
-    mnuSim_Click();
+    play::enterSimulation();
     c.play.sim.setPlayersIndex(62); // 64 players
-    cmbTable_Click(32);
+    play::chooseOpenTables(32);
 
     std::vector<double> ms;
     QString clock;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        Command3_Click();
-        OptSim_Click(1);
-        cmdSimAssign_Click();
-        cmdFake_Click(1);
+        play::resetSimulation();
+        play::chooseSimulatedType(1);
+        play::assignSimulatedPlayers();
+        play::startRun(1);
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (c.chart.EndPos == 0) {
             std::fprintf(stderr, "no champion\n");

@@ -88,9 +88,9 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         const QList<int> list = startSet(c, ChartBlink::List);
-        c.chart.blink.Timer2_Timer();
-        c.chart.blink.Timer2_Timer();
-        c.chart.blink.Timer2_Timer();
+        c.chart.blink.tickList();
+        c.chart.blink.tickList();
+        c.chart.blink.tickList();
         QVERIFY(!c.chart.model.isShown(10));
         c.chart.blink.StopFlash();
         QCOMPARE(shownCount(c.chart.model), 255);
@@ -104,7 +104,7 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         startSet(c, ChartBlink::Contender);
-        c.chart.blink.Timer1_Timer();
+        c.chart.blink.tickContender();
         QVERIFY(!c.chart.model.isShown(3));
         startSet(c, ChartBlink::List);
         QVERIFY(c.chart.model.isShown(3) && c.chart.model.isShown(4));
@@ -122,14 +122,14 @@ private slots:
         c.chart.blink.flashContender();
         QVERIFY(!c.chart.blink.running(ChartBlink::Contender));
         startSet(c, ChartBlink::Contender);
-        for (int n = 0; n < 10; ++n) c.chart.blink.Timer1_Timer();
+        for (int n = 0; n < 10; ++n) c.chart.blink.tickContender();
         QVERIFY(!c.chart.blink.running(ChartBlink::Contender));
         // Once it ended it runs again from tick 0 on the same two positions.
         QVERIFY(c.chart.blink.ContenderBlink);
         c.chart.blink.flashContender();
         QVERIFY(c.chart.blink.running(ChartBlink::Contender));
         QCOMPARE(c.chart.blink.ticks(ChartBlink::Contender), 0);
-        c.chart.blink.Timer1_Timer();
+        c.chart.blink.tickContender();
         QVERIFY(!c.chart.model.isShown(3) && !c.chart.model.isShown(4));
     }
 
@@ -138,7 +138,7 @@ private slots:
         AppContext& c = t.app();
         c.chart.blink.ContenderBlink = true; // a hint that found no feeding match leaves 0 and 0
         c.chart.blink.flashContender();
-        c.chart.blink.Timer1_Timer();
+        c.chart.blink.tickContender();
         QCOMPARE(shownCount(c.chart.model), 255);
         QVERIFY(t.errors.reports.isEmpty());
     }
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!c.chart.blink.addToList(31));
         QCOMPARE(c.chart.blink.BlinkCount, 30);
         c.chart.blink.startList();
-        c.chart.blink.Timer2_Timer();
+        c.chart.blink.tickList();
         QCOMPARE(shownCount(c.chart.model), 225);
         QVERIFY(c.chart.model.isShown(31));
     }

@@ -193,9 +193,9 @@ private slots:
         for (int t = 0; t < TableCount; ++t) {
             const QRect r(tablePlace(t), QSize(TableWidth, TableHeight));
             QVERIFY(grid.contains(r));
-            QVERIFY(!r.intersects(cmbTimeAPlace));
+            QVERIFY(!r.intersects(minutesListPlace));
         }
-        QVERIFY(grid.contains(cmbTimeAPlace));
+        QVERIFY(grid.contains(minutesListPlace));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "chart/Bracket.h"
 #include "chart/LoserPath.h"
 #include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "support/TestContext.h"
 
 #include <QTest>
@@ -52,7 +53,7 @@ void drawAndStart(AppContext& c, int n) {
         c.chart.model.setCaption(p, k <= n ? QStringLiteral("P%1").arg(k) : ChartModel::byeCaption());
         c.chart.model.setState(p, k <= n ? S::PosPlaced : S::PosBye);
     }
-    AssignBye();
+    play::startPlay();
 }
 
 const QString waits = QStringLiteral(" is waiting for winner of match between ");
@@ -84,7 +85,7 @@ private slots:
         DrillAllWay(p);
         QCOMPARE(blinkList(t.app()), path);
         QVERIFY(t.app().chart.blink.running(ChartBlink::List));
-        t.app().chart.blink.Timer2_Timer();
+        t.app().chart.blink.tickList();
         for (int q : path) QVERIFY(!t.app().chart.model.isShown(q));
         QVERIFY(t.messages.shown().isEmpty());
         QVERIFY(t.errors.reports.isEmpty());
@@ -115,7 +116,7 @@ private slots:
         t.app().chart.blink.ContenderB = 6;
         t.app().chart.blink.ContenderBlink = true;
         t.app().chart.blink.flashContender();
-        t.app().chart.blink.Timer1_Timer();
+        t.app().chart.blink.tickContender();
         QVERIFY(!t.app().chart.model.isShown(5));
 
         DrillAllWay(p);

@@ -1,5 +1,6 @@
 #include "chart/Bracket.h"
 #include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "support/TestContext.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ struct Play {
         t.app().play.sim.setOpen(simulation);
         windows.log.clear();
         draw(t, n, elimination);
-        AssignBye();
+        play::startPlay();
     }
     const ChartModel& chart() { return t.app().chart.model; }
 };
@@ -222,7 +223,7 @@ private slots:
         RecordingWindows windows{t.app()};
         draw(t, 4, 2);
         t.app().chart.EndPos = 255;
-        AssignBye();
+        play::startPlay();
         QVERIFY(windows.log.isEmpty());
         QVERIFY(!t.app().setup.optSD.enabled);
         QVERIFY(!t.app().setup.chkLock);

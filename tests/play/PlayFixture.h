@@ -2,7 +2,7 @@
 
 #include "chart/BracketMath.h"
 #include "chart/ChartTables.h"
-#include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "play/Results.h"
 #include "records/LoadTour.h"
 #include "support/TestContext.h"
@@ -42,7 +42,7 @@ struct Field {
             c.chart.model.setCaption(p, k <= n ? player(k) : ChartModel::byeCaption());
             c.chart.model.setState(p, k <= n ? PosState::PosPlaced : PosState::PosBye);
         }
-        AssignBye();
+        play::startPlay();
         t.messages.clear();
         t.fileDialog.clear();
         t.sound.clear();
@@ -56,12 +56,12 @@ struct Field {
     void win(int p) {
         c().play.resultPosition = p;
         c().play.CorrectionMode = state(p) == PosState::PosDone;
-        mnuWin_Click();
+        play::playerWon();
     }
     void lose(int p) {
         c().play.resultPosition = p;
         c().play.CorrectionMode = state(p) == PosState::PosDone;
-        mnuLose_Click();
+        play::playerLost();
     }
 
     static QString player(int slot) { return QStringLiteral("P%1").arg(slot); }

@@ -127,18 +127,18 @@ private slots:
         // What the window shows while it asks.
         struct Shown {
             int tourState = 0;
-            QString status, lblMain, lblMess, name, correct, incorrect;
+            QString status, heading, message, name, correct, incorrect;
             bool championMode = false, boxes = true, blinking = false, placed = false;
             QPoint place;
         } shown;
         f.t.windows.answerConfirmNext([&](int) {
             shown = {f.c().mytour.TourState,
                      f.c().app.frame.text(FrameText::StatusLine),
-                     m.lblMain,
-                     m.lblMess,
-                     m.lblPLY(0),
-                     m.cmdTell(0),
-                     m.cmdTell(1),
+                     m.heading,
+                     m.message,
+                     m.names(0),
+                     m.buttons(0),
+                     m.buttons(1),
                      m.championMode,
                      m.frameShown || m.checksShown || m.loserShown,
                      m.blinking,
@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(shown.status, u"Completed. Right click champion to close."_qs);
         QVERIFY(shown.championMode);
         QVERIFY(!shown.boxes);
-        QCOMPARE(shown.lblMain, u"Confirming tournament champion"_qs);
-        QCOMPARE(shown.lblMess,
+        QCOMPARE(shown.heading, u"Confirming tournament champion"_qs);
+        QCOMPARE(shown.message,
                  u"Please confirm tournament champion...\r\n\r\nNotes: Once the champion is "
                  "confirmed, the tournament is automatically saved and closed and modifications "
                  "are no longer allowed.  Final results will also be recorded in each player's "
@@ -399,7 +399,7 @@ private slots:
         f.t.messages.answerNext(Msg::Yes);
         const QString file = f.t.dir() + u"/Cell.tor"_qs;
         f.t.fileDialog.answerNext(file);
-        PlayRoot_MouseDown(255, PopButton::Right);
+        play::positionPressed(255, PopButton::Right);
         QCOMPARE(f.t.messages.texts(),
                  QStringList{u"P1 is currently holding the champion's position.  Would you like "
                              "to confirm the final results and close the tournament?"_qs});
@@ -415,13 +415,13 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         c.app.frame.showChampion(u"Ann"_qs, u"Friday"_qs, QString());
-        PicWin_MouseMove(600, 300); // no button down: nothing
-        PicWin_MouseDown(150, 90);
+        play::winnerPanelDragged(600, 300); // no button down: nothing
+        play::winnerPanelPressed(150, 90);
         QVERIFY(c.play.PanelDragging);
-        PicWin_MouseMove(450, 30);
-        PicWin_MouseMove(150, 90); // the panel moved under the pointer
-        PicWin_MouseUp();
-        PicWin_MouseMove(0, 0);
+        play::winnerPanelDragged(450, 30);
+        play::winnerPanelDragged(150, 90); // the panel moved under the pointer
+        play::winnerPanelReleased();
+        play::winnerPanelDragged(0, 0);
         const FrameState::Champion& w = c.app.frame.champion();
         QCOMPARE(QPoint(w.left, w.top), QPoint(3330 + 300, 2685 - 60));
         QVERIFY(!c.play.PanelDragging);

@@ -15,13 +15,13 @@ using Steps = std::function<void(Field&)>;
 // The pop-up opened on p with its item chosen.
 void choose(Field& f, int p, void (*item)()) {
     f.t.windows.chooseNext(item);
-    PlayRoot_MouseDown(p, PopButton::Right);
+    play::positionPressed(p, PopButton::Right);
 }
 
 void seat(int p, int t) {
     TableOn(t, true);
-    QVERIFY(imaRack_MouseDown(chart::rackOf(p)));
-    picTable_DragDrop(t, Dragged::Rack);
+    QVERIFY(play::rackPressed(chart::rackOf(p)));
+    play::droppedOnTable(t, Dragged::Rack);
 }
 } // namespace
 
@@ -39,14 +39,14 @@ private slots:
             const char* kind = e == 1 ? "single" : "double";
             QTest::addRow("returned, %s", kind) << e << Steps([](Field& f) {
                 f.win(1);
-                choose(f, 1, mnuRT_Click);
+                choose(f, 1, play::returnToReady);
             }) << none;
             QTest::addRow("corrected, returned, replayed, %s", kind)
                 << e << Steps([](Field& f) {
                        f.win(1);
                        f.win(3);
                        f.lose(1); // the correction: 2 won
-                       choose(f, 1, mnuRT_Click);
+                       choose(f, 1, play::returnToReady);
                        f.win(2);
                    })
                 << Steps([](Field& f) {
@@ -60,7 +60,7 @@ private slots:
                     const int drop = LoserNext(1, DryRun::Yes);
                     QCOMPARE(f.state(drop), S::PosReady);
                     f.win(drop);
-                    choose(f, drop, mnuRT_Click);
+                    choose(f, drop, play::returnToReady);
                 }) << Steps([](Field& f) {
                     f.win(1);
                     f.win(3);
@@ -110,7 +110,7 @@ private slots:
         const QStringList before = chartOf(f);
         const int blocking = loserSide ? LoserNext(1, DryRun::Yes) : WinNext(1, DryRun::Yes);
         const QString name = f.at(blocking);
-        choose(f, 1, mnuRT_Click);
+        choose(f, 1, play::returnToReady);
         QCOMPARE(chartOf(f), before);
         QCOMPARE(f.t.messages.texts().last(),
                  u"Cannot return to 'In progress' status. "_qs + who + name +
@@ -129,7 +129,7 @@ private slots:
         seat(next, 4);
         QCOMPARE(f.c().play.tables.player1(4), f.at(next));
         const QString p1 = f.at(next), p2 = f.at(Opponent(next));
-        choose(f, 1, mnuRT_Click);
+        choose(f, 1, play::returnToReady);
         QVERIFY(f.t.messages.texts().contains(u"Note that "_qs + p1 + u" and "_qs + p2 +
                                                u" will be withdrawn from table # 5"_qs));
         QVERIFY(!f.c().play.tables.clockShown(4));
@@ -143,8 +143,8 @@ private slots:
         Field f(64, 2);
         seat(5, 2);
         QVERIFY(!f.chart().rackShown(5));
-        f.t.windows.chooseNext(mnuReturn_Click);
-        lblP_MouseDown(2, 1, PopButton::Right);
+        f.t.windows.chooseNext(play::takeOffTable);
+        play::tablePlayerPressed(2, 1, PopButton::Right);
         QVERIFY(f.chart().rackShown(5));
         QVERIFY(!f.c().play.tables.clockShown(2));
         QCOMPARE(f.state(5), S::PosReady);
@@ -169,10 +169,10 @@ private slots:
         f.t.windows.answerConfirmNext([confirmed](int) {
             return confirmed ? answerWinConf(u"1"_qs, u"5"_qs, u"2"_qs) : refuseWinConf();
         });
-        choose(f, pressed, mnuMess_Click);
+        choose(f, pressed, play::stateLineChosen);
         QCOMPARE(f.t.windows.confirmsShown, QList{1});
-        QCOMPARE(f.c().play.winConf.lblMain, u"Updating match results and scores"_qs);
-        QVERIFY(f.c().play.winConf.lblMess.contains(f.at(1) + u" is the WINNER"_qs));
+        QCOMPARE(f.c().play.winConf.heading, u"Updating match results and scores"_qs);
+        QVERIFY(f.c().play.winConf.message.contains(f.at(1) + u" is the WINNER"_qs));
         QCOMPARE(!f.t.fileDialog.shown().isEmpty(), confirmed); // auto-save is off
         QCOMPARE(f.c().mytour.LoserGames(GameID(1)), confirmed ? 1 : -1);
     }

@@ -35,8 +35,8 @@ private slots:
         QTest::addColumn<Tick>("tick");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QList<int>>("blinking"); // in order of position
-        const Tick timer4 = [](ChartBlink& b) { b.Timer4_Timer(); };
-        const Tick timer3 = [](ChartBlink& b) { b.Timer3_Timer(); };
+        const Tick timer4 = [](ChartBlink& b) { b.tickAdvance(); };
+        const Tick timer3 = [](ChartBlink& b) { b.tickBlocking(); };
         const int advance = ChartBlink::Advance, blocking = ChartBlink::Blocking;
 
         // The plays up to the press.
@@ -61,7 +61,7 @@ private slots:
             f.win(LoserNext(1, DryRun::Yes));
             return 1;
         };
-        const Item win = mnuWin_Click, lose = mnuLose_Click, returnMatch = mnuRT_Click;
+        const Item win = play::playerWon, lose = play::playerLost, returnMatch = play::returnToReady;
 
         // Where the winner went (AdvanceTo) and where the loser landed, or the match itself
         // when the loser is out (AdvanceFrom).
@@ -103,7 +103,7 @@ private slots:
         Field f(players, elimination);
         const int p = open(f);
         f.t.windows.chooseNext(item);
-        PlayRoot_MouseDown(p, PopButton::Right);
+        play::positionPressed(p, PopButton::Right);
 
         ChartBlink& blink = f.c().chart.blink;
         const Set s = Set(set);

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(p > 0);
         f.t.windows.popups.clear();
         f.c().records.dbLinked = false;
-        PlayRoot_MouseDown(p, PopButton::Right);
+        play::positionPressed(p, PopButton::Right);
         const FrameState& frame = f.c().app.frame;
         QCOMPARE(f.t.windows.popups, QList{WindowService::Popup::PopPlayer});
         QFETCH(QString, mess);
@@ -134,8 +134,8 @@ private slots:
         Field f(8, 2);
         const int p = waitingPos(f);
         QCOMPARE(f.state(p), S::PosWaiting);
-        f.t.windows.chooseNext(mnuMess_Click);
-        PlayRoot_MouseDown(p, PopButton::Right);
+        f.t.windows.chooseNext(play::stateLineChosen);
+        play::positionPressed(p, PopButton::Right);
         const FrameState& frame = f.c().app.frame;
         QCOMPARE(frame.caption(M::mnuMess), waitHint(f.chart(), p, Waiting::Player).text);
         QCOMPARE(frame.caption(M::mnuWin), f.at(p) + u" has WON"_qs);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(Pick, pick);
         Field f(8, 2);
         f.c().records.autoSave = true;
-        PlayRoot_MouseDown(pick(f), PopButton::Right);
+        play::positionPressed(pick(f), PopButton::Right);
         QVERIFY(f.t.windows.popups.isEmpty());
         QVERIFY(f.t.fileDialog.shown().isEmpty()); // nothing saved
     }
@@ -169,15 +169,15 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("won");
         const std::function<void()> none;
-        QTest::newRow("win, auto-save") << true << std::function<void()>(mnuWin_Click) << true
+        QTest::newRow("win, auto-save") << true << std::function<void()>(play::playerWon) << true
                                         << true;
         QTest::newRow("win, no auto-save")
-            << false << std::function<void()>(mnuWin_Click) << false << true;
+            << false << std::function<void()>(play::playerWon) << false << true;
         QTest::newRow("dismissed") << true << none << true << false;
-        QTest::newRow("place item") << true << std::function<void()>(mnuPosi_Click) << false
+        QTest::newRow("place item") << true << std::function<void()>(play::positionLineChosen) << false
                                     << false;
         QTest::newRow("loser's path")
-            << true << std::function<void()>(mnuDefeat_Click) << false << false;
+            << true << std::function<void()>(play::showLoserPath) << false << false;
     }
     void chosenItemAndAutoSave() {
         QFETCH(bool, autoSave);
@@ -186,7 +186,7 @@ private slots:
         f.c().records.autoSave = autoSave;
         const int p = readyPos(f);
         if (choice) f.t.windows.chooseNext(choice);
-        PlayRoot_MouseDown(p, PopButton::Right);
+        play::positionPressed(p, PopButton::Right);
         QTEST(!f.t.fileDialog.shown().isEmpty(), "saved");
         QTEST(f.state(p) == S::PosDone, "won");
         QVERIFY(!f.c().play.SkipAutoSave);
@@ -196,14 +196,14 @@ private slots:
     // blink at once with both positions shown.
     void resultBlinkStopsAtNextMenu() {
         Field f(64, 2);
-        f.t.windows.chooseNext(mnuWin_Click);
-        PlayRoot_MouseDown(1, PopButton::Right);
+        f.t.windows.chooseNext(play::playerWon);
+        play::positionPressed(1, PopButton::Right);
         ChartBlink& blink = f.c().chart.blink;
         QVERIFY(blink.running(ChartBlink::Advance));
         const int from = blink.AdvanceFrom, to = blink.AdvanceTo;
-        blink.Timer4_Timer();
+        blink.tickAdvance();
         QVERIFY(!f.chart().isShown(from) || !f.chart().isShown(to));
-        PlayRoot_MouseDown(3, PopButton::Right);
+        play::positionPressed(3, PopButton::Right);
         QVERIFY(!blink.running(ChartBlink::Advance));
         QVERIFY(f.chart().isShown(from) && f.chart().isShown(to));
     }
@@ -226,7 +226,7 @@ private slots:
         f.c().chart.EndPos = 127;
         f.c().records.autoSave = true;
         f.t.messages.answerNext(Msg::No);
-        PlayRoot_MouseDown(127, PopButton::Right);
+        play::positionPressed(127, PopButton::Right);
         QCOMPARE(f.t.messages.texts(),
                  (QStringList{u"P1 is currently holding the champion's position.  Would you like "
                               "to confirm the final results and close the tournament?"_qs,
@@ -241,17 +241,17 @@ private slots:
         Field f(64, 2);
         const int p = readyPos(f);
         QVERIFY(p <= 64);
-        QVERIFY(PlayRoot_MouseDown(p, PopButton::Left));
+        QVERIFY(play::positionPressed(p, PopButton::Left));
         QCOMPARE(f.c().play.SwapFromName, f.at(p));
         QCOMPARE(f.c().play.SwapFromPos, p);
         // The last starting position is a starting position too.
-        QVERIFY(PlayRoot_MouseDown(64, PopButton::Left));
+        QVERIFY(play::positionPressed(64, PopButton::Left));
         QCOMPARE(f.c().play.SwapFromPos, 64);
         f.win(p);
-        QVERIFY(!PlayRoot_MouseDown(p, PopButton::Left));
+        QVERIFY(!play::positionPressed(p, PopButton::Left));
         QCOMPARE(f.t.messages.texts().last(),
                  f.at(p) + u" has already completed a match, cannot be switched."_qs);
-        QVERIFY(!PlayRoot_MouseDown(WinNext(p, DryRun::Yes), PopButton::Left));
+        QVERIFY(!play::positionPressed(WinNext(p, DryRun::Yes), PopButton::Left));
         QVERIFY(f.t.messages.texts().last().startsWith(u"To declare winner/defeated"_qs));
         QVERIFY(f.t.windows.popups.isEmpty());
     }
@@ -262,11 +262,11 @@ private slots:
         Field f(8, 2);
         const int p = donePos(f);
         f.c().mytour.Closed = -1;
-        PlayRoot_MouseDown(p, PopButton::Right);
+        play::positionPressed(p, PopButton::Right);
         QCOMPARE(f.t.windows.popups, QList{WindowService::Popup::Match});
         QCOMPARE(f.c().play.resultPosition, p);
         QVERIFY(f.c().app.frame.caption(M::mnuMess).startsWith(u"Match completed.  "_qs));
-        PlayRoot_MouseDown(255, PopButton::Right);
+        play::positionPressed(255, PopButton::Right);
         QCOMPARE(f.t.windows.popups.size(), 1);
         QCOMPARE(f.t.messages.texts().last(), QString::fromUtf16(ClosedText));
     }
@@ -276,12 +276,12 @@ private slots:
         Field f(8, 2);
         const int p = readyPos(f);
         f.c().play.tables.setPlayers(3, f.at(p), f.at(Opponent(p)));
-        lblP_MouseDown(3, 2, PopButton::Right);
+        play::tablePlayerPressed(3, 2, PopButton::Right);
         QCOMPARE(f.c().play.popPosition, Opponent(p));
         QCOMPARE(f.c().play.TableClicked, 3);
         QVERIFY(f.c().app.frame.visible(M::mnuReturn));
         QCOMPARE(f.c().app.frame.enabled(M::mnuInfo), f.c().records.dbLinked);
-        PlayRoot_MouseDown(p, PopButton::Right);
+        play::positionPressed(p, PopButton::Right);
         QVERIFY(!f.c().app.frame.visible(M::mnuReturn));
         QCOMPARE(f.t.windows.popups.size(), 2);
     }

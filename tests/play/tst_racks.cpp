@@ -21,9 +21,9 @@ const QString notThePlayer = u"Please drag the rack, not the player."_qs;
 // drag does.
 bool drop(int p, int t, Dragged what = Dragged::Rack) {
     const bool drags =
-        what == Dragged::Rack ? imaRack_MouseDown(p) : PlayRoot_MouseDown(p, PopButton::Left);
+        what == Dragged::Rack ? play::rackPressed(p) : play::positionPressed(p, PopButton::Left);
     if (!drags) return false;
-    picTable_DragDrop(t, what);
+    play::droppedOnTable(t, what);
     return true;
 }
 } // namespace
@@ -125,7 +125,7 @@ private slots:
         Field f(64, 2);
         f.c().mytour.Closed = -1;
         f.c().play.DragRack = 0;
-        QVERIFY(!imaRack_MouseDown(1));
+        QVERIFY(!play::rackPressed(1));
         QCOMPARE(f.t.messages.texts(), QStringList{QString::fromUtf16(ClosedText)});
         QCOMPARE(f.c().play.DragRack, 0);
     }
@@ -133,12 +133,12 @@ private slots:
     void simulatorHoldsTheRacks() {
         Field f(64, 2);
         f.c().play.tables.SimPlaying = true;
-        QVERIFY(!imaRack_MouseDown(1));
+        QVERIFY(!play::rackPressed(1));
         f.c().play.tables.SimPlaying = false;
         f.c().play.sim.setOpen(true);
-        f.c().play.sim.setDefEnabled(false); // the races are painted on the chart
-        QVERIFY(!imaRack_MouseDown(1));
-        f.c().play.sim.setDefEnabled(true);
+        f.c().play.sim.setShowRacesEnabled(false); // the races are painted on the chart
+        QVERIFY(!play::rackPressed(1));
+        f.c().play.sim.setShowRacesEnabled(true);
         // In the simulator a drop never saves, and locks its two lists.
         f.c().records.autoSave = true;
         TableOn(0, true);
@@ -190,7 +190,7 @@ private slots:
         // A rack that is not out is no drop either.
         f.c().play.DragRack = 9;
         f.chart().setRackShown(9, false);
-        picTable_DragDrop(4, Dragged::Rack);
+        play::droppedOnTable(4, Dragged::Rack);
         QVERIFY(!f.c().play.tables.clockShown(4));
         QCOMPARE(f.t.errors.reports.size(), 1);
         QCOMPARE(f.t.errors.reports[0].tag, u"PicTableDG"_qs);

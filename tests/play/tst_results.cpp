@@ -57,8 +57,8 @@ Steps declined(Steps steps) {
 // Tables 1 and 2 on, and rack p dropped on table t.
 void seat(int p, int t) {
     TableOn(t, true);
-    QVERIFY(imaRack_MouseDown(chart::rackOf(p)));
-    picTable_DragDrop(t, Dragged::Rack);
+    QVERIFY(play::rackPressed(chart::rackOf(p)));
+    play::droppedOnTable(t, Dragged::Rack);
 }
 } // namespace
 
@@ -211,8 +211,8 @@ private slots:
         f.win(1);
         QCOMPARE(f.t.windows.confirmsShown, QList<int>{1});
         const WinConfModel& m = f.c().play.winConf;
-        QCOMPARE(m.lblMain, u"Match results and scores"_qs);
-        QCOMPARE(m.lblMess,
+        QCOMPARE(m.heading, u"Match results and scores"_qs);
+        QCOMPARE(m.message,
                  u"Please confirm... \r\n\r\nP1 is the WINNER of this match, and P54 has LOST."_qs);
         QCOMPARE(f.state(1), S::PosReady);
         QVERIFY(f.c().play.tables.clockShown(0));
@@ -348,9 +348,9 @@ private slots:
         f.t.windows.answerConfirmNext(typed(u"1"_qs, u"9"_qs, u"7"_qs));
         f.win(2); // P54 won that match after all
         QCOMPARE(f.t.windows.confirmsShown, QList<int>{2});
-        QCOMPARE(f.c().play.winConf.lblMain, u"Correcting winner/loser entry"_qs);
+        QCOMPARE(f.c().play.winConf.heading, u"Correcting winner/loser entry"_qs);
         QCOMPARE(
-            f.c().play.winConf.lblMess,
+            f.c().play.winConf.message,
             u"Please confirm update... \r\n\r\nP54 is the WINNER of this match, and P1 has LOST."_qs);
         QCOMPARE(f.at(65), u"P54"_qs);
         QCOMPARE(f.at(129), u"P1"_qs);
@@ -507,9 +507,9 @@ private slots:
         QCOMPARE(f.c().mytour.FileTitle.text(), u"Damaged.tor"_qs);
         f.t.messages.clear();
         const QStringList before = chartOf(f);
-        if (ready) PlayRoot_MouseDown(ready, PopButton::Right); // dismissed
-        f.t.windows.chooseNext(win ? mnuWin_Click : mnuLose_Click);
-        PlayRoot_MouseDown(pressed, PopButton::Right);
+        if (ready) play::positionPressed(ready, PopButton::Right); // dismissed
+        f.t.windows.chooseNext(win ? play::playerWon : play::playerLost);
+        play::positionPressed(pressed, PopButton::Right);
         QCOMPARE(f.t.messages.texts(),
                  QStringList{inconsistentChartText(ChartUse::Result, pressed)});
         QCOMPARE(chartOf(f), before);

@@ -16,13 +16,13 @@ const QString negative = u"The total score for a single match may not be negativ
 QString reached;
 void keys(const QString& typed) {
     for (QChar ch : typed)
-        if (!scorecalc::Form_KeyPress(ch.unicode())) reached += ch;
+        if (!scorecalc::previewKey(ch.unicode())) reached += ch;
 }
 void click(int box) {
-    scorecalc::picCalcOn_Click(box);
+    scorecalc::boxButton(box);
 }
 void press(int key) {
-    scorecalc::Command1_Click(key);
+    scorecalc::key(key);
 }
 
 // The confirmation window's two score boxes with the adding machine, closed. Records the
@@ -35,10 +35,10 @@ struct Machine {
     Machine(const QStringList& boxes) {
         reached.clear();
         WinConfModel& w = window();
-        w.txtScore(0) = boxes.value(0);
-        w.txtScore(1) = boxes.value(1);
+        w.scores(0) = boxes.value(0);
+        w.scores(1) = boxes.value(1);
         const auto record = [this] {
-            const QString now = window().txtScore(calc().calcBox);
+            const QString now = window().scores(calc().calcBox);
             if (trail.isEmpty() || trail.last() != now) trail << now;
         };
         QObject::connect(&w, &WinConfModel::changed, record);
@@ -46,8 +46,8 @@ struct Machine {
         QObject::connect(&calc(), &ScoreCalcModel::processFocusRequested,
                          [this] { focus = u"="_qs; });
         QObject::connect(&w, &WinConfModel::focusRequested, [this](Box b) {
-            focus = b == Box::txtMatch    ? u"txtMatch"_qs
-                    : b == Box::txtScore0 ? u"txtScore0"_qs
+            focus = b == Box::LoserGames    ? u"txtMatch"_qs
+                    : b == Box::WinnerScore ? u"txtScore0"_qs
                                           : u"txtScore1"_qs;
         });
     }
@@ -91,7 +91,7 @@ private slots:
             << QStringList{u"9990"_qs, u"9999"_qs} << QStringList{u"9999"_qs, {}} << none << true
             << 0 << u"+"_qs << QString() << u"9"_qs << u"="_qs;
         QTest::newRow("empty box, - 5 refused")
-            << e << Act([] { scorecalc::txtScore_KeyPress(0, '-'), keys(u"5\r"_qs); })
+            << e << Act([] { scorecalc::boxKey(0, '-'), keys(u"5\r"_qs); })
             << QStringList{QString()} << e << QStringList{negative} << true << 0 << u"-"_qs
             << QString() << u"5"_qs << u"="_qs;
         QTest::newRow("12 - 12: a total of 0 shows empty")
@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("7 x 3 + 1 by the panel's keys")
             << e << Act([] {
                    click(0), press(7), press(14), press(3), press(12), press(1);
-                   scorecalc::cmdCalcProcess_Click();
+                   scorecalc::equals();
                })
             << QStringList{QString(), u"7"_qs, u"21"_qs, u"22"_qs} << QStringList{u"22"_qs, {}}
             << none << true << 0 << u"+"_qs << QString() << QString() << u"="_qs;
@@ -120,7 +120,7 @@ private slots:
             << QStringList{u"0"_qs, {}} << Act([] { click(0); }) << QStringList{QString()} << e
             << none << true << 0 << u"+"_qs << QString() << QString() << u"="_qs;
         QTest::newRow("Enter in a score box opens with +")
-            << QStringList{{}, u"17"_qs} << Act([] { scorecalc::txtScore_KeyPress(1, '\r'); })
+            << QStringList{{}, u"17"_qs} << Act([] { scorecalc::boxKey(1, '\r'); })
             << QStringList{u"17"_qs} << QStringList{{}, u"17"_qs} << none << true << 1 << u"+"_qs
             << QString() << QString() << u"="_qs;
         QTest::newRow("the other box's button moves it, from that box's content")
@@ -147,17 +147,17 @@ private slots:
             << QStringList{u"120"_qs, u"155"_qs} << QStringList{u"155"_qs, {}} << none << true << 0
             << u"+"_qs << QString() << u"35"_qs << u"="_qs;
         QTest::newRow("the focus entering the other box closes it there")
-            << b120 << Act([] { click(0), keys(u"35"_qs), scorecalc::txtScore_GotFocus(1); })
+            << b120 << Act([] { click(0), keys(u"35"_qs), scorecalc::boxFocused(1); })
             << QStringList{u"120"_qs} << b120 << none << false << 0 << u"+"_qs << QString()
             << u"35"_qs << u"="_qs;
         QTest::newRow("the window's answer closes it")
-            << b120 << Act([] { click(0), keys(u"3\r"_qs), cmdTell_Click(1); })
+            << b120 << Act([] { click(0), keys(u"3\r"_qs), play::winConfAnswered(1); })
             << QStringList{u"120"_qs, u"123"_qs} << QStringList{u"123"_qs, {}} << none << false << 0
             << u"+"_qs << QString() << u"3"_qs << u"="_qs;
         QTest::newRow("hiding the score boxes closes it") << b120 << Act([] {
             click(0);
-            ctx().play.winConf.chkRS = false;
-            chkRS_Click();
+            ctx().play.winConf.recordScores = false;
+            play::recordScoresChanged();
         }) << QStringList{u"120"_qs} << b120 << none << false
                                                           << 0 << u"+"_qs << QString() << QString()
                                                           << u"txtMatch"_qs;
@@ -169,11 +169,11 @@ private slots:
         m.c().mytour.RecordGames = -1;
         act();
         QTEST(m.trail, "trail");
-        QTEST(QStringList({m.window().txtScore(0), m.window().txtScore(1)}), "after");
+        QTEST(QStringList({m.window().scores(0), m.window().scores(1)}), "after");
         QTEST(m.t.messages.texts(), "messages");
         QTEST(m.calc().open, "open");
         QTEST(m.calc().calcBox, "served");
-        QTEST(m.calc().lblSign(), "sign");
+        QTEST(m.calc().sign(), "sign");
         QTEST(m.calc().txtinput, "entry");
         QTEST(reached, "reached");
         QTEST(m.focus, "focus");
@@ -184,16 +184,16 @@ private slots:
     // them to the preview.
     void keysInAClosedBox() {
         Machine m({u"5"_qs, {}});
-        for (int key : {int('1'), int('b'), 8, 9}) QVERIFY(!scorecalc::txtScore_KeyPress(0, key));
+        for (int key : {int('1'), int('b'), 8, 9}) QVERIFY(!scorecalc::boxKey(0, key));
         QVERIFY(!m.calc().open);
-        QVERIFY(scorecalc::txtScore_KeyPress(0, '*'));
+        QVERIFY(scorecalc::boxKey(0, '*'));
         QVERIFY(m.calc().open);
-        QCOMPARE(m.calc().lblSign(), u"x"_qs);
-        QVERIFY(!scorecalc::txtScore_KeyPress(0, '+'));
-        QCOMPARE(m.calc().lblSign(), u"x"_qs);
+        QCOMPARE(m.calc().sign(), u"x"_qs);
+        QVERIFY(!scorecalc::boxKey(0, '+'));
+        QCOMPARE(m.calc().sign(), u"x"_qs);
         // Closed again, nothing is previewed.
         keys(u"\x1b"_qs);
-        QVERIFY(!scorecalc::Form_KeyPress('+'));
+        QVERIFY(!scorecalc::previewKey('+'));
         QVERIFY(!m.calc().open);
     }
 
@@ -206,7 +206,7 @@ private slots:
         click(0);
         press(11);
         keys(u"4\r"_qs);
-        QCOMPARE(m.window().txtScore(0), u"9"_qs);
+        QCOMPARE(m.window().scores(0), u"9"_qs);
         QCOMPARE(m.t.errors.reports.size(), 2);
         QCOMPARE(m.t.errors.reports[0].tag, u"PicCalcOn"_qs);
         QCOMPARE(m.t.errors.reports[1].tag, u"Command1"_qs);

@@ -37,13 +37,13 @@ struct Sim {
     // Entered, every race `race`, `minutes` a game, the type and field chosen, Assign pressed,
     // the first `tables` tables open.
     void assign(int type, int players, int tables, int race, int minutes = 15) {
-        mnuSim_Click();
-        for (int i = 0; i <= 5; ++i) txtOF_KeyUp(i, QString::number(race));
-        cmbTimeB_Click(minutes / 5 - 1);
-        OptSim_Click(type);
+        play::enterSimulation();
+        for (int i = 0; i <= 5; ++i) play::raceTyped(i, QString::number(race));
+        play::chooseSimulatedMinutes(minutes / 5 - 1);
+        play::chooseSimulatedType(type);
         sim().setPlayersIndex(players - 2);
-        cmdSimAssign_Click();
-        cmbTable_Click(tables);
+        play::assignSimulatedPlayers();
+        play::chooseOpenTables(tables);
         t.messages.clear();
     }
     // Tables holding a match.
@@ -61,7 +61,7 @@ struct Sim {
                 continue;
             c().play.resultPosition = p == 127 && losersSide ? 253 : p;
             c().play.CorrectionMode = false;
-            mnuWin_Click();
+            play::playerWon();
             return true;
         }
         return false;
@@ -104,7 +104,7 @@ private slots:
         Sim s;
         s.assign(type, players, tables, race, minutes);
         s.c().mytour.ConfirmResults = -1;
-        cmdFake_Click(1);
+        play::startRun(1);
         QCOMPARE(s.t.messages.texts(), QStringList());
         QCOMPARE(s.sim().clockText(), clock);
         QCOMPARE(s.c().chart.EndPos, endPos);
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(s.sim().clockSize(), 14);
         QCOMPARE(s.c().app.frame.text(FrameText::StatusLine), u"Tournament simulation completed"_qs);
         QCOMPARE(s.busy(), 0);
-        for (int i = 0; i <= 2; ++i) QVERIFY(!s.sim().fakeEnabled(i));
-        QVERIFY(!s.sim().stpEnabled());
+        for (int i = 0; i <= 2; ++i) QVERIFY(!s.sim().runEnabled(i));
+        QVERIFY(!s.sim().stepEnabled());
         QVERIFY(s.c().mytour.Closed != -1); // a simulated tournament never closes
     }
 
@@ -140,13 +140,13 @@ private slots:
         QFETCH(int, tables);
         Sim s;
         s.assign(1, 32, tables, race);
-        cmdFake_Click(2);
-        QVERIFY(s.sim().stpEnabled());
+        play::startRun(2);
+        QVERIFY(s.sim().stepEnabled());
         int steps = 0;
         while (s.c().chart.EndPos == 0 && steps < 1000) {
             const int before = s.c().play.status.terminated;
             const int seated = s.busy();
-            cmdSTP_Click();
+            play::stepRun();
             ++steps;
             QVERIFY(!s.c().play.tables.SimPlaying);
             if (s.c().chart.EndPos > 0) break;
@@ -162,14 +162,14 @@ private slots:
     void extraTablesStayEmpty() {
         Sim s;
         s.assign(0, 4, 8, 3);
-        cmdFake_Click(2);
+        play::startRun(2);
         QCOMPARE(s.busy(), 2);
         QVERIFY(s.c().play.tables.clockShown(0) && s.c().play.tables.clockShown(1));
         // Simulated matches run no real clock, also those a Step run seats first.
         QVERIFY(!s.c().play.tables.isRunning(0) && !s.c().play.tables.isRunning(1));
         QVERIFY(!s.c().play.tables.SimPlaying);
-        QCOMPARE(s.c().play.board.lblStatus(0), u"2 in progress"_qs);
-        for (int i = 0; i < 3; ++i) cmdSTP_Click(); // the semi-finals end; the final sits down
+        QCOMPARE(s.c().play.board.line(0), u"2 in progress"_qs);
+        for (int i = 0; i < 3; ++i) play::stepRun(); // the semi-finals end; the final sits down
         QCOMPARE(s.busy(), 1);
         QVERIFY(s.c().play.tables.clockShown(0));
         QCOMPARE(s.sim().clockText(), u"00:45 hrs"_qs);
@@ -179,25 +179,25 @@ private slots:
     void autoRunAndTimer9() {
         Sim s;
         s.assign(0, 4, 2, 1);
-        cmdFake_Click(0);
-        QVERIFY(s.sim().Timer8.isActive());
+        play::startRun(0);
+        QVERIFY(s.sim().autoRunTimer.isActive());
         QVERIFY(s.c().play.tables.SimPlaying);
         QVERIFY(s.t.windows.waitCursor);
-        QCOMPARE(s.c().play.board.lblStatus(1), u"Running Auto"_qs);
+        QCOMPARE(s.c().play.board.line(1), u"Running Auto"_qs);
         // The status board moves the tables list: the run buttons stay off.
         {
             const FlagScope code(s.c().inCode);
-            cmbTable_Click(2);
+            play::chooseOpenTables(2);
         }
-        QVERIFY(!s.sim().fakeEnabled(0));
+        QVERIFY(!s.sim().runEnabled(0));
         QTRY_VERIFY_WITH_TIMEOUT(s.c().chart.EndPos > 0, 5000);
         QCOMPARE(s.sim().clockText(), u"00:30 hrs"_qs);
-        QVERIFY(!s.sim().Timer8.isActive());
+        QVERIFY(!s.sim().autoRunTimer.isActive());
         QVERIFY(!s.c().play.tables.SimPlaying);
         QCOMPARE(s.sim().clockSize(), 14);
         QTRY_COMPARE_WITH_TIMEOUT(s.sim().clockSize(), 8, 3000);
         QCOMPARE(s.sim().clockColour(), SimulatorModel::ClockRed);
-        QCOMPARE(s.c().play.board.lblStatus(1), u"Running Auto"_qs);
+        QCOMPARE(s.c().play.board.line(1), u"Running Auto"_qs);
     }
 
     // A match seated by hand before a run plays on at its table and ends the normal way.
@@ -205,10 +205,10 @@ private slots:
         Sim s;
         s.assign(0, 8, 2, 2);
         const int rack = s.chart().hotRack();
-        QVERIFY(imaRack_MouseDown(rack));
-        picTable_DragDrop(0, Dragged::Rack);
+        QVERIFY(play::rackPressed(rack));
+        play::droppedOnTable(0, Dragged::Rack);
         QCOMPARE(s.c().play.tables.player1(0), s.chart().caption(rack));
-        cmdFake_Click(1);
+        play::startRun(1);
         QCOMPARE(s.t.messages.texts(), QStringList());
         QVERIFY(s.c().chart.EndPos > 0);
         QCOMPARE(s.chart().caption(127), s.name(1));
@@ -230,12 +230,12 @@ private slots:
         QVERIFY(s.playOne(true)); // the losers' side champion wins the first final
         QCOMPARE(s.chart().state(128), S::PosReady);
         s.c().mytour.ConfirmResults = -1;
-        cmdFake_Click(mode);
-        if (mode == 2) cmdSTP_Click();
+        play::startRun(mode);
+        if (mode == 2) play::stepRun();
         QCOMPARE(s.t.messages.texts(), QStringList{QString::fromUtf16(SimStalledText)});
         QCOMPARE(s.c().chart.EndPos, 0);
         QVERIFY(!s.c().play.tables.SimPlaying);
-        QVERIFY(!s.sim().stpEnabled());
+        QVERIFY(!s.sim().stepEnabled());
         QCOMPARE(s.c().mytour.ConfirmResults, qint16(-1));
         QCOMPARE(s.sim().SimSteps, 1);
     }
@@ -273,7 +273,7 @@ private slots:
         Sim s;
         prepare(s.c());
         if (answer) s.t.messages.answerNext(answer);
-        mnuSim_Click();
+        play::enterSimulation();
         QCOMPARE(s.t.messages.texts(),
                  answer ? QStringList{u"Save Untitled.tor?"_qs} : QStringList());
         QCOMPARE(s.c().simulation(), entered);
@@ -287,7 +287,7 @@ private slots:
         s.c().players.addRegistration({});
         const QString path = s.t.dir() + u"/Data/Kept.tor"_qs;
         s.t.fileDialog.answerNext(path);
-        mnuSim_Click();
+        play::enterSimulation();
         QVERIFY(QFile::exists(path));
         QVERIFY(s.c().simulation());
     }
@@ -297,7 +297,7 @@ private slots:
     void enterAndClose() {
         Sim s;
         s.c().myhall.Race(2) = 7;
-        mnuSim_Click();
+        play::enterSimulation();
         FrameState& f = s.c().app.frame;
         QVERIFY(s.c().simulation());
         QCOMPARE(s.sim().raceText(1), u"7"_qs);
@@ -309,9 +309,9 @@ private slots:
             QVERIFY(!f.enabled(m));
         QVERIFY(s.sim().assignEnabled());
         s.t.messages.answerNext(Msg::No);
-        Command4_Click();
+        play::closeSimulator();
         QVERIFY(s.c().simulation());
-        Command4_Click();
+        play::closeSimulator();
         QCOMPARE(s.t.messages.texts(), (QStringList{u"Exit simulation?"_qs, u"Exit simulation?"_qs}));
         QVERIFY(!s.c().simulation());
         for (MenuItem m : {MenuItem::mnuSim, MenuItem::mnuHall, MenuItem::mnuTourSet})
@@ -321,13 +321,13 @@ private slots:
 
     void assignNeedsAnElimination() {
         Sim s;
-        mnuSim_Click();
-        cmdSimAssign_Click();
+        play::enterSimulation();
+        play::assignSimulatedPlayers();
         QCOMPARE(s.t.messages.texts(),
                  QStringList{u"You must first select either single or double elimination."_qs});
         for (int p = 1; p <= 255; ++p) QCOMPARE(s.chart().state(p), S::PosReset);
         QVERIFY(s.sim().assignEnabled());
-        cmdFake_Click(1);
+        play::startRun(1);
         QCOMPARE(s.t.messages.texts().last(), u"You must assign players to the chart first."_qs);
     }
 
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(s.chart().caption(33), s.name(2));
         QCOMPARE(s.chart().caption(125), s.name(1));
         QCOMPARE(s.chart().caption(126), s.name(2));
-        QVERIFY(!s.sim().optSimEnabled() && !s.sim().cmbSimEnabled() && !s.sim().assignEnabled());
+        QVERIFY(!s.sim().typeEnabled() && !s.sim().playerCountEnabled() && !s.sim().assignEnabled());
         QVERIFY(s.c().app.frame.enabled(MenuItem::mnuRank));
         QCOMPARE(s.c().app.frame.text(FrameText::StatusLine), u"Simulation in progress"_qs);
         Sim full;
@@ -363,22 +363,22 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(bool, run);
         Sim s;
-        mnuSim_Click();
+        play::enterSimulation();
         QCOMPARE(SimulatorModel::tableEntries().size(), 33);
         QCOMPARE(SimulatorModel::tableEntries()[index], entry);
-        cmbTable_Click(5);
-        cmbTable_Click(index);
+        play::chooseOpenTables(5);
+        play::chooseOpenTables(index);
         for (int t = 0; t < TableModel::Count; ++t) QCOMPARE(s.c().play.tables.isOn(t), t < index);
-        for (int i = 0; i <= 2; ++i) QCOMPARE(s.sim().fakeEnabled(i), run);
-        QVERIFY(!s.sim().stpEnabled());
+        for (int i = 0; i <= 2; ++i) QCOMPARE(s.sim().runEnabled(i), run);
+        QVERIFY(!s.sim().stepEnabled());
         // Moved by the status board: the tables stay as they are.
         {
             const FlagScope code(s.c().inCode);
-            cmbTable_Click(0);
+            play::chooseOpenTables(0);
         }
         for (int t = 0; t < TableModel::Count; ++t) QCOMPARE(s.c().play.tables.isOn(t), t < index);
         // A table clicked on follows into the list.
-        picTable_Click(31);
+        play::tableClicked(31);
         QCOMPARE(s.sim().tablesIndex(), index == 32 ? 31 : index + 1);
     }
 
@@ -393,8 +393,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, minutes);
         Sim s;
-        mnuSim_Click();
-        cmbTimeB_Click(index);
+        play::enterSimulation();
+        play::chooseSimulatedMinutes(index);
         QCOMPARE(s.c().mytour.GameMinutes, qint16(minutes));
         QCOMPARE(s.c().play.tables.minuteIndex(), index);
     }
@@ -419,8 +419,8 @@ private slots:
         QFETCH(int, race);
         QFETCH(bool, limit);
         Sim s;
-        mnuSim_Click();
-        txtOF_KeyUp(2, typed);
+        play::enterSimulation();
+        play::raceTyped(2, typed);
         QCOMPARE(s.sim().raceText(2), shown);
         QCOMPARE(s.c().mytour.Race(3), qint16(race));
         QCOMPARE(s.t.messages.texts(),
@@ -433,25 +433,25 @@ private slots:
     void showRacesThenReset() {
         Sim s;
         s.assign(1, 16, 2, 3);
-        cmdDef_Click();
-        QVERIFY(!s.sim().defEnabled() && !s.sim().assignEnabled() && !s.sim().fakeEnabled(1));
+        play::showRacesClicked();
+        QVERIFY(!s.sim().showRacesEnabled() && !s.sim().assignEnabled() && !s.sim().runEnabled(1));
         QCOMPARE(s.chart().caption(1), u"Race->3"_qs);
         QCOMPARE(s.chart().colour(1), chart::RoundColour[1]);
         QCOMPARE(s.chart().colour(255), chart::RoundColour[6]);
-        txtOF_KeyUp(0, u"5"_qs);
+        play::raceTyped(0, u"5"_qs);
         QCOMPARE(s.chart().caption(129), u"Race->5"_qs);
         QCOMPARE(s.chart().caption(65), u"Race->3"_qs);
-        Command3_Click();
-        QVERIFY(s.sim().defEnabled() && s.sim().assignEnabled() && s.sim().fakeEnabled(1));
+        play::resetSimulation();
+        QVERIFY(s.sim().showRacesEnabled() && s.sim().assignEnabled() && s.sim().runEnabled(1));
         // The new simulated tournament offers no save.
         for (MenuItem m : {MenuItem::mnuSave, MenuItem::mnuSaveAs, MenuItem::mnuRank})
             QVERIFY(!s.c().app.frame.enabled(m));
         QCOMPARE(s.chart().caption(1), QString());
         QCOMPARE(s.chart().colour(1), stateColour(S::PosReset));
         QCOMPARE(s.c().mytour.Race(1), qint16(5));
-        QCOMPARE(s.sim().optSim(), -1);
+        QCOMPARE(s.sim().simulatedType(), -1);
         QCOMPARE(s.c().setup.optSD.selected, -1);
-        QVERIFY(s.sim().optSimEnabled());
+        QVERIFY(s.sim().typeEnabled());
     }
 
     // Closing with changed races asks once; Yes keeps them in the hall file, No reloads it.
@@ -466,12 +466,12 @@ private slots:
         QFETCH(int, hallRace);
         Sim s;
         QVERIFY(SaveHall());
-        mnuSim_Click();
-        txtOF_KeyUp(3, u"9"_qs);
+        play::enterSimulation();
+        play::raceTyped(3, u"9"_qs);
         s.t.messages.clear();
         s.t.messages.answerNext(Msg::Yes);
         s.t.messages.answerNext(answer);
-        Command4_Click();
+        play::closeSimulator();
         QCOMPARE(s.t.messages.texts(), (QStringList{u"Exit simulation?"_qs,
                                                      u"Save new match definitions in Local standard?"_qs}));
         QCOMPARE(s.c().myhall.Race(4), qint16(hallRace));
@@ -484,11 +484,11 @@ private slots:
     void panelMovesWithTheMouse() {
         Sim s;
         const QPoint start = s.sim().panelPos();
-        PicSim_MouseDown(10, 20);
-        PicSim_MouseMove(30, 15);
-        PicSim_MouseMove(40, 15);
-        PicSim_MouseUp();
-        PicSim_MouseMove(90, 90);
+        play::simulatorPanelPressed(10, 20);
+        play::simulatorPanelDragged(30, 15);
+        play::simulatorPanelDragged(40, 15);
+        play::simulatorPanelReleased();
+        play::simulatorPanelDragged(90, 90);
         QCOMPARE(s.sim().panelPos(), start + QPoint(50, -10));
     }
 

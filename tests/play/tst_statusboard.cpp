@@ -22,7 +22,7 @@ void ready(ChartModel& chart, int p, bool waiting) {
 
 QStringList board(const AppContext& c) {
     QStringList lines;
-    for (int i = 0; i <= 5; ++i) lines << c.play.board.lblStatus(i);
+    for (int i = 0; i <= 5; ++i) lines << c.play.board.line(i);
     return lines;
 }
 } // namespace
@@ -135,8 +135,8 @@ private slots:
         AppContext& c = f.c();
         before(f);
         TableOn(0, true);
-        QVERIFY(imaRack_MouseDown(rack));
-        picTable_DragDrop(0, Dragged::Rack);
+        QVERIFY(play::rackPressed(rack));
+        play::droppedOnTable(0, Dragged::Rack);
         QVERIFY(c.play.tables.clockShown(0));
         QCOMPARE(board(c)[0], u"1 in progress"_qs);
         const QString file = f.t.dir() + u"/Data/Final.tor"_qs;
@@ -217,11 +217,11 @@ private slots:
         c.play.tables.SimPlaying = true;
         c.chart.model.setState(1, S::PosDone);
         UpdateStatus();
-        QCOMPARE(c.play.board.lblStatus(1), u"Running Auto"_qs);
+        QCOMPARE(c.play.board.line(1), u"Running Auto"_qs);
         QCOMPARE(c.play.status.terminated, 1);
-        c.play.sim.setStpEnabled(true); // stepping by hand: the board counts again
+        c.play.sim.setStepEnabled(true); // stepping by hand: the board counts again
         UpdateStatus();
-        QCOMPARE(c.play.board.lblStatus(2), u"1 terminated"_qs);
+        QCOMPARE(c.play.board.line(2), u"1 terminated"_qs);
     }
 
     // The pass reads what it reads and nothing more: far below a millisecond.

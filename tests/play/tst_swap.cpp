@@ -31,8 +31,8 @@ struct Registered : Field {
     int pos(int slot) { return chart::drawOrder[size_t(slot)]; }
     // Drags slot a's player onto slot b's.
     void swap(int a, int b) {
-        QVERIFY(PlayRoot_MouseDown(pos(a), PopButton::Left));
-        PlayRoot_DragDrop(pos(b), false);
+        QVERIFY(play::positionPressed(pos(a), PopButton::Left));
+        play::droppedOnPosition(pos(b), false);
     }
 };
 } // namespace
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, message);
         Registered f;
-        QVERIFY(PlayRoot_MouseDown(f.pos(1), PopButton::Left));
+        QVERIFY(play::positionPressed(f.pos(1), PopButton::Left));
         const int from = f.pos(1);
         if (target == 0) target = from;
         if (target == -1) {
@@ -97,7 +97,7 @@ private slots:
         }
         const QStringList lines = registrationLines(f.c().players);
         f.t.messages.clear();
-        PlayRoot_DragDrop(target, false);
+        play::droppedOnPosition(target, false);
         QCOMPARE(f.t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(f.at(from), u"P1"_qs);
         QCOMPARE(registrationLines(f.c().players), lines);
@@ -110,13 +110,13 @@ private slots:
         const int opp = Opponent(a);
         f.c().play.tables.setPlayers(2, f.at(a), f.at(opp));
         const QString other = f.at(opp);
-        QVERIFY(PlayRoot_MouseDown(a, PopButton::Left));
-        PlayRoot_DragDrop(opp, false);
+        QVERIFY(play::positionPressed(a, PopButton::Left));
+        play::droppedOnPosition(opp, false);
         QCOMPARE(f.c().play.tables.player1(2), other);
         QVERIFY(f.t.messages.texts().isEmpty());
         const int b = f.pos(5) == Opponent(a) ? f.pos(6) : f.pos(5);
-        QVERIFY(PlayRoot_MouseDown(opp, PopButton::Left));
-        PlayRoot_DragDrop(b, false);
+        QVERIFY(play::positionPressed(opp, PopButton::Left));
+        play::droppedOnPosition(b, false);
         QCOMPARE(f.t.messages.texts().last(), u"Note that a swap will also occur at table # 3"_qs);
     }
 };

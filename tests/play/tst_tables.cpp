@@ -108,17 +108,17 @@ private slots:
         h.c().mytour.Race(1) = 1; // 15 minutes
         h.seat(0, 1);
         h.clock.set(friday.addDays(1), QTime(0, 5));
-        Timer5_Timer();
+        play::clockTick();
         QCOMPARE(h.tables().clockText(0), u"00:15"_qs);
         QVERIFY(!h.tables().overdue(0));
         QCOMPARE(h.late(), 0);
         h.clock.advance(1);
-        Timer5_Timer();
+        play::clockTick();
         QVERIFY(h.tables().overdue(0));
         QCOMPARE(h.late(), 1);
         h.clock.advance(600);
-        Timer5_Timer();
-        Timer5_Timer();
+        play::clockTick();
+        play::clockTick();
         QCOMPARE(h.tables().clockText(0), u"00:25"_qs);
         QCOMPARE(h.late(), 1);
 
@@ -126,7 +126,7 @@ private slots:
         h.c().app.soundOff = true;
         h.seat(1, 3);
         h.clock.advance(16 * 60);
-        Timer5_Timer();
+        play::clockTick();
         QVERIFY(h.tables().overdue(1));
         QCOMPARE(h.late(), 1);
     }
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(h.tables().TableStart(2), 0);
         QCOMPARE(h.tables().TableAllowed(2), 0);
         h.clock.advance(3600);
-        Timer5_Timer();
+        play::clockTick();
         QCOMPARE(h.tables().clockText(2), u"00:00"_qs);
     }
 
@@ -176,7 +176,7 @@ private slots:
         QTest::newRow("the simulator steps by hand") << Setup([](Hall& h) {
             h.c().play.sim.setOpen(true);
             h.c().play.sim.setTablesIndex(4);
-            h.c().play.sim.setFakeEnabled(2, true);
+            h.c().play.sim.setRunEnabled(2, true);
         }) << false << true << QString();
     }
     void clickOnATable() {
@@ -188,7 +188,7 @@ private slots:
         setup(h);
         QCOMPARE(h.tables().isOn(6), wasOn);
         h.t.messages.clear();
-        picTable_Click(6);
+        play::tableClicked(6);
         QCOMPARE(h.tables().isOn(6), isOn);
         QCOMPARE(h.c().mytour.TableOpen(6), qint16(isOn ? -1 : 0));
         QCOMPARE(h.t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -201,10 +201,10 @@ private slots:
         TableOn(3, true);
         h.tables().setPlayers(3, u"Ann"_qs, u"Bob"_qs);
         h.tables().setRace(3, 4);
-        picTable_Click(3);
+        play::tableClicked(3);
         QVERIFY(!h.tables().isOn(3));
         QVERIFY(h.tables().player1(3).isEmpty() && h.tables().raceText(3).isEmpty());
-        picTable_Click(3);
+        play::tableClicked(3);
         QVERIFY(h.tables().isOn(3));
     }
 
@@ -217,11 +217,11 @@ private slots:
         h.seat(0, 1);
         h.seat(1, 3);
         h.clock.advance(50 * 60);
-        Timer5_Timer();
+        play::clockTick();
         QVERIFY(tb.overdue(0));
         QCOMPARE(h.late(), 2);
 
-        QVERIFY(cmbTimeA_Click(19)); // "100 min."
+        QVERIFY(play::chooseMinutesPerGame(19)); // "100 min."
         QCOMPARE(h.c().mytour.GameMinutes, qint16(100));
         QCOMPARE(tb.minuteIndex(), 19);
         QCOMPARE(tb.TableAllowed(0), 3 * 100 * 60);
@@ -229,29 +229,29 @@ private slots:
         QVERIFY(!tb.overdue(0) && !tb.overdue(1));
 
         tb.TableAllowed(0) = 7; // what the same entry again must leave alone
-        QVERIFY(!cmbTimeA_Click(19));
+        QVERIFY(!play::chooseMinutesPerGame(19));
         QCOMPARE(tb.TableAllowed(0), 7);
 
-        QVERIFY(cmbTimeA_Click(0)); // 5 minutes: 15 allowed, 50 gone
+        QVERIFY(play::chooseMinutesPerGame(0)); // 5 minutes: 15 allowed, 50 gone
         QVERIFY(tb.overdue(0) && tb.overdue(1));
         QCOMPARE(h.late(), 4);
 
         // While a tournament is applied the list only shows its entry.
         const FlagScope applying(h.c().loading);
-        QVERIFY(!cmbTimeA_Click(5));
+        QVERIFY(!play::chooseMinutesPerGame(5));
         QCOMPARE(h.c().mytour.GameMinutes, qint16(5));
     }
 
     void closedTournamentKeepsItsMinutes() {
         Hall h;
         h.c().mytour.Closed = -1;
-        QVERIFY(!cmbTimeA_DropDown());
+        QVERIFY(!play::minutesListOpening());
         QCOMPARE(h.t.messages.texts(), QStringList{QString::fromUtf16(ClosedText)});
-        QVERIFY(!cmbTimeA_Click(8));
+        QVERIFY(!play::chooseMinutesPerGame(8));
         QCOMPARE(h.c().mytour.GameMinutes, qint16(15));
         QCOMPARE(h.tables().minuteIndex(), 2);
         h.c().mytour.Closed = 0;
-        QVERIFY(cmbTimeA_DropDown());
+        QVERIFY(play::minutesListOpening());
     }
 };
 

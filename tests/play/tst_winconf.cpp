@@ -20,12 +20,12 @@ struct Window : Field {
     WinConfModel& m() { return c().play.winConf; }
     void show(bool editMode = false) {
         PrepareWinConf(1, editMode);
-        WinConf_Activate();
+        play::winConfShown();
     }
     void type(const QString& games, const QString& s1, const QString& s2) {
-        WinConf_Type(Box::txtMatch, games);
-        WinConf_Type(Box::txtScore0, s1);
-        WinConf_Type(Box::txtScore1, s2);
+        play::winConfTyped(Box::LoserGames, games);
+        play::winConfTyped(Box::WinnerScore, s1);
+        play::winConfTyped(Box::LoserScore, s2);
     }
     QList<int> stored() {
         const TourRecord& r = c().mytour;
@@ -42,21 +42,21 @@ private slots:
         w.c().mytour.LoserGames(1) = 3;
         w.c().mytour.Score(1, 1) = 9;
         w.show();
-        QCOMPARE(w.m().lblPLY(0), u"P1"_qs);
-        QCOMPARE(w.m().lblPLY(1), u"P54"_qs);
-        QCOMPARE(w.m().lblMatch, u"5"_qs);
-        QCOMPARE(w.m().cmdTell(0), u"Correct"_qs);
-        QCOMPARE(w.m().cmdTell(1), u"Incorrect"_qs);
+        QCOMPARE(w.m().names(0), u"P1"_qs);
+        QCOMPARE(w.m().names(1), u"P54"_qs);
+        QCOMPARE(w.m().race, 5);
+        QCOMPARE(w.m().buttons(0), u"Correct"_qs);
+        QCOMPARE(w.m().buttons(1), u"Incorrect"_qs);
         // A new result starts from empty boxes.
-        QVERIFY(w.m().txtMatch.isEmpty() && w.m().txtScore(0).isEmpty());
+        QVERIFY(w.m().loserGames.isEmpty() && w.m().scores(0).isEmpty());
         QVERIFY(w.m().gamesShown && w.m().scoresShown && w.m().frameShown && w.m().blinking);
 
         w.show(true); // editing: the stored result
-        QCOMPARE(w.m().cmdTell(0), u"Save and Exit"_qs);
-        QCOMPARE(w.m().cmdTell(1), u"Cancel"_qs);
-        QCOMPARE(w.m().txtMatch, u"3"_qs);
-        QCOMPARE(w.m().txtScore(0), u"9"_qs);
-        QVERIFY(w.m().txtScore(1).isEmpty()); // -1: not recorded
+        QCOMPARE(w.m().buttons(0), u"Save and Exit"_qs);
+        QCOMPARE(w.m().buttons(1), u"Cancel"_qs);
+        QCOMPARE(w.m().loserGames, u"3"_qs);
+        QCOMPARE(w.m().scores(0), u"9"_qs);
+        QVERIFY(w.m().scores(1).isEmpty()); // -1: not recorded
         QVERIFY(w.t.errors.reports.isEmpty());
     }
 
@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<int>("focus");
         QTest::addColumn<QList<int>>("stored"); // LoserGames, Score(1), Score(2)
         const QList<int> untouched{7, 8, 6};
-        const int match = int(Box::txtMatch), s0 = int(Box::txtScore0), s1 = int(Box::txtScore1);
+        const int match = int(Box::LoserGames), s0 = int(Box::WinnerScore), s1 = int(Box::LoserScore);
         QTest::newRow("games equal the race")
             << true << true << QStringList{u"5"_qs, u"1"_qs, u"2"_qs}
             << u"P54's game(s) won may not exceed or equal P1"_qs << match << untouched;
@@ -118,18 +118,18 @@ private slots:
         r.RecordGames = games ? -1 : 0;
         r.RecordScores = scores ? -1 : 0;
         w.show();
-        QCOMPARE(w.m().chkRW, games);
-        QCOMPARE(w.m().chkRS, scores);
+        QCOMPARE(w.m().recordGames, games);
+        QCOMPARE(w.m().recordScores, scores);
         QCOMPARE(w.m().gamesShown, games);
         QCOMPARE(w.m().scoresShown, scores);
-        if (games) WinConf_Type(Box::txtMatch, typed[0]);
+        if (games) play::winConfTyped(Box::LoserGames, typed[0]);
         if (scores) {
-            WinConf_Type(Box::txtScore0, typed[1]);
-            WinConf_Type(Box::txtScore1, typed[2]);
+            play::winConfTyped(Box::WinnerScore, typed[1]);
+            play::winConfTyped(Box::LoserScore, typed[2]);
         }
         QSignalSpy focused(&w.m(), &WinConfModel::focusRequested);
         w.c().play.winConfOk = 5; // what a refusal leaves alone
-        const bool answered = cmdTell_Click(0);
+        const bool answered = play::winConfAnswered(0);
         QCOMPARE(answered, message.isEmpty());
         QCOMPARE(w.stored(), stored);
         if (answered) {
@@ -152,10 +152,10 @@ private slots:
         Window w;
         w.show();
         w.type(u"3"_qs, u"7"_qs, u"2"_qs);
-        w.m().chkRS = false;
-        chkRS_Click();
+        w.m().recordScores = false;
+        play::recordScoresChanged();
         QCOMPARE(w.c().mytour.RecordScores, qint16(0));
-        QVERIFY(cmdTell_Click(1));
+        QVERIFY(play::winConfAnswered(1));
         QCOMPARE(w.c().play.winConfOk, 0);
         QCOMPARE(w.stored(), (QList<int>{-1, -1, -1}));
         // The check box's change stays, whatever the answer.
@@ -165,7 +165,7 @@ private slots:
         // Closed any other way, it is never "Correct".
         w.show();
         w.type(u"3"_qs, u"7"_qs, u"2"_qs);
-        WinConf_QueryClose();
+        play::winConfClosing();
         QCOMPARE(w.c().play.winConfOk, 0);
         QCOMPARE(w.stored(), (QList<int>{-1, -1, -1}));
     }
@@ -178,9 +178,9 @@ private slots:
         w.c().mytour.RecordGames = 0;
         w.show(true);
         QVERIFY(!w.m().gamesShown);
-        QVERIFY(cmdTell_Click(0));
+        QVERIFY(play::winConfAnswered(0));
         QCOMPARE(w.stored(), (QList<int>{2, 11, 4}));
-        QVERIFY(w.m().txtMatch.isEmpty()); // emptied for the next use
+        QVERIFY(w.m().loserGames.isEmpty()); // emptied for the next use
     }
 
     // The check boxes switch their flag at once and show or hide their boxes; one changed by
@@ -190,46 +190,46 @@ private slots:
         w.c().mytour.LoserGames(1) = 3;
         w.show();
         QSignalSpy focused(&w.m(), &WinConfModel::focusRequested);
-        w.m().chkRW = false;
-        chkRW_Click();
+        w.m().recordGames = false;
+        play::recordGamesChanged();
         QCOMPARE(w.c().mytour.RecordGames, qint16(0));
         QVERIFY(!w.m().gamesShown);
-        QCOMPARE(focused.last()[0].value<Box>(), Box::txtScore0);
-        w.m().chkRW = true;
-        chkRW_Click();
+        QCOMPARE(focused.last()[0].value<Box>(), Box::WinnerScore);
+        w.m().recordGames = true;
+        play::recordGamesChanged();
         QVERIFY(w.m().gamesShown);
-        QCOMPARE(w.m().txtMatch, u"3"_qs); // the stored games come back
-        QCOMPARE(focused.last()[0].value<Box>(), Box::txtMatch);
+        QCOMPARE(w.m().loserGames, u"3"_qs); // the stored games come back
+        QCOMPARE(focused.last()[0].value<Box>(), Box::LoserGames);
 
-        WinConf_Type(Box::txtScore0, u"9"_qs);
-        w.m().chkRS = false;
-        chkRS_Click();
+        play::winConfTyped(Box::WinnerScore, u"9"_qs);
+        w.m().recordScores = false;
+        play::recordScoresChanged();
         QVERIFY(!w.m().scoresShown);
-        QCOMPARE(focused.last()[0].value<Box>(), Box::txtMatch);
-        w.m().chkRS = true;
-        chkRS_Click();
-        QCOMPARE(focused.last()[0].value<Box>(), Box::txtScore1); // the winner's has a score
+        QCOMPARE(focused.last()[0].value<Box>(), Box::LoserGames);
+        w.m().recordScores = true;
+        play::recordScoresChanged();
+        QCOMPARE(focused.last()[0].value<Box>(), Box::LoserScore); // the winner's has a score
 
         // Showing again follows the tournament's flags.
         w.c().mytour.RecordScores = 0;
         w.show();
-        QVERIFY(!w.m().chkRS && !w.m().scoresShown);
+        QVERIFY(!w.m().recordScores && !w.m().scoresShown);
     }
 
     void winnersNameBlinks() {
         Window w;
         w.show();
-        WinConf_Timer1();
+        play::winConfBlinkTick();
         QCOMPARE(w.m().nameColour, WinConfModel::BlinkColour);
-        WinConf_Timer1();
+        play::winConfBlinkTick();
         QCOMPARE(w.m().nameColour, WinConfModel::NameColour);
-        WinConf_Timer1();
-        WinConf_Type(Box::txtMatch, u"9"_qs);
-        QVERIFY(!cmdTell_Click(0)); // refused: still blinking
+        play::winConfBlinkTick();
+        play::winConfTyped(Box::LoserGames, u"9"_qs);
+        QVERIFY(!play::winConfAnswered(0)); // refused: still blinking
         QVERIFY(w.m().blinking);
-        QVERIFY(cmdTell_Click(1));
+        QVERIFY(play::winConfAnswered(1));
         QCOMPARE(w.m().nameColour, WinConfModel::NameColour);
-        WinConf_Timer1(); // a late tick after the answer
+        play::winConfBlinkTick(); // a late tick after the answer
         QCOMPARE(w.m().nameColour, WinConfModel::NameColour);
     }
 
@@ -240,13 +240,13 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("refusals");
-        QTest::newRow("games") << int(Box::txtMatch) << u"12"_qs << u"12"_qs << 0;
-        QTest::newRow("games with letters") << int(Box::txtMatch) << u"1a-2"_qs << u"12"_qs << 2;
-        QTest::newRow("negative score") << int(Box::txtScore0) << u"-3"_qs << u"3"_qs << 0;
+        QTest::newRow("games") << int(Box::LoserGames) << u"12"_qs << u"12"_qs << 0;
+        QTest::newRow("games with letters") << int(Box::LoserGames) << u"1a-2"_qs << u"12"_qs << 2;
+        QTest::newRow("negative score") << int(Box::WinnerScore) << u"-3"_qs << u"3"_qs << 0;
         QTest::newRow("adding machine keys")
-            << int(Box::txtScore1) << u"1+2*3x"_qs << u"123"_qs << 0;
-        QTest::newRow("five digits") << int(Box::txtScore0) << u"12345"_qs << u"1234"_qs << 0;
-        QTest::newRow("a point") << int(Box::txtScore0) << u"1.5"_qs << u"15"_qs << 1;
+            << int(Box::LoserScore) << u"1+2*3x"_qs << u"123"_qs << 0;
+        QTest::newRow("five digits") << int(Box::WinnerScore) << u"12345"_qs << u"1234"_qs << 0;
+        QTest::newRow("a point") << int(Box::WinnerScore) << u"1.5"_qs << u"15"_qs << 1;
     }
     void keysTyped() {
         QFETCH(int, box);
@@ -255,10 +255,10 @@ private slots:
         QFETCH(int, refusals);
         Window w;
         w.show();
-        WinConf_Type(Box(box), keys);
+        play::winConfTyped(Box(box), keys);
         const WinConfModel& m = w.m();
-        QCOMPARE(Box(box) == Box::txtMatch ? m.txtMatch
-                                           : m.txtScore(box == int(Box::txtScore0) ? 0 : 1),
+        QCOMPARE(Box(box) == Box::LoserGames ? m.loserGames
+                                           : m.scores(box == int(Box::WinnerScore) ? 0 : 1),
                  text);
         QCOMPARE(w.t.messages.texts(), QStringList(refusals, QString::fromUtf16(DigitsOnlyText)));
     }
@@ -267,10 +267,10 @@ private slots:
     void pastedLettersAreRefused() {
         Window w;
         w.show();
-        w.m().txtMatch = u"2x"_qs;
-        WinConf_Type(Box::txtScore0, u"1"_qs);
-        WinConf_Type(Box::txtScore1, u"1"_qs);
-        QVERIFY(!cmdTell_Click(0));
+        w.m().loserGames = u"2x"_qs;
+        play::winConfTyped(Box::WinnerScore, u"1"_qs);
+        play::winConfTyped(Box::LoserScore, u"1"_qs);
+        QVERIFY(!play::winConfAnswered(0));
         QCOMPARE(w.t.messages.texts(), QStringList{QString::fromUtf16(DigitsOnlyText)});
         QCOMPARE(w.stored(), (QList<int>{-1, -1, -1}));
     }

@@ -41,23 +41,23 @@ void TestContext::completeHall() {
 bool ScriptedWindows::confirmWin(int position) {
     ++requests;
     confirmsShown.append(position);
-    WinConf_Activate();
+    play::winConfShown();
     if (m_confirmAnswers.isEmpty()) return answerWinConf();
     return m_confirmAnswers.dequeue()(position);
 }
 
 bool answerWinConf(const QString& games, const QString& score1, const QString& score2) {
     using Box = WinConfModel::Box;
-    if (!games.isNull()) WinConf_Type(Box::txtMatch, games);
-    if (!score1.isNull()) WinConf_Type(Box::txtScore0, score1);
-    if (!score2.isNull()) WinConf_Type(Box::txtScore1, score2);
-    if (cmdTell_Click(0)) return true;
-    cmdTell_Click(1);
+    if (!games.isNull()) play::winConfTyped(Box::LoserGames, games);
+    if (!score1.isNull()) play::winConfTyped(Box::WinnerScore, score1);
+    if (!score2.isNull()) play::winConfTyped(Box::LoserScore, score2);
+    if (play::winConfAnswered(0)) return true;
+    play::winConfAnswered(1);
     return false;
 }
 
 bool refuseWinConf() {
-    cmdTell_Click(1);
+    play::winConfAnswered(1);
     return false;
 }
 

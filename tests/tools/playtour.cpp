@@ -80,7 +80,7 @@
 #include "app/Startup.h"
 #include "calcutta/Auction.h"
 #include "chart/ChartTables.h"
-#include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "hall/PayoutSimulation.h"
 #include "context/AppContext.h"
 #include "platform/FileDialogService.h"
@@ -214,7 +214,7 @@ class Windows : public ScriptedWindows {
 public:
     QString games, score1, score2;
     bool confirmWin(int) override {
-        WinConf_Activate();
+        play::winConfShown();
         return answerWinConf(games, score1, score2);
     }
     // The pop-up's choice: the item "win" or "lost" picked; nothing when none was.
@@ -328,18 +328,18 @@ public:
         } else if (cmd == u"return") {
             args(1, 1);
             const int p = number(w[1], 1, 254, QStringLiteral("position"));
-            item(MenuItem::mnuRT, mnuRT_Click, [&] { PlayRoot_MouseDown(p, PopButton::Right); });
+            item(MenuItem::mnuRT, play::returnToReady, [&] { play::positionPressed(p, PopButton::Right); });
         } else if (cmd == u"unseat") {
             args(1, 1);
             const int t = number(w[1], 1, 32, QStringLiteral("table"));
-            item(MenuItem::mnuReturn, mnuReturn_Click,
-                 [&] { lblP_MouseDown(t - 1, 1, PopButton::Right); });
+            item(MenuItem::mnuReturn, play::takeOffTable,
+                 [&] { play::tablePlayerPressed(t - 1, 1, PopButton::Right); });
         } else if (cmd == u"swap") {
             args(2, 2);
             const int p = number(w[1], 1, 255, QStringLiteral("position"));
             const int q = number(w[2], 1, 255, QStringLiteral("position"));
-            if (PlayRoot_MouseDown(p, PopButton::Left))
-                PlayRoot_DragDrop(q, false);
+            if (play::positionPressed(p, PopButton::Left))
+                play::droppedOnPosition(q, false);
             else
                 note(QStringLiteral("%1 cannot be dragged").arg(p));
         } else if (cmd == u"rank") {
@@ -374,7 +374,7 @@ public:
             file(cmd == u"save", QStringList(w.mid(1)).join(u' '));
         } else if (cmd == u"board") {
             args(0, 0);
-            for (int i = 0; i <= 5; ++i) out() << m_c.play.board.lblStatus(i) << '\n';
+            for (int i = 0; i <= 5; ++i) out() << m_c.play.board.line(i) << '\n';
             out() << "HotRack=" << m_c.chart.model.hotRack() << '\n';
         } else if (cmd == u"chart") {
             args(0, 0);
@@ -413,20 +413,20 @@ public:
             const int m = number(w[1], 5, 120, QStringLiteral("minutes"));
             if (m % 5 != 0) fail(QStringLiteral("minutes: a multiple of 5, not %1").arg(m));
             if (!inSimulation()) return;
-            cmbTimeB_Click(m / 5 - 1);
+            play::chooseSimulatedMinutes(m / 5 - 1);
         } else if (cmd == u"race") {
             args(2, 2);
             const int g = number(w[1], 1, 6, QStringLiteral("round group"));
             if (!inSimulation()) return;
-            txtOF_KeyUp(g - 1, w[2]);
+            play::raceTyped(g - 1, w[2]);
         } else if (cmd == u"step") {
             args(0, 0);
             step();
         } else if (cmd == u"result") {
             args(0, 0);
             if (!inSimulation()) return;
-            if (m_c.play.sim.fakeEnabled(1))
-                cmdFake_Click(1);
+            if (m_c.play.sim.runEnabled(1))
+                play::startRun(1);
             else
                 note(QStringLiteral("result: Result is not offered"));
         } else if (cmd == u"register") {
@@ -478,7 +478,7 @@ public:
                 return;
             }
             m_windows.games = m_windows.score1 = m_windows.score2 = QString();
-            PlayRoot_MouseDown(e, PopButton::Right);
+            play::positionPressed(e, PopButton::Right);
         } else if (cmd == u"bid" || cmd == u"allot" || cmd == u"calcutta") {
             calcutta(w);
         } else if (cmd == u"publish") {
@@ -519,22 +519,22 @@ private:
             setChkLock(true);
         }
         SetPositionLabels(n); // as the draw does for the players it placed
-        AssignBye();
+        play::startPlay();
     }
 
     // The simulator's Assign: its panel opened (or Reset), the type and the field chosen.
     void sim(int type, int n) {
         if (m_c.simulation())
-            Command3_Click();
+            play::resetSimulation();
         else
-            mnuSim_Click();
+            play::enterSimulation();
         if (!m_c.simulation()) {
             note(QStringLiteral("sim: the simulator did not open"));
             return;
         }
-        OptSim_Click(type);
+        play::chooseSimulatedType(type);
         m_c.play.sim.setPlayersIndex(n - 2);
-        cmdSimAssign_Click();
+        play::assignSimulatedPlayers();
     }
 
     bool inSimulation() const {
@@ -546,9 +546,9 @@ private:
     void step() {
         if (!inSimulation()) return;
         SimulatorModel& s = m_c.play.sim;
-        if (!s.stpEnabled() && s.fakeEnabled(2)) cmdFake_Click(2);
-        if (s.stpEnabled())
-            cmdSTP_Click();
+        if (!s.stepEnabled() && s.runEnabled(2)) play::startRun(2);
+        if (s.stepEnabled())
+            play::stepRun();
         else
             note(QStringLiteral("step: Step is not offered"));
     }
@@ -556,11 +556,11 @@ private:
     // Each table that is not as asked is clicked; the simulator's list chooses them.
     void tables(int k) {
         if (m_c.simulation()) {
-            cmbTable_Click(k);
+            play::chooseOpenTables(k);
             return;
         }
         for (int t = 0; t < TableModel::Count; ++t)
-            if (m_c.play.tables.isOn(t) != (t < k)) picTable_Click(t);
+            if (m_c.play.tables.isOn(t) != (t < k)) play::tableClicked(t);
     }
 
     void rack(int p, int table) {
@@ -569,7 +569,7 @@ private:
             note(QStringLiteral("rack %1: no rack shows beside that match").arg(p));
             return;
         }
-        if (imaRack_MouseDown(k)) picTable_DragDrop(table - 1, Dragged::Rack);
+        if (play::rackPressed(k)) play::droppedOnTable(table - 1, Dragged::Rack);
     }
 
     // A right press on P; the pop-up's result item is chosen when it is offered.
@@ -585,11 +585,11 @@ private:
             if (!m_c.app.frame.enabled(item)) return;
             chosen = true;
             if (win)
-                mnuWin_Click();
+                play::playerWon();
             else
-                mnuLose_Click();
+                play::playerLost();
         };
-        PlayRoot_MouseDown(p, PopButton::Right);
+        play::positionPressed(p, PopButton::Right);
         m_windows.choice = nullptr;
         if (closedMenu)
             note(QStringLiteral("%1: a closed tournament offers no result").arg(p));

@@ -11,11 +11,11 @@ void connectChartActions(ChartPicture& picture) {
                          if (b != Qt::LeftButton && b != Qt::RightButton) return;
                          const PopButton button =
                              b == Qt::LeftButton ? PopButton::Left : PopButton::Right;
-                         if (PlayRoot_MouseDown(p, button)) picture.allowPlayerDrag(p);
+                         if (play::positionPressed(p, button)) picture.allowPlayerDrag(p);
                      });
     QObject::connect(&picture, &ChartPicture::rackPressed, &picture, [&picture](int k) {
-        if (imaRack_MouseDown(k)) picture.allowRackDrag(k);
+        if (play::rackPressed(k)) picture.allowRackDrag(k);
     });
     QObject::connect(&picture, &ChartPicture::positionDropped, &picture,
-                     [](int p, bool rack) { PlayRoot_DragDrop(p, rack); });
+                     [](int p, bool rack) { play::droppedOnPosition(p, rack); });
 }

@@ -104,7 +104,7 @@ bool Piccalc::panelOpen() {
 }
 
 void Piccalc::Form_KeyPress(int keyAscii) {
-    m_machine.Form_KeyPress(keyAscii, panelOpen());
+    m_machine.key(keyAscii, panelOpen());
     refresh();
 }
 
@@ -114,12 +114,12 @@ void Piccalc::reset() {
 }
 
 void Piccalc::cmdProcess_Click() {
-    m_machine.cmdProcess_Click();
+    m_machine.process();
     refresh();
 }
 
 void Piccalc::cmdCancel_Click() {
-    m_machine.cmdCancel_Click(panelOpen());
+    m_machine.cancel(panelOpen());
     refresh();
     emit guardFocusRequested();
 }

@@ -252,22 +252,22 @@ void PoolAnimations::addInfoBox(QWidget* control, std::function<QString()> text)
 }
 
 void PoolAnimations::wireInfoBoxes() {
-    addInfoBox(m_picSprite, [] { return info::PicSprite(ctx().mytour.closed()); });
+    addInfoBox(m_picSprite, [] { return info::autoSaveBall(ctx().mytour.closed()); });
     if (TournamentPanel* panel = m_pool.tournamentPanel())
-        addInfoBox(panel->lblMess(), info::lblMess);
-    addInfoBox(m_pool.Picture2(), info::Picture2);
-    addInfoBox(m_pool.Picture1(), info::Picture1);
+        addInfoBox(panel->lblMess(), info::statusLine);
+    addInfoBox(m_pool.Picture2(), info::messageBoard);
+    addInfoBox(m_pool.Picture1(), info::figuresBoard);
     if (StatusBoardPanel* board = m_pool.statusBoard())
-        for (int i = 0; i <= 5; ++i) addInfoBox(board->lblStatus(i), info::lblStatus);
+        for (int i = 0; i <= 5; ++i) addInfoBox(board->lblStatus(i), info::statusBoard);
     if (SimulatorPanel* sim = m_pool.PicSim())
-        for (int i : {2, 3}) addInfoBox(sim->imaHelp(i), [i] { return info::imaHelp(i); });
+        for (int i : {2, 3}) addInfoBox(sim->imaHelp(i), [i] { return info::helpIcon(i); });
     if (PlayerInfoPanel* panel = m_pool.picInfo())
-        addInfoBox(panel->imaHelp(), [] { return info::imaHelp(0); });
+        addInfoBox(panel->imaHelp(), [] { return info::helpIcon(0); });
     if (TablesPanel* tables = m_pool.tablesPanel()) {
-        addInfoBox(tables->imaHelp(), [] { return info::imaHelp(1); });
+        addInfoBox(tables->imaHelp(), [] { return info::helpIcon(1); });
         for (int t = 0; t <= 31; ++t) {
-            addInfoBox(tables->lblOF(t), [t] { return info::lblOF(ctx().play.tables.race(t)); });
-            addInfoBox(tables->lblTimer(t), info::lblTimer);
+            addInfoBox(tables->lblOF(t), [t] { return info::tableRace(ctx().play.tables.race(t)); });
+            addInfoBox(tables->lblTimer(t), info::tableClock);
         }
     }
 }
@@ -279,9 +279,9 @@ bool PoolAnimations::eventFilter(QObject* watched, QEvent* event) {
             return QPoint(twips::fromPx(p.x()), twips::fromPx(p.y()));
         };
         switch (event->type()) {
-        case QEvent::MouseButtonPress: PicWin_MouseDown(at().x(), at().y()); return true;
-        case QEvent::MouseMove: PicWin_MouseMove(at().x(), at().y()); return true;
-        case QEvent::MouseButtonRelease: PicWin_MouseUp(); return true;
+        case QEvent::MouseButtonPress: play::winnerPanelPressed(at().x(), at().y()); return true;
+        case QEvent::MouseMove: play::winnerPanelDragged(at().x(), at().y()); return true;
+        case QEvent::MouseButtonRelease: play::winnerPanelReleased(); return true;
         default: break;
         }
     }

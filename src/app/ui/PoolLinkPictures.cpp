@@ -63,13 +63,13 @@ bool PoolLinkPictures::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const HallRecord& h = ctx().myhall;
     if (watched == m_image1)
-        Image1_Click(h.InfoUrl.text());
+        links::openFaqPicture(h.InfoUrl.text());
     else if (watched == m_image4)
-        Image4_Click(h.InfoUrl.text(), h.WebUser.text());
+        links::openHallPage(h.InfoUrl.text(), h.WebUser.text());
     else if (watched == m_logo)
-        imamxloGo_Click(h.InfoUrl.text());
+        links::openHomePage(h.InfoUrl.text());
     else if (watched == m_open)
-        imaBCA_Click([] { mnuOpen_Click(); });
+        links::openExistingTour([] { mnuOpen_Click(); });
     else
         return false;
     return true;

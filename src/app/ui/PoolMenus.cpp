@@ -36,16 +36,16 @@ PoolMenus::PoolMenus(Pool& pool)
 
     QMenu* setup = bar->addMenu(QStringLiteral("Setup"));
     connect(add(setup, MenuItem::mnuTourSet), &QAction::triggered, this,
-            [] { frame::mnuTourSet_Click(); });
+            [] { frame::openTourSetup(); });
     connect(add(setup, MenuItem::mnuHall), &QAction::triggered, this,
-            [] { frame::mnuHall_Click(); });
+            [] { frame::openHallSetup(); });
     QAction* tas = add(setup, MenuItem::mnuTAS);
     // Only the user's click switches auto-save; code sets the check mark without it.
     connect(tas, &QAction::triggered, this, [this] { mnuTAS_Click(); });
     QAction* sound = add(setup, MenuItem::mnuSound);
     connect(sound, &QAction::triggered, this, [this] {
         FrameState& frame = ctx().app.frame;
-        frame.setChecked(MenuItem::mnuSound, mnuSound_Click(frame.checked(MenuItem::mnuSound)));
+        frame.setChecked(MenuItem::mnuSound, sounds::switchSound(frame.checked(MenuItem::mnuSound)));
         showItem(MenuItem::mnuSound); // the action turned its own mark
     });
 
@@ -53,23 +53,23 @@ PoolMenus::PoolMenus(Pool& pool)
     connect(add(tool, MenuItem::mnuRank), &QAction::triggered, this,
             [] { ctx().windows->showRanking(); });
     connect(add(tool, MenuItem::mnuCalcMan), &QAction::triggered, this,
-            [] { frame::mnuCalcMan_Click(); });
+            [] { frame::openCalcuttaManager(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     connect(add(help, MenuItem::mnuOnline), &QAction::triggered, this,
-            [] { mnuOnline_Click(ctx().myhall.InfoUrl.text()); });
+            [] { links::openFaq(ctx().myhall.InfoUrl.text()); });
     connect(add(help, MenuItem::mnuReach), &QAction::triggered, this,
-            [] { mnuReach_Click(); });
+            [] { links::showHowToReach(); });
     connect(add(help, MenuItem::mnuTovikHelp),
-            &QAction::triggered, this, [] { mnuTovikHelp_Click(); });
+            &QAction::triggered, this, [] { links::openHelpFile(); });
     connect(add(help, MenuItem::mnuSignUp),
             &QAction::triggered, this, [] {
                 const HallRecord& h = ctx().myhall;
-                mnuSignUp_Click({h.InfoUrl.text(), h.WebUser.text(), h.Hall.text(), h.City.text(),
+                links::openSignUpPage({h.InfoUrl.text(), h.WebUser.text(), h.Hall.text(), h.City.text(),
                                  h.Email.text()});
             });
     connect(add(help, MenuItem::mnuSim), &QAction::triggered, this,
-            [] { ::mnuSim_Click(); });
+            [] { play::enterSimulation(); });
 
     QMenu* about = bar->addMenu(QStringLiteral("About"));
     connect(add(about, MenuItem::mnuATovik), &QAction::triggered, this,
@@ -85,13 +85,13 @@ PoolMenus::PoolMenus(Pool& pool)
     const auto handled = [this](MenuItem item, void (*handler)()) {
         connect(add(m_mnuPopPlayer, item), &QAction::triggered, this, [handler] { handler(); });
     };
-    handled(MenuItem::mnuMess, mnuMess_Click);
-    handled(MenuItem::mnuPosi, mnuPosi_Click);
-    handled(MenuItem::mnuWin, mnuWin_Click);
-    handled(MenuItem::mnuLose, mnuLose_Click);
-    handled(MenuItem::mnuDefeat, mnuDefeat_Click);
-    handled(MenuItem::mnuReturn, mnuReturn_Click);
-    handled(MenuItem::mnuRT, mnuRT_Click);
+    handled(MenuItem::mnuMess, play::stateLineChosen);
+    handled(MenuItem::mnuPosi, play::positionLineChosen);
+    handled(MenuItem::mnuWin, play::playerWon);
+    handled(MenuItem::mnuLose, play::playerLost);
+    handled(MenuItem::mnuDefeat, play::showLoserPath);
+    handled(MenuItem::mnuReturn, play::takeOffTable);
+    handled(MenuItem::mnuRT, play::returnToReady);
     handled(MenuItem::mnuInfo, picinfo::mnuInfo_Click);
 
     connect(&ctx().app.frame, &FrameState::itemChanged, this, &PoolMenus::showItem);
@@ -117,15 +117,16 @@ void PoolMenus::showItem(MenuItem item) {
 }
 
 void PoolMenus::toolCommand(int index) {
-    if (index == 8)
+    const auto button = frame::ToolButton(index);
+    if (button == frame::ToolButton::ShowTables)
         m_pool.ShowTable();
     else
-        frame::toolCommand(index);
+        frame::toolCommand(button);
 }
 
 void PoolMenus::mnuTAS_Click() {
     FrameState& f = ctx().app.frame;
-    const bool now = frame::mnuTAS_Click(f.checked(MenuItem::mnuTAS), [] { return SaveTour(); });
+    const bool now = frame::switchAutoSave(f.checked(MenuItem::mnuTAS), [] { return SaveTour(); });
     f.setChecked(MenuItem::mnuTAS, now);
     showItem(MenuItem::mnuTAS); // the action turned its own mark
 }

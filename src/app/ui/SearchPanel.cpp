@@ -78,7 +78,7 @@ SearchPanel::SearchPanel(QWidget* chartPicture)
     m_txtSearch->hide();
     m_txtSearch->installEventFilter(this);
 
-    connect(m_txtSearch, &QLineEdit::textChanged, &m_search, &PlayerSearch::txtSearch_Change);
+    connect(m_txtSearch, &QLineEdit::textChanged, &m_search, &PlayerSearch::textChanged);
     connect(&m_search, &PlayerSearch::boxVisibleChanged, this, [this](bool on) {
         m_txtSearch->setVisible(on);
         updateMask();
@@ -106,7 +106,7 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_image5 && event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton && m_image5->rect().contains(e->position().toPoint()))
-            m_search.Image5_Click();
+            m_search.magnifierClicked();
         return false;
     }
     if (watched == m_txtSearch && event->type() == QEvent::KeyPress) {
@@ -117,7 +117,7 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Delete ||
             e->text().isEmpty())
             return false;
-        return m_search.txtSearch_KeyPress(e->text().at(0).unicode()) == 0;
+        return m_search.keyTyped(e->text().at(0).unicode()) == 0;
     }
     return QWidget::eventFilter(watched, event);
 }

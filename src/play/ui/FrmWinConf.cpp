@@ -113,12 +113,12 @@ FrmWinConf::FrmWinConf(QWidget* parent)
         box->setGuard([this] { return m_showing; });
     }
     connect(m_chkRW, &CheckBox::clickEvent, this, [this] {
-        ctx().play.winConf.chkRW = m_chkRW->isChecked();
-        chkRW_Click();
+        ctx().play.winConf.recordGames = m_chkRW->isChecked();
+        play::recordGamesChanged();
     });
     connect(m_chkRS, &CheckBox::clickEvent, this, [this] {
-        ctx().play.winConf.chkRS = m_chkRS->isChecked();
-        chkRS_Click();
+        ctx().play.winConf.recordScores = m_chkRS->isChecked();
+        play::recordScoresChanged();
     });
 
     // The result boxes, in one row: the winner's half under the winner, the loser's under the
@@ -160,12 +160,12 @@ FrmWinConf::FrmWinConf(QWidget* parent)
         // A click leaves the focus where it is; the machine takes it when it opens.
         m_picCalcOn(i)->setFocusPolicy(Qt::NoFocus);
         connect(m_picCalcOn(i), &QToolButton::clicked, this,
-                [i] { scorecalc::picCalcOn_Click(i); });
+                [i] { scorecalc::boxButton(i); });
         connect(m_txtScore(i), &QLineEdit::textEdited, this,
-                [i](const QString& t) { ctx().play.winConf.txtScore(i) = t; });
+                [i](const QString& t) { ctx().play.winConf.scores(i) = t; });
     }
     connect(m_txtMatch, &QLineEdit::textEdited, this,
-            [](const QString& t) { ctx().play.winConf.txtMatch = t; });
+            [](const QString& t) { ctx().play.winConf.loserGames = t; });
     for (NumberBox* box : {m_txtMatch, m_txtScore(0), m_txtScore(1)})
         connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
 
@@ -186,7 +186,7 @@ FrmWinConf::FrmWinConf(QWidget* parent)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(500);
-    connect(m_timer1, &QTimer::timeout, this, [] { WinConf_Timer1(); });
+    connect(m_timer1, &QTimer::timeout, this, [] { play::winConfBlinkTick(); });
 
     m_fraCalc = new ScoreCalcPanel(client);
 
@@ -214,7 +214,7 @@ FrmWinConf::~FrmWinConf() {
 bool FrmWinConf::confirm() {
     AppContext& c = ctx();
     showModel();
-    WinConf_Activate();
+    play::winConfShown();
     exec();
     m_timer1->stop();
     return c.play.winConfOk != 0;
@@ -223,21 +223,21 @@ bool FrmWinConf::confirm() {
 void FrmWinConf::showModel() {
     const WinConfModel& m = ctx().play.winConf;
     m_showing = true;
-    m_lblMain->setText(m.lblMain);
-    m_lblMess->setText(m.lblMess);
-    for (int i = 0; i <= 1; ++i) m_lblPLY(i)->setText(m.lblPLY(i));
+    m_lblMain->setText(m.heading);
+    m_lblMess->setText(m.message);
+    for (int i = 0; i <= 1; ++i) m_lblPLY(i)->setText(m.names(i));
     setColour(m_lblPLY(0), QPalette::WindowText, m.nameColour);
     m_lblPLY(1)->setVisible(m.loserShown && !m.championMode);
-    m_chkRW->setChecked(m.chkRW);
-    m_chkRS->setChecked(m.chkRS);
+    m_chkRW->setChecked(m.recordGames);
+    m_chkRS->setChecked(m.recordScores);
     m_chkRW->setVisible(m.checksShown && !m.championMode);
     m_chkRS->setVisible(m.checksShown && !m.championMode);
     m_frame1->setVisible(m.frameShown && !m.championMode);
-    m_lblMatch->setText(m.lblMatch);
+    m_lblMatch->setText(m.race > 0 ? QString::number(m.race) : QString());
     // A box being typed in already holds what the model holds.
-    if (m_txtMatch->text() != m.txtMatch) m_txtMatch->setText(m.txtMatch);
+    if (m_txtMatch->text() != m.loserGames) m_txtMatch->setText(m.loserGames);
     for (int i = 0; i <= 1; ++i)
-        if (m_txtScore(i)->text() != m.txtScore(i)) m_txtScore(i)->setText(m.txtScore(i));
+        if (m_txtScore(i)->text() != m.scores(i)) m_txtScore(i)->setText(m.scores(i));
     for (QWidget* w : {static_cast<QWidget*>(m_txtMatch), static_cast<QWidget*>(m_lblMatch),
                        static_cast<QWidget*>(m_label1(0)), static_cast<QWidget*>(m_label1(2))})
         w->setVisible(m.gamesShown);
@@ -245,15 +245,15 @@ void FrmWinConf::showModel() {
                        static_cast<QWidget*>(m_picCalcOn(0)), static_cast<QWidget*>(m_picCalcOn(1)),
                        static_cast<QWidget*>(m_label1(1)), static_cast<QWidget*>(m_label1(3))})
         w->setVisible(m.scoresShown);
-    for (int i = 0; i <= 1; ++i) m_cmdTell(i)->setText(m.cmdTell(i));
+    for (int i = 0; i <= 1; ++i) m_cmdTell(i)->setText(m.buttons(i));
     if (m.blinking && !m_timer1->isActive()) m_timer1->start();
     if (!m.blinking) m_timer1->stop();
     m_showing = false;
 }
 
 void FrmWinConf::focusBox(Box box) {
-    NumberBox* b = box == Box::txtMatch    ? m_txtMatch
-                   : box == Box::txtScore0 ? m_txtScore(0)
+    NumberBox* b = box == Box::LoserGames    ? m_txtMatch
+                   : box == Box::WinnerScore ? m_txtScore(0)
                                            : m_txtScore(1);
     // Only a box that shows can take the focus.
     if (!b->isVisibleTo(this) || !isVisible()) return;
@@ -262,12 +262,12 @@ void FrmWinConf::focusBox(Box box) {
 }
 
 void FrmWinConf::answer(int index) {
-    if (cmdTell_Click(index)) accept();
+    if (play::winConfAnswered(index)) accept();
 }
 
 void FrmWinConf::reject() {
     // Esc or a close request: never taken as "Correct".
-    WinConf_QueryClose();
+    play::winConfClosing();
     QDialog::reject();
 }
 
@@ -300,7 +300,7 @@ bool FrmWinConf::previewKey(QObject* watched, QEvent* event) {
     const int code = keypreview::keyAscii(*static_cast<QKeyEvent*>(event));
     // Tab still moves the focus; keys that type nothing are the controls' own.
     if (code == 0 || code == '\t') return false;
-    return scorecalc::Form_KeyPress(code);
+    return scorecalc::previewKey(code);
 }
 
 bool FrmWinConf::eventFilter(QObject* watched, QEvent* event) {
@@ -312,10 +312,10 @@ bool FrmWinConf::eventFilter(QObject* watched, QEvent* event) {
     }
     for (int i = 0; i <= 1; ++i) {
         if (watched != m_txtScore(i)) continue;
-        if (event->type() == QEvent::FocusIn) scorecalc::txtScore_GotFocus(i);
+        if (event->type() == QEvent::FocusIn) scorecalc::boxFocused(i);
         // "+", "-", "x", "*" and Enter open the adding machine and never reach the box.
         if (event->type() == QEvent::KeyPress &&
-            scorecalc::txtScore_KeyPress(i, keypreview::keyAscii(*static_cast<QKeyEvent*>(event))))
+            scorecalc::boxKey(i, keypreview::keyAscii(*static_cast<QKeyEvent*>(event))))
             return true;
     }
     return QDialog::eventFilter(watched, event);

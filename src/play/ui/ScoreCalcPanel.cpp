@@ -117,7 +117,7 @@ ScoreCalcPanel::ScoreCalcPanel(QWidget* parent)
         key->setFocusPolicy(Qt::NoFocus);
         const int index = k.index;
         connect(key, &QAbstractButton::clicked, this,
-                [index] { scorecalc::Command1_Click(index); });
+                [index] { scorecalc::key(index); });
         m_command1(k.index) = key;
     }
     m_cmdCalcProcess = new CalcKey(QStringLiteral("="), CalcKey::Face::Equals, this);
@@ -125,7 +125,7 @@ ScoreCalcPanel::ScoreCalcPanel(QWidget* parent)
     m_cmdCalcProcess->setGeometry(twips::rect(EqualsLeft, 705, EqualsWidth, KeyHeight));
     m_cmdCalcProcess->setFocusPolicy(Qt::StrongFocus);
     connect(m_cmdCalcProcess, &QAbstractButton::clicked, this,
-            [] { scorecalc::cmdCalcProcess_Click(); });
+            [] { scorecalc::equals(); });
 
     const ScoreCalcModel& model = ctx().play.scoreCalc;
     connect(&model, &ScoreCalcModel::changed, this, &ScoreCalcPanel::showModel);
@@ -138,5 +138,5 @@ ScoreCalcPanel::ScoreCalcPanel(QWidget* parent)
 void ScoreCalcPanel::showModel() {
     const ScoreCalcModel& m = ctx().play.scoreCalc;
     if (m_txtinput->text() != m.txtinput) m_txtinput->setText(m.txtinput);
-    m_lblSign->setText(m.lblSign());
+    m_lblSign->setText(m.sign());
 }

@@ -49,7 +49,7 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
-        if (!e->isAutoRepeat()) txtOF_KeyUp(m_index, text());
+        if (!e->isAutoRepeat()) play::raceTyped(m_index, text());
     }
 
 private:
@@ -91,7 +91,7 @@ void SimulatorPanel::build() {
         setColour(o, QPalette::WindowText, White);
         m_optSim->add(o);
     }
-    connect(m_optSim, &OptionGroup::click, this, [](int i) { OptSim_Click(i); });
+    connect(m_optSim, &OptionGroup::click, this, [](int i) { play::chooseSimulatedType(i); });
 
     m_cmbSim = place(new ListCombo(this), QStringLiteral("cmbSim"), 765, 1335, 1125, 315);
     m_cmdSimAssign = place(new QPushButton(u"Assign"_qs, this), QStringLiteral("cmdSimAssign"),
@@ -123,7 +123,7 @@ void SimulatorPanel::build() {
             place(new QPushButton(QString::fromUtf16(b.caption), this),
                   QStringLiteral("cmdFake%1").arg(b.index), b.left, 3135, b.width, 300);
         connect(m_cmdFake(b.index), &QPushButton::clicked, this,
-                [i = b.index] { cmdFake_Click(i); });
+                [i = b.index] { play::startRun(i); });
     }
     m_cmdSTP =
         place(new QPushButton(u"Stp"_qs, this), QStringLiteral("cmdSTP"), 1755, 3495, 615, 300);
@@ -152,16 +152,16 @@ void SimulatorPanel::build() {
         if (!m_showing) ctx().play.sim.setPlayersIndex(m_cmbSim->listIndex());
     });
     connect(m_cmbTimeB, &ListCombo::click, this, [this] {
-        if (!m_showing) cmbTimeB_Click(m_cmbTimeB->listIndex());
+        if (!m_showing) play::chooseSimulatedMinutes(m_cmbTimeB->listIndex());
     });
     connect(m_cmbTable, &ListCombo::click, this, [this] {
-        if (!m_showing) cmbTable_Click(m_cmbTable->listIndex());
+        if (!m_showing) play::chooseOpenTables(m_cmbTable->listIndex());
     });
-    connect(m_cmdSimAssign, &QPushButton::clicked, this, [] { cmdSimAssign_Click(); });
-    connect(m_command3, &QPushButton::clicked, this, [] { Command3_Click(); });
-    connect(m_command4, &QPushButton::clicked, this, [] { Command4_Click(); });
-    connect(m_cmdSTP, &QPushButton::clicked, this, [] { cmdSTP_Click(); });
-    connect(m_cmdDef, &QPushButton::clicked, this, [] { cmdDef_Click(); });
+    connect(m_cmdSimAssign, &QPushButton::clicked, this, [] { play::assignSimulatedPlayers(); });
+    connect(m_command3, &QPushButton::clicked, this, [] { play::resetSimulation(); });
+    connect(m_command4, &QPushButton::clicked, this, [] { play::closeSimulator(); });
+    connect(m_cmdSTP, &QPushButton::clicked, this, [] { play::stepRun(); });
+    connect(m_cmdDef, &QPushButton::clicked, this, [] { play::showRacesClicked(); });
 }
 
 void SimulatorPanel::fillLists() {
@@ -177,8 +177,8 @@ void SimulatorPanel::fillLists() {
     m_cmbTable->clear();
     for (const QString& e : SimulatorModel::tableEntries()) m_cmbTable->addEntry(e);
     model.setTablesIndex(0);
-    for (int i = 0; i <= 2; ++i) model.setFakeEnabled(i, false);
-    model.setStpEnabled(false);
+    for (int i = 0; i <= 2; ++i) model.setRunEnabled(i, false);
+    model.setStepEnabled(false);
     m_showing = false;
     showLists();
     showButtons();
@@ -187,13 +187,13 @@ void SimulatorPanel::fillLists() {
 void SimulatorPanel::showButtons() {
     const SimulatorModel& model = ctx().play.sim;
     m_showing = true;
-    m_optSim->setSelected(model.optSim());
-    m_optSim->setEnabled(model.optSimEnabled());
-    m_cmbSim->setEnabled(model.cmbSimEnabled());
+    m_optSim->setSelected(model.simulatedType());
+    m_optSim->setEnabled(model.typeEnabled());
+    m_cmbSim->setEnabled(model.playerCountEnabled());
     m_cmdSimAssign->setEnabled(model.assignEnabled());
-    for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(model.fakeEnabled(i));
-    m_cmdSTP->setEnabled(model.stpEnabled());
-    m_cmdDef->setEnabled(model.defEnabled());
+    for (int i = 0; i <= 2; ++i) m_cmdFake(i)->setEnabled(model.runEnabled(i));
+    m_cmdSTP->setEnabled(model.stepEnabled());
+    m_cmdDef->setEnabled(model.showRacesEnabled());
     m_cmbTable->setEnabled(model.listsEnabled());
     m_cmbTimeB->setEnabled(model.listsEnabled());
     m_showing = false;
@@ -225,14 +225,14 @@ void SimulatorPanel::showRace(int i, bool select) {
 
 void SimulatorPanel::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    PicSim_MouseDown(at.x(), at.y());
+    play::simulatorPanelPressed(at.x(), at.y());
 }
 
 void SimulatorPanel::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    PicSim_MouseMove(at.x(), at.y());
+    play::simulatorPanelDragged(at.x(), at.y());
 }
 
 void SimulatorPanel::mouseReleaseEvent(QMouseEvent*) {
-    PicSim_MouseUp();
+    play::simulatorPanelReleased();
 }

@@ -40,5 +40,5 @@ StatusBoardPanel::StatusBoardPanel(QWidget* parent)
 
 void StatusBoardPanel::showBoard() {
     const StatusBoard& board = ctx().play.board;
-    for (int i = 0; i <= 5; ++i) m_lines(i)->setText(board.lblStatus(i));
+    for (int i = 0; i <= 5; ++i) m_lines(i)->setText(board.line(i));
 }

@@ -33,7 +33,7 @@ class MinutesList : public ListCombo {
 public:
     using ListCombo::ListCombo;
     void showPopup() override {
-        if (cmbTimeA_DropDown()) ListCombo::showPopup();
+        if (play::minutesListOpening()) ListCombo::showPopup();
     }
 };
 
@@ -79,18 +79,18 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
         tb.place = twips::rect(tablePlace(t).x(), tablePlace(t).y(), TableWidth, TableHeight);
         tb.numberPlace = onPanel(t, table::TabNum);
         tb.number = vbcolour::toQColor(NumberOff);
-        tb.lblOF = label(this, t, table::lblOF, race, QStringLiteral("lblOF"));
+        tb.lblOF = label(this, t, table::raceBox, race, QStringLiteral("lblOF"));
         tb.lblOF->setPalette(white);
 
-        tb.lblTimer = label(this, t, table::lblTimer, clock, QStringLiteral("lblTimer"));
+        tb.lblTimer = label(this, t, table::clockBox, clock, QStringLiteral("lblTimer"));
         tb.lblTimer->setText(QStringLiteral("00:00"));
         tb.lblTimer->setAlignment(Qt::AlignCenter);
         tb.lblTimer->setAutoFillBackground(true);
         setColour(tb.lblTimer, QPalette::Window, 0x00000000);
         setColour(tb.lblTimer, QPalette::WindowText, ClockGreen);
 
-        tb.lblP1 = label(this, t, table::lblP1, player, QStringLiteral("lblP1"));
-        tb.lblP2 = label(this, t, table::lblP2, player, QStringLiteral("lblP2"));
+        tb.lblP1 = label(this, t, table::player1Box, player, QStringLiteral("lblP1"));
+        tb.lblP2 = label(this, t, table::player2Box, player, QStringLiteral("lblP2"));
         tb.lblP1->setAlignment(Qt::AlignCenter);
         tb.lblP2->setAlignment(Qt::AlignCenter);
     }
@@ -101,18 +101,18 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     m_cmbTimeA->setObjectName(QStringLiteral("cmbTimeA"));
     m_cmbTimeA->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
     m_cmbTimeA->setNarrowArrow(); // "100 min." whole in the laid-out width
-    m_cmbTimeA->setGeometry(twips::rect(cmbTimeAPlace.x(), cmbTimeAPlace.y(), cmbTimeAPlace.width(),
-                                        cmbTimeAPlace.height()));
+    m_cmbTimeA->setGeometry(twips::rect(minutesListPlace.x(), minutesListPlace.y(), minutesListPlace.width(),
+                                        minutesListPlace.height()));
     connect(m_cmbTimeA, &ListCombo::click, this, &TablesPanel::cmbTimeA_Click);
     // Its caption above it, and beside the caption the help icon that explains the clocks.
     m_gameTime = new QLabel(QStringLiteral("Game time"), this);
     m_gameTime->setObjectName(QStringLiteral("lblGameTime"));
-    m_gameTime->setGeometry(twips::rect(cmbTimeAPlace.x(), 7080, 840, 225));
+    m_gameTime->setGeometry(twips::rect(minutesListPlace.x(), 7080, 840, 225));
     m_gameTime->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
     setColour(m_gameTime, QPalette::WindowText, NumberOn);
     m_imaHelp = new QLabel(QStringLiteral("?"), this);
     m_imaHelp->setObjectName(QStringLiteral("imaHelp1"));
-    m_imaHelp->setGeometry(twips::rect(cmbTimeAPlace.x() + 840, 7050, 300, 285));
+    m_imaHelp->setGeometry(twips::rect(minutesListPlace.x() + 840, 7050, 300, 285));
     m_imaHelp->setAlignment(Qt::AlignCenter);
     m_imaHelp->setAutoFillBackground(true);
     setColour(m_imaHelp, QPalette::Window, 0x00C08000);
@@ -127,19 +127,19 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
 
     // Match play takes the table's clicks and what is dropped on it. A drop is the drag this
     // program started from its chart, or nothing.
-    connect(this, &TablesPanel::tableClicked, this, [](int table) { picTable_Click(table - 1); });
+    connect(this, &TablesPanel::tableClicked, this, [](int table) { play::tableClicked(table - 1); });
     connect(this, &TablesPanel::rackDropped, this, [](int rack, int table) {
-        if (rack == ctx().play.DragRack) picTable_DragDrop(table - 1, Dragged::Rack);
+        if (rack == ctx().play.DragRack) play::droppedOnTable(table - 1, Dragged::Rack);
     });
     connect(this, &TablesPanel::playerDropped, this, [](int position, int table) {
-        if (position == ctx().play.SwapFromPos) picTable_DragDrop(table - 1, Dragged::Player);
+        if (position == ctx().play.SwapFromPos) play::droppedOnTable(table - 1, Dragged::Player);
     });
 
     // The table clocks show minutes; a tick every 10 seconds keeps them current.
     m_timer5 = new QTimer(this);
     m_timer5->setObjectName(QStringLiteral("Timer5"));
     m_timer5->setInterval(10000);
-    connect(m_timer5, &QTimer::timeout, this, [] { Timer5_Timer(); });
+    connect(m_timer5, &QTimer::timeout, this, [] { play::clockTick(); });
     m_timer5->start();
 }
 
@@ -294,7 +294,7 @@ void TablesPanel::showMinutes() {
 
 void TablesPanel::cmbTimeA_Click() {
     const int index = m_cmbTimeA->listIndex();
-    if (!::cmbTimeA_Click(index)) return;
+    if (!play::chooseMinutesPerGame(index)) return;
     emit minutesChanged(index);
     if (window()->isVisible()) emit guardFocusRequested();
 }
@@ -308,7 +308,7 @@ void TablesPanel::mousePressEvent(QMouseEvent* event) {
             if (child != tb.lblP1 && child != tb.lblP2) continue;
             const Qt::MouseButton b = event->button();
             if (b == Qt::LeftButton || b == Qt::RightButton)
-                lblP_MouseDown(t, child == tb.lblP1 ? 1 : 2,
+                play::tablePlayerPressed(t, child == tb.lblP1 ? 1 : 2,
                                b == Qt::LeftButton ? PopButton::Left : PopButton::Right);
             return;
         }

@@ -17,7 +17,7 @@
 #include "platform/ui/FitLabel.h"
 #include "app/ui/TournamentPanel.h"
 #include "chart/ChartTables.h"
-#include "chart/StartOfPlay.h"
+#include "play/StartPlay.h"
 #include "chart/ui/ChartPicture.h"
 #include "chart/ui/ChartView.h"
 #include "support/ScriptedFileDialog.h"
@@ -264,7 +264,7 @@ private slots:
             c.chart.model.setState(p, k <= 4 ? PosState::PosPlaced : PosState::PosBye);
         }
         w.dialog.cancelNext(); // the save after the start asks for a name
-        AssignBye();
+        play::startPlay();
         QVERIFY(w.item(MenuItem::mnuRank)->isEnabled());
         QVERIFY(!w.item(MenuItem::mnuSaveAs)->isEnabled());
         w.t.messages.clear();

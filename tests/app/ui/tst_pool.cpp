@@ -210,12 +210,12 @@ private slots:
             QPoint at;
             QString text;
         } boxes[] = {
-            {panel->lblMess(), panel->lblMess()->rect().center(), info::lblMess()},
+            {panel->lblMess(), panel->lblMess()->rect().center(), info::statusLine()},
             {pool.Picture2(), QPoint(pool.Picture2()->width() - 3, pool.Picture2()->height() - 3),
-             info::Picture2()},
-            {pool.Picture1(), pool.Picture1()->rect().center(), info::Picture1()},
+             info::messageBoard()},
+            {pool.Picture1(), pool.Picture1()->rect().center(), info::figuresBoard()},
             {pool.tablesPanel()->imaHelp(), pool.tablesPanel()->imaHelp()->rect().center(),
-             info::imaHelp(1)},
+             info::helpIcon(1)},
         };
         for (const auto& b : boxes) {
             t.messages.clear();

@@ -111,7 +111,7 @@ private slots:
         QTest::keyClicks(p.box(), QStringLiteral("zz"));
         QTest::keyClick(p.box(), Qt::Key_Return);
         QVERIFY(p.panel->lblNoMatch()->isVisible());
-        for (int n = 1; n <= 9; ++n) p.panel->search().Timer12_Timer();
+        for (int n = 1; n <= 9; ++n) p.panel->search().idleTick();
         QVERIFY(!p.box()->isVisible());
         QVERIFY(!p.panel->lblNoMatch()->isVisible());
         QVERIFY(!p.panel->mask().contains(p.box()->geometry().center()));
@@ -140,9 +140,9 @@ private slots:
         QTRY_VERIFY(p.box()->hasFocus());
         QTest::keyClicks(p.box(), QStringLiteral("ann"));
         PlayerSearch& search = p.panel->search();
-        for (int n = 1; n <= PlayerSearch::IdleLimit; ++n) search.Timer12_Timer();
+        for (int n = 1; n <= PlayerSearch::IdleLimit; ++n) search.idleTick();
         QTest::keyClick(p.box(), Qt::Key(key));
-        search.Timer12_Timer(); // the tick that closes a box left idle
+        search.idleTick(); // the tick that closes a box left idle
         QVERIFY(p.box()->isVisible());
         QCOMPARE(search.SearchIdle, 1);
         QCOMPARE(p.box()->text(), u"ann"_qs);

@@ -104,12 +104,12 @@ private slots:
         PlaySound(Sound::Click);
         QVERIFY(s.sound.played().isEmpty());
 
-        QVERIFY(mnuSound_Click(false)); // checked now
+        QVERIFY(sounds::switchSound(false)); // checked now
         QVERIFY(!s.t.app().app.soundOff);
         PlaySound(Sound::Click);
         QCOMPARE(s.sound.played(), QStringList{sounds::resourcePath(Sound::Click)});
 
-        QVERIFY(!mnuSound_Click(true)); // unchecked again
+        QVERIFY(!sounds::switchSound(true)); // unchecked again
         QVERIFY(s.t.app().app.soundOff);
         PlaySound(Sound::Win);
         QCOMPARE(s.sound.played().size(), 1);
@@ -117,7 +117,7 @@ private slots:
 
     void mutedSoundsStaySilent() {
         Sounding s;
-        mnuSound_Click(false);
+        sounds::switchSound(false);
         s.t.app().muteSounds = true;
         for (int id = int(sounds::First); id <= int(sounds::Last); ++id) PlaySound(Sound(id));
         QVERIFY(s.sound.played().isEmpty());
@@ -128,7 +128,7 @@ private slots:
 
     void aSoundThatIsNotThereIsSilence() {
         Sounding s;
-        mnuSound_Click(false);
+        sounds::switchSound(false);
         PlaySound(Sound(100));
         PlaySound(Sound(109));
         QVERIFY(s.sound.played().isEmpty());
@@ -138,7 +138,7 @@ private slots:
     // PlaySound returns at once: the next sound cuts off the one still playing.
     void aNewSoundCutsOffTheOnePlaying() {
         Sounding s;
-        mnuSound_Click(false);
+        sounds::switchSound(false);
         PlaySound(Sound::AuctionOpenClose);
         PlaySound(Sound::Click);
         QCOMPARE(s.sound.cutOff(), QStringList{sounds::resourcePath(Sound::AuctionOpenClose)});

@@ -454,17 +454,17 @@ private slots:
 
         t.app().mytour.Closed = -1;
         QTest::mouseClick(animations->PicSprite(), Qt::LeftButton);
-        QCOMPARE(t.messages.texts(), QStringList{info::PicSprite(true)});
+        QCOMPARE(t.messages.texts(), QStringList{info::autoSaveBall(true)});
         t.messages.clear();
         QTest::mouseClick(pool.tablesPanel()->lblOF(3), Qt::LeftButton);
-        QCOMPARE(t.messages.texts(), QStringList{info::lblOF(0)});
+        QCOMPARE(t.messages.texts(), QStringList{info::tableRace(0)});
         // A table's clock, shown with its match, has its box.
         t.messages.clear();
         t.app().play.tables.startClock(3, 100, 5, 15);
         QLabel* clock = pool.tablesPanel()->lblTimer(3);
         QVERIFY(clock->isVisible());
         QTest::mouseClick(clock, Qt::LeftButton);
-        QCOMPARE(t.messages.texts(), QStringList{info::lblTimer()});
+        QCOMPARE(t.messages.texts(), QStringList{info::tableClock()});
     }
 
     // About: the Close button shows, a key closes the box; a start-up splash keeps it hidden.

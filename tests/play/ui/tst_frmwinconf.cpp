@@ -150,14 +150,14 @@ private slots:
         p.c().play.resultPosition = 1;
         PrepareWinConf(1, editMode);
         WinConfModel& m = p.c().play.winConf;
-        m.lblMain = u"Updating match results and scores"_qs;
-        m.lblMess = u"Update results and score... \r\n\r\nWWWWWWWW is the WINNER of this match, "
+        m.heading = u"Updating match results and scores"_qs;
+        m.message = u"Update results and score... \r\n\r\nWWWWWWWW is the WINNER of this match, "
                     "and MMMMMMMM has LOST."_qs;
         if (champion) {
             m.championMode = true;
             m.checksShown = m.frameShown = m.loserShown = false;
-            m.lblMain = u"Confirming tournament champion"_qs;
-            m.lblMess = championConfirmationText();
+            m.heading = u"Confirming tournament champion"_qs;
+            m.message = championConfirmationText();
         }
         m.notify();
         QStringList misfits;

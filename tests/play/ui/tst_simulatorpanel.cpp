@@ -26,7 +26,7 @@ struct Window {
         t.completeHall();
         startup::fillSimNames(t.app().app.startup.simNames);
         forms.pool().show();
-        mnuSim_Click();
+        play::enterSimulation();
         t.messages.clear();
     }
     SimulatorPanel& panel() { return *forms.pool().PicSim(); }

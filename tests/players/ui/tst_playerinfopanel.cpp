@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(p.panel().optSex()->selected(), 0);
 
         QTest::mouseClick(p.panel().imaHelp(), Qt::LeftButton);
-        QCOMPARE(p.t.messages.texts(), QStringList{info::imaHelp(0)});
+        QCOMPARE(p.t.messages.texts(), QStringList{info::helpIcon(0)});
 
         // Its texts show whole in the program's face, nothing covers another.
         const QStringList misfits =

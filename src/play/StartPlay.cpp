@@ -1,0 +1,42 @@
+#include "play/StartPlay.h"
+
+#include "chart/StartOfPlay.h"
+#include "context/AppContext.h"
+#include "play/Status.h"
+#include "records/TourCommands.h"
+#include "records/TourName.h"
+#include "setup/Validation.h"
+
+void play::startPlay() {
+    AppContext& c = ctx();
+    FrameState& w = c.app.frame;
+    const QString tag = QStringLiteral("AssignBye");
+
+    guard(tag, [&] { c.setup.optSD.enabled = false; });
+    const bool championKnown = resolveAllMatches();
+    if (championKnown) return;
+
+    guard(tag, [&] {
+        c.mytour.TourState = 1;
+        SetPubStat();
+    });
+    guard(tag, [&] {
+        w.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
+                                                        : QStringLiteral("Tournament in progress"));
+    });
+    guard(tag, [&] {
+        setChkLock(true);
+        c.players.setCommand1Enabled(false);
+        c.players.setCmdBank2Enabled(false);
+        c.setup.cmdUpdateEnabled = false;
+    });
+    guard(tag, [&] { UpdateStatus(); });
+    guard(tag, [&] { c.setup.setShown(false); });
+    guard(tag, [&] {
+        if (!c.simulation()) SaveTour();
+    });
+    guard(tag, [&] {
+        w.setEnabled(MenuItem::mnuSaveAs, false);
+        w.setEnabled(MenuItem::mnuRank, true);
+    });
+}
