@@ -61,7 +61,7 @@ void AssignBye() {
     FrameState& w = c.app.frame;
     const QString tag = QStringLiteral("AssignBye");
 
-    guard(tag, [&] { c.setup.optSD.enabled = false; });
+    guard(tag, [&] { c.setup.setEliminationEnabled(false); });
     // Each match is resolved after every match that feeds it: winners move up their half,
     // and the losers' side comes after the whole winners' side.
     bool championKnown = false;
@@ -87,10 +87,10 @@ void AssignBye() {
                                                         : QStringLiteral("Tournament in progress"));
     });
     guard(tag, [&] {
-        setChkLock(true);
+        setup::setLocked(true);
         c.players.setCommand1Enabled(false);
         c.players.setCmdBank2Enabled(false);
-        c.setup.cmdUpdateEnabled = false;
+        c.setup.reloadTableEnabled = false;
     });
     guard(tag, [&] { UpdateStatus(); });
     guard(tag, [&] { c.setup.setShown(false); });

@@ -76,7 +76,7 @@ void OptSim_Click(int index) {
     AppContext& c = ctx();
     guard(QStringLiteral("OptSimC"), [&] {
         if (index < 0 || index > 1) RunError::subscript(index);
-        setOption(SetupOption::optSD, index);
+        setup::setOption(SetupOption::Elimination, index);
         c.play.sim.setOptSim(index);
     });
 }
@@ -84,7 +84,7 @@ void OptSim_Click(int index) {
 void cmdSimAssign_Click() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
-    if (c.setup.optSD.selected != 0 && c.setup.optSD.selected != 1) {
+    if (c.setup.eliminationChoice.selected != 0 && c.setup.eliminationChoice.selected != 1) {
         c.msgBox(QStringLiteral("You must first select either single or double elimination."));
         return;
     }
@@ -200,7 +200,7 @@ void Command3_Click() {
     c.windows->setWaitCursor(true);
     sim.setCmbSimEnabled(true);
     sim.setOptSim(-1);
-    c.setup.optSD.selected = -1;
+    c.setup.eliminationChoice.selected = -1;
     c.setup.changed();
     sim.setClock(QStringLiteral("00:00 hrs"));
     sim.setDefEnabled(true);
