@@ -76,7 +76,7 @@ void play::chooseSimulatedType(int index) {
     AppContext& c = ctx();
     guard(QStringLiteral("OptSimC"), [&] {
         if (index < 0 || index > 1) RunError::subscript(index);
-        setOption(SetupOption::optSD, index);
+        setup::setOption(SetupOption::Elimination, index);
         c.play.sim.setSimulatedType(index);
     });
 }
@@ -84,7 +84,7 @@ void play::chooseSimulatedType(int index) {
 void play::assignSimulatedPlayers() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
-    if (c.setup.optSD.selected != 0 && c.setup.optSD.selected != 1) {
+    if (c.setup.eliminationChoice.selected != 0 && c.setup.eliminationChoice.selected != 1) {
         c.msgBox(QStringLiteral("You must first select either single or double elimination."));
         return;
     }
@@ -200,7 +200,7 @@ void play::resetSimulation() {
     c.windows->setWaitCursor(true);
     sim.setPlayerCountEnabled(true);
     sim.setSimulatedType(-1);
-    c.setup.optSD.selected = -1;
+    c.setup.eliminationChoice.selected = -1;
     c.setup.changed();
     sim.setClock(QStringLiteral("00:00 hrs"));
     sim.setShowRacesEnabled(true);

@@ -12,7 +12,7 @@ void play::startPlay() {
     FrameState& w = c.app.frame;
     const QString tag = QStringLiteral("AssignBye");
 
-    guard(tag, [&] { c.setup.optSD.enabled = false; });
+    guard(tag, [&] { c.setup.setEliminationEnabled(false); });
     const bool championKnown = resolveAllMatches();
     if (championKnown) return;
 
@@ -25,10 +25,10 @@ void play::startPlay() {
                                                         : QStringLiteral("Tournament in progress"));
     });
     guard(tag, [&] {
-        setChkLock(true);
+        setup::setLocked(true);
         c.players.setCommand1Enabled(false);
         c.players.setCmdBank2Enabled(false);
-        c.setup.cmdUpdateEnabled = false;
+        c.setup.reloadTableEnabled = false;
     });
     guard(tag, [&] { UpdateStatus(); });
     guard(tag, [&] { c.setup.setShown(false); });

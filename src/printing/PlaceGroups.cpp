@@ -18,7 +18,7 @@ QList<PlaceGroup> placeGroups(const QString& tag) {
         row.prize = QStringLiteral("--------");
         guard(tag, [&] {
             if (g <= paid) {
-                row.place = c.setup.optDP(g - 1).leftJustified(13, u' ');
+                row.place = c.setup.placeText(g - 1).leftJustified(13, u' ');
                 const purse::Grid& grid = c.setup.payoutGrid;
                 const purse::Cell& amount = grid.amount(g - 1);
                 if (amount.isValue() && amount.value > 0) {

@@ -81,25 +81,28 @@ void takeNewAlias(TourRecord& r, int k, const QString& old, const QString& now) 
 void setOptions(SetupModel& f, TourRecord& r) {
     step([&] {
         if (r.GameType > 0) {
-            setOption(SetupOption::optType, r.GameType - 1);
-            f.txtOtherVisible = r.GameType == 4;
-            f.txtOther = r.GameType == 4 ? r.OtherGame.text() : QString();
+            setup::setOption(SetupOption::Game, r.GameType - 1);
+            f.otherGameVisible = r.GameType == 4;
+            f.otherGameText = r.GameType == 4 ? r.OtherGame.text() : QString();
         }
     });
     step([&] {
-        if (r.Handicap > 0) setOption(SetupOption::OptHCP, r.Handicap - 1);
+        if (r.Handicap > 0) setup::setOption(SetupOption::Handicap, r.Handicap - 1);
     });
-    step([&] { f.txtPublic = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
-    step(
-        [&] { f.txtCurPot = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString(); });
-    step([&] { f.txtFee = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString(); });
-    step([&] { f.txtAdded = format::mask(r.AddedMoney, u"####0.00"); });
+    step([&] { f.footnoteText = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
     step([&] {
-        if (r.BreakOption > 0) setOption(SetupOption::optBreak, r.BreakOption - 1);
+        f.startingPotText = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString();
     });
-    step([&] { f.txtBreakCost = format::mask(r.TicketCost, u"##0.00"); });
     step([&] {
-        if (r.CalcOption >= 1) setOption(SetupOption::optCalc, r.CalcOption - 1);
+        f.entryFeeText = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString();
+    });
+    step([&] { f.addedMoneyText = format::mask(r.AddedMoney, u"####0.00"); });
+    step([&] {
+        if (r.BreakOption > 0) setup::setOption(SetupOption::BreakPool, r.BreakOption - 1);
+    });
+    step([&] { f.ticketCostText = format::mask(r.TicketCost, u"##0.00"); });
+    step([&] {
+        if (r.CalcOption >= 1) setup::setOption(SetupOption::Calcutta, r.CalcOption - 1);
     });
 }
 
@@ -333,10 +336,10 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
                                     "removed.  Please check the registration list."));
     });
     step([&] {
-        f.txtPublicVisible = false;
-        f.imaDogVisible = false;
-        f.lblCommentColour(0) = 0x404000;
-        f.lblCommentColour(1) = 0x948C65;
+        f.footnoteVisible = false;
+        f.footnoteMarkVisible = false;
+        f.textBlockLabelColours(0) = 0x404000;
+        f.textBlockLabelColours(1) = 0x948C65;
     });
     step([&] {
         c.records.tourDateText = drawtext::shortDate(r);
@@ -361,23 +364,23 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
         if (players.registrationCount() > 0) players.setSelectedLine(0);
         players.setFrmRegist(registrationCaption(players.registrationCount()));
     });
-    step([&] { f.txtPprize = QString::number(r.PrizePct); });
+    step([&] { f.prizePercentText = QString::number(r.PrizePct); });
     step([&] {
-        for (int i = 1; i <= 6; ++i) f.txtOF(i - 1) = QString::number(r.Race(i));
+        for (int i = 1; i <= 6; ++i) f.raceTexts(i - 1) = QString::number(r.Race(i));
     });
     step([] { TourStat(); });
     step([&] {
-        if (r.Elimination >= 1) setOption(SetupOption::optSD, r.Elimination - 1);
+        if (r.Elimination >= 1) setup::setOption(SetupOption::Elimination, r.Elimination - 1);
     });
     step([] { applyEntries(); });
     step([&] {
-        setChkWho(0, r.OpenMen == -1);
-        setChkWho(1, r.OpenWomen == -1);
-        setChkWho(2, r.OpenPro == -1);
-        setChkWho(3, r.OpenAmateur == -1);
-        f.chkLock = r.locked();
+        setup::setOpenTo(0, r.OpenMen == -1);
+        setup::setOpenTo(1, r.OpenWomen == -1);
+        setup::setOpenTo(2, r.OpenPro == -1);
+        setup::setOpenTo(3, r.OpenAmateur == -1);
+        f.locked = r.locked();
     });
-    step([] { showLockState(); });
+    step([] { setup::showLockState(); });
     step([&] { LoadData(); });
     step([&] { UpdateTourName(); });
     step([&] { players.UpList2(r, true); });
@@ -385,10 +388,10 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([&] {
         if (r.started()) {
             players.setChkSeedEnabled(false);
-            f.chkLock = true;
+            f.locked = true;
             players.setCommand1Enabled(false);
             players.setCmdBank2Enabled(false);
-            f.cmdUpdateEnabled = false;
+            f.reloadTableEnabled = false;
             c.app.frame.setEnabled(MenuItem::mnuRank, true);
         } else {
             players.setChkSeedEnabled(true);
@@ -399,16 +402,16 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([&] {
         // A link area never written (NULs) counts as blank, as the comment does.
         if (r.WebLink.isEmpty()) {
-            f.lblWebLink = QStringLiteral("Link to published tournament");
+            f.webLink = QStringLiteral("Link to published tournament");
             f.setWebStatusEnabled(2, false);
         } else {
             r.WebLink =
                 c.myhall.InfoUrl.text() + QStringLiteral("webtour.php?tourid=") + r.Tid.text();
-            f.lblWebLink = r.WebLink.text();
+            f.webLink = r.WebLink.text();
         }
     });
     step([&] {
-        for (int i = 1; i <= 5; ++i) f.txtRule(i) = r.Rule(i).text();
+        for (int i = 1; i <= 5; ++i) f.highlights(i) = r.Rule(i).text();
         players.setLblBC(r.BreakDraws);
         players.setText1(r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw));
     });

@@ -106,7 +106,7 @@ void SetPubStat() {
         w.setWebStatusEnabled(1, c.players.registrationCount() > 0);
         // A cancellation can be announced only for a saved tournament that was published.
         const bool canCancel =
-            !isUntitled(r.FileTitle.text()) && c.setup.lblWebLink != noLinkYet();
+            !isUntitled(r.FileTitle.text()) && c.setup.webLink != noLinkYet();
         w.setWebStatusEnabled(2, canCancel);
         for (int i = 3; i <= 4; ++i) {
             w.setWebStatusChecked(i, false);

@@ -8,24 +8,24 @@ namespace {
 
 ControlList& listOf(SetupModel& f, SetupList l) {
     switch (l) {
-    case SetupList::cmbDay: return f.cmbDay;
-    case SetupList::cmbMonth: return f.cmbMonth;
-    case SetupList::cmbYear: return f.cmbYear;
-    case SetupList::cmbTime: return f.cmbTime;
-    case SetupList::cmbEntry: return f.cmbEntry;
-    case SetupList::cmbMin: return f.cmbMin;
+    case SetupList::DrawDay: return f.drawDay;
+    case SetupList::DrawMonth: return f.drawMonth;
+    case SetupList::DrawYear: return f.drawYear;
+    case SetupList::DrawTime: return f.drawTime;
+    case SetupList::MaxEntries: return f.maxEntries;
+    case SetupList::MinEntries: return f.minEntries;
     }
-    return f.cmbDay;
+    return f.drawDay;
 }
 
 void runClick(SetupList l) {
     switch (l) {
-    case SetupList::cmbDay: cmbDay_Click(); break;
-    case SetupList::cmbMonth: cmbMonth_Click(); break;
-    case SetupList::cmbYear: cmbYear_Click(); break;
-    case SetupList::cmbTime: cmbTime_Click(); break;
-    case SetupList::cmbEntry: cmbEntry_Click(); break;
-    case SetupList::cmbMin: cmbMin_Click(); break;
+    case SetupList::DrawDay: setup::dayChosen(); break;
+    case SetupList::DrawMonth: setup::monthChosen(); break;
+    case SetupList::DrawYear: setup::yearChosen(); break;
+    case SetupList::DrawTime: setup::timeChosen(); break;
+    case SetupList::MaxEntries: setup::maxEntriesChosen(); break;
+    case SetupList::MinEntries: setup::minEntriesChosen(); break;
     }
 }
 
@@ -36,7 +36,7 @@ void warn() {
 // Moves an entry list back by code: its click does nothing.
 void moveQuietly(SetupList l, int index) {
     FlagScope quiet(ctx().inCode);
-    setList(l, index);
+    setup::setList(l, index);
 }
 
 void rebuildDateText() {
@@ -57,7 +57,7 @@ int drawdate::lastDay(int month, int year) {
     }
 }
 
-void setList(SetupList l, int index) {
+void setup::setList(SetupList l, int index) {
     SetupModel& f = ctx().setup;
     ControlList& list = listOf(f, l);
     if (index < 0 || index >= list.items.size() || list.index == index) return;
@@ -69,8 +69,8 @@ void setList(SetupList l, int index) {
 void FixDay() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    const int m = f.cmbMonth.index, d = f.cmbDay.index, k = f.cmbYear.index;
-    const QString month = f.cmbMonth.text();
+    const int m = f.drawMonth.index, d = f.drawDay.index, k = f.drawYear.index;
+    const QString month = f.drawMonth.text();
     int to = 0;
     QString text;
     if (m == 2) {
@@ -87,7 +87,7 @@ void FixDay() {
             if (d > last) {
                 to = last;
                 text = QStringLiteral("There is no ") + QString::number(d) +
-                       QStringLiteral(" in ") + month + QLatin1Char('-') + f.cmbYear.text() +
+                       QStringLiteral(" in ") + month + QLatin1Char('-') + f.drawYear.text() +
                        QStringLiteral(". Day will be change to the ") +
                        (last == 29 ? QStringLiteral("29th") : QStringLiteral("28th"));
             }
@@ -99,50 +99,50 @@ void FixDay() {
     }
     if (to == 0) return;
     if (!c.loading) c.msgBox(text, Msg::OkOnly);
-    setList(SetupList::cmbDay, to);
+    setup::setList(SetupList::DrawDay, to);
 }
 
-void cmbDay_Click() {
+void setup::dayChosen() {
     AppContext& c = ctx();
     FixDay();
-    c.mytour.DrawDay = c.setup.cmbDay.text();
+    c.mytour.DrawDay = c.setup.drawDay.text();
     warn();
     rebuildDateText();
 }
 
-void cmbMonth_Click() {
+void setup::monthChosen() {
     AppContext& c = ctx();
     FixDay();
-    c.mytour.DrawMonth = c.setup.cmbMonth.text();
+    c.mytour.DrawMonth = c.setup.drawMonth.text();
     warn();
     rebuildDateText();
 }
 
-void cmbYear_Click() {
+void setup::yearChosen() {
     AppContext& c = ctx();
     FixDay();
-    c.mytour.DrawYear = c.setup.cmbYear.text();
+    c.mytour.DrawYear = c.setup.drawYear.text();
     warn();
     rebuildDateText();
 }
 
-void cmbTime_Click() {
+void setup::timeChosen() {
     AppContext& c = ctx();
-    c.mytour.DrawTime = c.setup.cmbTime.text();
+    c.mytour.DrawTime = c.setup.drawTime.text();
     warn();
 }
 
-void cmbEntry_Click() {
+void setup::maxEntriesChosen() {
     AppContext& c = ctx();
     if (c.inCode) return;
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
     guard(QStringLiteral("cmbEntry"), [&] {
-        if (f.cmbEntry.index <= 0) {
+        if (f.maxEntries.index <= 0) {
             r.MaxEntries = 1;
             return;
         }
-        const int v = f.cmbEntry.index + 1;
+        const int v = f.maxEntries.index + 1;
         const int n = c.players.registrationCount();
         const int back = r.MaxEntries > 1 ? r.MaxEntries - 1 : 0;
         if (v < n && v >= r.MinEntries) {
@@ -150,7 +150,7 @@ void cmbEntry_Click() {
                                     "the currently registered amount of players.  Remove some "
                                     "registration and retry."),
                      Msg::OkOnly);
-            moveQuietly(SetupList::cmbEntry, n - 1);
+            moveQuietly(SetupList::MaxEntries, n - 1);
             r.MaxEntries = qint16(n);
         } else if (v < n) {
             c.msgBox(QStringLiteral("You may not set the 'Maximum entry' lower than the 'Minimum "
@@ -158,12 +158,12 @@ void cmbEntry_Click() {
                                     "players. Please adjust 'Minimum' entry and remove some "
                                     "registration."),
                      Msg::OkOnly);
-            moveQuietly(SetupList::cmbEntry, back);
+            moveQuietly(SetupList::MaxEntries, back);
         } else if (v < r.MinEntries) {
             c.msgBox(QStringLiteral("You may not set the 'Maximum entry' lower or equal to the "
                                     "'Minimum entry'. Please adjust 'Minimum' entry first."),
                      Msg::OkOnly);
-            moveQuietly(SetupList::cmbEntry, back);
+            moveQuietly(SetupList::MaxEntries, back);
         } else {
             r.MaxEntries = qint16(v);
             warn();
@@ -171,18 +171,18 @@ void cmbEntry_Click() {
     });
 }
 
-void cmbMin_Click() {
+void setup::minEntriesChosen() {
     AppContext& c = ctx();
     if (c.inCode) return;
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
-    if (f.cmbMin.index < 0) return;
-    const int v = f.cmbMin.index + 2;
+    if (f.minEntries.index < 0) return;
+    const int v = f.minEntries.index + 2;
     if (r.MaxEntries > 1 && v > r.MaxEntries) {
         c.msgBox(QStringLiteral("You may not set the 'Minimum entry' higher than the 'Maximum "
                                 "entry'. Please adjust 'Maximum' entry first."),
                  Msg::OkOnly);
-        moveQuietly(SetupList::cmbMin, r.MinEntries - 2);
+        moveQuietly(SetupList::MinEntries, r.MinEntries - 2);
         return;
     }
     r.MinEntries = qint16(v);
@@ -197,8 +197,8 @@ bool offerLowerMinimum(int registrations) {
                  Msg::YesNo) == Msg::No)
         return false;
     c.mytour.MinEntries = qint16(registrations);
-    c.setup.cmbMin.select(registrations - 2);
-    cmbMin_Click();
+    c.setup.minEntries.select(registrations - 2);
+    setup::minEntriesChosen();
     return true;
 }
 
@@ -211,16 +211,16 @@ void applyText(FixedText<N>& field, SetupList l) {
         i = 0;
         field = list.items.value(0);
     }
-    setList(l, i);
+    setup::setList(l, i);
 }
 } // namespace
 
 void applyDrawDate() {
     TourRecord& r = ctx().mytour;
-    applyText(r.DrawYear, SetupList::cmbYear);
-    applyText(r.DrawMonth, SetupList::cmbMonth);
-    applyText(r.DrawDay, SetupList::cmbDay);
-    applyText(r.DrawTime, SetupList::cmbTime);
+    applyText(r.DrawYear, SetupList::DrawYear);
+    applyText(r.DrawMonth, SetupList::DrawMonth);
+    applyText(r.DrawDay, SetupList::DrawDay);
+    applyText(r.DrawTime, SetupList::DrawTime);
     rebuildDateText();
 }
 
@@ -232,6 +232,6 @@ void applyEntries() {
     if (r.MaxEntries < 1 || r.MaxEntries > 64) r.MaxEntries = 1;
     if (r.MaxEntries > 1 && r.MaxEntries < n) r.MaxEntries = qint16(n);
     if (r.MaxEntries > 1 && r.MinEntries > r.MaxEntries) r.MinEntries = r.MaxEntries;
-    setList(SetupList::cmbEntry, r.MaxEntries > 1 ? r.MaxEntries - 1 : 0);
-    setList(SetupList::cmbMin, r.MinEntries - 2);
+    setup::setList(SetupList::MaxEntries, r.MaxEntries > 1 ? r.MaxEntries - 1 : 0);
+    setup::setList(SetupList::MinEntries, r.MinEntries - 2);
 }

@@ -6,24 +6,31 @@
 // and minimum entries. Each choice is stored in the tournament at once. Code moves a list with
 // setList, which runs the list's click as the user's choice does.
 
-enum class SetupList { cmbDay, cmbMonth, cmbYear, cmbTime, cmbEntry, cmbMin };
+enum class SetupList { DrawDay, DrawMonth, DrawYear, DrawTime, MaxEntries, MinEntries };
 
-void cmbDay_Click();
-void cmbMonth_Click();
-void cmbYear_Click();
-void cmbTime_Click();
 // Keeps the chosen day possible in the chosen month; while a tournament loads it corrects
 // without a message.
 void FixDay();
-void cmbEntry_Click();
-void cmbMin_Click();
 // Fewer registrations than the minimum: the offer to lower the minimum to `registrations`,
 // which Yes does (the minimum list follows). False when the answer is No.
 bool offerLowerMinimum(int registrations);
 
+namespace setup {
+
+// The lists' clicks (once cmbDay_Click .. cmbTime_Click, cmbEntry_Click, cmbMin_Click).
+
+void dayChosen();
+void monthChosen();
+void yearChosen();
+void timeChosen();
+void maxEntriesChosen();
+void minEntriesChosen();
+
 // Selects entry `index` of `list`; the click runs when the selection changes. An index outside
 // the list changes nothing.
 void setList(SetupList list, int index);
+
+} // namespace setup
 
 // While a tournament is applied: the lists moved to the stored date (year first, so a stored
 // 29 February stays) and entry limits. A stored text no list holds becomes the placeholder; a

@@ -52,10 +52,10 @@ enum class Then {
 
 // `box` shows `text` (the stored value again, or the value just stored) and the window shows it.
 void showInBox(AppContext& c, QString& box, const QString& text, Then then = Then::Stay,
-               Box retry = Box::PicGuard) {
+               Box retry = Box::Parking) {
     box = text;
     c.setup.changed();
-    if (then == Then::Park && c.setup.isShown()) c.setup.requestFocus(Box::PicGuard);
+    if (then == Then::Park && c.setup.isShown()) c.setup.requestFocus(Box::Parking);
     if (then == Then::Retry) c.setup.requestFocus(retry);
 }
 
@@ -69,64 +69,65 @@ const QString registeredQuestion =
 
 } // namespace
 
-void WrapFee() {
+void setup::commitEntryFee() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("WrapFee");
-    const bool empty = blank(f.txtFee);
+    const QString tag = QStringLiteral("setup::commitEntryFee");
+    const bool empty = blank(f.entryFeeText);
     // Stored in cents, as the box shows it.
-    const double value = empty ? 0 : purse::cents(amountIn(f.txtFee));
-    if (!empty) f.txtFee = money(value);
+    const double value = empty ? 0 : purse::cents(amountIn(f.entryFeeText));
+    if (!empty) f.entryFeeText = money(value);
     f.changed(); // shown formatted while the question is asked
-    if (value == r.EntryFee) return showInBox(c, f.txtFee, money(r.EntryFee));
-    if (empty && r.EntryFee == -1) return showInBox(c, f.txtFee, QString()); // stays not set
+    if (value == r.EntryFee) return showInBox(c, f.entryFeeText, money(r.EntryFee));
+    if (empty && r.EntryFee == -1) return showInBox(c, f.entryFeeText, QString()); // stays not set
     if (registered(c) &&
         !yes(c, registeredQuestion + QStringLiteral("entry fee to ") + money(value) + u'?'))
-        return showInBox(c, f.txtFee, moneyOrBlank(r.EntryFee), Then::Park);
+        return showInBox(c, f.entryFeeText, moneyOrBlank(r.EntryFee), Then::Park);
     r.EntryFee = value;
     c.players.setLblPfee(r.EntryFee);
-    showInBox(c, f.txtFee, money(value));
+    showInBox(c, f.entryFeeText, money(value));
     guard(tag, [] { UpdateTotalDue(); });
     guard(tag, [&] { c.players.UpList2(r, true); });
     guard(tag, [] { TourStat(); });
 }
 
-void txtAdded_LostFocus() {
+void setup::leaveAddedMoney() {
     SetupModel& f = ctx().setup;
-    if (!blank(f.txtAdded)) f.txtAdded = money(amountIn(f.txtAdded));
+    if (!blank(f.addedMoneyText)) f.addedMoneyText = money(amountIn(f.addedMoneyText));
     f.changed();
-    WrapAdded();
+    setup::commitAddedMoney();
 }
 
-void WrapAdded() {
+void setup::commitAddedMoney() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("WrapAdded");
+    const QString tag = QStringLiteral("setup::commitAddedMoney");
     // Stored in cents, as the box shows it.
-    const double value = purse::cents(amountIn(f.txtAdded));
-    if (value == r.AddedMoney) return showInBox(c, f.txtAdded, money(r.AddedMoney));
+    const double value = purse::cents(amountIn(f.addedMoneyText));
+    if (value == r.AddedMoney) return showInBox(c, f.addedMoneyText, money(r.AddedMoney));
     if (registered(c) && !yes(c, registeredQuestion + QStringLiteral("money added to ") +
                                      format::mask(value, u"####0.00") + u'?'))
-        return showInBox(c, f.txtAdded, money(r.AddedMoney), Then::Park);
+        return showInBox(c, f.addedMoneyText, money(r.AddedMoney), Then::Park);
     if (value > r.AddedMoney) guard(tag, [] { PlaySound(Sound::PurseGrows); });
     r.AddedMoney = value;
-    showInBox(c, f.txtAdded, money(value));
+    showInBox(c, f.addedMoneyText, money(value));
     guard(tag, [] { TourStat(); });
     guard(tag, [] { WarnSetupChange(); });
 }
 
-void WrapPrizePct() {
+void setup::commitPrizePercent() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     // Kept as typed; only shown with two decimals.
-    const double value = format::leadingNumber(f.txtPprize);
-    if (value == r.PrizePct) return showInBox(c, f.txtPprize, format::mask(r.PrizePct, u"00.00"));
+    const double value = format::leadingNumber(f.prizePercentText);
+    if (value == r.PrizePct)
+        return showInBox(c, f.prizePercentText, format::mask(r.PrizePct, u"00.00"));
     if (value >= 0 && value <= 100) {
         r.PrizePct = value;
-        f.txtPprize = format::mask(value, u"00.00");
+        f.prizePercentText = format::mask(value, u"00.00");
         TourStat();
         WarnSetupChange();
         return;
@@ -135,16 +136,16 @@ void WrapPrizePct() {
                             "and 100.  Now resetting previous value..."),
              Msg::OkOnly);
     TourStat(); // shows the stored percentage again
-    f.requestFocus(Box::txtPprize);
+    f.requestFocus(Box::PrizePercent);
 }
 
-void CheckBPot() {
+void setup::commitStartingPot() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("CheckBPot");
-    if (blank(f.txtCurPot) && r.BreakPot < 0) return; // stays not set
-    const double value = format::leadingNumber(f.txtCurPot);
+    const QString tag = QStringLiteral("setup::commitStartingPot");
+    if (blank(f.startingPotText) && r.BreakPot < 0) return; // stays not set
+    const double value = format::leadingNumber(f.startingPotText);
     QString refusal;
     if (value > 100000)
         refusal = QStringLiteral("Break pool pot cannot exceed $100000. Now resetting previous "
@@ -153,10 +154,10 @@ void CheckBPot() {
         refusal = QStringLiteral("The breakpool Pot must be in the positive range.");
     if (!refusal.isEmpty()) {
         c.msgBox(refusal, Msg::OkOnly);
-        return showInBox(c, f.txtCurPot, r.BreakPot < 1 ? QString() : money(r.BreakPot),
-                         Then::Retry, Box::txtCurPot);
+        return showInBox(c, f.startingPotText, r.BreakPot < 1 ? QString() : money(r.BreakPot),
+                         Then::Retry, Box::StartingPot);
     }
-    if (value == r.BreakPot) return showInBox(c, f.txtCurPot, money(r.BreakPot));
+    if (value == r.BreakPot) return showInBox(c, f.startingPotText, money(r.BreakPot));
     bool sold = false;
     guard(tag, [&] { sold = ticketsSold(c); });
     const QString question =
@@ -168,20 +169,20 @@ void CheckBPot() {
                               "tournament, and is automatically updated as tickets are sold.  "
                               "Continue with change of current BreakPool Pot?");
     if (registered(c) && !yes(c, question))
-        return showInBox(c, f.txtCurPot, moneyOrBlank(r.BreakPot), Then::Park);
+        return showInBox(c, f.startingPotText, moneyOrBlank(r.BreakPot), Then::Park);
     r.BreakPot = value;
-    showInBox(c, f.txtCurPot, money(value));
+    showInBox(c, f.startingPotText, money(value));
     guard(tag, [&] { c.players.UpList2(r, true); });
 }
 
-void BreakCostWrap() {
+void setup::commitTicketCost() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("BreakCostWrap");
-    const double value = purse::cents(amountIn(f.txtBreakCost));
-    const auto refused = [&] { showInBox(c, f.txtBreakCost, money(r.TicketCost), Then::Park); };
-    if (value == r.TicketCost) return showInBox(c, f.txtBreakCost, money(value));
+    const QString tag = QStringLiteral("setup::commitTicketCost");
+    const double value = purse::cents(amountIn(f.ticketCostText));
+    const auto refused = [&] { showInBox(c, f.ticketCostText, money(r.TicketCost), Then::Park); };
+    if (value == r.TicketCost) return showInBox(c, f.ticketCostText, money(value));
     if (value > 1000) {
         c.msgBox(QStringLiteral("The maximum cost per BreakPool ticket is 1000.00  Now resetting "
                                 "previous value..."),
@@ -204,24 +205,24 @@ void BreakCostWrap() {
             return refused();
     }
     r.TicketCost = value;
-    showInBox(c, f.txtBreakCost, money(value));
+    showInBox(c, f.ticketCostText, money(value));
     guard(tag, [] { UpdateTotalDue(); });
     guard(tag, [&] { c.players.UpList2(r, true); });
     guard(tag, [] { WarnSetupChange(); });
 }
 
-void WrapRace(int k) {
+void setup::commitRace(int k) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    QString& box = f.txtOF(k);
+    QString& box = f.raceTexts(k);
     const double value = format::leadingNumber(box);
     if (value == r.Race(k + 1)) return; // the box keeps what was typed
     int race = int(format::roundHalfEven(std::min(value, 1000.0)));
     if (race < 1) {
         race = 1;
         box = QStringLiteral("1");
-        f.requestSelectAll(Box::txtOF, k);
+        f.requestSelectAll(Box::Race, k);
     } else if (race > 25) {
         c.msgBox(QString::fromUtf16(RaceLimitText), Msg::OkOnly);
         race = 25;
@@ -232,25 +233,25 @@ void WrapRace(int k) {
     WarnSetupChange();
 }
 
-void txtOther_LostFocus() {
+void setup::commitOtherGame() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    if (f.optType.selected != 3) return;
-    f.txtOther = f.txtOther.trimmed();
-    c.mytour.OtherGame = f.txtOther.isEmpty() ? QStringLiteral("Not set") : f.txtOther;
+    if (f.gameChoice.selected != 3) return;
+    f.otherGameText = f.otherGameText.trimmed();
+    c.mytour.OtherGame = f.otherGameText.isEmpty() ? QStringLiteral("Not set") : f.otherGameText;
     f.changed();
 }
 
-void txtPublic_LostFocus() {
+void setup::commitFootnote() {
     AppContext& c = ctx();
-    c.setup.txtPublic = c.setup.txtPublic.trimmed();
-    c.mytour.Comment = c.setup.txtPublic; // blanks when empty
+    c.setup.footnoteText = c.setup.footnoteText.trimmed();
+    c.mytour.Comment = c.setup.footnoteText; // blanks when empty
     c.setup.changed();
 }
 
-void txtRule_LostFocus(int i) {
+void setup::commitHighlight(int i) {
     AppContext& c = ctx();
-    QString& line = c.setup.txtRule(i);
+    QString& line = c.setup.highlights(i);
     line = line.trimmed();
     c.mytour.Rule(i) = line.left(40); // the line keeps its first 40 characters
     c.setup.changed();

@@ -9,9 +9,9 @@ void TourStat() {
     SetupModel& f = c.setup;
     const TourRecord& r = c.mytour;
     const int n = c.players.registrationCount();
-    f.lblTtlReg = purse::feesTotal(n, r.EntryFee);
-    f.txtPprize = format::mask(r.PrizePct, u"00.00");
-    f.txtpurse = purse::cents(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney));
+    f.feesTaken = purse::feesTotal(n, r.EntryFee);
+    f.prizePercentText = format::mask(r.PrizePct, u"00.00");
+    f.totalPrize = purse::cents(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney));
     f.changed();
     EnterPrize();
 }
@@ -21,8 +21,8 @@ void EnterPrize() {
     SetupModel& f = c.setup;
     guard(QStringLiteral("EnterPrize"), [&] {
         const std::optional<purse::Grid> g =
-            purse::placePrizes(c.mytour.PayTable, f.ElimOffset(), c.mytour.single(),
-                               c.players.registrationCount(), f.txtpurse.value_or(0));
+            purse::placePrizes(c.mytour.PayTable, f.eliminationOffset(), c.mytour.single(),
+                               c.players.registrationCount(), f.totalPrize.value_or(0));
         if (!g) {
             c.msgBox(QStringLiteral("Could not match a player range with the tournament payout "
                                     "table.  Please make correction to the standard hall table."),
@@ -34,7 +34,7 @@ void EnterPrize() {
     f.changed();
 }
 
-void cmdUpdate_Click() {
+void setup::reloadHallPayoutTable() {
     AppContext& c = ctx();
     if (c.msgBox(QStringLiteral("Reload as per current default payout table?"), Msg::YesNo) !=
         Msg::Yes)
@@ -43,6 +43,6 @@ void cmdUpdate_Click() {
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 16; ++col) r.PayTable(col, row) = c.myhall.dbltable(col, row);
     r.PrizePct = c.myhall.PrizePct;
-    c.setup.txtPprize = format::mask(r.PrizePct, u"00.00");
+    c.setup.prizePercentText = format::mask(r.PrizePct, u"00.00");
     EnterPrize();
 }

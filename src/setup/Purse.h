@@ -9,6 +9,10 @@ void TourStat();
 // The places from the purse as TourStat last computed it. No range of the table holding the
 // registrations: a message, and the grid stays as it was.
 void EnterPrize();
+namespace setup {
+
 // "Reload current default table": after a Yes, the hall's payout table and percentage become
 // the tournament's, and the places follow (the purse stays as it was until the next TourStat).
-void cmdUpdate_Click();
+void reloadHallPayoutTable();
+
+} // namespace setup

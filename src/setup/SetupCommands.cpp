@@ -8,7 +8,7 @@
 
 namespace frmtour {
 
-void lblLocation_Click() {
+void openHallFromCaption() {
     try {
         ctx().windows->showHall();
     } catch (const RunError& e) {
@@ -16,19 +16,19 @@ void lblLocation_Click() {
     }
 }
 
-void Command3_Click() {
-    lblLocation_Click();
+void openLocalSetup() {
+    openHallFromCaption();
 }
 
-void Command4_Click() {
+void printPlayerList() {
     printReport(Report::PlayerList);
 }
 
-void cmdManager_Click() {
+void openCalcuttaManager() {
     if (ValidTour()) ctx().windows->showCalcutta();
 }
 
-void cmdFlyer_Click() {
+void printFlyer() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("cmdFlyerC");
     if (c.mytour.WebLink.isEmpty() &&
@@ -36,8 +36,8 @@ void cmdFlyer_Click() {
                                 "Web link will appear on your flyer.  Continue printing?"),
                  Msg::YesNo) != Msg::Yes)
         return;
-    if (!c.mytour.locked()) guard(tag, [] { setChkLock(true); });
-    if (!c.setup.chkLock) return;
+    if (!c.mytour.locked()) guard(tag, [] { setup::setLocked(true); });
+    if (!c.setup.locked) return;
     printReport(Report::Flyer);
 }
 

@@ -7,15 +7,15 @@ namespace frmtour {
 
 // The caption line: the hall setup window; an error while opening it (it is up already) is
 // no news to the user.
-void lblLocation_Click();
+void openHallFromCaption();
 // "Local setup": the same.
-void Command3_Click();
+void openLocalSetup();
 // "Print Player list".
-void Command4_Click();
+void printPlayerList();
 // "Manager": the Calcutta manager, once the setup verifies.
-void cmdManager_Click();
+void openCalcuttaManager();
 // "Print Flyer": asks first when the tournament has no web link yet, locks the setup when it
 // is not locked, and prints only a locked setup.
-void cmdFlyer_Click();
+void printFlyer();
 
 } // namespace frmtour

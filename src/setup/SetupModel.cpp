@@ -21,58 +21,59 @@ bool OptionState::select(int i) {
 }
 
 SetupModel::SetupModel() {
-    cmbDay.items << QStringLiteral("xx");
-    for (int d = 1; d <= 31; ++d) cmbDay.items << twoDigits(d);
-    cmbMonth.items << QStringLiteral("xxxxxxxxx");
-    for (int m = 1; m <= 12; ++m) cmbMonth.items << format::monthName(m);
-    cmbYear.items << QStringLiteral("xxxx");
-    for (int y = 3; y <= 50; ++y) cmbYear.items << QStringLiteral("20") + twoDigits(y);
-    cmbTime.items << QStringLiteral("xx:xx xx");
+    drawDay.items << QStringLiteral("xx");
+    for (int d = 1; d <= 31; ++d) drawDay.items << twoDigits(d);
+    drawMonth.items << QStringLiteral("xxxxxxxxx");
+    for (int m = 1; m <= 12; ++m) drawMonth.items << format::monthName(m);
+    drawYear.items << QStringLiteral("xxxx");
+    for (int y = 3; y <= 50; ++y) drawYear.items << QStringLiteral("20") + twoDigits(y);
+    drawTime.items << QStringLiteral("xx:xx xx");
     for (int half = 0; half < 2; ++half)
         for (int h = 0; h < 12; ++h)
             for (int m = 0; m < 60; m += 15) {
                 const int shown = half == 1 && h == 0 ? 12 : h;
-                cmbTime.items << twoDigits(shown) + QLatin1Char(':') + twoDigits(m) +
-                                     (half == 0 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+                drawTime.items << twoDigits(shown) + QLatin1Char(':') + twoDigits(m) +
+                                      (half == 0 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
             }
-    cmbEntry.items << QStringLiteral("xx");
+    maxEntries.items << QStringLiteral("xx");
     for (int n = 2; n <= 64; ++n) {
-        cmbEntry.items << twoDigits(n);
-        cmbMin.items << twoDigits(n);
+        maxEntries.items << twoDigits(n);
+        minEntries.items << twoDigits(n);
     }
     reset();
     // The first selections of the window's load; every tournament applied sets its own.
-    cmbEntry.index = 31; // 32 players
-    cmbMin.index = -1;
+    maxEntries.index = 31; // 32 players
+    minEntries.index = -1;
 }
 
 void SetupModel::reset() {
-    cmbDay.index = cmbMonth.index = cmbYear.index = cmbTime.index = 0;
-    optType.selected = OptHCP.selected = optCalc.selected = optBreak.selected = -1;
-    optSD.selected = -1;
-    optSD.enabled = true;
-    txtOther.clear();
-    txtOtherVisible = false;
-    txtCurPot.clear();
-    txtBreakCost.clear();
-    txtFee.clear();
-    cmbEntry.index = 0;
-    cmbMin.index = 0;
-    for (QString& s : txtOF) s.clear();
-    chkWho.fill(false);
-    chkLock = false;
+    drawDay.index = drawMonth.index = drawYear.index = drawTime.index = 0;
+    gameChoice.selected = handicapChoice.selected = calcuttaChoice.selected =
+        breakPoolChoice.selected = -1;
+    eliminationChoice.selected = -1;
+    eliminationChoice.enabled = true;
+    otherGameText.clear();
+    otherGameVisible = false;
+    startingPotText.clear();
+    ticketCostText.clear();
+    entryFeeText.clear();
+    maxEntries.index = 0;
+    minEntries.index = 0;
+    for (QString& s : raceTexts) s.clear();
+    openTo.fill(false);
+    locked = false;
     frameVisible.fill(true);
-    picLockVisible = false;
-    txtAddedEnabled = txtPprizeEnabled = true;
-    txtAdded.clear();
-    txtPprize.clear();
-    txtpurse.reset();
-    lblTtlReg.reset();
+    summaryVisible = false;
+    addedMoneyEnabled = prizePercentEnabled = true;
+    addedMoneyText.clear();
+    prizePercentText.clear();
+    totalPrize.reset();
+    feesTaken.reset();
     payoutGrid = {};
     payoutGrid.inUse.fill(true);
-    picLockLines.clear();
-    PicAdvise = false;
-    cmdUpdateEnabled = true;
+    summaryLines.clear();
+    adviceVisible = false;
+    reloadTableEnabled = true;
     emit valuesChanged();
 }
 
@@ -89,33 +90,40 @@ void SetupModel::SetCaption(const HallModel& hall, const TourRecord& tour) {
     }
     // The upload time as stored: all 16 characters.
     if (tour.WebStatus >= 0 && tour.WebStatus <= 4) status += tour.UploadTime.raw();
-    lblLocation = hall.name() + QLatin1Char(' ') + tour.TourName.text() +
-                  QStringLiteral(" tournament / Last upload: ") + status;
+    locationLine = hall.name() + QLatin1Char(' ') + tour.TourName.text() +
+                   QStringLiteral(" tournament / Last upload: ") + status;
     changed();
 }
 
-QString SetupModel::optDP(int row) const {
+QString SetupModel::placeText(int row) const {
     static const char* const singleTexts[] = {"1st place", "2nd place", "3rd - 4th", "5 to 8th",
                                               "9 to 16th"};
     static const char* const doubleTexts[] = {"1st place", "2nd place", "3rd place", "4th place",
                                               "5th - 6th", "7th - 8th", "9 to 12th", "13 to 16th"};
     if (row < 0 || row > 7) RunError::subscript(row);
-    if (optSD.selected == 0) return row < 5 ? QString::fromLatin1(singleTexts[row]) : QString();
+    if (eliminationChoice.selected == 0)
+        return row < 5 ? QString::fromLatin1(singleTexts[row]) : QString();
     return QString::fromLatin1(doubleTexts[row]);
 }
 
 bool SetupModel::payoutRowShown(int row) const {
-    return optSD.selected == 0 ? row < 5 : true;
+    return eliminationChoice.selected == 0 ? row < 5 : true;
 }
 
 void SetupModel::drawSummary(const HallRecord& hall, const TourRecord& tour) {
-    picLockPicture = summary::picture(tour.GameType, picLockPicture);
-    picLockLines = summary::lines(hall, tour);
+    summaryPicture = summary::picture(tour.GameType, summaryPicture);
+    summaryLines = summary::lines(hall, tour);
+    changed();
+}
+
+void SetupModel::setEliminationEnabled(bool enabled) {
+    if (eliminationChoice.enabled == enabled) return;
+    eliminationChoice.enabled = enabled;
     changed();
 }
 
 void SetupModel::showAdvice() {
-    PicAdvise = true;
+    adviceVisible = true;
     emit adviceShown();
     changed();
 }

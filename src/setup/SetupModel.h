@@ -52,62 +52,64 @@ public:
     void setShown(bool shown);
 
     // Section 1: the draw date and time (item 0 the not-set placeholder).
-    ControlList cmbDay, cmbMonth, cmbYear, cmbTime;
+    ControlList drawDay, drawMonth, drawYear, drawTime;
     // Sections 2 to 5: game, handicap, Calcutta, break pool.
-    OptionState optType{4};
-    QString txtOther;
-    bool txtOtherVisible = false;
-    OptionState OptHCP{2};
-    OptionState optCalc{2};
-    OptionState optBreak{2};
-    QString txtCurPot, txtBreakCost;
+    OptionState gameChoice{4};
+    QString otherGameText;
+    bool otherGameVisible = false;
+    OptionState handicapChoice{2};
+    OptionState calcuttaChoice{2};
+    OptionState breakPoolChoice{2};
+    QString startingPotText, ticketCostText;
     // Section 6: entry.
-    QString txtFee;
-    ControlList cmbEntry; // "xx", "02".."64"
-    ControlList cmbMin;   // "02".."64"
+    QString entryFeeText;
+    ControlList maxEntries; // "xx", "02".."64"
+    ControlList minEntries; // "02".."64"
     // Section 7: races of round groups 1..6.
-    Arr<QString, 5> txtOF;
+    Arr<QString, 5> raceTexts;
     // Section 8: open to men, women, pro, amateur.
-    Arr<bool, 3> chkWho{};
-    OptionState optSD{2};
+    Arr<bool, 3> openTo{};
+    OptionState eliminationChoice{2};
     // Section 9 and the lock: sections 1..8 in the order Frame11, Frame12, Frame4, Frame2,
     // Frame13, Frame9, Frame5, Frame15.
-    bool chkLock = false;
+    bool locked = false;
     Arr<bool, 7> frameVisible{};
-    bool picLockVisible = false;
+    bool summaryVisible = false;
     // The summary as last drawn; clearing it keeps its picture.
-    QList<summary::Line> picLockLines;
-    int picLockPicture = summary::NoPicture;
-    bool txtAddedEnabled = true, txtPprizeEnabled = true;
+    QList<summary::Line> summaryLines;
+    int summaryPicture = summary::NoPicture;
+    bool addedMoneyEnabled = true, prizePercentEnabled = true;
     // Money: the boxes as typed; the fees taken and the purse, blank until first computed.
-    QString txtAdded, txtPprize;
-    std::optional<double> lblTtlReg, txtpurse;
+    QString addedMoneyText, prizePercentText;
+    std::optional<double> feesTaken, totalPrize;
     // The payout grid (txtDcent, lblDCent, lblNoPrize), rows 0..7 for paid places 1..8. Its
     // place texts and the rows shown follow the elimination chosen.
     purse::Grid payoutGrid;
-    // The column offset of the elimination in the payout table: single while optSD(0) is
-    // chosen, double otherwise.
-    int ElimOffset() const {
-        return optSD.selected == 0 ? payout::SingleOffset : payout::DoubleOffset;
+    // The column offset of the elimination in the payout table: single while eliminationChoice(0)
+    // is chosen, double otherwise.
+    int eliminationOffset() const {
+        return eliminationChoice.selected == 0 ? payout::SingleOffset : payout::DoubleOffset;
     }
-    QString optDP(int row) const;
+    QString placeText(int row) const;
     bool payoutRowShown(int row) const;
     // Comment area.
-    QString txtPublic;
-    bool txtPublicVisible = false, imaDogVisible = false;
+    QString footnoteText;
+    bool footnoteVisible = false, footnoteMarkVisible = false;
     // The banner asking to advise the registered players of a change.
-    bool PicAdvise = false;
-    Arr<quint32, 1> lblCommentColour{};
-    Arr<QString, 5> txtRule; // 1..5
-    bool cmdUpdateEnabled = true; // "Reload current default table"
+    bool adviceVisible = false;
+    Arr<quint32, 1> textBlockLabelColours{};
+    Arr<QString, 5> highlights;     // 1..5
+    bool reloadTableEnabled = true; // "Reload current default table"
     // Publishing.
-    QString lblWebLink = QStringLiteral("Link to published tournament");
-    QString lblLocation;
+    QString webLink = QStringLiteral("Link to published tournament");
+    QString locationLine;
 
     bool loaded = false; // the window's load has run
 
     // The values of a freshly reset window.
     void reset();
+    // The elimination choice can be changed (not once play has started).
+    void setEliminationEnabled(bool enabled);
     // Values were changed by code: the window shows them anew.
     void changed() { emit valuesChanged(); }
 
@@ -119,16 +121,16 @@ public:
     // The boxes and places a procedure may send the focus to (PicGuard: the focus parking
     // place, which makes the box being edited commit).
     enum class Box {
-        PicGuard,
-        txtFee,
-        txtAdded,
-        txtPprize,
-        txtCurPot,
-        txtBreakCost,
-        txtOF,
-        txtOther,
-        txtPublic,
-        txtRule
+        Parking, // the focus parking place (once PicGuard)
+        EntryFee,
+        AddedMoney,
+        PrizePercent,
+        StartingPot,
+        TicketCost,
+        Race,
+        OtherGame,
+        Footnote,
+        Highlight
     };
     Q_ENUM(Box)
     // The focus to `box` (element `index` of an array), its whole text selected. The window

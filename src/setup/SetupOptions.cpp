@@ -18,22 +18,22 @@ void commonEnding() {
 
 OptionState& group(SetupModel& f, SetupOption o) {
     switch (o) {
-    case SetupOption::optType: return f.optType;
-    case SetupOption::optSD: return f.optSD;
-    case SetupOption::OptHCP: return f.OptHCP;
-    case SetupOption::optCalc: return f.optCalc;
-    case SetupOption::optBreak: return f.optBreak;
+    case SetupOption::Game: return f.gameChoice;
+    case SetupOption::Elimination: return f.eliminationChoice;
+    case SetupOption::Handicap: return f.handicapChoice;
+    case SetupOption::Calcutta: return f.calcuttaChoice;
+    case SetupOption::BreakPool: return f.breakPoolChoice;
     }
-    return f.optType;
+    return f.gameChoice;
 }
 
 void runClick(SetupOption o, int i) {
     switch (o) {
-    case SetupOption::optType: optType_Click(i); break;
-    case SetupOption::optSD: optSD_Click(i); break;
-    case SetupOption::OptHCP: OptHCP_Click(i); break;
-    case SetupOption::optCalc: optCalc_Click(i); break;
-    case SetupOption::optBreak: optBreak_Click(i); break;
+    case SetupOption::Game: setup::gameChosen(i); break;
+    case SetupOption::Elimination: setup::eliminationChosen(i); break;
+    case SetupOption::Handicap: setup::handicapChosen(i); break;
+    case SetupOption::Calcutta: setup::calcuttaChosen(i); break;
+    case SetupOption::BreakPool: setup::breakPoolChosen(i); break;
     }
 }
 
@@ -42,9 +42,9 @@ void putBack(SetupOption o, int i) {
     AppContext& c = ctx();
     {
         FlagScope quiet(c.inCode);
-        setOption(o, i);
+        setup::setOption(o, i);
     }
-    if (c.setup.isShown()) c.setup.requestFocus(SetupModel::Box::PicGuard);
+    if (c.setup.isShown()) c.setup.requestFocus(SetupModel::Box::Parking);
     c.setup.changed();
 }
 
@@ -54,7 +54,7 @@ int registrations() {
 
 } // namespace
 
-void setOption(SetupOption o, int i) {
+void setup::setOption(SetupOption o, int i) {
     SetupModel& f = ctx().setup;
     OptionState& g = group(f, o);
     if (i < 0 || i >= g.count || g.selected == i) return;
@@ -63,28 +63,28 @@ void setOption(SetupOption o, int i) {
     f.changed();
 }
 
-void setChkWho(int i, bool ticked) {
+void setup::setOpenTo(int i, bool ticked) {
     SetupModel& f = ctx().setup;
-    if (i < 0 || i > 3 || f.chkWho(i) == ticked) return;
-    f.chkWho(i) = ticked;
-    chkWho_Click(i);
+    if (i < 0 || i > 3 || f.openTo(i) == ticked) return;
+    f.openTo(i) = ticked;
+    setup::openToChanged(i);
     f.changed();
 }
 
-void optType_Click(int i) {
+void setup::gameChosen(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     c.mytour.GameType = qint16(i + 1);
-    f.txtOtherVisible = i == 3;
-    if (i == 3 && f.isShown()) f.requestFocus(SetupModel::Box::txtOther);
+    f.otherGameVisible = i == 3;
+    if (i == 3 && f.isShown()) f.requestFocus(SetupModel::Box::OtherGame);
     commonEnding();
 }
 
-void optSD_Click(int /*index*/) {
+void setup::eliminationChosen(int /*index*/) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("optSDC");
-    // The payout grid's place texts and rows follow optSD itself.
-    guard(tag, [&] { c.mytour.Elimination = c.setup.optSD.selected == 0 ? 1 : 2; });
+    // The payout grid's place texts and rows follow the elimination choice itself.
+    guard(tag, [&] { c.mytour.Elimination = c.setup.eliminationChoice.selected == 0 ? 1 : 2; });
     guard(tag, [&] {
         if (!c.simulation()) UpdateTourName();
     });
@@ -92,12 +92,12 @@ void optSD_Click(int /*index*/) {
     commonEnding();
 }
 
-void OptHCP_Click(int i) {
+void setup::handicapChosen(int i) {
     ctx().mytour.Handicap = qint16(i == 0 ? 1 : 2);
     commonEnding();
 }
 
-void optCalc_Click(int i) {
+void setup::calcuttaChosen(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
@@ -119,7 +119,7 @@ void optCalc_Click(int i) {
                                 "auctions from individual entry cards using the Calcutta manager "
                                 "before removing the Calcutta option."),
                  Msg::OkOnly);
-        putBack(SetupOption::optCalc, 0);
+        putBack(SetupOption::Calcutta, 0);
         return;
     }
     commonEnding();
@@ -143,7 +143,7 @@ void resetBreakPool() {
         r.BreakDraws = 0;
         players.setLblBC(0);
         players.setText1(QString());
-        f.txtBreakCost = QStringLiteral("0.00");
+        f.ticketCostText = QStringLiteral("0.00");
         players.setCumulativePot(CumulativePot::notAvailable());
         for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
     });
@@ -152,7 +152,7 @@ void resetBreakPool() {
 }
 } // namespace
 
-void optBreak_Click(int i) {
+void setup::breakPoolChosen(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
@@ -162,7 +162,7 @@ void optBreak_Click(int i) {
         guard(tag, [&] {
             r.BreakOption = 1;
             c.players.setCumulativePot({});
-            if (f.isShown()) f.requestFocus(SetupModel::Box::txtBreakCost);
+            if (f.isShown()) f.requestFocus(SetupModel::Box::TicketCost);
         });
         commonEnding();
         guard(tag, [&] { c.players.UpList2(r, true); });
@@ -184,26 +184,26 @@ void optBreak_Click(int i) {
         "may want to 'Print players list' before continuing.) Continue with removal of BreakPool "
         "from this tournament?");
     if (c.msgBox(question, Msg::YesNo) != Msg::Yes) {
-        putBack(SetupOption::optBreak, 0);
+        putBack(SetupOption::BreakPool, 0);
         return;
     }
     if (c.msgBox(QStringLiteral("The balance due of all registered players will now be "
                                 "recalculate..."),
                  Msg::OkCancel) != Msg::Ok) {
         // Back to Yes with its whole handling.
-        setOption(SetupOption::optBreak, 0);
-        if (f.isShown()) f.requestFocus(SetupModel::Box::PicGuard);
+        setup::setOption(SetupOption::BreakPool, 0);
+        if (f.isShown()) f.requestFocus(SetupModel::Box::Parking);
         return;
     }
     resetBreakPool();
 }
 
-void chkWho_Click(int i) {
+void setup::openToChanged(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     if (c.takeInCode()) return;
-    if ((i == 0 || i == 1) && !f.chkWho(i)) {
+    if ((i == 0 || i == 1) && !f.openTo(i)) {
         const bool men = i == 0;
         bool registered = false;
         for (const RegisteredPlayer& p : c.players.registrations())
@@ -216,14 +216,14 @@ void chkWho_Click(int i) {
                      Msg::OkOnly);
             {
                 FlagScope quiet(c.inCode);
-                setChkWho(i, true);
+                setup::setOpenTo(i, true);
             }
             c.inCode = false;
             f.changed();
             return;
         }
     }
-    const qint16 v = f.chkWho(i) ? -1 : 0;
+    const qint16 v = f.openTo(i) ? -1 : 0;
     switch (i) {
     case 0: r.OpenMen = v; break;
     case 1: r.OpenWomen = v; break;
@@ -233,7 +233,7 @@ void chkWho_Click(int i) {
     commonEnding();
 }
 
-void chkSeed_Click(bool ticked) {
+void setup::seededChanged(bool ticked) {
     AppContext& c = ctx();
     PlayersModel& players = c.players;
     const int k = players.regSlot();

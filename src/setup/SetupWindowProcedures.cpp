@@ -84,26 +84,26 @@ QString helpText(int index) {
     }
 }
 
-void imaHelp_Click(int index) {
+void setup::showHelp(int index) {
     const QString text = helpText(index);
     if (!text.isEmpty()) ctx().msgBox(text, Msg::OkOnly);
 }
 
-void lblComment_Click(int index) {
+void setup::switchTextBlock(int index) {
     SetupModel& f = ctx().setup;
     constexpr quint32 chosen = 0x00404000, other = 0x00948C65;
     const bool footnote = index == 1;
-    f.txtPublicVisible = footnote;
-    f.imaDogVisible = footnote;
-    f.lblCommentColour(0) = footnote ? other : chosen;
-    f.lblCommentColour(1) = footnote ? chosen : other;
+    f.footnoteVisible = footnote;
+    f.footnoteMarkVisible = footnote;
+    f.textBlockLabelColours(0) = footnote ? other : chosen;
+    f.textBlockLabelColours(1) = footnote ? chosen : other;
     f.changed();
-    if (footnote) f.requestFocus(SetupModel::Box::txtPublic);
+    if (footnote) f.requestFocus(SetupModel::Box::Footnote);
 }
 
-void lblWebLink_Click() {
+void setup::openWebLink() {
     AppContext& c = ctx();
-    if (c.setup.lblWebLink == u"Link to published tournament") {
+    if (c.setup.webLink == u"Link to published tournament") {
         c.msgBox(QStringLiteral("You must upload the tournament before using this hyperlink."),
                  Msg::OkOnly);
         return;
@@ -151,7 +151,7 @@ CloseAnswer Form_QueryUnload() {
     } else {
         SaveTour(); // a failure has told the user already
     }
-    c.setup.PicAdvise = false;
+    c.setup.adviceVisible = false;
     c.setup.changed();
     return CloseAnswer::Hide;
 }

@@ -13,11 +13,15 @@ void SetCaption();
 void WarnSetupChange();
 // The help text of icon 0..5; empty for any other.
 QString helpText(int index);
-void imaHelp_Click(int index);
+namespace setup {
+
+void showHelp(int index);
 // 0 "Highlights": the five lines; 1 "Manager's footnote": the footnote over them.
-void lblComment_Click(int index);
+void switchTextBlock(int index);
 // Opens the published tournament's page (http or https only); before any upload, says so.
-void lblWebLink_Click();
+void openWebLink();
+
+} // namespace setup
 // The locked summary, drawn afresh.
 void DrawPicLock();
 

@@ -42,15 +42,15 @@ bool ValidTour() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("ValidTour");
     TourRecord& r = c.mytour;
-    for (int k = 0; k <= 5; ++k) guard(tag, [k] { WrapRace(k); });
+    for (int k = 0; k <= 5; ++k) guard(tag, [k] { setup::commitRace(k); });
     if (!c.loading) {
         if (r.hasBreakPool()) {
-            guard(tag, [] { BreakCostWrap(); });
-            guard(tag, [] { CheckBPot(); });
+            guard(tag, [] { setup::commitTicketCost(); });
+            guard(tag, [] { setup::commitStartingPot(); });
         }
-        guard(tag, [] { WrapFee(); });
-        guard(tag, [] { WrapPrizePct(); });
-        guard(tag, [] { WrapAdded(); });
+        guard(tag, [] { setup::commitEntryFee(); });
+        guard(tag, [] { setup::commitPrizePercent(); });
+        guard(tag, [] { setup::commitAddedMoney(); });
         guard(tag, [] { TicketDrawWrap(); });
         guard(tag, [] { WrapBreakBought(); });
         guard(tag, [] { StorePaid(); });
@@ -74,7 +74,7 @@ bool ValidTour() {
         "missing...");
     if (c.setup.isShown()) {
         if (r.GameType == 4 && r.OtherGame.text() == u"Not set")
-            c.setup.requestFocus(SetupModel::Box::txtOther);
+            c.setup.requestFocus(SetupModel::Box::OtherGame);
         c.msgBox(heading + QLatin1Char('\n') + list, Msg::OkOnly);
         return false;
     }
@@ -85,21 +85,21 @@ bool ValidTour() {
     return false;
 }
 
-void showLockState() {
+void setup::showLockState() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    const bool locked = f.chkLock;
-    f.txtAddedEnabled = f.txtPprizeEnabled = !locked;
+    const bool locked = f.locked;
+    f.addedMoneyEnabled = f.prizePercentEnabled = !locked;
     for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
     if (locked) {
         DrawPicLock();
     } else {
-        f.picLockLines.clear();
+        f.summaryLines.clear();
     }
-    f.picLockVisible = locked;
+    f.summaryVisible = locked;
 }
 
-void chkLock_Click() {
+void setup::lockChanged() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
@@ -110,38 +110,38 @@ void chkLock_Click() {
     }
     bool valid = false;
     guard(tag, [&] { valid = ValidTour(); });
-    if (f.chkLock && !valid) {
-        f.chkLock = false; // put back without a second run
+    if (f.locked && !valid) {
+        f.locked = false; // put back without a second run
         f.changed();
         return;
     }
-    if (!f.chkLock && r.started()) {
+    if (!f.locked && r.started()) {
         c.msgBox(r.closed()
                      ? QStringLiteral("This tournament is now closed.  No modifications allowed.")
                      : QStringLiteral("The draw took place and the tournament has started, the "
                                       "set-up options cannot be altered."),
                  Msg::OkOnly);
-        f.chkLock = true;
+        f.locked = true;
         f.changed();
         return;
     }
     guard(tag, [&] {
-        r.SetupLocked = f.chkLock ? -1 : 0;
-        showLockState();
+        r.SetupLocked = f.locked ? -1 : 0;
+        setup::showLockState();
         // After the draw nobody is removed or registered and the payout is not reloaded.
-        if (!f.chkLock || r.started()) {
-            const bool open = !f.chkLock;
+        if (!f.locked || r.started()) {
+            const bool open = !f.locked;
             c.players.setCommand1Enabled(open);
             c.players.setCmdBank2Enabled(open);
-            f.cmdUpdateEnabled = open;
+            f.reloadTableEnabled = open;
         }
     });
     f.changed();
 }
 
-void setChkLock(bool on) {
+void setup::setLocked(bool on) {
     SetupModel& f = ctx().setup;
-    if (f.chkLock == on) return;
-    f.chkLock = on;
-    chkLock_Click();
+    if (f.locked == on) return;
+    f.locked = on;
+    setup::lockChanged();
 }

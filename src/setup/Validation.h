@@ -14,10 +14,14 @@ QString missingItems(const TourRecord& tour);
 // first save of an untitled tournament, and tells the user what is missing. Always yes while a
 // tournament loads and in simulation mode.
 bool ValidTour();
+namespace setup {
+
 // The lock box was changed (by the user or by code outside inCode): validates and locks, or
 // unlocks while play has not started; a refusal puts the box back.
-void chkLock_Click();
+void lockChanged();
 // Shows the model's lock: the sections or the summary in their place.
 void showLockState();
 // Ticks or clears the lock box by code, through the same path as a click.
-void setChkLock(bool on);
+void setLocked(bool on);
+
+} // namespace setup

@@ -11,8 +11,8 @@ namespace frmtour {
 void cmdPublish_Click() {
     AppContext& c = ctx();
     const SetupModel& f = c.setup;
-    if (!f.chkLock) setChkLock(true);
-    if (!f.chkLock) return;
+    if (!f.locked) setup::setLocked(true);
+    if (!f.locked) return;
     bool any = false;
     for (int i = 0; i <= 4; ++i) any = any || f.webStatusChecked(i);
     if (!any) {

@@ -193,7 +193,7 @@ FinalPlaces VarResult() {
         guard(QStringLiteral("VarResult"), [&] {
             QString name, prize = QStringLiteral("--------");
             if (i <= paid) {
-                name = c.setup.optDP(i - 1).leftJustified(13, u' ');
+                name = c.setup.placeText(i - 1).leftJustified(13, u' ');
                 const purse::Cell& amount = c.setup.payoutGrid.amount(i - 1);
                 if (amount.isValue() && amount.value > 0)
                     prize = c.setup.payoutGrid.amountText(i - 1).trimmed();

@@ -204,10 +204,11 @@ private slots:
                  (QStringList{u"Tournament in progress"_qs, u"mnuSaveAs off"_qs,
                               u"mnuRank on"_qs}));
         const SetupModel& setup = play.t.app().setup;
-        QVERIFY(!setup.optSD.enabled);
-        QVERIFY(setup.chkLock);
+        QVERIFY(!setup.eliminationChoice.enabled);
+        QVERIFY(setup.locked);
         const PlayersModel& players = play.t.app().players;
-        QVERIFY(!players.Command1Enabled() && !players.cmdBank2Enabled() && !setup.cmdUpdateEnabled);
+        QVERIFY(!players.Command1Enabled() && !players.cmdBank2Enabled() &&
+                !setup.reloadTableEnabled);
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }
@@ -225,8 +226,8 @@ private slots:
         t.app().chart.EndPos = 255;
         play::startPlay();
         QVERIFY(windows.log.isEmpty());
-        QVERIFY(!t.app().setup.optSD.enabled);
-        QVERIFY(!t.app().setup.chkLock);
+        QVERIFY(!t.app().setup.eliminationChoice.enabled);
+        QVERIFY(!t.app().setup.locked);
         QCOMPARE(t.app().mytour.TourState, qint16(0));
     }
 };

@@ -27,7 +27,7 @@ struct Database {
         writeFile(path(), bytes);
         c.players.playerFile.open(path());
         c.mytour.Elimination = 2;
-        c.setup.optSD.select(1);
+        c.setup.eliminationChoice.select(1);
         c.mytour.TourName = QStringLiteral("Spring Open");
         c.records.tourDateText = QStringLiteral("Mar 5/08");
         c.records.dbLinked = true;

@@ -75,7 +75,7 @@ private slots:
         QFETCH(int, height);
         Database db(0);
         db.c().mytour.Elimination = qint16(elimination);
-        db.c().setup.optSD.select(elimination == 1 ? 0 : 1);
+        db.c().setup.eliminationChoice.select(elimination == 1 ? 0 : 1);
         Block b;
         const QList<Row> placed = column(b.r, 1300);
         QCOMPARE(texts(placed), places);

@@ -110,7 +110,7 @@ private slots:
         for (int row = 0; row < paid; ++row) {
             QVERIFY(c.setup.payoutGrid.amount(row).value > 0);
             amounts << c.setup.payoutGrid.amountText(row);
-            QCOMPARE(out.places()[row], c.setup.optDP(row).leftJustified(13));
+            QCOMPARE(out.places()[row], c.setup.placeText(row).leftJustified(13));
         }
         QCOMPARE(out.prizes(), amounts + QStringList(places - paid, u"--------"_qs));
         for (int g = paid + 1; g <= places; ++g)

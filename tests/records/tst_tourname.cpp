@@ -114,7 +114,7 @@ private slots:
             QVERIFY(!n.captions.contains(u"mnuSave"_qs));
         }
         QVERIFY(!n.c().inCode);
-        QVERIFY(n.c().setup.lblLocation.contains(r.TourName.text() + u" tournament"_qs));
+        QVERIFY(n.c().setup.locationLine.contains(r.TourName.text() + u" tournament"_qs));
         QVERIFY(n.t.errors.reports.isEmpty());
     }
 
@@ -215,7 +215,7 @@ private slots:
         r.WebStatus = qint16(webStatus);
         n.c().play.sim.setOpen(simulation);
         for (int i = 0; i < registered; ++i) n.c().players.addRegistration({});
-        n.c().setup.lblWebLink = link;
+        n.c().setup.webLink = link;
         const QByteArray before = record::toBytes(r);
         SetPubStat();
         QTEST(n.statusLine(), "line");

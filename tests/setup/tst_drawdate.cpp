@@ -70,26 +70,26 @@ private slots:
         QFETCH(int, month);
         TestContext t;
         AppContext& c = t.app();
-        setList(SetupList::cmbYear, year);
-        setList(SetupList::cmbDay, day);
-        setList(SetupList::cmbMonth, month);
+        setup::setList(SetupList::DrawYear, year);
+        setup::setList(SetupList::DrawDay, day);
+        setup::setList(SetupList::DrawMonth, month);
         QFETCH(QString, message);
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QTEST(c.mytour.DrawDay.text(), "stored");
-        QTEST(c.setup.cmbDay.text(), "stored");
-        QCOMPARE(c.mytour.DrawMonth.text(), c.setup.cmbMonth.text());
+        QTEST(c.setup.drawDay.text(), "stored");
+        QCOMPARE(c.mytour.DrawMonth.text(), c.setup.drawMonth.text());
     }
 
     // With 29 February 2008 set, the year placeholder moves the day to the 28th.
     void yearPlaceholderAfterLeapDay() {
         TestContext t;
         AppContext& c = t.app();
-        setList(SetupList::cmbYear, yearEntry(2008));
-        setList(SetupList::cmbMonth, 2);
-        setList(SetupList::cmbDay, 29);
+        setup::setList(SetupList::DrawYear, yearEntry(2008));
+        setup::setList(SetupList::DrawMonth, 2);
+        setup::setList(SetupList::DrawDay, 29);
         QVERIFY(t.messages.texts().isEmpty());
         QCOMPARE(c.records.tourDateText, u"Feb 29/08"_qs);
-        setList(SetupList::cmbYear, 0);
+        setup::setList(SetupList::DrawYear, 0);
         QCOMPARE(t.messages.texts(), QStringList{u"There is no 29 in February"_qs + askYear});
         QCOMPARE(c.mytour.DrawDay.text(), u"28"_qs);
         QCOMPARE(c.mytour.DrawYear.text(), u"xxxx"_qs);
@@ -98,14 +98,14 @@ private slots:
 
     void lists() {
         SetupModel f;
-        QCOMPARE(f.cmbDay.items.size(), 32);
-        QCOMPARE(f.cmbMonth.items.size(), 13);
-        QCOMPARE(f.cmbYear.items.value(1), u"2003"_qs);
-        QCOMPARE(f.cmbYear.items.size(), 49);
-        QCOMPARE(f.cmbTime.items.size(), 97);
-        QCOMPARE(f.cmbTime.items.value(49), u"12:00 PM"_qs);
-        QCOMPARE(f.cmbEntry.items.size(), 64);
-        QCOMPARE(f.cmbMin.items.size(), 63);
+        QCOMPARE(f.drawDay.items.size(), 32);
+        QCOMPARE(f.drawMonth.items.size(), 13);
+        QCOMPARE(f.drawYear.items.value(1), u"2003"_qs);
+        QCOMPARE(f.drawYear.items.size(), 49);
+        QCOMPARE(f.drawTime.items.size(), 97);
+        QCOMPARE(f.drawTime.items.value(49), u"12:00 PM"_qs);
+        QCOMPARE(f.maxEntries.items.size(), 64);
+        QCOMPARE(f.minEntries.items.size(), 63);
     }
 
     // 10 registered players, a maximum of 16.
@@ -140,37 +140,37 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         registerPlayers(c, 10);
-        setList(SetupList::cmbEntry, 15);
-        setList(SetupList::cmbMin, minimum - 2);
+        setup::setList(SetupList::MaxEntries, 15);
+        setup::setList(SetupList::MinEntries, minimum - 2);
         QCOMPARE(c.mytour.MaxEntries, qint16(16));
         QCOMPARE(c.mytour.MinEntries, qint16(minimum));
         t.messages.clear();
-        setList(SetupList::cmbEntry, chosen - 1);
+        setup::setList(SetupList::MaxEntries, chosen - 1);
         QFETCH(QString, message);
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QFETCH(int, maximum);
         QCOMPARE(c.mytour.MaxEntries, qint16(maximum));
-        QCOMPARE(c.setup.cmbEntry.index, maximum > 1 ? maximum - 1 : 0);
+        QCOMPARE(c.setup.maxEntries.index, maximum > 1 ? maximum - 1 : 0);
         QVERIFY(!c.inCode);
     }
 
     void minimumAboveMaximum() {
         TestContext t;
         AppContext& c = t.app();
-        setList(SetupList::cmbEntry, 15);
-        setList(SetupList::cmbMin, 3);
-        setList(SetupList::cmbMin, 16 - 2);
+        setup::setList(SetupList::MaxEntries, 15);
+        setup::setList(SetupList::MinEntries, 3);
+        setup::setList(SetupList::MinEntries, 16 - 2);
         QVERIFY(t.messages.texts().isEmpty());
         QCOMPARE(c.mytour.MinEntries, qint16(16));
-        setList(SetupList::cmbMin, 17 - 2);
+        setup::setList(SetupList::MinEntries, 17 - 2);
         QCOMPARE(t.messages.texts(),
                  QStringList{u"You may not set the 'Minimum entry' higher than the 'Maximum "
                              "entry'. Please adjust 'Maximum' entry first."_qs});
         QCOMPARE(c.mytour.MinEntries, qint16(16));
-        QCOMPARE(c.setup.cmbMin.index, 14);
+        QCOMPARE(c.setup.minEntries.index, 14);
         // Without a maximum any minimum goes.
-        setList(SetupList::cmbEntry, 0);
-        setList(SetupList::cmbMin, 62);
+        setup::setList(SetupList::MaxEntries, 0);
+        setup::setList(SetupList::MinEntries, 62);
         QCOMPARE(c.mytour.MinEntries, qint16(64));
     }
 };

@@ -101,11 +101,11 @@ private slots:
         QFETCH(QList<int>, answers);
         Setup s(players);
         s.r.EntryFee = stored;
-        s.f.txtFee = typed;
+        s.f.entryFeeText = typed;
         s.answer(answers);
-        WrapFee();
+        setup::commitEntryFee();
         QTEST(s.r.EntryFee, "fee");
-        QTEST(s.f.txtFee, "box");
+        QTEST(s.f.entryFeeText, "box");
         QTEST(s.t.messages.texts(), "messages");
         QCOMPARE(s.t.messages.pendingAnswers(), 0);
     }
@@ -116,15 +116,15 @@ private slots:
         s.r.EntryFee = 10;
         s.r.Paid(1) = 10;
         s.c.players.setRegSlot(1);
-        s.f.txtFee = u"15"_qs;
+        s.f.entryFeeText = u"15"_qs;
         s.answer({Msg::Yes});
-        WrapFee();
+        setup::commitEntryFee();
         QCOMPARE(s.c.players.entryCard().lblPfee, std::optional(15.0));
         QCOMPARE(s.c.players.entryCard().lblTotalDue, std::optional(15.0));
         QCOMPARE(registrationLines(s.c.players).value(0), registrationLine(RegisteredPlayer::of(s.r, 1)));
         QVERIFY(registrationLines(s.c.players).value(0).endsWith(u"   5.00 M"_qs));
-        QCOMPARE(s.f.lblTtlReg, std::optional(60.0));
-        QCOMPARE(s.f.txtpurse, std::optional(30.0));
+        QCOMPARE(s.f.feesTaken, std::optional(60.0));
+        QCOMPARE(s.f.totalPrize, std::optional(30.0));
     }
 
     // The money added: the sound when it rises is the window test's; here the question, the
@@ -159,13 +159,13 @@ private slots:
         QFETCH(QList<int>, answers);
         Setup s(players);
         s.r.AddedMoney = stored;
-        s.f.txtAdded = typed;
+        s.f.addedMoneyText = typed;
         s.answer(answers);
-        txtAdded_LostFocus();
+        setup::leaveAddedMoney();
         QTEST(s.r.AddedMoney, "added");
-        QTEST(s.f.txtAdded, "box");
-        QTEST(s.f.txtpurse, "purse");
-        QTEST(s.f.PicAdvise, "banner");
+        QTEST(s.f.addedMoneyText, "box");
+        QTEST(s.f.totalPrize, "purse");
+        QTEST(s.f.adviceVisible, "banner");
         QCOMPARE(s.t.messages.texts().size(), answers.size());
         if (!answers.isEmpty())
             QCOMPARE(s.t.messages.texts().value(0),
@@ -177,8 +177,8 @@ private slots:
     void addedInPlayWarns() {
         Setup s;
         s.r.TourState = 1;
-        s.f.txtAdded = u"50"_qs;
-        WrapAdded();
+        s.f.addedMoneyText = u"50"_qs;
+        setup::commitAddedMoney();
         QCOMPARE(s.r.AddedMoney, 50.0);
         QCOMPARE(s.t.messages.texts(),
                  QStringList{u"Making changes once the tournament has started is a bad idea.  "
@@ -202,10 +202,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, refused);
         Setup s(2);
-        s.f.txtPprize = typed;
-        WrapPrizePct();
+        s.f.prizePercentText = typed;
+        setup::commitPrizePercent();
         QTEST(s.r.PrizePct, "pct");
-        QTEST(s.f.txtPprize, "box");
+        QTEST(s.f.prizePercentText, "box");
         QCOMPARE(s.t.messages.texts(),
                  refused ? QStringList{u"The percentage of registrations allocated to prize must "
                                        "be between 0 and 100.  Now resetting previous value..."_qs}
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(s.focus.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(s.focus.value(0).value(0).value<SetupModel::Box>(),
-                     SetupModel::Box::txtPprize);
+                     SetupModel::Box::PrizePercent);
     }
 
     // The break pool's starting pot: its bounds take back the old pot; registered players are
@@ -264,14 +264,14 @@ private slots:
         s.r.BreakPot = stored;
         s.r.BreakOption = 1;
         s.r.TicketCost = 2;
-        s.f.txtCurPot = typed;
+        s.f.startingPotText = typed;
         s.answer(answers);
-        CheckBPot();
+        setup::commitStartingPot();
         QTEST(s.r.BreakPot, "pot");
-        QTEST(s.f.txtCurPot, "box");
+        QTEST(s.f.startingPotText, "box");
         QTEST(s.t.messages.texts(), "messages");
         QCOMPARE(!s.focus.isEmpty() && s.focus.value(0).value(0).value<SetupModel::Box>() ==
-                                           SetupModel::Box::txtCurPot,
+                                           SetupModel::Box::StartingPot,
                  focusBack);
     }
 
@@ -280,9 +280,9 @@ private slots:
         Setup s(3, 2);
         s.r.BreakOption = 1;
         s.r.TicketCost = 2.5;
-        s.f.txtCurPot = u"20"_qs;
+        s.f.startingPotText = u"20"_qs;
         s.answer({Msg::Yes});
-        CheckBPot();
+        setup::commitStartingPot();
         QVERIFY(s.c.players.totals().cumulativePot == CumulativePot::of(30)); // 20 and 2 x 2 at 2.50
     }
 
@@ -317,12 +317,12 @@ private slots:
         s.r.BreakPot = 0;
         s.r.TicketCost = 2;
         s.c.players.UpList2(s.r, true);
-        s.f.txtBreakCost = typed;
+        s.f.ticketCostText = typed;
         s.answer(answers);
-        BreakCostWrap();
+        setup::commitTicketCost();
         QTEST(s.r.TicketCost, "cost");
-        QTEST(s.f.txtBreakCost, "box");
-        QTEST(s.f.PicAdvise, "banner");
+        QTEST(s.f.ticketCostText, "box");
+        QTEST(s.f.adviceVisible, "banner");
         const QStringList shown = s.t.messages.texts();
         QCOMPARE(shown.size(), messages);
         if (ticketed && messages > 0) {
@@ -359,14 +359,14 @@ private slots:
         QFETCH(bool, message);
         Setup s(1);
         s.r.Race(5) = qint16(stored);
-        s.f.txtOF(4) = typed;
-        WrapRace(4);
+        s.f.raceTexts(4) = typed;
+        setup::commitRace(4);
         QTEST(int(s.r.Race(5)), "race");
-        QTEST(s.f.txtOF(4), "box");
+        QTEST(s.f.raceTexts(4), "box");
         QCOMPARE(s.t.messages.texts(), message ? QStringList{raceMessage} : QStringList());
         for (int i = 1; i <= 6; ++i)
             if (i != 5) QCOMPARE(s.r.Race(i), qint16(0)); // only its own round group
-        QCOMPARE(s.f.PicAdvise, s.r.Race(5) != stored || typed != u"07");
+        QCOMPARE(s.f.adviceVisible, s.r.Race(5) != stored || typed != u"07");
     }
 
     // While a tournament is applied the commits store silently: no warning, no banner.
@@ -375,15 +375,15 @@ private slots:
         s.r.TourState = 1;
         {
             const FlagScope loading(s.c.loading);
-            s.f.txtOF(0) = u"9"_qs;
-            WrapRace(0);
-            s.f.txtPprize = u"40"_qs;
-            WrapPrizePct();
+            s.f.raceTexts(0) = u"9"_qs;
+            setup::commitRace(0);
+            s.f.prizePercentText = u"40"_qs;
+            setup::commitPrizePercent();
         }
         QCOMPARE(s.r.Race(1), qint16(9));
         QCOMPARE(s.r.PrizePct, 40.0);
         QVERIFY(s.t.messages.texts().isEmpty());
-        QVERIFY(!s.f.PicAdvise);
+        QVERIFY(!s.f.adviceVisible);
     }
 
     void texts_data() {
@@ -411,17 +411,17 @@ private slots:
         QFETCH(QString, footnote);
         Setup s;
         s.r.OtherGame = u"Kept"_qs;
-        s.f.optType.selected = game;
-        s.f.txtOther = other;
-        s.f.txtRule(2) = rule;
-        s.f.txtPublic = footnote;
-        txtOther_LostFocus();
-        txtRule_LostFocus(2);
-        txtPublic_LostFocus();
+        s.f.gameChoice.selected = game;
+        s.f.otherGameText = other;
+        s.f.highlights(2) = rule;
+        s.f.footnoteText = footnote;
+        setup::commitOtherGame();
+        setup::commitHighlight(2);
+        setup::commitFootnote();
         QTEST(s.r.OtherGame.text(), "otherStored");
         QTEST(s.r.Rule(2).text(), "ruleStored");
         QTEST(s.r.Comment.text(), "footnoteStored");
-        QCOMPARE(s.f.txtRule(2), rule.trimmed()); // the box keeps its whole line
+        QCOMPARE(s.f.highlights(2), rule.trimmed()); // the box keeps its whole line
         QVERIFY(!s.r.Comment.isEmpty() || s.r.Comment.raw() == QString(250, u' '));
     }
 };

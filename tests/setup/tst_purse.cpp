@@ -223,11 +223,11 @@ private slots:
         registrations(c, 32);
         TourStat();
         const SetupModel& f = c.setup;
-        QCOMPARE(f.lblTtlReg, std::optional(640.0));
-        QCOMPARE(f.txtPprize, u"05.00"_qs);
-        QCOMPARE(f.txtpurse, std::optional(332.0));
+        QCOMPARE(f.feesTaken, std::optional(640.0));
+        QCOMPARE(f.prizePercentText, u"05.00"_qs);
+        QCOMPARE(f.totalPrize, std::optional(332.0));
         QVERIFY(f.payoutGrid.amount(0) == purse::Cell::of(182)); // 182.6 to 183, less the rounding's 1
-        QCOMPARE(f.optDP(2), u"3rd place"_qs);
+        QCOMPARE(f.placeText(2), u"3rd place"_qs);
         QVERIFY(!f.payoutGrid.noPrize);
         QVERIFY(t.messages.texts().isEmpty());
     }
@@ -241,14 +241,14 @@ private slots:
         c.mytour.PrizePct = 60;
         c.mytour.AddedMoney = 25;
         c.mytour.Elimination = 1;
-        c.setup.optSD.selected = 0;
+        c.setup.eliminationChoice.selected = 0;
         registrations(c, 16);
         TourStat();
         const SetupModel& f = c.setup;
-        QCOMPARE(f.ElimOffset(), payout::SingleOffset);
-        QCOMPARE(f.txtpurse, std::optional(121.0));
+        QCOMPARE(f.eliminationOffset(), payout::SingleOffset);
+        QCOMPARE(f.totalPrize, std::optional(121.0));
         QCOMPARE(amounts(f.payoutGrid).mid(0, 3), (QStringList{u"79.00"_qs, u"30.00"_qs, u"6.00"_qs}));
-        QCOMPARE(f.optDP(2), u"3rd - 4th"_qs);
+        QCOMPARE(f.placeText(2), u"3rd - 4th"_qs);
         QVERIFY(f.payoutRowShown(4) && !f.payoutRowShown(5));
     }
 
@@ -268,7 +268,7 @@ private slots:
                  QStringList{u"Could not match a player range with the tournament payout "
                              "table.  Please make correction to the standard hall table."_qs});
         QVERIFY(c.setup.payoutGrid == before);
-        QCOMPARE(c.setup.txtpurse, std::optional(100.0)); // the purse itself is shown
+        QCOMPARE(c.setup.totalPrize, std::optional(100.0)); // the purse itself is shown
     }
 
     // The reload: after a Yes the hall's table and percentage; the purse waits for TourStat.
@@ -293,17 +293,17 @@ private slots:
         TourStat();
         QCOMPARE(c.setup.payoutGrid.amount(0).value, 35.0);
         t.messages.answerNext(answer);
-        cmdUpdate_Click();
+        setup::reloadHallPayoutTable();
         QCOMPARE(t.messages.texts(),
                  QStringList{u"Reload as per current default payout table?"_qs});
         QTEST(c.mytour.PrizePct, "pct");
         const bool reloaded = answer == Msg::Yes;
         QCOMPARE(c.mytour.PayTable == c.myhall.dbltable, reloaded);
-        QCOMPARE(c.setup.txtPprize, reloaded ? u"40.00"_qs : u"50.00"_qs);
-        QCOMPARE(c.setup.txtpurse, std::optional(50.0)); // the purse as last computed
+        QCOMPARE(c.setup.prizePercentText, reloaded ? u"40.00"_qs : u"50.00"_qs);
+        QCOMPARE(c.setup.totalPrize, std::optional(50.0)); // the purse as last computed
         QCOMPARE(c.setup.payoutGrid.amount(0).value, reloaded ? 40.0 : 35.0);
         TourStat();
-        QCOMPARE(c.setup.txtpurse, std::optional(reloaded ? 40.0 : 50.0));
+        QCOMPARE(c.setup.totalPrize, std::optional(reloaded ? 40.0 : 50.0));
     }
 };
 

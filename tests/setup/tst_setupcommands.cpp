@@ -43,14 +43,14 @@ private slots:
         c.setup.setShown(true); // the buttons are the shown window's
         if (!complete) c.mytour.Handicap = 0;
         if (webLink) c.mytour.WebLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
-        if (locked) setChkLock(true);
+        if (locked) setup::setLocked(true);
         t.messages.clear();
         t.messages.answerNext(answer);
-        frmtour::cmdFlyer_Click();
+        frmtour::printFlyer();
         QTEST(t.messages.texts(), "messages");
         QFETCH(bool, printed);
         QCOMPARE(t.windows.opened, printed ? QStringList{u"frmPrint 4"_qs} : QStringList());
-        QCOMPARE(c.setup.chkLock, printed);
+        QCOMPARE(c.setup.locked, printed);
         QCOMPARE(c.mytour.SetupLocked, qint16(printed ? -1 : 0));
     }
 
@@ -60,11 +60,11 @@ private slots:
         t.completeSetup();
         t.app().setup.setShown(true);
         t.app().mytour.Handicap = 0;
-        frmtour::cmdManager_Click();
+        frmtour::openCalcuttaManager();
         QCOMPARE(t.messages.texts(), QStringList{handicapMissing});
         QVERIFY(t.windows.opened.isEmpty());
         t.app().mytour.Handicap = 1;
-        frmtour::cmdManager_Click();
+        frmtour::openCalcuttaManager();
         QCOMPARE(t.windows.opened, QStringList{u"frmCalcutta"_qs});
     }
 
@@ -72,16 +72,16 @@ private slots:
     // news to the user, only to the log. The player list prints on its own report.
     void hallAndPlayerList() {
         TestContext t;
-        frmtour::lblLocation_Click();
-        frmtour::Command3_Click();
+        frmtour::openHallFromCaption();
+        frmtour::openLocalSetup();
         t.windows.onOpen = [](const QString&) {
             throw RunError(400, u"Form already displayed; can't show modally"_qs);
         };
         QTest::ignoreMessage(QtWarningMsg, "The hall setup window did not open: Form already "
                                            "displayed; can't show modally");
-        frmtour::Command3_Click();
+        frmtour::openLocalSetup();
         t.windows.onOpen = nullptr;
-        frmtour::Command4_Click();
+        frmtour::printPlayerList();
         QCOMPARE(t.windows.opened, (QStringList{u"frmHall"_qs, u"frmHall"_qs, u"frmHall"_qs,
                                                 u"frmPrint 3"_qs}));
         QVERIFY(t.errors.reports.isEmpty());

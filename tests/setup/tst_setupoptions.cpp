@@ -43,94 +43,94 @@ private slots:
         QTest::addColumn<Check>("after");
         QTest::addColumn<bool>("sound");
         const Act none = [] {};
-        QTest::newRow("game other") << none << Act([] { setOption(SetupOption::optType, 3); })
-                                    << QList<int>() << QStringList() << Check([](auto& c) {
-                                           return c.mytour.GameType == 4 &&
-                                                  c.setup.txtOtherVisible;
-                                       }) << true;
-        QTest::newRow("game 8 ball") << none << Act([] { setOption(SetupOption::optType, 2); })
-                                     << QList<int>() << QStringList() << Check([](auto& c) {
-                                            return c.mytour.GameType == 3 &&
-                                                   !c.setup.txtOtherVisible;
-                                        }) << true;
-        QTest::newRow("single") << none << Act([] { setOption(SetupOption::optSD, 0); })
+        QTest::newRow("game other")
+            << none << Act([] { setup::setOption(SetupOption::Game, 3); }) << QList<int>()
+            << QStringList()
+            << Check([](auto& c) { return c.mytour.GameType == 4 && c.setup.otherGameVisible; })
+            << true;
+        QTest::newRow("game 8 ball")
+            << none << Act([] { setup::setOption(SetupOption::Game, 2); }) << QList<int>()
+            << QStringList()
+            << Check([](auto& c) { return c.mytour.GameType == 3 && !c.setup.otherGameVisible; })
+            << true;
+        QTest::newRow("single") << none
+                                << Act([] { setup::setOption(SetupOption::Elimination, 0); })
                                 << QList<int>() << QStringList() << Check([](auto& c) {
                                        return c.mytour.Elimination == 1 &&
-                                              c.setup.ElimOffset() == 10 &&
-                                              c.setup.optDP(2) == u"3rd - 4th" &&
+                                              c.setup.eliminationOffset() == 10 &&
+                                              c.setup.placeText(2) == u"3rd - 4th" &&
                                               !c.setup.payoutRowShown(5);
-                                   }) << true;
-        QTest::newRow("double") << none << Act([] { setOption(SetupOption::optSD, 1); })
+                                   })
+                                << true;
+        QTest::newRow("double") << none
+                                << Act([] { setup::setOption(SetupOption::Elimination, 1); })
                                 << QList<int>() << QStringList() << Check([](auto& c) {
                                        return c.mytour.Elimination == 2 &&
-                                              c.setup.ElimOffset() == 0 &&
-                                              c.setup.optDP(7) == u"13 to 16th" &&
+                                              c.setup.eliminationOffset() == 0 &&
+                                              c.setup.placeText(7) == u"13 to 16th" &&
                                               c.setup.payoutRowShown(7);
-                                   }) << true;
-        QTest::newRow("no handicap") << none << Act([] { setOption(SetupOption::OptHCP, 1); })
-                                     << QList<int>() << QStringList()
-                                     << Check([](auto& c) { return c.mytour.Handicap == 2; })
-                                     << true;
-        QTest::newRow("calcutta yes") << none << Act([] { setOption(SetupOption::optCalc, 0); })
-                                      << QList<int>() << QStringList() << Check([](auto& c) {
-                                             return c.mytour.CalcOption == 1 &&
-                                                    c.setup.calcuttaManagerVisible();
-                                         }) << true;
-        const Act calcYes = [] { setOption(SetupOption::optCalc, 0); };
-        QTest::newRow("calcutta no") << calcYes
-                                     << Act([] { setOption(SetupOption::optCalc, 1); })
-                                     << QList<int>() << QStringList() << Check([](auto& c) {
-                                            return c.mytour.CalcOption == 2 &&
-                                                   !c.setup.calcuttaManagerVisible();
-                                        }) << true;
-        QTest::newRow("calcutta no, a buyer on slot 2")
-            << Act([] {
-                   setOption(SetupOption::optCalc, 0);
-                   ctx().mytour.CalcOwner(2) = u"Joe"_qs;
-               })
-            << Act([] { setOption(SetupOption::optCalc, 1); }) << QList<int>()
-            << QStringList{auctioned} << Check([](auto& c) {
-                   return c.mytour.CalcOption == 1 && c.setup.optCalc.selected == 0 &&
-                          c.setup.calcuttaManagerVisible() && !c.inCode;
-               })
-            << false;
-        QTest::newRow("break pool no, nothing sold")
-            << Act([] {
-                   setOption(SetupOption::optBreak, 0);
-                   ctx().mytour.TicketCost = 5;
-                   ctx().mytour.TicketsToDraw = 3;
-                   ctx().mytour.BreakPot = 40;
-               })
-            << Act([] { setOption(SetupOption::optBreak, 1); }) << QList<int>()
+                                   })
+                                << true;
+        QTest::newRow("no handicap")
+            << none << Act([] { setup::setOption(SetupOption::Handicap, 1); }) << QList<int>()
+            << QStringList() << Check([](auto& c) { return c.mytour.Handicap == 2; }) << true;
+        QTest::newRow("calcutta yes")
+            << none << Act([] { setup::setOption(SetupOption::Calcutta, 0); }) << QList<int>()
             << QStringList() << Check([](auto& c) {
-                   return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
-                          c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
-                          c.setup.txtBreakCost == u"0.00" &&
-                          c.players.totals().cumulativePot.text() == u"N/A" && c.players.lblBC() == 0;
+                   return c.mytour.CalcOption == 1 && c.setup.calcuttaManagerVisible();
                })
             << true;
+        const Act calcYes = [] { setup::setOption(SetupOption::Calcutta, 0); };
+        QTest::newRow("calcutta no")
+            << calcYes << Act([] { setup::setOption(SetupOption::Calcutta, 1); }) << QList<int>()
+            << QStringList() << Check([](auto& c) {
+                   return c.mytour.CalcOption == 2 && !c.setup.calcuttaManagerVisible();
+               })
+            << true;
+        QTest::newRow("calcutta no, a buyer on slot 2") << Act([] {
+            setup::setOption(SetupOption::Calcutta, 0);
+            ctx().mytour.CalcOwner(2) = u"Joe"_qs;
+        }) << Act([] {
+            setup::setOption(SetupOption::Calcutta, 1);
+        }) << QList<int>() << QStringList{auctioned} << Check([](auto& c) {
+            return c.mytour.CalcOption == 1 && c.setup.calcuttaChoice.selected == 0 &&
+                   c.setup.calcuttaManagerVisible() && !c.inCode;
+        }) << false;
+        QTest::newRow("break pool no, nothing sold") << Act([] {
+            setup::setOption(SetupOption::BreakPool, 0);
+            ctx().mytour.TicketCost = 5;
+            ctx().mytour.TicketsToDraw = 3;
+            ctx().mytour.BreakPot = 40;
+        }) << Act([] {
+            setup::setOption(SetupOption::BreakPool, 1);
+        }) << QList<int>() << QStringList() << Check([](auto& c) {
+            return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
+                   c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
+                   c.setup.ticketCostText == u"0.00" &&
+                   c.players.totals().cumulativePot.text() == u"N/A" && c.players.lblBC() == 0;
+        }) << true;
         const Act sold = [] {
-            setOption(SetupOption::optBreak, 0);
+            setup::setOption(SetupOption::BreakPool, 0);
             ctx().mytour.TicketCost = 5;
             ctx().mytour.Tickets(2) = 3;
         };
         QTest::newRow("break pool no, sold, No")
-            << sold << Act([] { setOption(SetupOption::optBreak, 1); })
+            << sold << Act([] { setup::setOption(SetupOption::BreakPool, 1); })
             << QList<int>{Msg::No} << QStringList{ticketsSold} << Check([](auto& c) {
-                   return c.mytour.BreakOption == 1 && c.setup.optBreak.selected == 0 &&
+                   return c.mytour.BreakOption == 1 && c.setup.breakPoolChoice.selected == 0 &&
                           c.mytour.Tickets(2) == 3;
                })
             << false;
         QTest::newRow("break pool no, sold, Yes, Cancel")
-            << sold << Act([] { setOption(SetupOption::optBreak, 1); })
+            << sold << Act([] { setup::setOption(SetupOption::BreakPool, 1); })
             << QList<int>{Msg::Yes, Msg::Cancel} << QStringList{ticketsSold, recalculate}
             << Check([](auto& c) {
-                   return c.mytour.BreakOption == 1 && c.setup.optBreak.selected == 0 &&
+                   return c.mytour.BreakOption == 1 && c.setup.breakPoolChoice.selected == 0 &&
                           c.mytour.Tickets(2) == 3;
                })
             << true; // the Yes handling runs again in full
         QTest::newRow("break pool no, sold, Yes, OK")
-            << sold << Act([] { setOption(SetupOption::optBreak, 1); })
+            << sold << Act([] { setup::setOption(SetupOption::BreakPool, 1); })
             << QList<int>{Msg::Yes, Msg::Ok} << QStringList{ticketsSold, recalculate}
             << Check([](auto& c) {
                    return c.mytour.BreakOption == 2 && c.mytour.Tickets(2) == 0 &&
@@ -138,24 +138,24 @@ private slots:
                })
             << false;
         const Act everyone = [] {
-            for (int i = 0; i <= 3; ++i) setChkWho(i, true);
+            for (int i = 0; i <= 3; ++i) setup::setOpenTo(i, true);
         };
         QTest::newRow("men off, a man registered")
-            << everyone << Act([] { setChkWho(0, false); }) << QList<int>()
+            << everyone << Act([] { setup::setOpenTo(0, false); }) << QList<int>()
             << QStringList{u"Please remove all registered men from the tournament before "
                            "turning off this option."_qs}
-            << Check([](auto& c) { return c.setup.chkWho(0) && c.mytour.OpenMen == -1; })
-            << false;
+            << Check([](auto& c) { return c.setup.openTo(0) && c.mytour.OpenMen == -1; }) << false;
         QTest::newRow("women off, a woman registered")
-            << everyone << Act([] { setChkWho(1, false); }) << QList<int>()
+            << everyone << Act([] { setup::setOpenTo(1, false); }) << QList<int>()
             << QStringList{u"Please remove all registered Women from the tournament before "
                            "turning off this option."_qs}
-            << Check([](auto& c) { return c.setup.chkWho(1) && c.mytour.OpenWomen == -1; })
+            << Check([](auto& c) { return c.setup.openTo(1) && c.mytour.OpenWomen == -1; })
             << false;
-        QTest::newRow("pro off") << everyone << Act([] { setChkWho(2, false); }) << QList<int>()
-                                 << QStringList() << Check([](auto& c) {
-                                        return !c.setup.chkWho(2) && c.mytour.OpenPro == 0;
-                                    }) << true;
+        QTest::newRow("pro off") << everyone << Act([] { setup::setOpenTo(2, false); })
+                                 << QList<int>() << QStringList() << Check([](auto& c) {
+                                        return !c.setup.openTo(2) && c.mytour.OpenPro == 0;
+                                    })
+                                 << true;
     }
     void options() {
         QFETCH(Act, prepare);
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(after(c));
         QFETCH(bool, sound);
         QCOMPARE(!t.sound.played().isEmpty(), sound);
-        QVERIFY(c.setup.PicAdvise == sound); // players are registered: the banner
+        QVERIFY(c.setup.adviceVisible == sound); // players are registered: the banner
     }
 
     // Only the mark of the selected slot's line changes.
@@ -189,15 +189,15 @@ private slots:
         const auto line = [&c] { return registrationLines(c.players)[1]; };
         const QString before = line();
         c.players.setRegSlot(2);
-        chkSeed_Click(true);
+        setup::seededChanged(true);
         QCOMPARE(c.mytour.Seeded(2), qint16(-1));
         QCOMPARE(line(), before.left(2) + u'=' + before.mid(3));
-        chkSeed_Click(false);
+        setup::seededChanged(false);
         QCOMPARE(c.mytour.Seeded(2), qint16(0));
         QCOMPARE(line(), before);
         {
             FlagScope quiet(c.inCode);
-            chkSeed_Click(true);
+            setup::seededChanged(true);
         }
         QCOMPARE(c.mytour.Seeded(2), qint16(-1));
         QCOMPARE(line(), before);
@@ -209,14 +209,14 @@ private slots:
         AppContext& c = t.app();
         c.app.soundOff = false;
         SetDefaultPayouts(c.mytour.PayTable, 2);
-        setOption(SetupOption::optSD, 1);
+        setup::setOption(SetupOption::Elimination, 1);
         const int sounds = int(t.sound.played().size());
-        setOption(SetupOption::optSD, 1);
-        setOption(SetupOption::optSD, 2);
-        setOption(SetupOption::optType, -1);
+        setup::setOption(SetupOption::Elimination, 1);
+        setup::setOption(SetupOption::Elimination, 2);
+        setup::setOption(SetupOption::Game, -1);
         QCOMPARE(int(t.sound.played().size()), sounds);
         QCOMPARE(c.mytour.Elimination, qint16(2));
-        QCOMPARE(c.setup.optType.selected, -1);
+        QCOMPARE(c.setup.gameChoice.selected, -1);
     }
 };
 

@@ -42,7 +42,7 @@ private slots:
         QSignalSpy changed(&c.setup, &SetupModel::valuesChanged);
         SetCaption();
         QFETCH(QString, status);
-        QCOMPARE(c.setup.lblLocation,
+        QCOMPARE(c.setup.locationLine,
                  u"Corner Pocket Spring Open tournament / Last upload: "_qs + status);
         QVERIFY(!changed.isEmpty());
     }
@@ -53,7 +53,7 @@ private slots:
         t.app().mytour.WebStatus = 0;
         t.app().mytour.UploadTime = u"03-14-25"_qs;
         SetCaption();
-        QVERIFY(t.app().setup.lblLocation.endsWith(u"New - 03-14-25        "_qs));
+        QVERIFY(t.app().setup.locationLine.endsWith(u"New - 03-14-25        "_qs));
     }
 
     void warning_data() {
@@ -89,8 +89,8 @@ private slots:
         WarnSetupChange();
         c.loading = false;
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QTEST(c.setup.PicAdvise, "banner");
-        QCOMPARE(shown.size(), c.setup.PicAdvise ? 1 : 0);
+        QTEST(c.setup.adviceVisible, "banner");
+        QCOMPARE(shown.size(), c.setup.adviceVisible ? 1 : 0);
     }
 
     void helpTexts() {
@@ -105,13 +105,13 @@ private slots:
         QVERIFY(helpText(3).endsWith(u"the Web. "_qs));
         for (int i = 0; i <= 5; ++i) {
             t.messages.clear();
-            imaHelp_Click(i);
+            setup::showHelp(i);
             QCOMPARE(t.messages.texts(), QStringList{helpText(i)});
             QCOMPARE(t.messages.shown().value(0).style, int(Msg::OkOnly));
         }
         QVERIFY(helpText(6).isEmpty());
         t.messages.clear();
-        imaHelp_Click(-1);
+        setup::showHelp(-1);
         QVERIFY(t.messages.texts().isEmpty());
     }
 
@@ -119,16 +119,16 @@ private slots:
         TestContext t;
         SetupModel& f = t.app().setup;
         QSignalSpy focus(&f, &SetupModel::focusRequested);
-        lblComment_Click(1);
-        QVERIFY(f.txtPublicVisible && f.imaDogVisible);
-        QCOMPARE(f.lblCommentColour(0), 0x00948C65u);
-        QCOMPARE(f.lblCommentColour(1), 0x00404000u);
+        setup::switchTextBlock(1);
+        QVERIFY(f.footnoteVisible && f.footnoteMarkVisible);
+        QCOMPARE(f.textBlockLabelColours(0), 0x00948C65u);
+        QCOMPARE(f.textBlockLabelColours(1), 0x00404000u);
         QCOMPARE(focus.size(), 1);
-        QCOMPARE(focus[0][0].value<SetupModel::Box>(), SetupModel::Box::txtPublic);
-        lblComment_Click(0);
-        QVERIFY(!f.txtPublicVisible && !f.imaDogVisible);
-        QCOMPARE(f.lblCommentColour(0), 0x00404000u);
-        QCOMPARE(f.lblCommentColour(1), 0x00948C65u);
+        QCOMPARE(focus[0][0].value<SetupModel::Box>(), SetupModel::Box::Footnote);
+        setup::switchTextBlock(0);
+        QVERIFY(!f.footnoteVisible && !f.footnoteMarkVisible);
+        QCOMPARE(f.textBlockLabelColours(0), 0x00404000u);
+        QCOMPARE(f.textBlockLabelColours(1), 0x00948C65u);
         QCOMPARE(focus.size(), 1);
     }
 
@@ -156,9 +156,9 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(bool, message);
         TestContext t;
-        t.app().setup.lblWebLink = caption;
+        t.app().setup.webLink = caption;
         t.app().mytour.WebLink = link;
-        lblWebLink_Click();
+        setup::openWebLink();
         QCOMPARE(t.shell.opened(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
         QCOMPARE(t.messages.texts(),
                  message ? QStringList{u"You must upload the tournament before using this "
@@ -204,7 +204,7 @@ private slots:
             if (!dialog.isEmpty()) t.fileDialog.answerNext(c.dataPath + dialog);
         }
         c.mytour.Rule(1) = u"Call your shots"_qs;
-        c.setup.PicAdvise = true;
+        c.setup.adviceVisible = true;
         for (int a : answers) t.messages.answerNext(a);
         QFETCH(int, outcome);
         QCOMPARE(int(Form_QueryUnload()), outcome);
@@ -218,7 +218,7 @@ private slots:
         }
         if (!titled) QCOMPARE(c.mytour.FileTitle.raw().trimmed(), c.mytour.FileTitle.text());
         // The banner goes with the window; a window kept open keeps it.
-        QCOMPARE(c.setup.PicAdvise, outcome == int(CloseAnswer::Stay));
+        QCOMPARE(c.setup.adviceVisible, outcome == int(CloseAnswer::Stay));
     }
 
     // A titled tournament whose save fails is hidden all the same: the save has said why.
@@ -301,11 +301,11 @@ private slots:
         QCOMPARE(c.play.tables.minuteEntries().value(23), u"120 min."_qs);
         QCOMPARE(c.play.tables.minuteIndex(), 2);
         // The setup's own lists, as the load leaves them.
-        QCOMPARE(c.setup.cmbEntry.text(), u"32"_qs);
-        QCOMPARE(c.setup.cmbMin.index, -1);
-        QCOMPARE(c.setup.cmbMin.items.value(0), u"02"_qs);
-        QCOMPARE(c.setup.cmbTime.items.size(), 97);
-        QCOMPARE(c.setup.cmbTime.index, 0);
+        QCOMPARE(c.setup.maxEntries.text(), u"32"_qs);
+        QCOMPARE(c.setup.minEntries.index, -1);
+        QCOMPARE(c.setup.minEntries.items.value(0), u"02"_qs);
+        QCOMPARE(c.setup.drawTime.items.size(), 97);
+        QCOMPARE(c.setup.drawTime.index, 0);
         // Loaded once: a second reference does not open the file again.
         c.players.playerFile.close();
         LoadSetupWindow();

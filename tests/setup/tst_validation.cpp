@@ -174,28 +174,28 @@ private slots:
         c.setup.setShown(true);
         {
             FlagScope quiet(c.inCode);
-            setChkLock(from);
+            setup::setLocked(from);
         }
         const bool open = c.mytour.TourState == 0;
         c.players.setCommand1Enabled(open);
         c.players.setCmdBank2Enabled(open);
-        c.setup.cmdUpdateEnabled = open;
-        setChkLock(to);
+        c.setup.reloadTableEnabled = open;
+        setup::setLocked(to);
         QFETCH(QString, message);
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QFETCH(bool, locked);
-        QCOMPARE(c.setup.chkLock, locked);
+        QCOMPARE(c.setup.locked, locked);
         if (from != locked) {
             QCOMPARE(c.mytour.SetupLocked, qint16(locked ? -1 : 0));
-            QCOMPARE(c.setup.picLockVisible, locked);
+            QCOMPARE(c.setup.summaryVisible, locked);
             QCOMPARE(c.setup.frameVisible(0), !locked);
             QCOMPARE(c.setup.frameVisible(7), !locked);
-            QCOMPARE(c.setup.txtAddedEnabled, !locked);
-            QCOMPARE(!c.setup.picLockLines.isEmpty(), locked);
+            QCOMPARE(c.setup.addedMoneyEnabled, !locked);
+            QCOMPARE(!c.setup.summaryLines.isEmpty(), locked);
         }
         QTEST(c.players.cmdBank2Enabled(), "registration");
         QCOMPARE(c.players.Command1Enabled(), c.players.cmdBank2Enabled());
-        QCOMPARE(c.setup.cmdUpdateEnabled, c.players.cmdBank2Enabled());
+        QCOMPARE(c.setup.reloadTableEnabled, c.players.cmdBank2Enabled());
     }
 
     // In simulation the box only changes.
@@ -203,9 +203,9 @@ private slots:
         TestContext t;
         AppContext& c = t.app();
         c.play.sim.setOpen(true);
-        setChkLock(true);
-        QVERIFY(c.setup.chkLock);
-        QVERIFY(!c.setup.picLockVisible);
+        setup::setLocked(true);
+        QVERIFY(c.setup.locked);
+        QVERIFY(!c.setup.summaryVisible);
         QCOMPARE(c.mytour.SetupLocked, qint16(0));
         QVERIFY(t.messages.texts().isEmpty());
     }

@@ -85,8 +85,8 @@ void TestContext::completeSetup() {
     r.OpenPro = 0;
     r.OpenAmateur = -1;
     SetupModel& f = m_app.setup;
-    f.txtFee = QString::number(r.EntryFee, 'f', 2);
-    f.txtAdded = QString::number(r.AddedMoney, 'f', 2);
-    f.txtPprize = QString::number(r.PrizePct);
-    for (int k = 0; k <= 5; ++k) f.txtOF(k) = QString::number(r.Race(k + 1));
+    f.entryFeeText = QString::number(r.EntryFee, 'f', 2);
+    f.addedMoneyText = QString::number(r.AddedMoney, 'f', 2);
+    f.prizePercentText = QString::number(r.PrizePct);
+    for (int k = 0; k <= 5; ++k) f.raceTexts(k) = QString::number(r.Race(k + 1));
 }

@@ -504,7 +504,7 @@ private:
     void field(int elimination, int n) {
         LoadTour(TourLoad::NewBlank);
         m_c.mytour.Elimination = qint16(elimination);
-        m_c.setup.optSD.select(elimination - 1);
+        m_c.setup.eliminationChoice.select(elimination - 1);
         ChartModel& chart = m_c.chart.model;
         for (int k = 1; k <= chart::Slots; ++k) {
             const int p = chart::drawOrder[size_t(k)];
@@ -516,7 +516,7 @@ private:
         // verification leaves it, so the start of play does not verify the setup again.
         {
             const FlagScope code(m_c.inCode);
-            setChkLock(true);
+            setup::setLocked(true);
         }
         SetPositionLabels(n); // as the draw does for the players it placed
         play::startPlay();
@@ -661,7 +661,7 @@ private:
         } else if (what == u"seeded" || what == u"email") {
             const bool on = number(value, 0, 1, what) == 1;
             if (what == u"seeded")
-                chkSeed_Click(on);
+                setup::seededChanged(on);
             else if (m.registrationCard().emailMark != on)
                 ImaMR_Click();
         } else {

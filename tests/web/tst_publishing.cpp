@@ -57,7 +57,7 @@ private slots:
         for (int i = 0; i <= 4; ++i) c.setup.setWebStatusChecked(i, i == webStatus);
         if (answer) t.messages.answerNext(answer);
         frmtour::cmdPublish_Click();
-        QTEST(c.setup.chkLock, "locked");
+        QTEST(c.setup.locked, "locked");
         QFETCH(QStringList, messages);
         const QStringList shown = t.messages.texts();
         QCOMPARE(shown.size(), messages.size());
@@ -73,7 +73,7 @@ private slots:
         t.completeHall();
         t.completeSetup();
         setTourFile(t.app().dataPath + u"Spring.tor"_qs, u"Spring.tor"_qs);
-        setChkLock(true);
+        setup::setLocked(true);
         t.app().setup.setWebStatusChecked(0, true);
         t.app().mytour.Handicap = 0; // no second verification would pass now
         frmtour::cmdPublish_Click();

@@ -49,7 +49,7 @@ PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
     setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25)); // the face it is laid out for
     auto* help = new HelpIcon(2, this);
     help->move(twips::point(4095, 0));
-    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(2); });
+    connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(2); });
 
     m_guard = new QWidget(this);
     m_guard->setObjectName(QStringLiteral("cardGuard"));

@@ -137,7 +137,7 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_chkSeed = new QCheckBox(QStringLiteral("Seeded"), f);
     m_chkSeed->setObjectName(QStringLiteral("chkSeed"));
     m_chkSeed->setGeometry(twips::rect(2100, 315, 1000, 255));
-    connect(m_chkSeed, &QCheckBox::clicked, this, [](bool on) { chkSeed_Click(on); });
+    connect(m_chkSeed, &QCheckBox::clicked, this, [](bool on) { setup::seededChanged(on); });
     m_imaMR = new ClickLabel(f);
     m_imaMR->setObjectName(QStringLiteral("ImaMR"));
     m_imaMR->setGeometry(twips::rect(3240, 300, 420, 300));

@@ -107,7 +107,7 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     m_timer6.setInterval(2000);
     m_timer6.setSingleShot(true);
     connect(&m_timer6, &QTimer::timeout, this, [this] {
-        m_model.PicAdvise = false;
+        m_model.adviceVisible = false;
         m_model.changed();
     });
 
@@ -116,16 +116,16 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     });
     connect(m_sections, &SetupSections::localSetupClicked, this, [this] {
         commitEdit();
-        frmtour::Command3_Click();
+        frmtour::openLocalSetup();
     });
     connect(m_sections, &SetupSections::lockLabelClicked, this, [this] { Label9_Click(); });
     connect(m_sections, &SetupSections::managerClicked, this, [this] {
         commitEdit();
-        frmtour::cmdManager_Click();
+        frmtour::openCalcuttaManager();
     });
     connect(m_sections, &SetupSections::flyerClicked, this, [this] {
         commitEdit();
-        frmtour::cmdFlyer_Click();
+        frmtour::printFlyer();
     });
     connect(m_sections, &SetupSections::uploadClicked, this, [this] {
         commitEdit();
@@ -181,7 +181,7 @@ void FrmTour::buildCaptionLine() {
     m_lblLocation->setGeometry(twips::rect(105, 15, 7395, 195));
     m_lblLocation->setAlignment(Qt::AlignCenter);
     m_lblLocation->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
-    connect(m_lblLocation, &ClickLabel::clicked, this, [] { frmtour::lblLocation_Click(); });
+    connect(m_lblLocation, &ClickLabel::clicked, this, [] { frmtour::openHallFromCaption(); });
 
     m_lblWebLink = new ClickLabel(this);
     m_lblWebLink->setObjectName(QStringLiteral("lblWebLink"));
@@ -191,7 +191,7 @@ void FrmTour::buildCaptionLine() {
     underlined.setUnderline(true);
     m_lblWebLink->setFont(underlined);
     m_lblWebLink->setCursor(Qt::PointingHandCursor);
-    connect(m_lblWebLink, &ClickLabel::clicked, this, [] { lblWebLink_Click(); });
+    connect(m_lblWebLink, &ClickLabel::clicked, this, [] { setup::openWebLink(); });
 }
 
 void FrmTour::buildMiddleColumn() {
@@ -208,7 +208,7 @@ void FrmTour::buildMiddleColumn() {
     });
     connect(m_command4, &QPushButton::clicked, this, [this] {
         commitEdit();
-        frmtour::Command4_Click();
+        frmtour::printPlayerList();
     });
 
     auto* banner = new QFrame(m_frmRegist);
@@ -238,15 +238,15 @@ void FrmTour::buildTextBlock() {
         QFont bold = font();
         bold.setBold(true);
         l->setFont(bold);
-        connect(l, &ClickLabel::clicked, this, [i] { lblComment_Click(i); });
+        connect(l, &ClickLabel::clicked, this, [i] { setup::switchTextBlock(i); });
         m_lblComment(i) = l;
     }
     auto* help3 = new HelpIcon(3, this);
     help3->move(twips::point(4740, 6150));
-    connect(help3, &HelpIcon::clicked, this, [] { imaHelp_Click(3); });
+    connect(help3, &HelpIcon::clicked, this, [] { setup::showHelp(3); });
     auto* help5 = new HelpIcon(5, this);
     help5->move(twips::point(7005, 6150));
-    connect(help5, &HelpIcon::clicked, this, [] { imaHelp_Click(5); });
+    connect(help5, &HelpIcon::clicked, this, [] { setup::showHelp(5); });
     m_imaDog = label(this, QStringLiteral("imaDog"), QString(), twips::rect(5085, 6135, 285, 285));
     m_imaDog->setPixmap(dogEar());
     m_imaDog->hide();
@@ -259,8 +259,8 @@ void FrmTour::buildTextBlock() {
         box->setCommitKeys(TextBox::Enter | TextBox::Escape);
         box->setSelectOnFocus(false);
         connect(box, &QLineEdit::textChanged, this,
-                [this, i](const QString& t) { m_model.txtRule(i) = t; });
-        connect(box, &TextBox::left, this, [i] { txtRule_LostFocus(i); });
+                [this, i](const QString& t) { m_model.highlights(i) = t; });
+        connect(box, &TextBox::left, this, [i] { setup::commitHighlight(i); });
         connect(box, &TextBox::commitKeyPressed, this, [this] {
             if (isVisible()) m_picGuard->setFocus(Qt::OtherFocusReason);
         });
@@ -270,8 +270,8 @@ void FrmTour::buildTextBlock() {
     m_txtPublic->setObjectName(QStringLiteral("txtPublic"));
     m_txtPublic->setGeometry(twips::rect(3600, 6615, 3885, 1350));
     connect(m_txtPublic, &QPlainTextEdit::textChanged, this,
-            [this] { m_model.txtPublic = m_txtPublic->text(); });
-    connect(m_txtPublic, &FootnoteBox::left, this, [] { txtPublic_LostFocus(); });
+            [this] { m_model.footnoteText = m_txtPublic->text(); });
+    connect(m_txtPublic, &FootnoteBox::left, this, [] { setup::commitFootnote(); });
     m_txtPublic->hide();
 }
 
@@ -350,33 +350,33 @@ void FrmTour::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
     m_timer6.stop();
-    m_model.PicAdvise = false;
+    m_model.adviceVisible = false;
     m_picAdvise->hide();
     m_model.setShown(false);
 }
 
 void FrmTour::Label9_Click() {
-    if (m_model.chkLock) {
-        setChkLock(false);
+    if (m_model.locked) {
+        setup::setLocked(false);
         return;
     }
-    setChkLock(true);
+    setup::setLocked(true);
     commitEdit();
 }
 
 QWidget* FrmTour::box(SetupModel::Box b, int index) const {
     using Box = SetupModel::Box;
     switch (b) {
-    case Box::PicGuard: return m_picGuard;
-    case Box::txtFee: return m_sections->txtFee();
-    case Box::txtAdded: return m_sections->payout()->txtAdded();
-    case Box::txtPprize: return m_sections->payout()->txtPprize();
-    case Box::txtCurPot: return m_sections->txtCurPot();
-    case Box::txtBreakCost: return m_sections->txtBreakCost();
-    case Box::txtOF: return index >= 0 && index <= 5 ? m_sections->txtOF(index) : nullptr;
-    case Box::txtOther: return m_sections->txtOther();
-    case Box::txtPublic: return m_txtPublic;
-    case Box::txtRule: return index >= 1 && index <= 5 ? m_txtRule(index) : nullptr;
+    case Box::Parking: return m_picGuard;
+    case Box::EntryFee: return m_sections->txtFee();
+    case Box::AddedMoney: return m_sections->payout()->txtAdded();
+    case Box::PrizePercent: return m_sections->payout()->txtPprize();
+    case Box::StartingPot: return m_sections->txtCurPot();
+    case Box::TicketCost: return m_sections->txtBreakCost();
+    case Box::Race: return index >= 0 && index <= 5 ? m_sections->txtOF(index) : nullptr;
+    case Box::OtherGame: return m_sections->txtOther();
+    case Box::Footnote: return m_txtPublic;
+    case Box::Highlight: return index >= 1 && index <= 5 ? m_txtRule(index) : nullptr;
     }
     return nullptr;
 }
@@ -392,20 +392,20 @@ void FrmTour::showModel() {
     const SetupModel& f = m_model;
     if (!f.windowCaption().isEmpty()) setWindowTitle(f.windowCaption());
     // The caption line keeps its place: a long hall, tournament or address is condensed.
-    fitted::show(m_lblLocation, f.lblLocation,
+    fitted::show(m_lblLocation, f.locationLine,
                  fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     QFont underlined = font();
     underlined.setUnderline(true);
-    fitted::show(m_lblWebLink, f.lblWebLink, underlined);
+    fitted::show(m_lblWebLink, f.webLink, underlined);
     m_sections->showModel();
-    m_picLock->setVisible(f.picLockVisible);
+    m_picLock->setVisible(f.summaryVisible);
     m_picLock->raise();
     m_picLock->update();
-    m_picAdvise->setVisible(f.PicAdvise);
-    for (int i = 0; i <= 1; ++i) setTextColour(m_lblComment(i), f.lblCommentColour(i));
+    m_picAdvise->setVisible(f.adviceVisible);
+    for (int i = 0; i <= 1; ++i) setTextColour(m_lblComment(i), f.textBlockLabelColours(i));
     for (int i = 1; i <= 5; ++i)
-        if (m_txtRule(i)->text() != f.txtRule(i)) m_txtRule(i)->setText(f.txtRule(i));
-    m_txtPublic->setText(f.txtPublic);
-    m_txtPublic->setVisible(f.txtPublicVisible);
-    m_imaDog->setVisible(f.imaDogVisible);
+        if (m_txtRule(i)->text() != f.highlights(i)) m_txtRule(i)->setText(f.highlights(i));
+    m_txtPublic->setText(f.footnoteText);
+    m_txtPublic->setVisible(f.footnoteVisible);
+    m_imaDog->setVisible(f.footnoteMarkVisible);
 }

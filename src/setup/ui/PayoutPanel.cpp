@@ -62,7 +62,7 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     sunken(m_txtPurse);
     auto* help = new HelpIcon(0, this);
     help->move(twips::point(1830, 675));
-    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(0); });
+    connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(0); });
 
     for (int i = 0; i <= 7; ++i) {
         const int top = 990 + 225 * i;
@@ -89,35 +89,35 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
 
     // What is typed is the model's at once; leaving the box commits it.
     connect(m_txtPprize, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_model.txtPprize = t; });
+            [this](const QString& t) { m_model.prizePercentText = t; });
     connect(m_txtAdded, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_model.txtAdded = t; });
+            [this](const QString& t) { m_model.addedMoneyText = t; });
     for (NumberBox* box : {m_txtPprize, m_txtAdded})
         connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
-    connect(m_txtPprize, &NumberBox::committed, this, [] { WrapPrizePct(); });
-    connect(m_txtPprize, &NumberBox::commitKeyPressed, this, [] { WrapPrizePct(); });
-    connect(m_txtAdded, &NumberBox::committed, this, [] { txtAdded_LostFocus(); });
+    connect(m_txtPprize, &NumberBox::committed, this, [] { setup::commitPrizePercent(); });
+    connect(m_txtPprize, &NumberBox::commitKeyPressed, this, [] { setup::commitPrizePercent(); });
+    connect(m_txtAdded, &NumberBox::committed, this, [] { setup::leaveAddedMoney(); });
     connect(m_txtAdded, &NumberBox::commitKeyPressed, this, [this] { emit parkFocus(); });
-    connect(m_cmdUpdate, &QPushButton::clicked, this, [] { cmdUpdate_Click(); });
+    connect(m_cmdUpdate, &QPushButton::clicked, this, [] { setup::reloadHallPayoutTable(); });
 }
 
 void PayoutPanel::showModel() {
     const SetupModel& f = m_model;
     // The amounts keep their places; one too long for its place is condensed to show whole.
     const QFont type = font();
-    fitted::show(m_lblTtlReg, money(f.lblTtlReg), type);
-    fitted::show(m_txtPurse, money(f.txtpurse), type);
-    if (m_txtPprize->text() != f.txtPprize) m_txtPprize->setText(f.txtPprize);
-    if (m_txtAdded->text() != f.txtAdded) m_txtAdded->setText(f.txtAdded);
-    m_txtPprize->setEnabled(f.txtPprizeEnabled);
-    m_txtAdded->setEnabled(f.txtAddedEnabled);
-    m_cmdUpdate->setEnabled(f.cmdUpdateEnabled);
+    fitted::show(m_lblTtlReg, money(f.feesTaken), type);
+    fitted::show(m_txtPurse, money(f.totalPrize), type);
+    if (m_txtPprize->text() != f.prizePercentText) m_txtPprize->setText(f.prizePercentText);
+    if (m_txtAdded->text() != f.addedMoneyText) m_txtAdded->setText(f.addedMoneyText);
+    m_txtPprize->setEnabled(f.prizePercentEnabled);
+    m_txtAdded->setEnabled(f.addedMoneyEnabled);
+    m_cmdUpdate->setEnabled(f.reloadTableEnabled);
     const purse::Grid& g = f.payoutGrid;
     m_lblNoPrize->setVisible(g.noPrize);
     for (int i = 0; i <= 7; ++i) {
         const bool shown = f.payoutRowShown(i);
         const quint32 back = g.inUse(i) ? InUse : NotInUse;
-        m_optDP(i)->setText(f.optDP(i));
+        m_optDP(i)->setText(f.placeText(i));
         fitted::show(m_txtDcent(i), g.amountText(i), type);
         fitted::show(m_lblDCent(i), g.pctText(i), type);
         for (QLabel* l : {m_optDP(i), m_txtDcent(i), m_lblDCent(i)}) {

@@ -99,32 +99,33 @@ void SetupSections::buildSections() {
     m_txtOther->setSelectOnFocus(false);
     m_txtOther->setGeometry(twips::rect(675, 465, 1065, 255));
     m_txtOther->setMaxLength(10);
-    connect(m_txtOther, &QLineEdit::textChanged, this, [&f](const QString& t) { f.txtOther = t; });
-    connect(m_txtOther, &TextBox::left, this, [] { txtOther_LostFocus(); });
+    connect(m_txtOther, &QLineEdit::textChanged, this,
+            [&f](const QString& t) { f.otherGameText = t; });
+    connect(m_txtOther, &TextBox::left, this, [] { setup::commitOtherGame(); });
 
     QGroupBox* pool = m_sections(BreakPool);
     label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
           twips::rect(525, 210, 900, 240));
     m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1425, 210, 900, 240),
-                            false, f.txtCurPot);
-    connect(m_txtCurPot, &NumberBox::committed, this, [] { CheckBPot(); });
-    connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { CheckBPot(); });
+                            false, f.startingPotText);
+    connect(m_txtCurPot, &NumberBox::committed, this, [] { setup::commitStartingPot(); });
+    connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { setup::commitStartingPot(); });
     label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
           twips::rect(525, 450, 900, 240));
     m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
-                               twips::rect(1425, 450, 900, 240), false, f.txtBreakCost);
-    connect(m_txtBreakCost, &NumberBox::committed, this, [] { BreakCostWrap(); });
-    connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { BreakCostWrap(); });
+                               twips::rect(1425, 450, 900, 240), false, f.ticketCostText);
+    connect(m_txtBreakCost, &NumberBox::committed, this, [] { setup::commitTicketCost(); });
+    connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { setup::commitTicketCost(); });
 
     QGroupBox* entry = m_sections(Entry);
     label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
           twips::rect(90, 210, 780, 240));
     m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 210, 720, 240), false,
-                         f.txtFee);
+                         f.entryFeeText);
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
     m_txtFee->setSelectOnFocus(false); // selected by a click only
-    connect(m_txtFee, &NumberBox::committed, this, [] { WrapFee(); });
-    connect(m_txtFee, &NumberBox::commitKeyPressed, this, [] { WrapFee(); });
+    connect(m_txtFee, &NumberBox::committed, this, [] { setup::commitEntryFee(); });
+    connect(m_txtFee, &NumberBox::commitKeyPressed, this, [] { setup::commitEntryFee(); });
 
     QGroupBox* race = m_sections(Race);
     static const char* const rounds[6] = {"32th", "16th", "8th", "4th", "Semi", "Final"};
@@ -133,14 +134,14 @@ void SetupSections::buildSections() {
         label(race, QStringLiteral("lblOF%1").arg(k), QLatin1String(rounds[k]),
               twips::rect(left, 195, 480, 195), Qt::AlignCenter);
         m_txtOF(k) = numberBox(race, QStringLiteral("txtOF%1").arg(k),
-                               twips::rect(left + 45, 390, 390, 225), true, f.txtOF(k));
+                               twips::rect(left + 45, 390, 390, 225), true, f.raceTexts(k));
         m_txtOF(k)->setAlignment(Qt::AlignCenter);
-        connect(m_txtOF(k), &NumberBox::committed, this, [k] { WrapRace(k); });
-        connect(m_txtOF(k), &NumberBox::commitKeyPressed, this, [k] { WrapRace(k); });
+        connect(m_txtOF(k), &NumberBox::committed, this, [k] { setup::commitRace(k); });
+        connect(m_txtOF(k), &NumberBox::commitKeyPressed, this, [k] { setup::commitRace(k); });
     }
     auto* help = new HelpIcon(1, race);
     help->move(twips::point(3210, 0));
-    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(1); });
+    connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(1); });
 }
 
 OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
@@ -155,7 +156,8 @@ OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
         g->add(o);
     }
     g->setGuard([this] { return m_showing; });
-    connect(g, &OptionGroup::click, this, [option](int i) { setOption(SetupOption(option), i); });
+    connect(g, &OptionGroup::click, this,
+            [option](int i) { setup::setOption(SetupOption(option), i); });
     return g;
 }
 
@@ -165,22 +167,23 @@ void SetupSections::buildOptions() {
                         {u"9 ball"_qs, u"14.1"_qs, u"8 Ball"_qs, u"Other"_qs},
                         {rect(45, 225, 585, 240), rect(630, 225, 510, 240),
                          rect(1140, 225, 600, 240), rect(45, 465, 600, 240)},
-                        int(SetupOption::optType));
-    m_optSD = options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
-                      {rect(30, 225, 720, 240), rect(30, 465, 720, 240)}, int(SetupOption::optSD));
+                        int(SetupOption::Game));
+    m_optSD =
+        options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
+                {rect(30, 225, 720, 240), rect(30, 465, 720, 240)}, int(SetupOption::Elimination));
     m_OptHCP =
         options(m_sections(ElimHcp), QStringLiteral("OptHCP"), {u"Handicap"_qs, u"No Hcp"_qs},
-                {rect(750, 225, 885, 240), rect(750, 465, 885, 240)}, int(SetupOption::OptHCP));
+                {rect(750, 225, 885, 240), rect(750, 465, 885, 240)}, int(SetupOption::Handicap));
     m_optCalc =
         options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
-                {rect(60, 210, 480, 240), rect(570, 210, 420, 240)}, int(SetupOption::optCalc));
+                {rect(60, 210, 480, 240), rect(570, 210, 420, 240)}, int(SetupOption::Calcutta));
     m_cmdManager = new QPushButton(QStringLiteral("Manager"), m_sections(Calcutta));
     m_cmdManager->setObjectName(QStringLiteral("cmdManager"));
     m_cmdManager->setGeometry(rect(60, 450, 735, 255)); // under the options, its caption whole
     connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
     m_optBreak =
         options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
-                {rect(45, 210, 480, 240), rect(45, 450, 480, 240)}, int(SetupOption::optBreak));
+                {rect(45, 210, 480, 240), rect(45, 450, 480, 240)}, int(SetupOption::BreakPool));
     static const char* const who[4] = {"Men", "Women", "Pro", "Amateur"};
     static const int whoLeft[4] = {90, 870, 1770, 2490};
     for (int i = 0; i <= 3; ++i) {
@@ -188,7 +191,8 @@ void SetupSections::buildOptions() {
         box->setObjectName(QStringLiteral("chkWho%1").arg(i));
         box->setGeometry(rect(whoLeft[i], 285, i == 3 ? 960 : 870, 240));
         box->setGuard([this] { return m_showing; });
-        connect(box, &CheckBox::clickEvent, this, [box, i] { setChkWho(i, box->isChecked()); });
+        connect(box, &CheckBox::clickEvent, this,
+                [box, i] { setup::setOpenTo(i, box->isChecked()); });
         m_chkWho(i) = box;
     }
 }
@@ -203,12 +207,12 @@ void SetupSections::buildLists() {
         const ControlList* list;
     };
     const Place places[6] = {
-        {"cmbDay", Draw, rect(75, 195, 465, 300), &f.cmbDay},
-        {"cmbMonth", Draw, rect(585, 195, 1095, 300), &f.cmbMonth},
-        {"cmbYear", Draw, rect(1725, 195, 645, 300), &f.cmbYear},
-        {"cmbTime", Draw, rect(2415, 195, 1005, 300), &f.cmbTime},
-        {"cmbEntry", Entry, rect(1050, 480, 540, 285), &f.cmbEntry},
-        {"cmbMin", Entry, rect(2970, 315, 450, 285), &f.cmbMin},
+        {"cmbDay", Draw, rect(75, 195, 465, 300), &f.drawDay},
+        {"cmbMonth", Draw, rect(585, 195, 1095, 300), &f.drawMonth},
+        {"cmbYear", Draw, rect(1725, 195, 645, 300), &f.drawYear},
+        {"cmbTime", Draw, rect(2415, 195, 1005, 300), &f.drawTime},
+        {"cmbEntry", Entry, rect(1050, 480, 540, 285), &f.maxEntries},
+        {"cmbMin", Entry, rect(2970, 315, 450, 285), &f.minEntries},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new ListCombo(m_sections(places[i].section));
@@ -217,7 +221,7 @@ void SetupSections::buildLists() {
         box->setNarrowArrow();
         for (const QString& item : places[i].list->items) box->addEntry(item);
         connect(box, &ListCombo::click, this, [this, box, i] {
-            if (!m_showing) setList(SetupList(i), box->listIndex());
+            if (!m_showing) setup::setList(SetupList(i), box->listIndex());
         });
         m_lists.at(size_t(i)) = box;
     }
@@ -233,8 +237,8 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
     m_chkLock->setGeometry(twips::rect(60, 255, 240, 240));
     connect(m_chkLock, &CheckBox::clickEvent, this, [this] {
-        m_model.chkLock = m_chkLock->isChecked();
-        chkLock_Click();
+        m_model.locked = m_chkLock->isChecked();
+        setup::lockChanged();
     });
     m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
     m_label9->setObjectName(QStringLiteral("Label9"));
@@ -258,7 +262,7 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
 
     auto* help = new HelpIcon(4, s9);
     help->move(twips::point(870, 1725));
-    connect(help, &HelpIcon::clicked, this, [] { imaHelp_Click(4); });
+    connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(4); });
     m_command3 = new QPushButton(QStringLiteral("Local setup"), s9);
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setGeometry(twips::rect(60, 1995, 1050, 255));
@@ -287,35 +291,35 @@ void SetupSections::showModel() {
     auto show = [](QLineEdit* box, const QString& text) {
         if (box->text() != text) box->setText(text);
     };
-    show(m_txtFee, f.txtFee);
-    show(m_txtCurPot, f.txtCurPot);
-    show(m_txtBreakCost, f.txtBreakCost);
-    for (int k = 0; k <= 5; ++k) show(m_txtOF(k), f.txtOF(k));
-    show(m_txtOther, f.txtOther);
-    m_txtOther->setVisible(f.txtOtherVisible);
+    show(m_txtFee, f.entryFeeText);
+    show(m_txtCurPot, f.startingPotText);
+    show(m_txtBreakCost, f.ticketCostText);
+    for (int k = 0; k <= 5; ++k) show(m_txtOF(k), f.raceTexts(k));
+    show(m_txtOther, f.otherGameText);
+    m_txtOther->setVisible(f.otherGameVisible);
     // The break-pool boxes are open while the break pool is chosen.
-    const bool pool = f.optBreak.selected == 0;
+    const bool pool = f.breakPoolChoice.selected == 0;
     for (NumberBox* box : {m_txtCurPot, m_txtBreakCost}) {
         box->setEnabled(pool);
         setBackground(box, pool ? Open : Closed);
     }
     {
         const QSignalBlocker quiet(m_chkLock);
-        m_chkLock->setChecked(f.chkLock);
+        m_chkLock->setChecked(f.locked);
     }
     m_showing = true;
-    const ControlList* lists[6] = {&f.cmbDay,  &f.cmbMonth, &f.cmbYear,
-                                   &f.cmbTime, &f.cmbEntry, &f.cmbMin};
+    const ControlList* lists[6] = {&f.drawDay,  &f.drawMonth,  &f.drawYear,
+                                   &f.drawTime, &f.maxEntries, &f.minEntries};
     for (int i = 0; i < 6; ++i)
         if (m_lists.at(size_t(i))->listIndex() != lists[i]->index)
             m_lists.at(size_t(i))->setListIndex(lists[i]->index);
-    m_optType->setSelected(f.optType.selected);
-    m_optSD->setSelected(f.optSD.selected);
-    m_optSD->setEnabled(f.optSD.enabled);
-    m_OptHCP->setSelected(f.OptHCP.selected);
-    m_optCalc->setSelected(f.optCalc.selected);
-    m_optBreak->setSelected(f.optBreak.selected);
-    for (int i = 0; i <= 3; ++i) m_chkWho(i)->setChecked(f.chkWho(i));
+    m_optType->setSelected(f.gameChoice.selected);
+    m_optSD->setSelected(f.eliminationChoice.selected);
+    m_optSD->setEnabled(f.eliminationChoice.enabled);
+    m_OptHCP->setSelected(f.handicapChoice.selected);
+    m_optCalc->setSelected(f.calcuttaChoice.selected);
+    m_optBreak->setSelected(f.breakPoolChoice.selected);
+    for (int i = 0; i <= 3; ++i) m_chkWho(i)->setChecked(f.openTo(i));
     m_showing = false;
     m_cmdManager->setVisible(f.calcuttaManagerVisible());
     for (int i = 0; i <= 4; ++i) {

@@ -157,12 +157,12 @@ private slots:
         w.r.PrizePct = 60;
         w.r.AddedMoney = 25;
         w.r.Elimination = 1;
-        w.f.optSD.selected = 0;
-        w.f.txtFee = u"10.00"_qs;
-        w.f.lblLocation = u"Corner Pocket Spring tournament / Last upload: N/A"_qs;
+        w.f.eliminationChoice.selected = 0;
+        w.f.entryFeeText = u"10.00"_qs;
+        w.f.locationLine = u"Corner Pocket Spring tournament / Last upload: N/A"_qs;
         TourStat();
         PayoutPanel* p = w.s()->payout();
-        QCOMPARE(w.w->lblLocation()->text(), w.f.lblLocation);
+        QCOMPARE(w.w->lblLocation()->text(), w.f.locationLine);
         QCOMPARE(w.fee()->text(), u"10.00"_qs);
         QCOMPARE(p->txtPurse()->text(), u"121.00"_qs);
         QCOMPARE(p->lblTtlReg()->text(), u"160.00"_qs);
@@ -174,10 +174,10 @@ private slots:
         QCOMPARE(p->txtDcent(3)->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
         QVERIFY(!p->lblNoPrize()->isVisibleTo(w.w.get()));
         // Locked: the sections give way to the summary, the money boxes are shut.
-        w.f.chkLock = true;
-        w.f.picLockVisible = true;
+        w.f.locked = true;
+        w.f.summaryVisible = true;
         w.f.frameVisible.fill(false);
-        w.f.txtAddedEnabled = w.f.txtPprizeEnabled = false;
+        w.f.addedMoneyEnabled = w.f.prizePercentEnabled = false;
         DrawPicLock();
         QVERIFY(w.w->picLock()->isVisibleTo(w.w.get()));
         QVERIFY(!w.s()->section(0)->isVisibleTo(w.w.get()));
@@ -191,7 +191,7 @@ private slots:
         fillHallIdentity(w.c.myhall);
         w.r.TourName = u"Spring"_qs;
         w.r.GameType = 1;
-        w.f.picLockVisible = true;
+        w.f.summaryVisible = true;
         DrawPicLock();
         const QImage shot = w.w->picLock()->grab().toImage();
         QCOMPARE(shot.size(), twips::size(3480, 4365));
@@ -229,7 +229,7 @@ private slots:
         QFETCH(bool, onFocus);
         QFETCH(bool, onClick);
         Window w;
-        w.f.optBreak.selected = 0; // the break pool's boxes are open
+        w.f.breakPoolChoice.selected = 0; // the break pool's boxes are open
         w.f.changed();
         QVERIFY(w.up());
         auto* b = qobject_cast<QLineEdit*>(box(w));
@@ -305,8 +305,8 @@ private slots:
         QFETCH(BoxOf, box);
         QFETCH(QString, keys);
         Window w;
-        w.f.optBreak.selected = 0; // the break pool's boxes are open
-        w.f.txtPprize = u"50.00"_qs;
+        w.f.breakPoolChoice.selected = 0; // the break pool's boxes are open
+        w.f.prizePercentText = u"50.00"_qs;
         w.f.changed();
         QVERIFY(w.up());
         auto* b = qobject_cast<QLineEdit*>(box(w));
@@ -377,7 +377,7 @@ private slots:
         QFETCH(int, answer);
         Window w;
         w.r.EntryFee = 20;
-        w.f.txtFee = u"20.00"_qs;
+        w.f.entryFeeText = u"20.00"_qs;
         w.registrations(3);
         QVERIFY(w.up());
         w.t.messages.answerNext(answer);
@@ -404,19 +404,19 @@ private slots:
         QTRY_VERIFY(w.w->PicAdvise()->isVisible());
         QVERIFY(w.w->Timer6().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!w.w->PicAdvise()->isVisible(), 4000);
-        QVERIFY(!w.f.PicAdvise);
+        QVERIFY(!w.f.adviceVisible);
         // Hiding the window takes the banner with it.
         WarnSetupChange();
         QVERIFY(w.w->PicAdvise()->isVisible());
         w.w->hide();
-        QVERIFY(!w.f.PicAdvise && !w.w->Timer6().isActive());
+        QVERIFY(!w.f.adviceVisible && !w.w->Timer6().isActive());
     }
 
     // Texts: the other game's name, the highlights and the footnote, each with its length.
     void textBoxes() {
         Window w;
-        w.f.optType.selected = 3;
-        w.f.txtOtherVisible = true;
+        w.f.gameChoice.selected = 3;
+        w.f.otherGameVisible = true;
         w.f.changed();
         QVERIFY(w.up());
         w.type(w.s()->txtOther(), u"Bank pool tonight"_qs);
@@ -458,12 +458,12 @@ private slots:
         QTest::mouseClick(w.w->lblWebLink(), Qt::LeftButton);
         QCOMPARE(w.t.messages.texts(),
                  QStringList{u"You must upload the tournament before using this hyperlink."_qs});
-        w.f.lblWebLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
-        w.r.WebLink = w.f.lblWebLink;
+        w.f.webLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
+        w.r.WebLink = w.f.webLink;
         w.f.changed();
-        QCOMPARE(w.w->lblWebLink()->text(), w.f.lblWebLink);
+        QCOMPARE(w.w->lblWebLink()->text(), w.f.webLink);
         QTest::mouseClick(w.w->lblWebLink(), Qt::LeftButton);
-        QCOMPARE(w.t.shell.opened(), QList<QUrl>{QUrl(w.f.lblWebLink)});
+        QCOMPARE(w.t.shell.opened(), QList<QUrl>{QUrl(w.f.webLink)});
     }
 
     // The buttons that open other windows first let the box being edited commit.
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(w.r.Elimination, qint16(2));
         w.s()->optSD()->option(0)->click();
         QCOMPARE(w.r.Elimination, qint16(1));
-        QCOMPARE(w.f.optSD.selected, 0);
+        QCOMPARE(w.f.eliminationChoice.selected, 0);
 
         w.s()->optCalc()->option(0)->click();
         QVERIFY(w.s()->cmdManager()->isVisible());
@@ -588,7 +588,7 @@ private slots:
         QVERIFY(w.w->picLock()->isVisible());
         QTRY_VERIFY(w.w->PicGuard()->hasFocus());
         QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
-        QVERIFY(!w.f.chkLock);
+        QVERIFY(!w.f.locked);
         QCOMPARE(r.SetupLocked, qint16(0));
         QVERIFY(w.s()->section(0)->isVisible());
         QVERIFY(!w.w->picLock()->isVisible());
@@ -673,39 +673,38 @@ private slots:
         for (int row = 2; row <= 8; ++row)
             for (int place = 1; place <= 8; ++place)
                 r.PayTable(1 + place, row) = place == 1 ? 100 : 0;
-        w.f.txtFee = u"9999.00"_qs;
-        w.f.txtAdded = u"9000000.00"_qs;
-        w.f.optSD.selected = 1;
+        w.f.entryFeeText = u"9999.00"_qs;
+        w.f.addedMoneyText = u"9000000.00"_qs;
+        w.f.eliminationChoice.selected = 1;
         // The break pool at its limits, the Calcutta with its manager, another game.
         r.BreakOption = 1;
         r.TicketCost = 1000;
         r.BreakPot = 100000;
         r.TicketsToDraw = 3;
-        w.f.optBreak.selected = 0;
-        w.f.txtCurPot = u"100000.00"_qs;
-        w.f.txtBreakCost = u"1000.00"_qs;
+        w.f.breakPoolChoice.selected = 0;
+        w.f.startingPotText = u"100000.00"_qs;
+        w.f.ticketCostText = u"1000.00"_qs;
         r.CalcOption = 1;
-        w.f.optCalc.selected = 0;
+        w.f.calcuttaChoice.selected = 0;
         w.f.setCalcuttaManagerVisible(true);
         r.TicketsToDraw = 99; // the most the break pool draws
         w.c.players.setText1(u"99"_qs);
         r.GameType = 4;
         r.OtherGame = u"Bank pool"_qs;
-        w.f.optType.selected = 3;
-        w.f.txtOther = u"Bank pool"_qs;
-        w.f.txtOtherVisible = true;
+        w.f.gameChoice.selected = 3;
+        w.f.otherGameText = u"Bank pool"_qs;
+        w.f.otherGameVisible = true;
         for (int k = 0; k <= 5; ++k) {
             r.Race(k + 1) = 25;
-            w.f.txtOF(k) = u"25"_qs;
+            w.f.raceTexts(k) = u"25"_qs;
         }
         for (int i = 0; i <= 4; ++i) w.f.setWebStatusEnabled(i, true);
         w.f.setWebStatusChecked(1, true);
         r.WebStatus = 3;
         r.UploadTime = u"12-31-2050 23:45"_qs;
         w.f.SetCaption(w.c.hall, r);
-        w.f.lblWebLink =
-            u"http://www.cornerpocketbilliardslounge.example/events/wednesday-9b.htm"_qs;
-        QCOMPARE(w.f.lblWebLink.size(), r.WebLink.width); // as long as an address can be
+        w.f.webLink = u"http://www.cornerpocketbilliardslounge.example/events/wednesday-9b.htm"_qs;
+        QCOMPARE(w.f.webLink.size(), r.WebLink.width); // as long as an address can be
         TourStat();
         QCOMPARE(w.f.payoutGrid.amountText(0), u"9639936.00"_qs);
         QCOMPARE(w.f.payoutGrid.pctText(0), u"100.0%"_qs);
@@ -766,11 +765,11 @@ private slots:
         Window w;
         QVERIFY(w.up());
         NumberBox* pot = w.s()->txtCurPot();
-        w.f.optBreak.selected = 0;
+        w.f.breakPoolChoice.selected = 0;
         w.f.changed();
-        w.f.requestFocus(SetupModel::Box::txtCurPot);
+        w.f.requestFocus(SetupModel::Box::StartingPot);
         QTRY_VERIFY(pot->hasFocus());
-        w.f.requestFocus(SetupModel::Box::PicGuard);
+        w.f.requestFocus(SetupModel::Box::Parking);
         QTRY_VERIFY(w.w->PicGuard()->hasFocus());
     }
 };
