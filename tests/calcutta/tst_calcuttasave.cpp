@@ -90,13 +90,13 @@ private slots:
         Auction a;
         open(a);
         const calcutta::Summary& s = a.summary;
-        QTEST(s.txtpurse, "pool");
-        QCOMPARE(Texts(s.txtDcent.begin(), s.txtDcent.end()), amounts);
-        QTEST(Texts(s.lblDcent.begin(), s.lblDcent.end()), "percents");
-        QTEST(s.lblNoPrize, "noPrize");
+        QTEST(s.prizePool, "pool");
+        QCOMPARE(Texts(s.placeAmounts.begin(), s.placeAmounts.end()), amounts);
+        QTEST(Texts(s.placePercents.begin(), s.placePercents.end()), "percents");
+        QTEST(s.noPlacePaid, "noPrize");
         // The closing's settlement of the same record pays what the summary shows.
         const double pool = GetCalcutta();
-        QCOMPARE(format::mask(pool, u"#####0.00"), s.txtpurse);
+        QCOMPARE(format::mask(pool, u"#####0.00"), s.prizePool);
         for (int r = 1; r <= 8; ++r)
             if (!amounts.at(r - 1).isEmpty())
                 QCOMPARE(format::mask(f.c.calcutta.CalcPlacePrize(r), u"###0.00"), amounts.at(r - 1));
@@ -120,8 +120,8 @@ private slots:
         f.c.mytour.Wager(1) += 100;
         a.ShowPrize();
         QCOMPARE(f.t.messages.texts(), QStringList{QString::fromUtf16(NoCalcuttaRangeText)});
-        QCOMPARE(a.summary.lblCurCalc, u"1087.00"_qs);
-        QCOMPARE(a.summary.txtDcent, before.txtDcent);
+        QCOMPARE(a.summary.wagersTotal, u"1087.00"_qs);
+        QCOMPARE(a.summary.placeAmounts, before.placeAmounts);
     }
 
     // A record with wagers on free slots and a table whose bounds are not numbers: the free
@@ -135,7 +135,7 @@ private slots:
         for (int k = 2; k <= 6; ++k) r.CalcD(1, k) = std::numeric_limits<double>::quiet_NaN();
         Auction a;
         open(a);
-        QCOMPARE(a.summary.lblCurCalc, u"10.00"_qs);
+        QCOMPARE(a.summary.wagersTotal, u"10.00"_qs);
         QVERIFY(!a.summary.ranged);
         QCOMPARE(f.t.messages.texts().size(), 2); // the loading settles twice
         QVERIFY(f.t.errors.reports.isEmpty());
@@ -162,20 +162,20 @@ private slots:
         f.c.mytour.CalcPrizePct = 70;
         Auction a;
         open(a);
-        QVERIFY(a.txtRetain_MouseDown());
+        QVERIFY(a.allotmentPressed());
         a.setSetting(5, typed);
         QSignalSpy focus(&a, &Auction::focusRequested);
-        QCOMPARE(a.txtRetain_LostFocus(), !refused);
-        QTEST(a.txtRetain, "shown");
+        QCOMPARE(a.allotmentLeft(), !refused);
+        QTEST(a.allotment, "shown");
         QTEST(f.c.mytour.CalcPrizePct, "stored");
-        QTEST(a.lblPer, "remainder");
+        QTEST(a.remainder, "remainder");
         if (refused) {
             QCOMPARE(f.t.messages.texts(),
                      QStringList{u"The prize allotment percentage must be between 1 and 100%."_qs});
             QCOMPARE(focus.first().first().toInt(), Auction::RetainFocus);
         }
-        QVERIFY(!a.txtRetain_Key(u'x'));
-        QVERIFY(a.txtRetain_Key(u'.'));
+        QVERIFY(!a.allotmentKey(u'x'));
+        QVERIFY(a.allotmentKey(u'.'));
     }
 
     // SaveCalcutta's checks, their answers and what each outcome stores and saves.
@@ -289,18 +289,18 @@ private slots:
         Registered f;
         Auction a;
         open(a);
-        QVERIFY(a.lstPLR_Click(1));
+        QVERIFY(a.chooseCompetitor(1));
         a.typeBox(Auction::NameBox, u"joe buyer"_qs);
         a.boxLeft(Auction::NameBox);
         // Not registered: the receipt is refused after the registration's own message.
-        a.Command8_Click();
+        a.printReceipt();
         QCOMPARE(f.t.messages.texts().last(),
                  u"Auction must be succesfully registered in order to print receipt."_qs);
         QCOMPARE(f.t.windows.shown(u"frmPrint 8"_qs), 0);
         a.typeBox(Auction::WagerBox, u"75"_qs);
-        a.optPaid_Click(1);
-        QVERIFY(a.Command8Enabled);
-        a.Command8_Click();
+        a.choosePaid(1);
+        QVERIFY(a.receiptEnabled);
+        a.printReceipt();
         QCOMPARE(f.t.windows.shown(u"frmPrint 8"_qs), 1);
         QCOMPARE(f.c.printing.printKind, 8);
         QCOMPARE(f.c.printing.receiptName, u"Joe Buyer"_qs);
@@ -310,10 +310,10 @@ private slots:
         // The report registers a pending change first and refuses when that fails.
         a.setBox(Auction::WagerBox, QString());
         a.setBox(Auction::NameBox, u"Someone"_qs);
-        a.cmdCalcutta_Click();
+        a.printCalcutta();
         QCOMPARE(f.t.windows.shown(u"frmPrint 7"_qs), 0);
         a.setBox(Auction::WagerBox, u"80"_qs);
-        a.cmdCalcutta_Click();
+        a.printCalcutta();
         QCOMPARE(f.t.windows.shown(u"frmPrint 7"_qs), 1);
         QCOMPARE(f.c.printing.printKind, 7);
         QCOMPARE(f.c.mytour.Wager(2), 80.0);
@@ -321,7 +321,7 @@ private slots:
         a.setBox(Auction::WagerBox, QString());
         a.setBox(Auction::NameBox, QString());
         f.t.messages.answerNext(Msg::Yes);
-        a.Command8_Click();
+        a.printReceipt();
         QCOMPARE(f.t.messages.texts().last(), u"Cannot print receipt."_qs);
     }
 
@@ -369,7 +369,7 @@ private slots:
         Auction a;
         a.setTable(&table);
         open(a);
-        QVERIFY(a.lstPLR_Click(0));
+        QVERIFY(a.chooseCompetitor(0));
         if (pending) a.typeBox(Auction::NameBox, u"Joe"_qs);
         table.isEditing = editing;
         a.ExitWithoutSave = exitFirst;
@@ -398,10 +398,10 @@ private slots:
         Auction a;
         a.setTable(&table);
         open(a);
-        QVERIFY(a.lstPLR_Click(0));
+        QVERIFY(a.chooseCompetitor(0));
         fillCard(a, u"Joe"_qs, u"50"_qs);
         QVERIFY(a.RegisterWager(true));
-        QVERIFY(a.lstPLR_Click(1));
+        QVERIFY(a.chooseCompetitor(1));
         fillCard(a, QString(), QString());
         f.t.messages.answerNext(Msg::Yes); // Sue's Bob back up for auction
         QVERIFY(a.RegisterWager(true));
@@ -409,7 +409,7 @@ private slots:
         a.setSetting(2, u"Kids"_qs);
         a.OptRetain_Click(1);
         a.setSetting(5, u"80"_qs);
-        QVERIFY(a.txtRetain_LostFocus());
+        QVERIFY(a.allotmentLeft());
         QCOMPARE(r.Wager(1), 50.0);
         QCOMPARE(r.CalcPrizePct, 80.0);
         f.t.messages.answerNext(Msg::Ok);
@@ -428,8 +428,7 @@ private slots:
         QCOMPARE(r.BenefName.raw(), before.BenefName.raw());
         // The registration list shows the wagers as they are again.
         QCOMPARE(f.c.players.totals().calcuttaTotal, 40.0);
-        QCOMPARE(registrationLine(*f.c.players.registration(1)),
-                 registrationLine(RegisteredPlayer::of(r, 1)));
+        QCOMPARE(f.c.players.registrations().at(0), RegisteredPlayer::of(r, 1));
         f.c.myhall = hall;
         QVERIFY(SaveTour());
         TourRecord written;
