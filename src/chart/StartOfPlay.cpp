@@ -88,8 +88,8 @@ void AssignBye() {
     });
     guard(tag, [&] {
         setChkLock(true);
-        c.players.setCommand1Enabled(false);
-        c.players.setCmdBank2Enabled(false);
+        c.players.setRemoveEnabled(false);
+        c.players.setRegisterEnabled(false);
         c.setup.cmdUpdateEnabled = false;
     });
     guard(tag, [&] { UpdateStatus(); });

@@ -131,8 +131,8 @@ void chkLock_Click() {
         // After the draw nobody is removed or registered and the payout is not reloaded.
         if (!f.chkLock || r.started()) {
             const bool open = !f.chkLock;
-            c.players.setCommand1Enabled(open);
-            c.players.setCmdBank2Enabled(open);
+            c.players.setRemoveEnabled(open);
+            c.players.setRegisterEnabled(open);
             f.cmdUpdateEnabled = open;
         }
     });

@@ -426,8 +426,8 @@ private slots:
         QCOMPARE(r.BenefKind, before.BenefKind);
         QCOMPARE(r.BenefName.raw(), before.BenefName.raw());
         // The registration list shows the wagers as they are again.
-        QCOMPARE(f.c.players.totals().lblTC, 40.0);
-        QCOMPARE(f.c.players.List2().items.at(0), PlayersModel::registrationLine(r, 1));
+        QCOMPARE(f.c.players.totals().calcuttaTotal, 40.0);
+        QCOMPARE(f.c.players.registrations().value(0), RegisteredPlayer::of(r, 1));
         f.c.myhall = hall;
         QVERIFY(SaveTour());
         TourRecord written;

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!setup.optSD.enabled);
         QVERIFY(setup.chkLock);
         const PlayersModel& players = play.t.app().players;
-        QVERIFY(!players.Command1Enabled() && !players.cmdBank2Enabled() && !setup.cmdUpdateEnabled);
+        QVERIFY(!players.removeEnabled() && !players.registerEnabled() && !setup.cmdUpdateEnabled);
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }

@@ -336,7 +336,7 @@ private slots:
         for (int k = 1; k <= 2; ++k) {
             r.Alias(k) = Field::player(k);
             r.Sex(k) = 1;
-            f.c().players.addList2Line(PlayersModel::registrationLine(r, k), r.PlayerId(k));
+            f.c().players.addRegistration(RegisteredPlayer::of(r, k));
         }
         r.CalcOwner(1) = QStringLiteral("Joe");
         r.CalcOwner(2) = QStringLiteral("Sue");

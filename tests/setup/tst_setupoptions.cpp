@@ -106,7 +106,7 @@ private slots:
                    return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
                           c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
                           c.setup.txtBreakCost == u"0.00" &&
-                          c.players.totals().cumulativePot.text() == u"N/A" && c.players.lblBC() == 0;
+                          c.players.totals().cumulativePot.text() == u"N/A" && c.players.breakDraws() == 0;
                })
             << true;
         const Act sold = [] {
