@@ -39,11 +39,11 @@ void PlayersModel::setCardAlias(const QString& alias) {
 }
 
 void PlayersModel::setPlayerListRow(int row) {
-    set(m_list1Index, row, &PlayersModel::playerListChanged);
+    set(m_playerListRow, row, &PlayersModel::playerListChanged);
 }
 
 void PlayersModel::setPlayerListEnabled(bool enabled) {
-    set(m_list1Enabled, enabled, &PlayersModel::playerListChanged);
+    set(m_playerListEnabled, enabled, &PlayersModel::playerListChanged);
 }
 
 void PlayersModel::setCardValues(const PlayerCardValues& values) {
@@ -62,7 +62,7 @@ void PlayersModel::setCardEnabled(bool enabled) {
 }
 
 void PlayersModel::setHistory(const QStringList& lines) {
-    set(m_list3, lines, &PlayersModel::historyChanged);
+    set(m_history, lines, &PlayersModel::historyChanged);
 }
 
 void PlayersModel::setSearchBox(const SearchBox& box) {
@@ -154,15 +154,15 @@ void PlayersModel::setFrmRegist(const QString& caption) {
 }
 
 void PlayersModel::setShuffleText(const QString& text) {
-    set(m_lblRando, text, &PlayersModel::labelsChanged);
+    set(m_shuffleText, text, &PlayersModel::labelsChanged);
 }
 
 void PlayersModel::setBreakDraws(int draws) {
-    set(m_lblBC, draws, &PlayersModel::labelsChanged);
+    set(m_breakDraws, draws, &PlayersModel::labelsChanged);
 }
 
 void PlayersModel::setTicketsToDraw(const QString& text) {
-    set(m_text1, text, &PlayersModel::labelsChanged);
+    set(m_ticketsToDraw, text, &PlayersModel::labelsChanged);
 }
 
 void PlayersModel::setRegSlot(int slot) {
@@ -182,15 +182,15 @@ void PlayersModel::setTicketsText(const QString& text) {
 }
 
 void PlayersModel::setSeedMarkEnabled(bool enabled) {
-    set(m_chkSeedEnabled, enabled, &PlayersModel::buttonsChanged);
+    set(m_seedMarkEnabled, enabled, &PlayersModel::buttonsChanged);
 }
 
 void PlayersModel::setRemoveEnabled(bool enabled) {
-    set(m_command1Enabled, enabled, &PlayersModel::buttonsChanged);
+    set(m_removeEnabled, enabled, &PlayersModel::buttonsChanged);
 }
 
 void PlayersModel::setRegisterEnabled(bool enabled) {
-    set(m_cmdBank2Enabled, enabled, &PlayersModel::buttonsChanged);
+    set(m_registerEnabled, enabled, &PlayersModel::buttonsChanged);
 }
 
 void PlayersModel::setRegistrationCard(const RegistrationCard& card) {

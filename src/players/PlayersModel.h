@@ -87,8 +87,8 @@ public:
     int playerCount = 0;   // RecordCount as the last LoadBook read it, raised by an add
     DatabaseSearch search;   // the search's state between its steps
     // The selected line of List1 (BankLine, -1 none) and whether the list takes clicks.
-    int playerListRow() const { return m_list1Index; }
-    bool playerListEnabled() const { return m_list1Enabled; }
+    int playerListRow() const { return m_playerListRow; }
+    bool playerListEnabled() const { return m_playerListEnabled; }
     void setPlayerListRow(int row);
     void setPlayerListEnabled(bool enabled);
     // What the card's boxes, Male/Female and the e-mail mark show, and whether they take input.
@@ -98,7 +98,7 @@ public:
     void setCardBox(int box, const QString& text);
     void setCardEnabled(bool enabled);
     // The history list List3: the shown player's last results, newest first.
-    const QStringList& history() const { return m_list3; }
+    const QStringList& history() const { return m_history; }
     void setHistory(const QStringList& lines);
     // The search box and its controls as they show.
     struct SearchBox {
@@ -146,9 +146,9 @@ public:
     // positions were shuffled (lblRando), the break-pool sequences drawn (lblBC) and the
     // tickets to draw as typed (Text1).
     const QString& frmRegist() const { return m_frmRegist; }
-    const QString& shuffleText() const { return m_lblRando; }
-    int breakDraws() const { return m_lblBC; }
-    const QString& ticketsToDraw() const { return m_text1; }
+    const QString& shuffleText() const { return m_shuffleText; }
+    int breakDraws() const { return m_breakDraws; }
+    const QString& ticketsToDraw() const { return m_ticketsToDraw; }
     void setFrmRegist(const QString& caption);
     void setShuffleText(const QString& text);
     void setBreakDraws(int draws);
@@ -164,9 +164,9 @@ public:
 
     // The seeded mark of the entry card, "Remove player from tournament-->" and
     // "<-- Register in Tournament".
-    bool seedMarkEnabled() const { return m_chkSeedEnabled; }
-    bool removeEnabled() const { return m_command1Enabled; }
-    bool registerEnabled() const { return m_cmdBank2Enabled; }
+    bool seedMarkEnabled() const { return m_seedMarkEnabled; }
+    bool removeEnabled() const { return m_removeEnabled; }
+    bool registerEnabled() const { return m_registerEnabled; }
     void setSeedMarkEnabled(bool enabled);
     void setRemoveEnabled(bool enabled);
     void setRegisterEnabled(bool enabled);
@@ -246,20 +246,20 @@ private:
     }
 
     PlayerCard m_card;
-    int m_list1Index = -1;
-    bool m_list1Enabled = true;
+    int m_playerListRow = -1;
+    bool m_playerListEnabled = true;
     PlayerCardValues m_cardValues;
     bool m_cardEnabled = false;
-    QStringList m_list3;
+    QStringList m_history;
     SearchBox m_searchBox;
     QList<RegisteredPlayer> m_registrations;
     int m_selectedLine = -1;
     RegistrationTotals m_totals;
-    QString m_frmRegist, m_lblRando, m_text1;
-    int m_lblBC = 0;
+    QString m_frmRegist, m_shuffleText, m_ticketsToDraw;
+    int m_breakDraws = 0;
     int m_regSlot = 0;
     EntryCard m_entry;
-    bool m_chkSeedEnabled = true, m_command1Enabled = true, m_cmdBank2Enabled = true;
+    bool m_seedMarkEnabled = true, m_removeEnabled = true, m_registerEnabled = true;
     RegistrationCard m_regCard;
     Animation m_animation;
 };
