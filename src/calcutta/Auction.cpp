@@ -427,8 +427,8 @@ void Auction::SaveWager() {
     PlayersModel& players = c.players;
     if (players.regSlot() == slot) {
         PlayersModel::RegistrationCard card = players.registrationCard();
-        card.lblOwner1 = r.CalcOwner(slot).text();
-        card.lblOwner2 = format::mask(r.Wager(slot), u"###0.00");
+        card.calcuttaBuyer = r.CalcOwner(slot).text();
+        card.calcuttaAmount = format::mask(r.Wager(slot), u"###0.00");
         players.setRegistrationCard(card);
     }
     players.UpList2(r, true);

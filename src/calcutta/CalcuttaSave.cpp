@@ -127,8 +127,8 @@ void Auction::dropChanges() {
     const int slot = players.regSlot();
     if (slot >= 1 && slot <= 64) {
         PlayersModel::RegistrationCard card = players.registrationCard();
-        card.lblOwner1 = r.CalcOwner(slot).text();
-        card.lblOwner2 = format::mask(r.Wager(slot), u"###0.00");
+        card.calcuttaBuyer = r.CalcOwner(slot).text();
+        card.calcuttaAmount = format::mask(r.Wager(slot), u"###0.00");
         players.setRegistrationCard(card);
     }
     players.UpList2(r, true);

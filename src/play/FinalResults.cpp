@@ -62,7 +62,7 @@ Appended appendResult(AppContext& c, int id, const HistoryEntry& e, bool missing
         return Appended::Failed;
     }
     // The card shows this player: his history follows at once.
-    if (id == c.players.curPlayerId) c.players.setList3(playerlist::historyLines(p));
+    if (id == c.players.curPlayerId) c.players.setHistory(playerlist::historyLines(p));
     return Appended::Written;
 }
 

@@ -182,48 +182,48 @@ void reseat(AppContext& c, const QString& w, const QString& l) {
     }
 }
 
-// Register WIN for p; `pressed` is the position the operator chose the item on.
-void registerWin(int p, int pressed) {
-    AppContext& c = ctx();
-    PlayState& play = c.play;
+// Whether p's match can take a result as the chart stands; the user is told when not.
+bool resultFits(AppContext& c, int p, int pressed, bool dbl, bool correction) {
     ChartModel& chart = c.chart.model;
-    const bool correction = play.CorrectionMode;
-    const bool dbl = c.doubleElimination();
     bool fits = false;
     guard(tag, [&] { fits = fitsTogether(chart, p, dbl, correction); });
     if (!fits) {
         c.msgBox(inconsistentChartText(ChartUse::Result, pressed), Msg::OkOnly | Msg::Exclamation);
-        return;
+        return false;
     }
-    const int q = Opponent(p);
-    const bool sim = play.tables.SimPlaying;
-    const auto name = [&](int r) { return chart.caption(r); };
+    return true;
+}
 
-    if (!correction && c.mytour.ConfirmResults == -1 && !sim &&
-        !confirmed(c, p, q, QStringLiteral("Match results and scores"), ConfirmNewText))
-        return;
-
-    QString newWinner, newLoser;
-    if (correction) {
-        bool refused = true;
-        guard(tag, [&] {
-            newWinner = name(p);
-            newLoser = name(q);
-            const QString why = correctionRefusal(chart, p, q, dbl);
-            if (!why.isEmpty()) {
-                c.msgBox(why);
-                return;
-            }
-            refused = false;
-        });
-        if (refused) return;
-        // A correction is always confirmed.
-        if (!confirmed(c, p, q, QStringLiteral("Correcting winner/loser entry"),
-                       ConfirmCorrectionText))
+// A correction of p's win over q: refused with its reason, or confirmed and the final reopened.
+// False when it does not go ahead; the players' names as they were are kept for the tables.
+bool acceptCorrection(AppContext& c, int p, int q, bool dbl, QString& newWinner,
+                      QString& newLoser) {
+    ChartModel& chart = c.chart.model;
+    bool refused = true;
+    guard(tag, [&] {
+        newWinner = chart.caption(p);
+        newLoser = chart.caption(q);
+        const QString why = correctionRefusal(chart, p, q, dbl);
+        if (!why.isEmpty()) {
+            c.msgBox(why);
             return;
-        guard(tag, [&] { reopenFinal(c, p, dbl); });
-    }
+        }
+        refused = false;
+    });
+    if (refused) return false;
+    // A correction is always confirmed.
+    if (!confirmed(c, p, q, QStringLiteral("Correcting winner/loser entry"),
+                   ConfirmCorrectionText))
+        return false;
+    guard(tag, [&] { reopenFinal(c, p, dbl); });
+    return true;
+}
 
+// The match of p and q over: the win's sound, the simulator's fake results off, the rack put
+// away, both cells done, and the clock of its table stopped.
+void closeMatch(AppContext& c, int p, int q, bool correction, bool sim) {
+    PlayState& play = c.play;
+    ChartModel& chart = c.chart.model;
     guard(tag, [&] {
         if (!sim) PlaySound(Sound::Win);
     });
@@ -244,7 +244,7 @@ void registerWin(int p, int pressed) {
     guard(tag, [&] {
         if (correction) return;
         // The table the match was played at; a match registered from the chart had none.
-        const QString a = name(p), b = name(q);
+        const QString a = chart.caption(p), b = chart.caption(q);
         for (int t = 0; t < TableModel::Count; ++t) {
             const QString& seated = play.tables.player1(t);
             if (seated.isEmpty() || (seated != a && seated != b)) continue;
@@ -252,15 +252,22 @@ void registerWin(int p, int pressed) {
             break;
         }
     });
+}
 
+// The winner p on the cell his win leads to, which the chart shows next; that cell.
+int advanceWinner(AppContext& c, int p) {
+    ChartModel& chart = c.chart.model;
     int w = 0;
     guard(tag, [&] {
         w = WinNext(p, DryRun::No);
-        chart.setCaption(w, name(p));
+        chart.setCaption(w, chart.caption(p));
         c.chart.blink.AdvanceTo = w;
     });
-    if (c.chart.EndPos > 0) return; // the champion is known
+    return w;
+}
 
+// The winner p arrived at w, or after the first final the second one made ready.
+void seatWinner(ChartModel& chart, int p, int w) {
     guard(tag, [&] {
         if (p == chart::LosersChampPos) {
             // The losers' side champion won the first final: the second final is ready.
@@ -271,15 +278,20 @@ void registerWin(int p, int pressed) {
             arrive(chart, w);
         }
     });
+}
 
-    int landed = p; // the loser's last cell, or the match itself when the loser is out
+// The loser q out, or on to the losers' side past the byes he faces there. The loser's last
+// cell, or p when he is out.
+int advanceLoser(AppContext& c, int p, int q, bool dbl, bool sim) {
+    ChartModel& chart = c.chart.model;
+    int landed = p;
     guard(tag, [&] {
         if (q >= chart::FirstLosersPos || !dbl) {
-            if (!sim) FlashMessage(name(q) + QStringLiteral(" is out."));
+            if (!sim) FlashMessage(chart.caption(q) + QStringLiteral(" is out."));
             return;
         }
         int d = LoserNext(q, DryRun::No);
-        chart.setCaption(d, name(q));
+        chart.setCaption(d, chart.caption(q));
         // A cell facing a bye only passes the player on.
         for (int i = 0; i < WalkLimit && chart.state(Opponent(d)) == S::PosBye; ++i) {
             chart.setState(d, S::PosPlaced);
@@ -290,7 +302,31 @@ void registerWin(int p, int pressed) {
         landed = d;
         arrive(chart, d);
     });
+    return landed;
+}
 
+// Register WIN for p; `pressed` is the position the operator chose the item on.
+void registerWin(int p, int pressed) {
+    AppContext& c = ctx();
+    PlayState& play = c.play;
+    ChartModel& chart = c.chart.model;
+    const bool correction = play.CorrectionMode;
+    const bool dbl = c.doubleElimination();
+    if (!resultFits(c, p, pressed, dbl, correction)) return;
+    const int q = Opponent(p);
+    const bool sim = play.tables.SimPlaying;
+
+    if (!correction && c.mytour.ConfirmResults == -1 && !sim &&
+        !confirmed(c, p, q, QStringLiteral("Match results and scores"), ConfirmNewText))
+        return;
+    QString newWinner, newLoser;
+    if (correction && !acceptCorrection(c, p, q, dbl, newWinner, newLoser)) return;
+
+    closeMatch(c, p, q, correction, sim);
+    const int w = advanceWinner(c, p);
+    if (c.chart.EndPos > 0) return; // the champion is known
+    seatWinner(chart, p, w);
+    const int landed = advanceLoser(c, p, q, dbl, sim);
     if (correction) reseat(c, newWinner, newLoser);
 
     guard(tag, [&] {

@@ -26,8 +26,8 @@ void play::startPlay() {
     });
     guard(tag, [&] {
         setup::setLocked(true);
-        c.players.setCommand1Enabled(false);
-        c.players.setCmdBank2Enabled(false);
+        c.players.setRemoveEnabled(false);
+        c.players.setRegisterEnabled(false);
         c.setup.reloadTableEnabled = false;
     });
     guard(tag, [&] { UpdateStatus(); });

@@ -27,7 +27,7 @@ void RandoBreak() {
     }
     if (r.TicketsToDraw == -1) {
         c.msgBox(QStringLiteral("You must specify the number of ticket to be drawn."));
-        m.requestEntryFocus(PlayersModel::Box::Text1);
+        m.requestEntryFocus(PlayersModel::Box::TicketsToDraw);
         return;
     }
     const int L = qMin(m.registrationCount(), 64);
@@ -70,7 +70,7 @@ void RandoBreak() {
         for (int n = 0; n < qBound(0, int(r.Tickets(k)), 10); ++n)
             r.BreakTicket(++t) = r.PlayerId(k);
     r.BreakDraws = qint16(r.BreakDraws + 1);
-    m.setLblBC(r.BreakDraws);
+    m.setBreakDraws(r.BreakDraws);
     guard(tag, [&] {
         for (int pass = 0; pass < t; ++pass)
             for (int k = 1; k <= t; ++k)
@@ -79,7 +79,7 @@ void RandoBreak() {
     if (!SaveTour()) {
         for (int i = 0; i <= 640; ++i) r.BreakTicket(i) = before[size_t(i)];
         r.BreakDraws = drawsBefore;
-        m.setLblBC(r.BreakDraws);
+        m.setBreakDraws(r.BreakDraws);
         c.msgBox(QStringLiteral("The tournament could not be saved, so the new break pool "
                                 "sequence was not kept.  The previous sequence stands."));
         return;
@@ -92,7 +92,7 @@ void RandoBreak() {
     guard(tag, [&] { printReport(Report::BreakPool); });
 }
 
-bool Text1_KeyPress(QChar key) {
+bool players::ticketsToDrawKeyAccepted(QChar key) {
     AppContext& c = ctx();
     if (key == QChar(13) || key == QChar(27)) {
         TicketDrawWrap();
@@ -108,7 +108,7 @@ void TicketDrawWrap() {
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
     guard(QStringLiteral("TicketDrawWrap"), [&] {
-        const QString text = m.Text1().trimmed();
+        const QString text = m.ticketsToDraw().trimmed();
         const auto shown = [&] {
             return r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw);
         };
@@ -116,26 +116,26 @@ void TicketDrawWrap() {
         if (text.isEmpty() && r.TicketsToDraw < 1) return;
         const double v = format::leadingNumber(text);
         if (!text.isEmpty() && v == r.TicketsToDraw && r.TicketsToDraw > 0) {
-            m.setText1(shown());
+            m.setTicketsToDraw(shown());
             return;
         }
         if (v > 99) {
             c.msgBox(QStringLiteral("A maximum of 99 tickets can be drawn from all tickets "
                                     "purchased."));
-            m.setText1(shown());
-            m.requestEntryFocus(PlayersModel::Box::Text1);
+            m.setTicketsToDraw(shown());
+            m.requestEntryFocus(PlayersModel::Box::TicketsToDraw);
             return;
         }
         if (!text.isEmpty() && v < 1) {
             c.msgBox(QStringLiteral("A minimum of 1 ticket must be drawn if the break pool "
                                     "option is set to 'Yes'."));
             r.TicketsToDraw = 1;
-            m.setText1(shown());
-            m.requestEntryFocus(PlayersModel::Box::Text1);
+            m.setTicketsToDraw(shown());
+            m.requestEntryFocus(PlayersModel::Box::TicketsToDraw);
             return;
         }
         r.TicketsToDraw = text.isEmpty() ? -1 : qint16(format::roundHalfEven(v));
-        m.setText1(shown());
+        m.setTicketsToDraw(shown());
         if (r.TicketsToDraw == -1) {
             c.msgBox(QStringLiteral("You must specify the number of break pool ticket to be "
                                     "drawn."));

@@ -9,5 +9,7 @@
 void RandoBreak();
 // Text1 left: the number typed (the model's Text1) checked and stored as TicketsToDraw.
 void TicketDrawWrap();
-// A key typed into Text1: true when it goes into the box.
-bool Text1_KeyPress(QChar key);
+namespace players {
+// A key typed into Text1: true when it goes into the box. (once `Text1_KeyPress`)
+bool ticketsToDrawKeyAccepted(QChar key);
+}

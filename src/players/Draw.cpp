@@ -25,7 +25,7 @@ void placeRegistrations(int L) {
     }
 }
 
-void cmdAssign_Click() {
+void players::drawPositions() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;

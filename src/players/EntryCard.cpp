@@ -8,6 +8,6 @@ void UpdateTotalDue() {
     if (k < 1 || k > 64) return;
     const TourRecord& r = c.mytour;
     const double fee = r.EntryFee >= 0 ? r.EntryFee : 0;
-    c.players.setLblTotalDue(r.Tickets(k) * r.TicketCost + fee);
-    c.players.setTxtED(QString::number(r.Tickets(k)));
+    c.players.setTotalDue(r.Tickets(k) * r.TicketCost + fee);
+    c.players.setTicketsText(QString::number(r.Tickets(k)));
 }

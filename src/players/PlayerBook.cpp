@@ -13,7 +13,7 @@
 
 namespace {
 
-PlayersModel& players() {
+PlayersModel& playersModel() {
     return ctx().players;
 }
 
@@ -22,9 +22,9 @@ bool inSetup() {
 }
 
 void setSearchEnabled(bool enabled) {
-    PlayersModel::SearchBox b = players().searchBox();
+    PlayersModel::SearchBox b = playersModel().searchBox();
     b.enabled = enabled;
-    players().setSearchBox(b);
+    playersModel().setSearchBox(b);
 }
 
 // Player `id` into myplayer; a read that fails is the procedure's failure.
@@ -35,42 +35,42 @@ void readPlayer(int id) {
 
 // The card holds unsaved edits of a player shown (not one being added): offer to save them.
 void offerSave() {
-    PlayersModel& p = players();
-    if (!p.card().cmdBank4Enabled || p.card().adding) return;
+    PlayersModel& p = playersModel();
+    if (!p.card().saveEnabled || p.card().adding) return;
     const QString alias = p.card().Alias.text();
     if (alias.isEmpty()) return;
     if (ctx().msgBox(playercard::saveChangeQuestion(alias), Msg::YesNo) == Msg::Yes)
-        cmdBank_Click(4);
+        players::pressCardButton(players::CardButton::Save);
 }
 
 void showShown() {
-    PlayersModel& p = players();
+    PlayersModel& p = playersModel();
     p.setCardState(CardState::Shown, p.curPlayerId);
     p.setAdding(false);
-    p.setCommand2Enabled(true);
-    p.setCmdBank4Enabled(false);
+    p.setRefreshEnabled(true);
+    p.setSaveEnabled(false);
 }
 
 void Add() {
-    PlayersModel& p = players();
+    PlayersModel& p = playersModel();
     p.setAdding(true);
-    p.setCommand2Enabled(false);
+    p.setRefreshEnabled(false);
     if (!p.cardEnabled()) EnableBankCard();
     setSearchEnabled(false);
-    p.setList1Enabled(false);
-    p.setCmdBank2Enabled(false);
+    p.setPlayerListEnabled(false);
+    p.setRegisterEnabled(false);
     BlankBankCard();
     p.setCardState(CardState::Adding, p.playerCount + 1);
     p.requestFocus(cardbox::Alias);
-    p.setCmdBank4Enabled(false);
+    p.setSaveEnabled(false);
 }
 
 void Cancel() {
-    PlayersModel& p = players();
+    PlayersModel& p = playersModel();
     LoadAny();
     p.setAdding(false);
-    p.setCommand2Enabled(true);
-    p.setCmdBank4Enabled(false);
+    p.setRefreshEnabled(true);
+    p.setSaveEnabled(false);
 }
 
 // Save: the file first; memory follows only what was written.
@@ -99,15 +99,15 @@ void Save() {
             c.records.dbLinked = true;
         }
         const int row = p.list1.add(line);
-        if (inSetup()) p.setCmdBank2Enabled(true);
-        p.setList1Enabled(true);
+        if (inSetup()) p.setRegisterEnabled(true);
+        p.setPlayerListEnabled(true);
         setSearchEnabled(true);
         showShown();
-        p.setList1Index(-1); // the insert moved the rows below it
-        List1_Click(row);
+        p.setPlayerListRow(-1); // the insert moved the rows below it
+        players::showListedPlayer(row);
         return;
     }
-    p.list1.replace(p.List1Index(), line);
+    p.list1.replace(p.playerListRow(), line);
     // Only a tournament of this database registers this player by his id.
     if (c.records.dbLinked) {
         const int slot = followCard(c.mytour, p.registrationCount(), saved.id, saved.record);
@@ -119,8 +119,8 @@ void Save() {
 }
 
 void runEngine(bool newSearch) {
-    PlayersModel& p = players();
-    if (p.searchBox().highlighted >= 0) Timer2_Timer(); // the previous hit shown plain first
+    PlayersModel& p = playersModel();
+    if (p.searchBox().highlighted >= 0) players::endSearchHighlight(); // the previous hit shown plain first
     PlayersModel::SearchBox b = p.searchBox();
     const SearchStep step =
         Engine(p.search, p.playerFile, p.playerCount, b.field, b.text, newSearch);
@@ -135,14 +135,14 @@ void runEngine(bool newSearch) {
         b.highlighted = step.box;
         p.setSearchBox(b);
         const int row = p.list1.rowOfPlayer(step.id);
-        if (row >= 0) List1_Click(row);
+        if (row >= 0) players::showListedPlayer(row);
         return;
     }
     case SearchStep::Kind::NotFound: break;
     }
     // The buffer holds the player on the card again.
     guard(QStringLiteral("Engine"), [&] {
-        const int row = p.List1Index();
+        const int row = p.playerListRow();
         if (row < 0 || row >= p.list1.count()) return;
         p.curPlayerId = p.list1.line(row).id;
         readPlayer(p.curPlayerId);
@@ -156,9 +156,9 @@ void runEngine(bool newSearch) {
 } // namespace
 
 void LoadBook() {
-    PlayersModel& p = players();
+    PlayersModel& p = playersModel();
     guard(QStringLiteral("LoadBook"), [&] {
-        p.setList1Index(-1);
+        p.setPlayerListRow(-1);
         playerdb::Book book = playerdb::readBook(p.playerFile);
         p.playerCount = book.playerCount;
         p.list1.reset(std::move(book.lines));
@@ -168,7 +168,7 @@ void LoadBook() {
             return;
         }
         if (!p.cardEnabled()) EnableBankCard();
-        List1_Click(0);
+        players::showListedPlayer(0);
     });
 }
 
@@ -180,33 +180,33 @@ void LoadBank() {
         p.setCardValues(playercard::cardOf(c.myplayer));
         p.setCardAlias(c.myplayer.Alias.text());
         p.setCardState(CardState::Shown, p.curPlayerId);
-        if (inSetup()) p.setCmdBank2Enabled(true);
-        p.setCmdBank4Enabled(false);
-        p.setList3(playerlist::historyLines(c.myplayer));
+        if (inSetup()) p.setRegisterEnabled(true);
+        p.setSaveEnabled(false);
+        p.setHistory(playerlist::historyLines(c.myplayer));
     });
 }
 
 void LoadAny() {
-    PlayersModel& p = players();
+    PlayersModel& p = playersModel();
     guard(QStringLiteral("LoadAny"), [&] {
         if (p.list1.count() == 0) {
             ClearBankCard();
             p.setCardState(CardState::EmptyDatabase);
-            p.setCmdBank2Enabled(false);
+            p.setRegisterEnabled(false);
             return;
         }
-        const int row = std::clamp(p.List1Index(), 0, p.list1.count() - 1);
-        p.setList1Index(row);
+        const int row = std::clamp(p.playerListRow(), 0, p.list1.count() - 1);
+        p.setPlayerListRow(row);
         p.curPlayerId = p.list1.line(row).id;
         readPlayer(p.curPlayerId);
         LoadBank();
-        if (inSetup()) p.setCmdBank2Enabled(true);
+        if (inSetup()) p.setRegisterEnabled(true);
         setSearchEnabled(true);
-        p.setList1Enabled(true);
+        p.setPlayerListEnabled(true);
     });
 }
 
-void List1_Click(int row) {
+void players::showListedPlayer(int row) {
     AppContext& c = ctx();
     PlayersModel& p = c.players;
     const bool wasQuiet = c.noClickSound;
@@ -214,7 +214,7 @@ void List1_Click(int row) {
     guard(QStringLiteral("List1C"), [&] {
         offerSave();
         if (row < 0 || row >= p.list1.count()) return;
-        p.setList1Index(row);
+        p.setPlayerListRow(row);
         p.curPlayerId = p.list1.line(row).id;
         readPlayer(p.curPlayerId);
         LoadBank();
@@ -222,92 +222,91 @@ void List1_Click(int row) {
     c.noClickSound = wasQuiet;
 }
 
-void Command2_Click() {
+void players::refreshPlayerList() {
     LoadBook();
 }
 
-void cmdBank_Click(int index) {
-    PlayersModel& p = players();
+void players::pressCardButton(CardButton button) {
+    PlayersModel& p = playersModel();
     guard(QStringLiteral("cmdBankC"), [&] {
-        if (index != 4) offerSave();
-        switch (index) {
-        case 0: p.card().adding ? Cancel() : Add(); break;
-        case 4: Save(); break;
-        case 2: cmdBank2_Click(); break;
-        default: break;
+        if (button != CardButton::Save) offerSave();
+        switch (button) {
+        case CardButton::AddOrCancel: p.card().adding ? Cancel() : Add(); break;
+        case CardButton::Save: Save(); break;
+        case CardButton::Register: players::registerCardPlayer(); break;
         }
     });
 }
 
 void EnableBankCard() {
-    players().setCardEnabled(true);
+    playersModel().setCardEnabled(true);
     setSearchEnabled(true);
 }
 
 void ClearBankCard() {
-    PlayersModel& p = players();
+    PlayersModel& p = playersModel();
     p.setCardValues({});
     p.setCardEnabled(false);
     setSearchEnabled(false);
-    p.setList3({});
+    p.setHistory({});
     p.setCardState(CardState::NoPlayer);
-    p.setCmdBank2Enabled(false);
+    p.setRegisterEnabled(false);
     p.setCardAlias(QString());
     p.curPlayerId = 0;
 }
 
 void BlankBankCard() {
-    players().setCardValues({});
+    playersModel().setCardValues({});
 }
 
-void txtBank_Change(int box, const QString& text) {
-    PlayersModel& p = players();
+void players::typeInCardBox(int box, const QString& text) {
+    PlayersModel& p = playersModel();
     p.setCardBox(box, text);
-    p.setCmdBank4Enabled(true);
+    p.setSaveEnabled(true);
 }
 
-void txtBank_LostFocus(int box) {
-    PlayersModel& p = players();
+void players::leaveCardBox(int box) {
+    PlayersModel& p = playersModel();
     if (box < 0 || box >= cardbox::Count) return;
-    const playercard::Left left = playercard::leaveBox(box, p.cardValues().txtBank(box));
+    const playercard::Left left = playercard::leaveBox(box, p.cardValues().boxes(box));
     p.setCardBox(box, left.text);
     if (left.message.isEmpty()) return;
     ctx().msgBox(left.message, Msg::OkOnly);
     p.requestFocus(box);
 }
 
-void chkEmail_Click(bool checked) {
-    PlayersModel& p = players();
+void players::clickCardEmailMark(bool checked) {
+    PlayersModel& p = playersModel();
     PlayerCardValues v = p.cardValues();
-    v.chkEmail = checked;
+    v.emailMark = checked;
     p.setCardValues(v);
-    p.setCmdBank4Enabled(true);
+    p.setSaveEnabled(true);
     if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
-void optSex_Click(int index) {
-    PlayersModel& p = players();
+void players::chooseCardSex(int index) {
+    PlayersModel& p = playersModel();
     PlayerCardValues v = p.cardValues();
-    v.optSex = index;
+    v.sex = index;
     p.setCardValues(v);
-    p.setCmdBank4Enabled(true);
+    p.setSaveEnabled(true);
     if (!ctx().noClickSound) PlaySound(Sound::Click);
 }
 
-void cmdSearchBank_Click() {
+void players::searchPlayers() {
     runEngine(true);
 }
 
-void cmdNext_Click() {
+void players::findNextPlayer() {
     runEngine(false);
 }
 
-void txtSearchBank_Enter() {
-    runEngine(!players().search.enterContinues());
+void players::searchOnEnter() {
+    runEngine(!playersModel().search.enterContinues());
 }
 
-void txtSearchBank_Change(const QString& text) {
-    PlayersModel& p = players();
+void players::typeInSearchBox(const QString& text) {
+    PlayersModel& p = playersModel();
     p.search.textChanged();
     PlayersModel::SearchBox b = p.searchBox();
     b.text = text;
@@ -315,14 +314,14 @@ void txtSearchBank_Change(const QString& text) {
     p.setSearchBox(b);
 }
 
-void optSearchBank_Click(SearchField field) {
+void players::chooseSearchField(SearchField field) {
     AppContext& c = ctx();
     PlayersModel& p = c.players;
     guard(QStringLiteral("optSearchBank"), [&] {
         if (!c.noClickSound) PlaySound(Sound::Click);
-        if (p.card().cmdBank4Enabled &&
+        if (p.card().saveEnabled &&
             c.msgBox(playercard::saveChangeQuestion(p.card().Alias.text()), Msg::YesNo) == Msg::Yes)
-            cmdBank_Click(4);
+            players::pressCardButton(players::CardButton::Save);
         p.search.fieldChosen(field);
         PlayersModel::SearchBox b = p.searchBox();
         b.field = field;
@@ -333,12 +332,12 @@ void optSearchBank_Click(SearchField field) {
         }
         p.setSearchBox(b);
         if (b.enabled) p.requestFocus(PlayersModel::SearchBoxFocus);
-        p.setCmdBank4Enabled(false);
+        p.setSaveEnabled(false);
     });
 }
 
-void Timer1_Timer() {
-    PlayersModel& p = players();
+void players::endSearchNotice() {
+    PlayersModel& p = playersModel();
     PlayersModel::SearchBox b = p.searchBox();
     b.text = p.search.noticeOver();
     b.notice = false;
@@ -347,8 +346,8 @@ void Timer1_Timer() {
     p.requestFocus(PlayersModel::SearchBoxFocus);
 }
 
-void Timer2_Timer() {
-    PlayersModel& p = players();
+void players::endSearchHighlight() {
+    PlayersModel& p = playersModel();
     p.search.highlightOver();
     PlayersModel::SearchBox b = p.searchBox();
     b.highlighted = -1;

@@ -13,12 +13,17 @@ void LoadBook();
 void LoadBank();
 // The player of the selected line onto the card; the empty card when the list is empty.
 void LoadAny();
-// A line of the list picked, by the user or by code.
-void List1_Click(int row);
-// Refresh: the list rebuilt in its sorted order.
-void Command2_Click();
-// The card's buttons: 0 Add or Cancel, 2 Register, 4 Save.
-void cmdBank_Click(int index);
+namespace players {
+// A line of the list picked, by the user or by code: its player onto the card (once
+// `List1_Click`).
+void showListedPlayer(int row);
+// Refresh: the list rebuilt in its sorted order (once `Command2_Click`).
+void refreshPlayerList();
+// The card's buttons, by their index in the card's button array.
+enum class CardButton { AddOrCancel = 0, Register = 2, Save = 4 };
+// A card button pressed (once `cmdBank_Click`).
+void pressCardButton(CardButton button);
+} // namespace players
 
 // The card with its boxes enabled, emptied and disabled, or only emptied.
 void EnableBankCard();
@@ -27,19 +32,23 @@ void BlankBankCard();
 
 // The card's boxes and controls, as the user changes them. A box's text typed (Change), a box
 // left (the checks on leaving), the e-mail mark and Male/Female clicked.
-void txtBank_Change(int box, const QString& text);
-void txtBank_LostFocus(int box);
-void chkEmail_Click(bool checked);
-void optSex_Click(int index);
+namespace players {
+void typeInCardBox(int box, const QString& text);
+void leaveCardBox(int box);
+void clickCardEmailMark(bool checked);
+void chooseCardSex(int index);
+} // namespace players
 
 // The search: its buttons, Enter and typing in its box, its field options, its two timers.
-void cmdSearchBank_Click();
-void cmdNext_Click();
-void txtSearchBank_Enter();
-void txtSearchBank_Change(const QString& text);
-void optSearchBank_Click(SearchField field);
-void Timer1_Timer();
-void Timer2_Timer();
+namespace players {
+void searchPlayers();
+void findNextPlayer();
+void searchOnEnter();
+void typeInSearchBox(const QString& text);
+void chooseSearchField(SearchField field);
+void endSearchNotice();
+void endSearchHighlight();
+} // namespace players
 
 // The question before the setup window closes with unsaved card edits.
 QString cardClosingQuestion();

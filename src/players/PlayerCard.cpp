@@ -124,13 +124,13 @@ Left leaveBox(int box, const QString& text) {
 }
 
 std::optional<Refusal> ValidEntry(const PlayerCardValues& card) {
-    const QString alias = card.txtBank(cardbox::Alias).trimmed();
-    const QString email = card.txtBank(cardbox::Email).trimmed();
+    const QString alias = card.boxes(cardbox::Alias).trimmed();
+    const QString email = card.boxes(cardbox::Email).trimmed();
     if (!email.isEmpty() && ValidateEmail(email)) return Refusal{wrongEmail, cardbox::Email};
     if (alias.toUpper() == u"BYE")
         return Refusal{QStringLiteral("Sorry, but BYE is reserved, please choose another alias."),
                        cardbox::Alias};
-    if (card.optSex != 0 && card.optSex != 1)
+    if (card.sex != 0 && card.sex != 1)
         return Refusal{QStringLiteral("You must select Male or Female."), -1};
     if (alias.size() < 2)
         return Refusal{QStringLiteral("Alias name must be at least 2 characters."),
@@ -140,34 +140,34 @@ std::optional<Refusal> ValidEntry(const PlayerCardValues& card) {
 
 PlayerCardValues cardOf(const PlayerRecord& r) {
     PlayerCardValues v;
-    v.txtBank(cardbox::Alias) = r.Alias.text();
-    v.txtBank(cardbox::FullName) = r.FullName.text();
-    v.txtBank(cardbox::Street) = r.Street.text();
-    v.txtBank(cardbox::City) = r.City.text();
-    v.txtBank(cardbox::State) = r.State.text();
-    v.txtBank(cardbox::Zip) = r.Zip.text();
-    v.txtBank(cardbox::PhoneDay) = r.PhoneDay.text();
-    v.txtBank(cardbox::Ext) = r.Ext.text();
-    v.txtBank(cardbox::PhoneEvg) = r.PhoneEvg.text();
-    v.txtBank(cardbox::Email) = r.Email.text();
-    v.txtBank(cardbox::Handicap) = r.Handicap.text();
-    v.txtBank(cardbox::Note) = r.Note.text();
-    v.chkEmail = r.EmailTours == -1;
-    v.optSex = r.Male != 0 ? 0 : r.Female != 0 ? 1 : -1;
+    v.boxes(cardbox::Alias) = r.Alias.text();
+    v.boxes(cardbox::FullName) = r.FullName.text();
+    v.boxes(cardbox::Street) = r.Street.text();
+    v.boxes(cardbox::City) = r.City.text();
+    v.boxes(cardbox::State) = r.State.text();
+    v.boxes(cardbox::Zip) = r.Zip.text();
+    v.boxes(cardbox::PhoneDay) = r.PhoneDay.text();
+    v.boxes(cardbox::Ext) = r.Ext.text();
+    v.boxes(cardbox::PhoneEvg) = r.PhoneEvg.text();
+    v.boxes(cardbox::Email) = r.Email.text();
+    v.boxes(cardbox::Handicap) = r.Handicap.text();
+    v.boxes(cardbox::Note) = r.Note.text();
+    v.emailMark = r.EmailTours == -1;
+    v.sex = r.Male != 0 ? 0 : r.Female != 0 ? 1 : -1;
     return v;
 }
 
 void fillRecord(PlayerRecord& r, PlayerCardValues& card) {
-    auto box = [&](int b) { return card.txtBank(b).trimmed(); };
+    auto box = [&](int b) { return card.boxes(b).trimmed(); };
     r.Active = -1;
     r.Alias = box(cardbox::Alias);
     if (box(cardbox::FullName).isEmpty())
-        card.txtBank(cardbox::FullName) = box(cardbox::Alias) + QStringLiteral(" (Alias)");
+        card.boxes(cardbox::FullName) = box(cardbox::Alias) + QStringLiteral(" (Alias)");
     fillDetails(r, card);
 }
 
 void fillDetails(PlayerRecord& r, const PlayerCardValues& card) {
-    auto box = [&](int b) { return card.txtBank(b).trimmed(); };
+    auto box = [&](int b) { return card.boxes(b).trimmed(); };
     r.FullName = box(cardbox::FullName);
     r.Street = box(cardbox::Street);
     r.City = box(cardbox::City);
@@ -177,11 +177,11 @@ void fillDetails(PlayerRecord& r, const PlayerCardValues& card) {
     r.Ext = box(cardbox::Ext);
     r.PhoneEvg = box(cardbox::PhoneEvg);
     r.Email = box(cardbox::Email);
-    r.EmailTours = card.chkEmail ? -1 : 0;
+    r.EmailTours = card.emailMark ? -1 : 0;
     r.Handicap = box(cardbox::Handicap);
     r.Note = box(cardbox::Note);
-    r.Male = card.optSex == 0 ? -1 : 0;
-    r.Female = card.optSex == 1 ? -1 : 0;
+    r.Male = card.sex == 0 ? -1 : 0;
+    r.Female = card.sex == 1 ? -1 : 0;
 }
 
 std::optional<QUrl> mailLink(const QString& address) {
@@ -197,7 +197,7 @@ std::optional<QUrl> mailLink(const QString& address) {
     return link;
 }
 
-void txtBank9C(const QString& address) {
+void launchMail(const QString& address) {
     guard(QStringLiteral("txtBank9C"), [&] {
         const std::optional<QUrl> link = mailLink(address);
         if (!link) {

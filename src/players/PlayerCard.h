@@ -68,7 +68,7 @@ std::optional<QUrl> mailLink(const QString& address);
 
 // The e-mail launch (a click on the image beside the e-mail box): the mail program opens on a
 // message to `address`, or the user is told that it cannot.
-void txtBank9C(const QString& address);
+void launchMail(const QString& address);
 
 // The questions before the card's unsaved changes are left: on a click in the list, a change
 // of search field or a button ("Save change to "), and on closing the window ("Save changes

@@ -25,9 +25,9 @@ enum : int {
 
 // What the player card shows: its boxes, the e-mail check box and the sex options.
 struct PlayerCardValues {
-    Arr<QString, 11> txtBank;
-    bool chkEmail = false;
-    int optSex = -1; // 0 Male, 1 Female, -1 neither chosen
+    Arr<QString, 11> boxes; // txtBank(0..11)
+    bool emailMark = false; // chkEmail
+    int sex = -1;           // optSex: 0 Male, 1 Female, -1 neither chosen
 
     friend bool operator==(const PlayerCardValues&, const PlayerCardValues&) = default;
 };

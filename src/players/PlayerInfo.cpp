@@ -69,10 +69,10 @@ void mnuInfo_Click() {
     });
 }
 
-void cmdSaveInfo_Click() {
+void saveInfo() {
     AppContext& c = ctx();
     PlayersModel& p = c.players;
-    const int id = info().lblRecord();
+    const int id = info().playerId();
     if (id <= 0) return;
     bool saved = false;
     PlayerRecord record; // read afresh, so what the panel does not show stays as stored
@@ -95,7 +95,7 @@ void cmdSaveInfo_Click() {
             p.list1.replace(row, playerlist::lineOf(id, record.Alias.text(),
                                                     record.FullName.text()));
             // The setup window's card shows this player: it shows the update.
-            if (row == p.List1Index() && p.curPlayerId == id && !p.card().adding) {
+            if (row == p.playerListRow() && p.curPlayerId == id && !p.card().adding) {
                 c.myplayer = record;
                 LoadBank();
             }
@@ -104,17 +104,17 @@ void cmdSaveInfo_Click() {
     info().hide();
 }
 
-void cmdCloseInfo_Click() {
+void closeInfo() {
     info().hide();
 }
 
-void txtBank_Change(int box, const QString& text) {
+void typeInInfoBox(int box, const QString& text) {
     info().setBox(box, text);
 }
 
-void chkEmail_Click(bool checked) {
+void clickInfoEmailMark(bool checked) {
     PlayerCardValues v = info().values();
-    v.chkEmail = checked;
+    v.emailMark = checked;
     info().setValues(v);
     if (!ctx().noClickSound) PlaySound(Sound::Click);
 }

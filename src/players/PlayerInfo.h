@@ -15,9 +15,9 @@ void mnuInfo_Click();
 // cut to its field, nothing checked; the alias, the sex and what the panel does not show keep
 // their stored values), the setup window's list line (and its card, when it shows this
 // player) rewritten in place, the panel closed.
-void cmdSaveInfo_Click();
+void saveInfo();
 // "Close": the panel hidden, edits dropped.
-void cmdCloseInfo_Click();
+void closeInfo();
 
 // The most characters the panel's box `box` takes: more than most fields keep, since the save
 // cuts each text to its field.
@@ -25,8 +25,8 @@ int boxLimit(int box);
 
 // The panel's boxes and its e-mail mark, as the user changes them: a box's text typed, the
 // mark clicked. The panel filters no key and checks no box.
-void txtBank_Change(int box, const QString& text);
-void chkEmail_Click(bool checked);
+void typeInInfoBox(int box, const QString& text);
+void clickInfoEmailMark(bool checked);
 
 // The message when the chart's alias is no registration's (or its record holds no player).
 QString notFoundText();

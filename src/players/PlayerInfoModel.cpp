@@ -23,6 +23,6 @@ void PlayerInfoModel::setValues(const PlayerCardValues& values) {
 void PlayerInfoModel::setBox(int box, const QString& text) {
     if (box < 0 || box >= cardbox::Count) return;
     PlayerCardValues v = m_values;
-    v.txtBank(box) = text;
+    v.boxes(box) = text;
     setValues(v);
 }

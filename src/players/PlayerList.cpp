@@ -25,30 +25,30 @@ QString alignRight(const QString& s, int n) {
 
 namespace playerlist {
 
-QString List1Header() {
+QString listHeader() {
     return QStringLiteral("  Alias                Player ID                         Full name   ");
 }
 
-QString List3Title() {
+QString historyTitle() {
     return QStringLiteral("Selected player's last 25 tournament positions:");
 }
 
-QString List3Header() {
+QString historyHeader() {
     return QStringLiteral(
         "      Date                             Prize                    Position            "
         "Tournament");
 }
 
-QString List1Line(int id, const QString& alias, const QString& fullName) {
+QString playerLine(int id, const QString& alias, const QString& fullName) {
     return alias.leftJustified(8, u' ') + QLatin1Char(' ') + format::mask(id, u"0000") +
            QLatin1Char(' ') + fullName;
 }
 
-QString List1Line(int id, const PlayerRecord& r) {
-    return List1Line(id, r.Alias.text(), r.FullName.text());
+QString playerLine(int id, const PlayerRecord& r) {
+    return playerLine(id, r.Alias.text(), r.FullName.text());
 }
 
-QString List3Line(const HistoryEntry& e) {
+QString historyLine(const HistoryEntry& e) {
     const bool prize = std::isfinite(e.Prize) && e.Prize > 0;
     return alignRight(stored(e.Date), 9) +
            alignRight(prize ? format::mask(e.Prize, u"####0.00") : QStringLiteral("   -----"), 8) +
@@ -59,14 +59,14 @@ QString List3Line(const HistoryEntry& e) {
 QStringList historyLines(const PlayerRecord& r) {
     QStringList lines;
     for (int k = PlayerRecord::historySize; k >= 1; --k)
-        if (r.History(k).Used == -1) lines << List3Line(r.History(k));
+        if (r.History(k).Used == -1) lines << historyLine(r.History(k));
     return lines;
 }
 
 Line lineOf(int id, const QString& alias, const QString& fullName) {
     Line l;
     l.id = id;
-    l.text = List1Line(id, alias, fullName);
+    l.text = playerLine(id, alias, fullName);
     l.key = l.text.toCaseFolded();
     return l;
 }

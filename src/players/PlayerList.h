@@ -12,20 +12,20 @@ struct PlayerRecord;
 namespace playerlist {
 
 // Above List1.
-QString List1Header();
+QString listHeader();
 // Above List3: its title and its column header.
-QString List3Title();
-QString List3Header();
+QString historyTitle();
+QString historyHeader();
 
 // A player's line: the alias left-aligned in 8 columns, a blank, the player number with four
 // digits, a blank, the full name.
-QString List1Line(int id, const QString& alias, const QString& fullName);
-QString List1Line(int id, const PlayerRecord& r);
+QString playerLine(int id, const QString& alias, const QString& fullName);
+QString playerLine(int id, const PlayerRecord& r);
 
 // A result's line: the date as stored, the prize right-aligned in 8 columns ("   -----" for
 // none), a blank, the first 10 characters of the place right-aligned in 10, a blank, the
 // tournament as stored.
-QString List3Line(const HistoryEntry& e);
+QString historyLine(const HistoryEntry& e);
 // The lines of the used results, the newest (entry 25) first.
 QStringList historyLines(const PlayerRecord& r);
 

@@ -59,7 +59,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
             out.focusBox = refused->focusBox;
             return;
         }
-        const QString alias = card.txtBank(cardbox::Alias).trimmed();
+        const QString alias = card.boxes(cardbox::Alias).trimmed();
         if (subject.adding) {
             const playerdb::Header header = playerdb::readHeader(file);
             if (!header.open) return notSaved(file, voice.what);
@@ -69,7 +69,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
                 return;
             }
             if (playerdb::activeWithAlias(file, header, alias) != 0) {
-                c.msgBox(aliasTaken(card.txtBank(cardbox::Alias)), Msg::OkOnly);
+                c.msgBox(aliasTaken(card.boxes(cardbox::Alias)), Msg::OkOnly);
                 out.status = SavedPlayer::Status::Refused;
                 out.focusBox = cardbox::Alias;
                 return;
@@ -102,7 +102,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
                     out.renamedTo = alias;
                 } else {
                     r.Alias = from;
-                    card.txtBank(cardbox::Alias) = from;
+                    card.boxes(cardbox::Alias) = from;
                 }
             }
             if (!playerfile::write(file, subject.id, r)) {

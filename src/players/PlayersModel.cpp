@@ -24,12 +24,12 @@ void PlayersModel::setAdding(bool adding) {
     set(m_card.adding, adding, &PlayersModel::cardChanged);
 }
 
-void PlayersModel::setCmdBank4Enabled(bool enabled) {
-    set(m_card.cmdBank4Enabled, enabled, &PlayersModel::cardChanged);
+void PlayersModel::setSaveEnabled(bool enabled) {
+    set(m_card.saveEnabled, enabled, &PlayersModel::cardChanged);
 }
 
-void PlayersModel::setCommand2Enabled(bool enabled) {
-    set(m_card.Command2Enabled, enabled, &PlayersModel::cardChanged);
+void PlayersModel::setRefreshEnabled(bool enabled) {
+    set(m_card.refreshEnabled, enabled, &PlayersModel::cardChanged);
 }
 
 void PlayersModel::setCardAlias(const QString& alias) {
@@ -38,12 +38,12 @@ void PlayersModel::setCardAlias(const QString& alias) {
     set(m_card.Alias, stored, &PlayersModel::cardChanged);
 }
 
-void PlayersModel::setList1Index(int row) {
-    set(m_list1Index, row, &PlayersModel::List1Changed);
+void PlayersModel::setPlayerListRow(int row) {
+    set(m_playerListRow, row, &PlayersModel::playerListChanged);
 }
 
-void PlayersModel::setList1Enabled(bool enabled) {
-    set(m_list1Enabled, enabled, &PlayersModel::List1Changed);
+void PlayersModel::setPlayerListEnabled(bool enabled) {
+    set(m_playerListEnabled, enabled, &PlayersModel::playerListChanged);
 }
 
 void PlayersModel::setCardValues(const PlayerCardValues& values) {
@@ -53,7 +53,7 @@ void PlayersModel::setCardValues(const PlayerCardValues& values) {
 void PlayersModel::setCardBox(int box, const QString& text) {
     if (box < 0 || box >= cardbox::Count) return;
     PlayerCardValues v = m_cardValues;
-    v.txtBank(box) = text;
+    v.boxes(box) = text;
     setCardValues(v);
 }
 
@@ -61,8 +61,8 @@ void PlayersModel::setCardEnabled(bool enabled) {
     set(m_cardEnabled, enabled, &PlayersModel::cardValuesChanged);
 }
 
-void PlayersModel::setList3(const QStringList& lines) {
-    set(m_list3, lines, &PlayersModel::List3Changed);
+void PlayersModel::setHistory(const QStringList& lines) {
+    set(m_history, lines, &PlayersModel::historyChanged);
 }
 
 void PlayersModel::setSearchBox(const SearchBox& box) {
@@ -153,53 +153,53 @@ void PlayersModel::setFrmRegist(const QString& caption) {
     set(m_frmRegist, caption, &PlayersModel::labelsChanged);
 }
 
-void PlayersModel::setLblRando(const QString& text) {
-    set(m_lblRando, text, &PlayersModel::labelsChanged);
+void PlayersModel::setShuffleText(const QString& text) {
+    set(m_shuffleText, text, &PlayersModel::labelsChanged);
 }
 
-void PlayersModel::setLblBC(int draws) {
-    set(m_lblBC, draws, &PlayersModel::labelsChanged);
+void PlayersModel::setBreakDraws(int draws) {
+    set(m_breakDraws, draws, &PlayersModel::labelsChanged);
 }
 
-void PlayersModel::setText1(const QString& text) {
-    set(m_text1, text, &PlayersModel::labelsChanged);
+void PlayersModel::setTicketsToDraw(const QString& text) {
+    set(m_ticketsToDraw, text, &PlayersModel::labelsChanged);
 }
 
 void PlayersModel::setRegSlot(int slot) {
     set(m_regSlot, slot, &PlayersModel::entryCardChanged);
 }
 
-void PlayersModel::setLblPfee(double fee) {
-    set(m_entry.lblPfee, std::optional<double>(fee), &PlayersModel::entryCardChanged);
+void PlayersModel::setEntryFee(double fee) {
+    set(m_entry.entryFee, std::optional<double>(fee), &PlayersModel::entryCardChanged);
 }
 
-void PlayersModel::setLblTotalDue(double due) {
-    set(m_entry.lblTotalDue, std::optional<double>(due), &PlayersModel::entryCardChanged);
+void PlayersModel::setTotalDue(double due) {
+    set(m_entry.totalDue, std::optional<double>(due), &PlayersModel::entryCardChanged);
 }
 
-void PlayersModel::setTxtED(const QString& text) {
-    set(m_entry.txtED, text, &PlayersModel::entryCardChanged);
+void PlayersModel::setTicketsText(const QString& text) {
+    set(m_entry.ticketsText, text, &PlayersModel::entryCardChanged);
 }
 
-void PlayersModel::setChkSeedEnabled(bool enabled) {
-    set(m_chkSeedEnabled, enabled, &PlayersModel::buttonsChanged);
+void PlayersModel::setSeedMarkEnabled(bool enabled) {
+    set(m_seedMarkEnabled, enabled, &PlayersModel::buttonsChanged);
 }
 
-void PlayersModel::setCommand1Enabled(bool enabled) {
-    set(m_command1Enabled, enabled, &PlayersModel::buttonsChanged);
+void PlayersModel::setRemoveEnabled(bool enabled) {
+    set(m_removeEnabled, enabled, &PlayersModel::buttonsChanged);
 }
 
-void PlayersModel::setCmdBank2Enabled(bool enabled) {
-    set(m_cmdBank2Enabled, enabled, &PlayersModel::buttonsChanged);
+void PlayersModel::setRegisterEnabled(bool enabled) {
+    set(m_registerEnabled, enabled, &PlayersModel::buttonsChanged);
 }
 
 void PlayersModel::setRegistrationCard(const RegistrationCard& card) {
     set(m_regCard, card, &PlayersModel::entryCardChanged);
 }
 
-void PlayersModel::setTxtPaid(const QString& text) {
+void PlayersModel::setPaidText(const QString& text) {
     RegistrationCard card = m_regCard;
-    card.txtPaid = text;
+    card.paidText = text;
     setRegistrationCard(card);
 }
 
@@ -213,7 +213,7 @@ void PlayersModel::resetRegistrations() {
     set(m_entry, EntryCard{}, &PlayersModel::entryCardChanged);
     set(m_regCard, RegistrationCard{}, &PlayersModel::entryCardChanged);
     set(m_totals, RegistrationTotals{}, &PlayersModel::totalsChanged);
-    setChkSeedEnabled(true);
-    setCommand1Enabled(true);
-    setCmdBank2Enabled(true);
+    setSeedMarkEnabled(true);
+    setRemoveEnabled(true);
+    setRegisterEnabled(true);
 }

@@ -49,9 +49,9 @@ class PlayersModel : public QObject {
 public:
     // The entry card of the selected registration.
     struct EntryCard {
-        std::optional<double> lblPfee;     // the entry fee; blank before a registration is shown
-        std::optional<double> lblTotalDue; // the tickets and the fee, before payment
-        QString txtED;                     // the tickets box, as typed
+        std::optional<double> entryFee; // blank before a registration is shown (lblPfee)
+        std::optional<double> totalDue; // the tickets and the fee, before payment
+        QString ticketsText;            // the tickets box txtED, as typed
         friend bool operator==(const EntryCard&, const EntryCard&) = default;
     };
 
@@ -61,8 +61,8 @@ public:
         std::optional<CardState> state;
         int id = 0;                   // the player shown, or the id of the player being added
         bool adding = false;          // a new player is being entered: "Add" reads "Cancel"
-        bool cmdBank4Enabled = false; // Save: the card holds unsaved edits
-        bool Command2Enabled = true;  // Refresh
+        bool saveEnabled = false;   // Save (cmdBank(4)): the card holds unsaved edits
+        bool refreshEnabled = true; // Refresh (Command2)
         FixedText<8> Alias; // the alias of the player on the card, as its record holds it
         // No player on it: neither one shown nor one being added.
         bool empty() const { return !state || *state == CardState::NoPlayer; }
@@ -77,29 +77,29 @@ public:
     const PlayerCard& card() const { return m_card; }
     void setCardState(CardState state, int id = 0);
     void setAdding(bool adding);
-    void setCmdBank4Enabled(bool enabled);
-    void setCommand2Enabled(bool enabled);
+    void setSaveEnabled(bool enabled);
+    void setRefreshEnabled(bool enabled);
     void setCardAlias(const QString& alias);
 
-    // ---- The player database column: List1, the card's boxes, List3 and the search ----
+    // ---- The player database column: List1, the card's boxes, history and the search ----
     PlayerListModel list1; // List1's lines, each with its player, in the list's order
     int curPlayerId = 0;   // the player on the card; 0 when none is
     int playerCount = 0;   // RecordCount as the last LoadBook read it, raised by an add
     DatabaseSearch search;   // the search's state between its steps
     // The selected line of List1 (BankLine, -1 none) and whether the list takes clicks.
-    int List1Index() const { return m_list1Index; }
-    bool List1Enabled() const { return m_list1Enabled; }
-    void setList1Index(int row);
-    void setList1Enabled(bool enabled);
+    int playerListRow() const { return m_playerListRow; }
+    bool playerListEnabled() const { return m_playerListEnabled; }
+    void setPlayerListRow(int row);
+    void setPlayerListEnabled(bool enabled);
     // What the card's boxes, Male/Female and the e-mail mark show, and whether they take input.
     const PlayerCardValues& cardValues() const { return m_cardValues; }
     bool cardEnabled() const { return m_cardEnabled; }
     void setCardValues(const PlayerCardValues& values);
     void setCardBox(int box, const QString& text);
     void setCardEnabled(bool enabled);
-    // List3: the shown player's last results, newest first.
-    const QStringList& List3() const { return m_list3; }
-    void setList3(const QStringList& lines);
+    // The history list List3: the shown player's last results, newest first.
+    const QStringList& history() const { return m_history; }
+    void setHistory(const QStringList& lines);
     // The search box and its controls as they show.
     struct SearchBox {
         QString text;            // txtSearchBank
@@ -142,33 +142,34 @@ public:
     const RegistrationTotals& totals() const { return m_totals; }
     void setCumulativePot(const CumulativePot& pot);
 
-    // The caption of frmRegist (empty: its design caption), the shuffle count lblRando, the
-    // break-pool generation counter lblBC and the tickets to draw Text1.
+    // The caption of frmRegist (empty: its design caption), the text saying how often the
+    // positions were shuffled (lblRando), the break-pool sequences drawn (lblBC) and the
+    // tickets to draw as typed (Text1).
     const QString& frmRegist() const { return m_frmRegist; }
-    const QString& lblRando() const { return m_lblRando; }
-    int lblBC() const { return m_lblBC; }
-    const QString& Text1() const { return m_text1; }
+    const QString& shuffleText() const { return m_shuffleText; }
+    int breakDraws() const { return m_breakDraws; }
+    const QString& ticketsToDraw() const { return m_ticketsToDraw; }
     void setFrmRegist(const QString& caption);
-    void setLblRando(const QString& text);
-    void setLblBC(int draws);
-    void setText1(const QString& text);
+    void setShuffleText(const QString& text);
+    void setBreakDraws(int draws);
+    void setTicketsToDraw(const QString& text);
 
     // The selected registration slot, 0 = none, and its entry card.
     int regSlot() const { return m_regSlot; }
     void setRegSlot(int slot);
     const EntryCard& entryCard() const { return m_entry; }
-    void setLblPfee(double fee);
-    void setLblTotalDue(double due);
-    void setTxtED(const QString& text);
+    void setEntryFee(double fee);
+    void setTotalDue(double due);
+    void setTicketsText(const QString& text);
 
     // The seeded mark of the entry card, "Remove player from tournament-->" and
     // "<-- Register in Tournament".
-    bool chkSeedEnabled() const { return m_chkSeedEnabled; }
-    bool Command1Enabled() const { return m_command1Enabled; }
-    bool cmdBank2Enabled() const { return m_cmdBank2Enabled; }
-    void setChkSeedEnabled(bool enabled);
-    void setCommand1Enabled(bool enabled);
-    void setCmdBank2Enabled(bool enabled);
+    bool seedMarkEnabled() const { return m_seedMarkEnabled; }
+    bool removeEnabled() const { return m_removeEnabled; }
+    bool registerEnabled() const { return m_registerEnabled; }
+    void setSeedMarkEnabled(bool enabled);
+    void setRemoveEnabled(bool enabled);
+    void setRegisterEnabled(bool enabled);
 
     int numPlayers = 0; // players placed by the last draw
 
@@ -181,34 +182,35 @@ public:
     // What the entry card Frame8 shows beyond its boxes above.
     struct RegistrationCard {
         bool Frame8Visible = false; // hidden: "(No registration selected)" shows
-        QString lblED0;             // the title: the card player's alias
+        QString title;              // the card player's alias
         bool owes = false;          // the title in yellow: the registration owes money
-        QString lblED1, lblED6;     // "Pos.: k", "ID#0000"
-        bool chkSeed = false;
+        QString positionText, idText; // "Pos.: k", "ID#0000"
+        bool seeded = false;
         bool emailMark = false;    // ImaMR flag up
         bool ImaMRVisible = false; // the hall takes e-mail registrations
-        QString lblOwner1, lblOwner2; // the Calcutta buyer and the amount
-        QString txtPaid;
+        QString calcuttaBuyer, calcuttaAmount; // the Calcutta buyer and the amount
+        QString paidText; // the amount paid box, as typed
         friend bool operator==(const RegistrationCard&, const RegistrationCard&) = default;
     };
     const RegistrationCard& registrationCard() const { return m_regCard; }
     void setRegistrationCard(const RegistrationCard& card);
-    void setTxtPaid(const QString& text);
+    void setPaidText(const QString& text);
 
     // The randomizing animation: Image1 jumping while List2 is hidden, Timer5 driving it.
     struct Animation {
-        bool List2Visible = true;
-        bool lblRandoVisible = true;
+        bool listVisible = true;        // List2
+        bool shuffleTextVisible = true; // lblRando
         bool Image1Visible = false;
-        int Image1Left = 0; // twips
-        bool Timer5Enabled = false;
+        int Image1Left = 0;   // twips
+        bool running = false; // Timer5 enabled
         int ticks = 0;
         friend bool operator==(const Animation&, const Animation&) = default;
     };
     const Animation& animation() const { return m_animation; }
     void setAnimation(const Animation& a);
 
-    enum class Box { txtPaid, txtED, Text1 };
+    // The entry card's boxes that code sends the focus to: txtPaid, txtED and Text1.
+    enum class Box { Paid, Tickets, TicketsToDraw };
     void requestEntryFocus(Box box) { emit entryFocusRequested(box); }
 
     // The registration half of a freshly reset window: no line, no totals, an empty card,
@@ -216,10 +218,10 @@ public:
     void resetRegistrations();
 
 signals:
-    void List1Changed(); // its selection or whether it is enabled; the lines are list1's own
+    void playerListChanged(); // its selection or whether it is enabled; the lines are list1's own
     void cardChanged();
     void cardValuesChanged();
-    void List3Changed();
+    void historyChanged();
     void searchChanged();
     void focusRequested(int box);
     // The registration list emptied; a registration added or changed (index k - 1), a line
@@ -229,7 +231,7 @@ signals:
     void registrationChanged(int index);
     void selectedLineChanged(int index);
     void totalsChanged();
-    void labelsChanged(); // frmRegist, lblRando, lblBC, Text1
+    void labelsChanged(); // frmRegist, shuffleText, breakDraws, ticketsToDraw
     void entryCardChanged();
     void buttonsChanged();
     void animationChanged();
@@ -244,20 +246,20 @@ private:
     }
 
     PlayerCard m_card;
-    int m_list1Index = -1;
-    bool m_list1Enabled = true;
+    int m_playerListRow = -1;
+    bool m_playerListEnabled = true;
     PlayerCardValues m_cardValues;
     bool m_cardEnabled = false;
-    QStringList m_list3;
+    QStringList m_history;
     SearchBox m_searchBox;
     QList<RegisteredPlayer> m_registrations;
     int m_selectedLine = -1;
     RegistrationTotals m_totals;
-    QString m_frmRegist, m_lblRando, m_text1;
-    int m_lblBC = 0;
+    QString m_frmRegist, m_shuffleText, m_ticketsToDraw;
+    int m_breakDraws = 0;
     int m_regSlot = 0;
     EntryCard m_entry;
-    bool m_chkSeedEnabled = true, m_command1Enabled = true, m_cmdBank2Enabled = true;
+    bool m_seedMarkEnabled = true, m_removeEnabled = true, m_registerEnabled = true;
     RegistrationCard m_regCard;
     Animation m_animation;
 };

@@ -16,7 +16,7 @@ QString randomizedText(int mixCount) {
            (mixCount > 1 ? QStringLiteral(" times.") : QStringLiteral(" time."));
 }
 
-void Command5_Click() {
+void players::randomizePositions() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
@@ -69,7 +69,7 @@ void Command5_Click() {
         open ? std::optional<QString>(open->alias) : std::nullopt;
     guard(QStringLiteral("command5C"), [] { MixAll(); });
     if (!remembered) return;
-    if (const int slot = m.slotOfAlias(*remembered)) List2_Click(slot - 1);
+    if (const int slot = m.slotOfAlias(*remembered)) players::showRegistration(slot - 1);
 }
 
 void MixAll() {
@@ -87,13 +87,13 @@ void MixAll() {
         return;
     }
     r.MixCount = qint16(r.MixCount + 1);
-    m.setLblRando(randomizedText(r.MixCount));
+    m.setShuffleText(randomizedText(r.MixCount));
     guard(tag, [] { PlaySound(Sound::Shuffle); });
     PlayersModel::Animation a = m.animation();
     a.Image1Visible = true;
-    a.lblRandoVisible = false;
-    a.List2Visible = false;
-    a.Timer5Enabled = true;
+    a.shuffleTextVisible = false;
+    a.listVisible = false;
+    a.running = true;
     m.setAnimation(a);
     // n passes of n exchanges, each with an index drawn uniform over 1..n.
     guard(tag, [&] {
@@ -110,20 +110,20 @@ void MixAll() {
     m.setRegistrationCard(card);
 }
 
-void frmtour::Timer5_Timer() {
+void players::stepShuffleAnimation() {
     AppContext& c = ctx();
     PlayersModel& m = c.players;
     PlayersModel::Animation a = m.animation();
-    if (!a.Timer5Enabled) return;
+    if (!a.running) return;
     ++a.ticks;
     if (a.ticks < 15) {
         a.Image1Left = (c.random->between(0, 9) + 1) * 330 + 165;
     } else {
         a.ticks = 0;
-        a.List2Visible = true;
-        a.Timer5Enabled = false;
+        a.listVisible = true;
+        a.running = false;
         a.Image1Visible = false;
-        a.lblRandoVisible = true;
+        a.shuffleTextVisible = true;
     }
     m.setAnimation(a);
 }

@@ -35,7 +35,7 @@ void rebuildList2() {
     for (int k = 1; k <= 64 && r.Sex(k) >= 1; ++k) m.addRegistration(RegisteredPlayer::of(r, k));
 }
 
-void cmdBank2_Click() {
+void players::registerCardPlayer() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
@@ -86,7 +86,7 @@ void cmdBank2_Click() {
     }
     for (int k = 1; k <= L; ++k) {
         if (r.PlayerId(k) != m.curPlayerId) continue;
-        List2_Click(k - 1);
+        players::showRegistration(k - 1);
         c.msgBox(alias + QStringLiteral(" is already registered to the ") +
                  r.TourName.text().trimmed() +
                  QStringLiteral(" tournament, currently holding position ") + QString::number(k));
@@ -108,7 +108,7 @@ void cmdBank2_Click() {
     guard(tag, [] { TourStat(); });
     guard(tag, [&] { m.setFrmRegist(registrationCaption(m.registrationCount())); });
     guard(tag, [&] { m.writeRegistrations(r); });
-    guard(tag, [&] { List2_Click(n); });
+    guard(tag, [&] { players::showRegistration(n); });
     guard(tag, [&] { m.UpList2(r, false); });
 }
 
@@ -120,22 +120,22 @@ void showEntryCard() {
     if (!listed(c, k)) return;
     PlayersModel::RegistrationCard card;
     card.Frame8Visible = true;
-    card.lblED0 = r.Alias(k).text();
+    card.title = r.Alias(k).text();
     card.owes = r.BalanceDue(k) > 0;
-    card.lblED1 = QStringLiteral("Pos.: ") + QString::number(k);
-    card.lblED6 = QStringLiteral("ID#") + format::mask(r.PlayerId(k), u"0000");
-    card.chkSeed = r.Seeded(k) == -1;
+    card.positionText = QStringLiteral("Pos.: ") + QString::number(k);
+    card.idText = QStringLiteral("ID#") + format::mask(r.PlayerId(k), u"0000");
+    card.seeded = r.Seeded(k) == -1;
     card.emailMark = r.EmailReg(k) == -1;
     card.ImaMRVisible = c.myhall.EmailReg == 1;
-    card.lblOwner1 = r.CalcOwner(k).text().trimmed();
-    card.lblOwner2 = format::mask(r.Wager(k), u"###0.00");
-    card.txtPaid = format::mask(r.Paid(k), u"###0.00");
+    card.calcuttaBuyer = r.CalcOwner(k).text().trimmed();
+    card.calcuttaAmount = format::mask(r.Wager(k), u"###0.00");
+    card.paidText = format::mask(r.Paid(k), u"###0.00");
     m.setRegistrationCard(card);
-    m.setLblPfee(r.EntryFee);
+    m.setEntryFee(r.EntryFee);
     UpdateTotalDue();
 }
 
-void List2_Click(int index) {
+void players::showRegistration(int index) {
     AppContext& c = ctx();
     guard(QStringLiteral("List2C"), [&] {
         const FlagScope quiet(c.noClickSound);
@@ -145,7 +145,7 @@ void List2_Click(int index) {
         // The registered player onto the card; a player the list does not hold leaves it.
         c.windows->setWaitCursor(true);
         const int row = c.players.list1.rowOfPlayer(c.mytour.PlayerId(index + 1));
-        if (row >= 0) List1_Click(row);
+        if (row >= 0) players::showListedPlayer(row);
         c.windows->setWaitCursor(false);
         showEntryCard();
     });
@@ -158,7 +158,7 @@ void WrapBreakBought() {
     const int k = m.regSlot();
     if (!listed(c, k)) return;
     const QString tag = QStringLiteral("WrapBreakBought");
-    const double typed = format::leadingNumber(m.entryCard().txtED);
+    const double typed = format::leadingNumber(m.entryCard().ticketsText);
     const double n = format::roundHalfEven(typed);
     if (n == r.Tickets(k)) return;
     bool affected = false;
@@ -168,7 +168,7 @@ void WrapBreakBought() {
                          QStringLiteral(" while the break pool sequence has already been "
                                         "generated.  Continue with change ?"),
                      Msg::YesNo) == Msg::No) {
-            m.setTxtED(QString::number(r.Tickets(k)));
+            m.setTicketsText(QString::number(r.Tickets(k)));
             return;
         }
         affected = true;
@@ -178,7 +178,7 @@ void WrapBreakBought() {
     if (typed > 10) {
         c.msgBox(QStringLiteral(
             "A maximum of 10 tickets can be purchased.  Now resetting previous value..."));
-        m.setTxtED(QString::number(r.Tickets(k)));
+        m.setTicketsText(QString::number(r.Tickets(k)));
         return;
     }
     // The box's limit holds at the low end too: a count below 0 would take tickets away from
@@ -186,7 +186,7 @@ void WrapBreakBought() {
     if (n < 0) {
         c.msgBox(QStringLiteral(
             "A minimum of 0 tickets can be purchased.  Now resetting previous value..."));
-        m.setTxtED(QString::number(r.Tickets(k)));
+        m.setTicketsText(QString::number(r.Tickets(k)));
         return;
     }
     guard(tag, [&] {
@@ -203,7 +203,7 @@ void WrapBreakBought() {
                  Msg::YesNo) == Msg::Yes) {
         for (int i = 0; i <= 640; ++i) r.BreakTicket(i) = 0;
         r.BreakDraws = 0;
-        m.setLblBC(0);
+        m.setBreakDraws(0);
         c.msgBox(QStringLiteral("Break pool draw has been reset."));
     } else {
         c.msgBox(QStringLiteral("Break pool draw has NOT been changed."));
@@ -214,10 +214,10 @@ void StorePaid() {
     AppContext& c = ctx();
     PlayersModel& m = c.players;
     TourRecord& r = c.mytour;
-    const QString text = m.registrationCard().txtPaid;
+    const QString text = m.registrationCard().paidText;
     bool number = false;
     text.trimmed().toDouble(&number);
-    if (number) m.setTxtPaid(format::mask(text.trimmed().toDouble(), u"###0.00"));
+    if (number) m.setPaidText(format::mask(text.trimmed().toDouble(), u"###0.00"));
     const int k = m.regSlot();
     if (!listed(c, k)) return;
     r.Paid(k) = format::leadingNumber(text);

@@ -5,11 +5,14 @@
 // The open tournament's registrations: registering the card's player, the registration list
 // List2 and the entry card of the selected registration.
 
-// "<-- Register in Tournament": the card's player (myplayer, curPlayerId) as the next slot.
-void cmdBank2_Click();
+namespace players {
+// "<-- Register in Tournament": the card's player (myplayer, curPlayerId) as the next slot
+// (once `cmdBank2_Click`).
+void registerCardPlayer();
 
-// A line of List2 picked (index 0..): its registration on the entry card.
-void List2_Click(int index);
+// A line of List2 picked (index 0..): its registration on the entry card (once `List2_Click`).
+void showRegistration(int index);
+} // namespace players
 
 // The entry card's boxes committed as they are left: the tickets (txtED) and the amount paid
 // (txtPaid). The text typed is the model's txtED / txtPaid.

@@ -12,7 +12,7 @@ void removeSlot(TourRecord& r, int k, int L) {
     slotfields::clear(r, L);
 }
 
-void Command1_Click() {
+void players::removeRegistration() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
@@ -32,7 +32,7 @@ void Command1_Click() {
         c.msgBox(A + QStringLiteral(" has already paid ") + format::mask(r.Paid(k), u"###0.00") +
                  QStringLiteral(" to this tournament.  Please clear the amount paid from the "
                                 "player's entry card before removing from the tournament."));
-        m.requestEntryFocus(PlayersModel::Box::txtPaid);
+        m.requestEntryFocus(PlayersModel::Box::Paid);
         return;
     }
     const QString buyer = r.CalcOwner(k).text().trimmed();
@@ -57,7 +57,7 @@ void Command1_Click() {
         if (a == Msg::Yes) {
             for (int i = 0; i <= 640; ++i) r.BreakTicket(i) = 0;
             r.BreakDraws = 0;
-            m.setLblBC(0);
+            m.setBreakDraws(0);
             c.msgBox(QStringLiteral("Break pool draw has been reset.  ") + A +
                      QStringLiteral(" will now be removed from tournament."));
         } else {

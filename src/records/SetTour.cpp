@@ -311,17 +311,12 @@ void sanitizeTour(TourRecord& r, const HallRecord& hall) {
 }
 
 namespace {
-// The record into the models, with every sound muted and the handlers' warnings off until it is
-// in. `refused`: the tournament cannot be used here; `awaiting`: it waits for its champion's
-// confirmation.
-bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
+// The windows' reset values, then the record made safe to show: values out of range put back,
+// a player registered twice taken out.
+void resetAndRepair(AppContext& c) {
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
     PlayersModel& players = c.players;
-    const FlagScope mute(c.muteSounds);
-    const FlagScope load(c.loading);
-    bool result = false;
-
     // The setup controls start from their reset values, as the reset of the windows leaves
     // them.
     step([&] {
@@ -335,6 +330,13 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
                                     "player registered twice); the second registration has been "
                                     "removed.  Please check the registration list."));
     });
+}
+
+// The tournament's name, dates, file, options and the shuffle count.
+void showHeading(AppContext& c) {
+    TourRecord& r = c.mytour;
+    SetupModel& f = c.setup;
+    PlayersModel& players = c.players;
     step([&] {
         f.footnoteVisible = false;
         f.footnoteMarkVisible = false;
@@ -348,22 +350,39 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([] { applyDrawDate(); });
     step([&] { f.SetCaption(c.hall, r); });
     step([&] { c.play.tables.selectMinutes(r.GameMinutes); });
-    step([&] { players.setLblRando(randomizedText(r.MixCount)); });
+    step([&] { players.setShuffleText(randomizedText(r.MixCount)); });
     setOptions(f, r);
+}
 
+// Whether the tournament can be used here with its registrations; `refused` when not.
+bool bindRegistrations(AppContext& c, bool& refused) {
+    TourRecord& r = c.mytour;
+    bool result = false;
     int registrations = 0;
     step([&] {
         for (int k = 1; k <= 64; ++k)
             if (r.Sex(k) >= 1) ++registrations;
     });
     step([&] { result = bind(c, registrations, refused); });
-    if (refused) return false;
+    return result;
+}
 
+// The registration list, its first line selected, and the frame's caption.
+void showRegistrations(AppContext& c) {
+    PlayersModel& players = c.players;
     buildList(c);
     step([&] {
         if (players.registrationCount() > 0) players.setSelectedLine(0);
         players.setFrmRegist(registrationCaption(players.registrationCount()));
     });
+}
+
+// The prizes, races, entries and the lock, then the names, list totals and status drawn from
+// them.
+void showRules(AppContext& c) {
+    TourRecord& r = c.mytour;
+    SetupModel& f = c.setup;
+    PlayersModel& players = c.players;
     step([&] { f.prizePercentText = QString::number(r.PrizePct); });
     step([&] {
         for (int i = 1; i <= 6; ++i) f.raceTexts(i - 1) = QString::number(r.Race(i));
@@ -385,20 +404,37 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     step([&] { UpdateTourName(); });
     step([&] { players.UpList2(r, true); });
     step([&] { UpdateStatus(); });
+}
+
+// What a started tournament no longer allows, and its publishing state. True when it waits
+// for its champion's confirmation.
+bool showPlayState(AppContext& c) {
+    TourRecord& r = c.mytour;
+    SetupModel& f = c.setup;
+    PlayersModel& players = c.players;
+    bool awaiting = false;
     step([&] {
         if (r.started()) {
-            players.setChkSeedEnabled(false);
+            players.setSeedMarkEnabled(false);
             f.locked = true;
-            players.setCommand1Enabled(false);
-            players.setCmdBank2Enabled(false);
+            players.setRemoveEnabled(false);
+            players.setRegisterEnabled(false);
             f.reloadTableEnabled = false;
             c.app.frame.setEnabled(MenuItem::mnuRank, true);
         } else {
-            players.setChkSeedEnabled(true);
+            players.setSeedMarkEnabled(true);
         }
     });
     step([&] { SetPubStat(); });
     step([&] { awaiting = showState(c); });
+    return awaiting;
+}
+
+// The link to the published tournament, the house rules and the break-pool draw.
+void showWebLinkAndRules(AppContext& c) {
+    TourRecord& r = c.mytour;
+    SetupModel& f = c.setup;
+    PlayersModel& players = c.players;
     step([&] {
         // A link area never written (NULs) counts as blank, as the comment does.
         if (r.WebLink.isEmpty()) {
@@ -412,9 +448,26 @@ bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
     });
     step([&] {
         for (int i = 1; i <= 5; ++i) f.highlights(i) = r.Rule(i).text();
-        players.setLblBC(r.BreakDraws);
-        players.setText1(r.TicketsToDraw == -1 ? QString() : QString::number(r.TicketsToDraw));
+        players.setBreakDraws(r.BreakDraws);
+        players.setTicketsToDraw(r.TicketsToDraw == -1 ? QString()
+                                                       : QString::number(r.TicketsToDraw));
     });
+}
+
+// The record into the models, with every sound muted and the handlers' warnings off until it is
+// in. `refused`: the tournament cannot be used here; `awaiting`: it waits for its champion's
+// confirmation.
+bool showRecord(AppContext& c, bool& awaiting, bool& refused) {
+    const FlagScope mute(c.muteSounds);
+    const FlagScope load(c.loading);
+    resetAndRepair(c);
+    showHeading(c);
+    const bool result = bindRegistrations(c, refused);
+    if (refused) return false;
+    showRegistrations(c);
+    showRules(c);
+    awaiting = showPlayState(c);
+    showWebLinkAndRules(c);
     return result;
 }
 } // namespace

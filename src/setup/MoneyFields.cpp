@@ -85,7 +85,7 @@ void setup::commitEntryFee() {
         !yes(c, registeredQuestion + QStringLiteral("entry fee to ") + money(value) + u'?'))
         return showInBox(c, f.entryFeeText, moneyOrBlank(r.EntryFee), Then::Park);
     r.EntryFee = value;
-    c.players.setLblPfee(r.EntryFee);
+    c.players.setEntryFee(r.EntryFee);
     showInBox(c, f.entryFeeText, money(value));
     guard(tag, [] { UpdateTotalDue(); });
     guard(tag, [&] { c.players.UpList2(r, true); });

@@ -48,7 +48,7 @@ void LoadSetupWindow() {
         if (!message.isEmpty()) c.msgBox(message, Msg::OkOnly + Msg::Exclamation);
     });
     guard(tag, [&] {
-        players.setCmdBank4Enabled(false);
+        players.setSaveEnabled(false);
         LoadBook();
     });
     // The setup's own lists are the model's from its making, their first items selected.

@@ -138,11 +138,11 @@ void resetBreakPool() {
     guard(tag, [&] {
         r.TicketCost = 0;
         r.BreakOption = 2;
-        players.setTxtED(QString());
+        players.setTicketsText(QString());
         r.TicketsToDraw = -1;
         r.BreakDraws = 0;
-        players.setLblBC(0);
-        players.setText1(QString());
+        players.setBreakDraws(0);
+        players.setTicketsToDraw(QString());
         f.ticketCostText = QStringLiteral("0.00");
         players.setCumulativePot(CumulativePot::notAvailable());
         for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
@@ -240,7 +240,7 @@ void setup::seededChanged(bool ticked) {
     if (k < 1 || k > 64) return;
     c.mytour.Seeded(k) = ticked ? -1 : 0;
     PlayersModel::RegistrationCard card = players.registrationCard();
-    card.chkSeed = ticked;
+    card.seeded = ticked;
     players.setRegistrationCard(card);
     if (c.inCode) return; // the card is being filled
     if (!c.noClickSound) PlaySound(Sound::Click);

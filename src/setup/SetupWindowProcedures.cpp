@@ -125,10 +125,10 @@ CloseAnswer Form_QueryUnload() {
     if (c.closing) return CloseAnswer::Unload;
     PlayersModel& players = c.players;
     const PlayersModel::PlayerCard& card = players.card();
-    if (card.cmdBank4Enabled) {
+    if (card.saveEnabled) {
         if (c.msgBox(cardClosingQuestion(), Msg::YesNo) == Msg::Yes) {
-            cmdBank_Click(4);
-            if (card.cmdBank4Enabled) return CloseAnswer::Stay; // the save was refused
+            players::pressCardButton(players::CardButton::Save);
+            if (card.saveEnabled) return CloseAnswer::Stay; // the save was refused
         } else {
             LoadBank();
         }
@@ -136,7 +136,7 @@ CloseAnswer Form_QueryUnload() {
     if (card.adding) {
         LoadAny();
         players.setAdding(false);
-        players.setCommand2Enabled(true);
+        players.setRefreshEnabled(true);
     }
     TourRecord& r = c.mytour;
     r.FileTitle = r.FileTitle.text();

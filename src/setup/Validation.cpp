@@ -131,8 +131,8 @@ void setup::lockChanged() {
         // After the draw nobody is removed or registered and the payout is not reloaded.
         if (!f.locked || r.started()) {
             const bool open = !f.locked;
-            c.players.setCommand1Enabled(open);
-            c.players.setCmdBank2Enabled(open);
+            c.players.setRemoveEnabled(open);
+            c.players.setRegisterEnabled(open);
             f.reloadTableEnabled = open;
         }
     });

@@ -124,7 +124,7 @@ void Run::wait(int seconds) {
 
 void Run::stage(Lamp lamp, const QString& mess, int bar) {
     view.lamp = lamp;
-    view.lblMess = mess;
+    view.message = mess;
     view.bar = bar;
     show();
     wait(1);
@@ -141,7 +141,7 @@ Outcome Run::finish(Outcome o) {
 
 // Back to the login, with the box to put right.
 Outcome Run::refuse(const QString& text, Focus focus) {
-    view.lblMess.clear();
+    view.message.clear();
     const Outcome o = finish({End::BackToLogin, focus, false});
     ctx().msgBox(text, Msg::OkOnly);
     return o;
@@ -157,7 +157,7 @@ Outcome Run::stop(const QString& text) {
 // The end of a run whose rows reached the database. The green lamp stays lit while the
 // success is told; a record that could not be saved here is told first.
 Outcome Run::succeed(const QString& text, bool saved) {
-    view.lblMess = saved ? QStringLiteral("Uploading successful") : QString();
+    view.message = saved ? QStringLiteral("Uploading successful") : QString();
     const Outcome o = finish({End::Close, Focus::None, true});
     if (saved) {
         view.lamp = Lamp::Green;
@@ -230,7 +230,7 @@ std::optional<Outcome> Run::readKeys(Attempt& a) {
 }
 
 std::optional<Outcome> Run::contact(Attempt& a) {
-    view.lblMessS = QStringLiteral("(This might take between 15 and 30 seconds)");
+    view.note = QStringLiteral("(This might take between 15 and 30 seconds)");
     view.busy = true;
     stage(Lamp::Red, QStringLiteral("Contacting publishing center, please wait..."), 0);
     webConnected = sql().connect(a.login);
@@ -241,7 +241,7 @@ std::optional<Outcome> Run::contact(Attempt& a) {
 }
 
 std::optional<Outcome> Run::logIn(const Attempt& a) {
-    view.lblMessS.clear();
+    view.note.clear();
     stage(Lamp::Amber, QStringLiteral("Verifying user name & password..."), 1);
     if (!found(webrow::select(QStringLiteral("captainlog"), {QStringLiteral("UserName")},
                               {{QStringLiteral("UserName"), a.user}})))
@@ -284,10 +284,10 @@ Outcome Run::publishHall(const Attempt& a, const Found& f) {
     AppContext& c = ctx();
     send(f.hallExists ? f.hallUpdate : f.hallInsert);
     if (!f.hallExists && sql().affectedRows() < 1) {
-        view.lblMess.clear();
+        view.message.clear();
         return stop(QStringLiteral("Error publishing Pool hall.  ") + sql().lastError());
     }
-    view.lblMess.clear();
+    view.message.clear();
     // The test server's pages are never recorded.
     if (!f.hallExists && !a.localTest) c.mytour.WebLink = pageLink(c.myhall.InfoUrl.text());
     const bool saved = hallBookkeeping(a.user);
@@ -308,10 +308,10 @@ Outcome Run::publishTournament(const Attempt& a, const Found& f) {
     send(f.tourStatement);
     if (!f.tourExists && sql().affectedRows() < 1) {
         c.mytour = a.tourBefore;
-        view.lblMess.clear();
+        view.message.clear();
         return stop(QStringLiteral("Error publishing Tournament."));
     }
-    view.lblMess.clear();
+    view.message.clear();
     record(a);
     bool saved = SaveTour();
     saved = hallBookkeeping(a.user) && saved;

@@ -6,9 +6,9 @@
 #include "setup/Validation.h"
 #include "web/UploadMode.h"
 
-namespace frmtour {
+namespace publish {
 
-void cmdPublish_Click() {
+void startUpload() {
     AppContext& c = ctx();
     const SetupModel& f = c.setup;
     if (!f.locked) setup::setLocked(true);
@@ -28,4 +28,4 @@ void cmdPublish_Click() {
     c.windows->showPublish(UploadMode::Tournament);
 }
 
-} // namespace frmtour
+} // namespace publish

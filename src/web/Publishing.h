@@ -1,8 +1,9 @@
 #pragma once
 
-namespace frmtour {
+namespace publish {
 // The setup window's "Upload...": locks the setup when it is not locked, asks for a web status,
 // saves the tournament, asks whether the computer is online, then opens the publishing window
 // on the tournament. The window lets the box being edited commit first.
-void cmdPublish_Click();
-} // namespace frmtour
+// (once `cmdPublish_Click`)
+void startUpload();
+} // namespace publish

@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(r.BenefName.raw(), before.BenefName.raw());
         // The registration list shows the wagers as they are again.
         QCOMPARE(f.c.players.totals().calcuttaTotal, 40.0);
-        QCOMPARE(f.c.players.registrations().at(0), RegisteredPlayer::of(r, 1));
+        QCOMPARE(f.c.players.registrations().value(0), RegisteredPlayer::of(r, 1));
         f.c.myhall = hall;
         QVERIFY(SaveTour());
         TourRecord written;

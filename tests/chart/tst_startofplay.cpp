@@ -207,8 +207,7 @@ private slots:
         QVERIFY(!setup.eliminationChoice.enabled);
         QVERIFY(setup.locked);
         const PlayersModel& players = play.t.app().players;
-        QVERIFY(!players.Command1Enabled() && !players.cmdBank2Enabled() &&
-                !setup.reloadTableEnabled);
+        QVERIFY(!players.removeEnabled() && !players.registerEnabled() && !setup.reloadTableEnabled);
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }

@@ -76,9 +76,9 @@ void openListSaveAdd(const QByteArray& input) {
 
     // A new player: the file grows by his record and record 1 counts him, or nothing changes.
     PlayerCardValues kim;
-    kim.txtBank(cardbox::Alias) = QStringLiteral("Kim");
-    kim.txtBank(cardbox::FullName) = QStringLiteral("Kim Lee");
-    kim.optSex = 1;
+    kim.boxes(cardbox::Alias) = QStringLiteral("Kim");
+    kim.boxes(cardbox::FullName) = QStringLiteral("Kim Lee");
+    kim.sex = 1;
     const QByteArray before = fuzz::readFile(path);
     const SavedPlayer s = savePlayer(file, {true, 0, {}}, kim, makeId);
     fuzz::check(s.status != SavedPlayer::Status::Failed, "a new player was not saved");

@@ -27,7 +27,7 @@ QList<PlayerRecord> recordsRoundTrip(const QByteArray& file) {
         PlayerRecord r;
         record::fromBytes(r, bytes);
         fuzz::check(record::toBytes(r) == bytes, "a record did not come back as its bytes");
-        playerlist::List1Line(int(at / PlayerRecLen) + 1, r);
+        playerlist::playerLine(int(at / PlayerRecLen) + 1, r);
         playerlist::historyLines(r);
         PlayerCardValues card = playercard::cardOf(r);
         playercard::ValidEntry(card);

@@ -155,12 +155,12 @@ private slots:
     void theCardShowsTheNewResult() {
         Database db(3);
         db.c().players.curPlayerId = 2;
-        db.c().players.setList3({u"before"_qs});
+        db.c().players.setHistory({u"before"_qs});
         db.at(255, u"P2"_qs);
         db.at(254, u"P1"_qs);
         db.record();
-        QCOMPARE(db.c().players.List3(), playerlist::historyLines(db.player(2)));
-        QCOMPARE(db.c().players.List3().size(), 1);
+        QCOMPARE(db.c().players.history(), playerlist::historyLines(db.player(2)));
+        QCOMPARE(db.c().players.history().size(), 1);
     }
 
     void aRecordThatCannotBeReadAgainIsSkipped() {

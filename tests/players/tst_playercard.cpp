@@ -16,9 +16,9 @@ const QString wrongEmail = u"Wrong e-mail format.(Usage; user@example.com with n
 
 PlayerCardValues valid() {
     PlayerCardValues v;
-    v.txtBank(cardbox::Alias) = u"Kim"_qs;
-    v.txtBank(cardbox::FullName) = u"Kim Lee"_qs;
-    v.optSex = 1;
+    v.boxes(cardbox::Alias) = u"Kim"_qs;
+    v.boxes(cardbox::FullName) = u"Kim Lee"_qs;
+    v.sex = 1;
     return v;
 }
 
@@ -159,26 +159,26 @@ private slots:
         using V = PlayerCardValues&;
         QTest::newRow("valid") << std::function([](V) {}) << QString() << -1;
         QTest::newRow("bad e-mail before all else") << std::function([](V v) {
-            v.txtBank(cardbox::Email) = u"kim@"_qs;
-            v.txtBank(cardbox::Alias) = u"bye"_qs;
-            v.optSex = -1;
+            v.boxes(cardbox::Email) = u"kim@"_qs;
+            v.boxes(cardbox::Alias) = u"bye"_qs;
+            v.sex = -1;
         }) << wrongEmail << int(cardbox::Email);
         QTest::newRow("bye") << std::function([](V v) {
-            v.txtBank(cardbox::Alias) = u" bYe "_qs;
+            v.boxes(cardbox::Alias) = u" bYe "_qs;
         }) << u"Sorry, but BYE is reserved, please choose another alias."_qs
                              << int(cardbox::Alias);
         QTest::newRow("no sex") << std::function([](V v) {
-            v.optSex = -1;
-            v.txtBank(cardbox::Alias) = u"K"_qs;
+            v.sex = -1;
+            v.boxes(cardbox::Alias) = u"K"_qs;
         }) << u"You must select Male or Female."_qs << -1;
         QTest::newRow("alias of one") << std::function([](V v) {
-            v.txtBank(cardbox::Alias) = u" K "_qs;
+            v.boxes(cardbox::Alias) = u" K "_qs;
         }) << u"Alias name must be at least 2 characters."_qs << int(cardbox::Alias);
-        QTest::newRow("no alias") << std::function([](V v) { v.txtBank(cardbox::Alias).clear(); })
+        QTest::newRow("no alias") << std::function([](V v) { v.boxes(cardbox::Alias).clear(); })
                                   << u"Alias name must be at least 2 characters."_qs
                                   << int(cardbox::Alias);
         QTest::newRow("byes is fine") << std::function([](V v) {
-            v.txtBank(cardbox::Alias) = u"Byes"_qs;
+            v.boxes(cardbox::Alias) = u"Byes"_qs;
         }) << QString() << -1;
     }
     void validEntry() {
@@ -205,9 +205,9 @@ private slots:
                                    u"12"_qs,            u"555 0111"_qs,
                                    u"kim@example.com"_qs, u"B"_qs,
                                    u"Left-handed"_qs};
-        for (int b = 0; b < cardbox::Count; ++b) v.txtBank(b) = boxes[b];
-        v.chkEmail = true;
-        v.optSex = 1;
+        for (int b = 0; b < cardbox::Count; ++b) v.boxes(b) = boxes[b];
+        v.emailMark = true;
+        v.sex = 1;
         PlayerRecord r;
         r.Reserved1 = 7;
         r.History(3).Used = -1;
@@ -225,17 +225,17 @@ private slots:
         QCOMPARE(r.History(3).Used, qint16(-1));
         QCOMPARE(r.AliasChanged, qint16(-1));
         const PlayerCardValues shown = cardOf(r);
-        QCOMPARE(shown.txtBank(cardbox::State), u"A State Of Thirty Ch"_qs);
-        QCOMPARE(shown.txtBank(cardbox::Note), u"Left-handed"_qs);
-        QVERIFY(shown.chkEmail);
-        QCOMPARE(shown.optSex, 1);
+        QCOMPARE(shown.boxes(cardbox::State), u"A State Of Thirty Ch"_qs);
+        QCOMPARE(shown.boxes(cardbox::Note), u"Left-handed"_qs);
+        QVERIFY(shown.emailMark);
+        QCOMPARE(shown.sex, 1);
 
         // A blank full name becomes the alias's, on the card too; a male without e-mail.
-        v.txtBank(cardbox::FullName) = u"   "_qs;
-        v.chkEmail = false;
-        v.optSex = 0;
+        v.boxes(cardbox::FullName) = u"   "_qs;
+        v.emailMark = false;
+        v.sex = 0;
         fillRecord(r, v);
-        QCOMPARE(v.txtBank(cardbox::FullName), u"Kim (Alias)"_qs);
+        QCOMPARE(v.boxes(cardbox::FullName), u"Kim (Alias)"_qs);
         QCOMPARE(r.FullName.text(), u"Kim (Alias)"_qs);
         QCOMPARE(r.Male, qint16(-1));
         QCOMPARE(r.Female, qint16(0));
@@ -244,9 +244,9 @@ private slots:
         // A record with neither sex shows neither: nothing of the card before it stays chosen.
         r.Male = 0;
         r.Female = 0;
-        QCOMPARE(cardOf(r).optSex, -1);
+        QCOMPARE(cardOf(r).sex, -1);
         r.Female = 1; // any value but 0 counts
-        QCOMPARE(cardOf(r).optSex, 1);
+        QCOMPARE(cardOf(r).sex, 1);
     }
 
     void mailLinkEncodesTheAddress_data() {
@@ -272,13 +272,13 @@ private slots:
 
     void theMailLaunch() {
         TestContext t;
-        txtBank9C(u"kim@example"_qs);
+        launchMail(u"kim@example"_qs);
         QCOMPARE(t.messages.texts(),
                  QStringList{u"Cannot start Email...  invalid email address."_qs});
         QVERIFY(t.shell.opened().isEmpty());
-        txtBank9C(u"   "_qs);
+        launchMail(u"   "_qs);
         QCOMPARE(t.messages.texts().size(), 2);
-        txtBank9C(u"kim@example.com"_qs);
+        launchMail(u"kim@example.com"_qs);
         QCOMPARE(t.shell.opened(), QList<QUrl>{*mailLink(u"kim@example.com"_qs)});
         QCOMPARE(t.messages.texts().size(), 2);
     }

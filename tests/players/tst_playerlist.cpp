@@ -62,11 +62,11 @@ private slots:
         QFETCH(QString, alias);
         QFETCH(QString, fullName);
         QFETCH(QString, line);
-        QCOMPARE(playerlist::List1Line(id, alias, fullName), line);
+        QCOMPARE(playerlist::playerLine(id, alias, fullName), line);
         PlayerRecord r;
         r.Alias = alias;
         r.FullName = fullName;
-        QCOMPARE(playerlist::List1Line(id, r), line);
+        QCOMPARE(playerlist::playerLine(id, r), line);
         const Line l = playerlist::lineOf(id, alias, fullName);
         QCOMPARE(l.text, line);
         QCOMPARE(l.id, id);
@@ -95,7 +95,7 @@ private slots:
     void resultLine() {
         QFETCH(HistoryEntry, entry);
         QFETCH(QString, line);
-        QCOMPARE(playerlist::List3Line(entry), line);
+        QCOMPARE(playerlist::historyLine(entry), line);
     }
 
     void historyNewestFirst_data() {
@@ -116,7 +116,7 @@ private slots:
         // Entry 0 is never shown, nor an entry not used.
         r.History(0) = result(u"Jan 1/00"_qs, 1, u"1st"_qs, u"zero"_qs);
         QStringList expected;
-        for (int k : shown) expected << playerlist::List3Line(r.History(k));
+        for (int k : shown) expected << playerlist::historyLine(r.History(k));
         QCOMPARE(playerlist::historyLines(r), expected);
     }
 
@@ -176,10 +176,10 @@ private slots:
     }
 
     void labels() {
-        QCOMPARE(playerlist::List1Header(),
+        QCOMPARE(playerlist::listHeader(),
                  u"  Alias                Player ID                         Full name   "_qs);
-        QCOMPARE(playerlist::List3Title(), u"Selected player's last 25 tournament positions:"_qs);
-        QCOMPARE(playerlist::List3Header(),
+        QCOMPARE(playerlist::historyTitle(), u"Selected player's last 25 tournament positions:"_qs);
+        QCOMPARE(playerlist::historyHeader(),
                  u"      Date                             Prize                    Position"
                  "            Tournament"_qs);
     }

@@ -25,9 +25,9 @@ PlayerCardValues kim() {
                                u"Springfield"_qs, u"Il"_qs,       u"H0H 0H0"_qs,
                                u"555-0100"_qs,    u"12"_qs,       u"555-0111"_qs,
                                u"kim@example.com"_qs, u"B"_qs, u"Left-handed"_qs};
-    for (int b = 0; b < cardbox::Count; ++b) v.txtBank(b) = boxes[b];
-    v.chkEmail = true;
-    v.optSex = 1;
+    for (int b = 0; b < cardbox::Count; ++b) v.boxes(b) = boxes[b];
+    v.emailMark = true;
+    v.sex = 1;
     return v;
 }
 
@@ -112,7 +112,7 @@ private slots:
         Six db;
         const QByteArray before = readAll(db.path());
         PlayerCardValues v = kim();
-        v.txtBank(cardbox::Alias) = alias;
+        v.boxes(cardbox::Alias) = alias;
         const SavedPlayer s = savePlayer(db.file, adding, v, makeId);
         if (free) {
             QCOMPARE(s.status, Status::Saved);
@@ -131,12 +131,12 @@ private slots:
         Six db;
         const PlayerRecord before = db.at(1);
         PlayerCardValues v = db.card(1);
-        v.txtBank(cardbox::City) = u"Québec"_qs;
-        v.txtBank(cardbox::FullName) = QString();
+        v.boxes(cardbox::City) = u"Québec"_qs;
+        v.boxes(cardbox::FullName) = QString();
         const SavedPlayer s = db.save(1, v);
         QCOMPARE(s.status, Status::Saved);
         QVERIFY(!s.added);
-        QCOMPARE(s.card.txtBank(cardbox::FullName), u"Zed (Alias)"_qs);
+        QCOMPARE(s.card.boxes(cardbox::FullName), u"Zed (Alias)"_qs);
         PlayerRecord expected = before;
         expected.City = u"Québec"_qs;
         expected.FullName = u"Zed (Alias)"_qs;
@@ -189,14 +189,14 @@ private slots:
         const PlayerRecord before = db.at(4);
         if (answer) db.t.messages.answerNext(answer);
         PlayerCardValues v = db.card(4);
-        v.txtBank(cardbox::Alias) = to;
-        v.txtBank(cardbox::Note) = u"Plays Tuesdays"_qs;
+        v.boxes(cardbox::Alias) = to;
+        v.boxes(cardbox::Note) = u"Plays Tuesdays"_qs;
         const SavedPlayer s = db.save(4, v);
         QCOMPARE(s.status, Status::Saved);
         QCOMPARE(db.t.messages.texts(), messages);
         const PlayerRecord after = db.at(4);
         QCOMPARE(after.Alias.text(), stored);
-        QCOMPARE(s.card.txtBank(cardbox::Alias), stored);
+        QCOMPARE(s.card.boxes(cardbox::Alias), stored);
         // The other changes are saved whatever became of the alias.
         QCOMPARE(after.Note.text(), u"Plays Tuesdays"_qs);
         const bool renamed = stored != u"Bob"_qs;
@@ -209,13 +209,13 @@ private slots:
         Six db;
         const QByteArray before = readAll(db.path());
         PlayerCardValues v = kim();
-        v.optSex = -1;
+        v.sex = -1;
         const SavedPlayer s = savePlayer(db.file, adding, v, makeId);
         QCOMPARE(s.status, Status::Refused);
         QCOMPARE(db.t.messages.texts(), QStringList{u"You must select Male or Female."_qs});
         QCOMPARE(readAll(db.path()), before);
         v = db.card(4);
-        v.txtBank(cardbox::Alias) = u"Bye"_qs;
+        v.boxes(cardbox::Alias) = u"Bye"_qs;
         QCOMPARE(db.save(4, v).status, Status::Refused);
         QCOMPARE(readAll(db.path()), before);
     }
@@ -232,9 +232,9 @@ private slots:
         Six db;
         const QByteArray before = readAll(db.path());
         PlayerCardValues v = add ? kim() : db.card(4);
-        v.txtBank(cardbox::FullName).clear();
+        v.boxes(cardbox::FullName).clear();
         if (!add) {
-            v.txtBank(cardbox::Alias) = u"Bobby"_qs;
+            v.boxes(cardbox::Alias) = u"Bobby"_qs;
             db.t.messages.answerNext(Msg::Yes);
         }
         SavedPlayer s;

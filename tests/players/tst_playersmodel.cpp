@@ -14,10 +14,10 @@ namespace {
 class Signals {
 public:
     explicit Signals(PlayersModel& m) {
-        add(m, "List1Changed", &PlayersModel::List1Changed);
+        add(m, "playerListChanged", &PlayersModel::playerListChanged);
         add(m, "cardChanged", &PlayersModel::cardChanged);
         add(m, "cardValuesChanged", &PlayersModel::cardValuesChanged);
-        add(m, "List3Changed", &PlayersModel::List3Changed);
+        add(m, "historyChanged", &PlayersModel::historyChanged);
         add(m, "searchChanged", &PlayersModel::searchChanged);
         add(m, "registrationsReset", &PlayersModel::registrationsReset);
         add(m, "registrationAdded", &PlayersModel::registrationAdded);
@@ -153,11 +153,11 @@ private slots:
     void resetRegistrations() {
         Registrations f;
         f.m.setFrmRegist(u"Registration : 3 players"_qs);
-        f.m.setLblRando(u"Positions have not yet been randomized"_qs);
+        f.m.setShuffleText(u"Positions have not yet been randomized"_qs);
         f.m.setRegSlot(2);
-        f.m.setLblPfee(20);
-        f.m.setTxtED(u"2"_qs);
-        f.m.setCommand1Enabled(false);
+        f.m.setEntryFee(20);
+        f.m.setTicketsText(u"2"_qs);
+        f.m.setRemoveEnabled(false);
         f.m.setCardState(CardState::Shown, 4);
         Signals s(f.m);
         f.m.resetRegistrations();
@@ -168,8 +168,8 @@ private slots:
         QVERIFY(f.m.totals() == RegistrationTotals{});
         QCOMPARE(f.m.frmRegist(), QString());
         QVERIFY(f.m.entryCard() == PlayersModel::EntryCard{});
-        QVERIFY(f.m.Command1Enabled());
-        QCOMPARE(f.m.lblRando(), u"Positions have not yet been randomized"_qs);
+        QVERIFY(f.m.removeEnabled());
+        QCOMPARE(f.m.shuffleText(), u"Positions have not yet been randomized"_qs);
         QCOMPARE(f.m.card().state, std::optional<CardState>(CardState::Shown));
         QCOMPARE(f.m.card().id, 4);
         f.m.resetRegistrations();
@@ -185,32 +185,32 @@ private slots:
             << u"cardChanged"_qs;
         QTest::newRow("adding") << Set([](PlayersModel& m) { m.setAdding(true); })
                                 << u"cardChanged"_qs;
-        QTest::newRow("save") << Set([](PlayersModel& m) { m.setCmdBank4Enabled(true); })
+        QTest::newRow("save") << Set([](PlayersModel& m) { m.setSaveEnabled(true); })
                               << u"cardChanged"_qs;
         QTest::newRow("card alias") << Set([](PlayersModel& m) { m.setCardAlias(u"Ann"_qs); })
                                     << u"cardChanged"_qs;
-        QTest::newRow("selected line") << Set([](PlayersModel& m) { m.setList1Index(2); })
-                                       << u"List1Changed"_qs;
-        QTest::newRow("list off") << Set([](PlayersModel& m) { m.setList1Enabled(false); })
-                                  << u"List1Changed"_qs;
+        QTest::newRow("selected line") << Set([](PlayersModel& m) { m.setPlayerListRow(2); })
+                                       << u"playerListChanged"_qs;
+        QTest::newRow("list off") << Set([](PlayersModel& m) { m.setPlayerListEnabled(false); })
+                                  << u"playerListChanged"_qs;
         QTest::newRow("one card box") << Set([](PlayersModel& m) { m.setCardBox(1, u"Ann"_qs); })
                                       << u"cardValuesChanged"_qs;
         QTest::newRow("card on") << Set([](PlayersModel& m) { m.setCardEnabled(true); })
                                  << u"cardValuesChanged"_qs;
-        QTest::newRow("results") << Set([](PlayersModel& m) { m.setList3({u"Mar 5/08"_qs}); })
-                                 << u"List3Changed"_qs;
+        QTest::newRow("results") << Set([](PlayersModel& m) { m.setHistory({u"Mar 5/08"_qs}); })
+                                 << u"historyChanged"_qs;
         QTest::newRow("search box") << Set([](PlayersModel& m) {
             PlayersModel::SearchBox b = m.searchBox();
             b.text = u"ob"_qs;
             m.setSearchBox(b);
         }) << u"searchChanged"_qs;
-        QTest::newRow("counter") << Set([](PlayersModel& m) { m.setLblBC(3); })
+        QTest::newRow("counter") << Set([](PlayersModel& m) { m.setBreakDraws(3); })
                                  << u"labelsChanged"_qs;
-        QTest::newRow("total due") << Set([](PlayersModel& m) { m.setLblTotalDue(12.5); })
+        QTest::newRow("total due") << Set([](PlayersModel& m) { m.setTotalDue(12.5); })
                                    << u"entryCardChanged"_qs;
         QTest::newRow("slot") << Set([](PlayersModel& m) { m.setRegSlot(1); })
                               << u"entryCardChanged"_qs;
-        QTest::newRow("register") << Set([](PlayersModel& m) { m.setCmdBank2Enabled(false); })
+        QTest::newRow("register") << Set([](PlayersModel& m) { m.setRegisterEnabled(false); })
                                   << u"buttonsChanged"_qs;
     }
     void settersSayTheirPart() {

@@ -42,7 +42,7 @@ struct Registered {
     }
     void add(const QString& alias, int id, bool male = true) {
         show(alias, id, male);
-        cmdBank2_Click();
+        players::registerCardPlayer();
     }
     TourRecord& r() { return c.mytour; }
 };
@@ -134,7 +134,7 @@ private slots:
         arrange(f);
         const QStringList lines = registrationLines(f.c.players);
         const TourRecord before = f.r();
-        cmdBank2_Click();
+        players::registerCardPlayer();
         QCOMPARE(f.t.messages.texts(), QStringList{message});
         QCOMPARE(registrationLines(f.c.players), lines);
         for (int k = 1; k <= 64; ++k) QCOMPARE(slotText(f.r(), k), slotText(before, k));
@@ -179,12 +179,12 @@ private slots:
         f.r().TicketCost = 2.5;
         f.r().Tickets(1) = 2;
         f.c.players.UpList2(f.r(), true);
-        List2_Click(0);
-        f.c.players.setTxtED(typed);
+        players::showRegistration(0);
+        f.c.players.setTicketsText(typed);
         WrapBreakBought();
         QCOMPARE(f.r().Tickets(1), qint16(stored));
         QCOMPARE(f.t.messages.texts(), messages);
-        QCOMPARE(f.c.players.entryCard().txtED, QString::number(stored));
+        QCOMPARE(f.c.players.entryCard().ticketsText, QString::number(stored));
         QCOMPARE(registrationLines(f.c.players)[0].mid(20, 2),
                  QString::number(stored).rightJustified(2, u'0'));
     }
@@ -200,17 +200,17 @@ private slots:
                                           3));
         LoadBook();
         for (int id : {2, 3}) {
-            List1_Click(m.list1.rowOfPlayer(id));
-            cmdBank2_Click();
+            players::showListedPlayer(m.list1.rowOfPlayer(id));
+            players::registerCardPlayer();
         }
         QCOMPARE(m.registrationCount(), 2);
-        List1_Click(m.list1.rowOfPlayer(1));
-        List2_Click(0);
+        players::showListedPlayer(m.list1.rowOfPlayer(1));
+        players::showRegistration(0);
         QCOMPARE(m.curPlayerId, 2);
-        QCOMPARE(m.List1Index(), m.list1.rowOfPlayer(2));
+        QCOMPARE(m.playerListRow(), m.list1.rowOfPlayer(2));
         QCOMPARE(f.c.myplayer.Alias.text().trimmed(), u"Bob"_qs);
         f.r().PlayerId(2) = 99;
-        List2_Click(1);
+        players::showRegistration(1);
         QCOMPARE(m.curPlayerId, 2);
         QCOMPARE(m.regSlot(), 2);
     }
@@ -225,8 +225,8 @@ private slots:
         r.CalcOwner(2) = QString();
         r.Wager(2) = 0;
         const QString third = slotText(r, 3), fourth = slotText(r, 4);
-        List2_Click(1);
-        Command1_Click();
+        players::showRegistration(1);
+        players::removeRegistration();
         QCOMPARE(slotText(r, 2), third);
         QCOMPARE(slotText(r, 3), fourth);
         TourRecord empty;
@@ -266,8 +266,8 @@ private slots:
         f.r().Paid(1) = paid;
         f.r().CalcOwner(1) = buyer;
         f.r().Wager(1) = wager;
-        List2_Click(0);
-        Command1_Click();
+        players::showRegistration(0);
+        players::removeRegistration();
         QCOMPARE(f.t.messages.texts(), QStringList{message});
         QCOMPARE(f.c.players.registrationCount(), 2);
     }

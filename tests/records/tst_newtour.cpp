@@ -371,14 +371,14 @@ private slots:
         c.mytour.TourState = 2;
         c.setup.locked = true;
         c.setup.eliminationChoice.enabled = false;
-        c.players.setCommand1Enabled(false);
+        c.players.setRemoveEnabled(false);
         c.players.addRegistration({});
         c.play.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
         c.play.tables.setPlayersShown(4, true);
         ResetOperatingVariable();
         QCOMPARE(c.app.frame.caption(MenuItem::mnuMess), u"Tournament in setup"_qs);
         const SetupModel& setup = c.setup;
-        QVERIFY(!setup.locked && setup.eliminationChoice.enabled && c.players.Command1Enabled());
+        QVERIFY(!setup.locked && setup.eliminationChoice.enabled && c.players.removeEnabled());
         QCOMPARE(c.players.registrationCount(), 0);
         for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.play.tables.playersShown(tb));
         QVERIFY(c.play.tables.player1(4).isEmpty());

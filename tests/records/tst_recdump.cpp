@@ -194,7 +194,7 @@ private slots:
             const PlayerCardValues card = playercard::cardOf(r);
             QVERIFY2(!playercard::ValidEntry(card), qPrintable(r.Alias.text()));
             for (int b = 0; b < cardbox::Count; ++b) {
-                const QString text = card.txtBank(b);
+                const QString text = card.boxes(b);
                 QVERIFY2(text.size() <= playercard::boxLimit(b), qPrintable(text));
                 QVERIFY2(playercard::textRefusal(b, text).isEmpty(), qPrintable(text));
                 const playercard::Left left = playercard::leaveBox(b, text);

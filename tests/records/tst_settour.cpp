@@ -292,8 +292,8 @@ private slots:
         const Shown txtFee{[](AppContext& c) { return c.setup.entryFeeText; }};
         const Shown optSD{[=](AppContext& c) { return number(c.setup.eliminationChoice); }};
         const Shown cmbEntry{[](AppContext& c) { return c.setup.maxEntries.text(); }};
-        const Shown lblRando{[](AppContext& c) { return c.players.lblRando(); }};
-        const Shown Text1{[](AppContext& c) { return c.players.Text1(); }};
+        const Shown lblRando{[](AppContext& c) { return c.players.shuffleText(); }};
+        const Shown Text1{[](AppContext& c) { return c.players.ticketsToDraw(); }};
         const Shown txtPublic{[](AppContext& c) { return c.setup.footnoteText; }};
         const auto gameType = [](qint16 v) {
             return TourEdit{[=](TourRecord& r) { r.GameType = v; }};
@@ -400,7 +400,7 @@ private slots:
         // In progress: registering closed, the lock on, the ranking offered.
         QVERIFY(f.locked);
         const PlayersModel& p = c().players;
-        QVERIFY(!p.chkSeedEnabled() && !p.Command1Enabled() && !p.cmdBank2Enabled());
+        QVERIFY(!p.seedMarkEnabled() && !p.removeEnabled() && !p.registerEnabled());
         QCOMPARE(m_windows.enabled.value(u"mnuRank"_qs), true);
         QCOMPARE(m_windows.enabled.value(u"mnuSaveAs"_qs), false);
         QCOMPARE(c().mytour.FilePath.text(), c().dataPath + u"Friday Nine.tor"_qs);
@@ -531,8 +531,8 @@ private slots:
         QCOMPARE(r.TableRace(0), qint16(0));
         QCOMPARE(r.GameMinutes, qint16(15));
         QCOMPARE(f.entryFeeText, QString());
-        QCOMPARE(c().players.Text1(), QString());
-        QCOMPARE(c().players.lblRando(), u"Positions have not yet been randomized"_qs);
+        QCOMPARE(c().players.ticketsToDraw(), QString());
+        QCOMPARE(c().players.shuffleText(), u"Positions have not yet been randomized"_qs);
         // Players beyond the database or with a negative id keep their alias; a slot of an
         // unknown sex ends the list.
         QCOMPARE(c().players.registrationCount(), 2);

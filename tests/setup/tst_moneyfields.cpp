@@ -119,8 +119,8 @@ private slots:
         s.f.entryFeeText = u"15"_qs;
         s.answer({Msg::Yes});
         setup::commitEntryFee();
-        QCOMPARE(s.c.players.entryCard().lblPfee, std::optional(15.0));
-        QCOMPARE(s.c.players.entryCard().lblTotalDue, std::optional(15.0));
+        QCOMPARE(s.c.players.entryCard().entryFee, std::optional(15.0));
+        QCOMPARE(s.c.players.entryCard().totalDue, std::optional(15.0));
         QCOMPARE(registrationLines(s.c.players).value(0), registrationLine(RegisteredPlayer::of(s.r, 1)));
         QVERIFY(registrationLines(s.c.players).value(0).endsWith(u"   5.00 M"_qs));
         QCOMPARE(s.f.feesTaken, std::optional(60.0));

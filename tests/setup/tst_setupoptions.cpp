@@ -1,6 +1,6 @@
-#include "support/RegistrationLines.h"
-#include "setup/SetupOptions.h"
 #include "records/PayoutTable.h"
+#include "setup/SetupOptions.h"
+#include "support/RegistrationLines.h"
 #include "support/TestContext.h"
 
 #include <QTest>
@@ -19,7 +19,8 @@ const QString ticketsSold =
     "to 0.  A negative balance makes them eligible for an equivalent refund.  (You may want to "
     "'Print players list' before continuing.) Continue with removal of BreakPool from this "
     "tournament?"_qs;
-const QString recalculate = u"The balance due of all registered players will now be recalculate..."_qs;
+const QString recalculate =
+    u"The balance due of all registered players will now be recalculate..."_qs;
 
 // Registers a man in slot 1 and a woman in slot 2.
 void register2(AppContext& c) {
@@ -107,7 +108,7 @@ private slots:
             return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
                    c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
                    c.setup.ticketCostText == u"0.00" &&
-                   c.players.totals().cumulativePot.text() == u"N/A" && c.players.lblBC() == 0;
+                   c.players.totals().cumulativePot.text() == u"N/A" && c.players.breakDraws() == 0;
         }) << true;
         const Act sold = [] {
             setup::setOption(SetupOption::BreakPool, 0);

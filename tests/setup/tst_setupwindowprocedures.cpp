@@ -239,7 +239,7 @@ private slots:
     void closingAtTheProgramsEnd() {
         TestContext t;
         t.app().closing = true;
-        t.app().players.setCmdBank4Enabled(true);
+        t.app().players.setSaveEnabled(true);
         QCOMPARE(Form_QueryUnload(), CloseAnswer::Unload);
         QVERIFY(t.messages.texts().isEmpty());
     }
@@ -269,20 +269,20 @@ private slots:
         c.mytour.FileTitle = u"Untitled"_qs;
         PlayersModel& players = c.players;
         const PlayersModel::PlayerCard& card = players.card();
-        players.setCmdBank4Enabled(true);
+        players.setSaveEnabled(true);
         players.setCardAlias(u"Ann"_qs);
         if (adding) {
             players.setAdding(true);
-            players.setCommand2Enabled(false);
+            players.setRefreshEnabled(false);
         }
         for (int a : answers) t.messages.answerNext(a);
         QTEST(int(Form_QueryUnload()), "outcome");
         QCOMPARE(t.messages.texts().value(0), question);
         if (answers.value(0) == Msg::No) {
-            QVERIFY(!card.cmdBank4Enabled);
+            QVERIFY(!card.saveEnabled);
             QCOMPARE(t.messages.texts().value(1), untitledQuestion);
             QVERIFY(!card.adding);
-            QVERIFY(card.Command2Enabled);
+            QVERIFY(card.refreshEnabled);
         }
     }
 

@@ -177,8 +177,8 @@ private slots:
             setup::setLocked(from);
         }
         const bool open = c.mytour.TourState == 0;
-        c.players.setCommand1Enabled(open);
-        c.players.setCmdBank2Enabled(open);
+        c.players.setRemoveEnabled(open);
+        c.players.setRegisterEnabled(open);
         c.setup.reloadTableEnabled = open;
         setup::setLocked(to);
         QFETCH(QString, message);
@@ -193,9 +193,9 @@ private slots:
             QCOMPARE(c.setup.addedMoneyEnabled, !locked);
             QCOMPARE(!c.setup.summaryLines.isEmpty(), locked);
         }
-        QTEST(c.players.cmdBank2Enabled(), "registration");
-        QCOMPARE(c.players.Command1Enabled(), c.players.cmdBank2Enabled());
-        QCOMPARE(c.setup.reloadTableEnabled, c.players.cmdBank2Enabled());
+        QTEST(c.players.registerEnabled(), "registration");
+        QCOMPARE(c.players.removeEnabled(), c.players.registerEnabled());
+        QCOMPARE(c.setup.reloadTableEnabled, c.players.registerEnabled());
     }
 
     // In simulation the box only changes.

@@ -436,24 +436,24 @@ public:
             args(1, 1);
             const int k = number(w[1], 1, 64, QStringLiteral("line"));
             if (k > m_c.players.registrationCount()) fail(QStringLiteral("no line %1").arg(k));
-            List2_Click(k - 1);
-            Command1_Click();
+            players::showRegistration(k - 1);
+            players::removeRegistration();
         } else if (cmd == u"entry") {
             args(3, 3);
             entry(number(w[1], 1, 64, QStringLiteral("slot")), w[2], w[3]);
         } else if (cmd == u"randomize") {
             args(0, 0);
-            Command5_Click();
-            for (int i = 0; i < 100 && m_c.players.animation().Timer5Enabled; ++i) frmtour::Timer5_Timer();
+            players::randomizePositions();
+            for (int i = 0; i < 100 && m_c.players.animation().running; ++i) players::stepShuffleAnimation();
         } else if (cmd == u"draw") {
             args(0, 0);
-            cmdAssign_Click();
+            players::drawPositions();
         } else if (cmd == u"breakpool") {
             args(1, 1);
             QString typed;
             for (QChar ch : w[1])
-                if (Text1_KeyPress(ch)) typed += ch;
-            m_c.players.setText1(typed);
+                if (players::ticketsToDrawKeyAccepted(ch)) typed += ch;
+            m_c.players.setTicketsToDraw(typed);
             TicketDrawWrap();
             RandoBreak();
         } else if (cmd == u"regs") {
@@ -645,18 +645,18 @@ private:
         m.curPlayerId = id;
         m.setCardAlias(alias);
         m.setCardState(CardState::Shown, id);
-        cmdBank2_Click();
+        players::registerCardPlayer();
     }
 
     void entry(int k, const QString& what, const QString& value) {
         PlayersModel& m = m_c.players;
         if (k > m.registrationCount()) fail(QStringLiteral("entry: no slot %1").arg(k));
-        List2_Click(k - 1);
+        players::showRegistration(k - 1);
         if (what == u"paid") {
-            m.setTxtPaid(value);
+            m.setPaidText(value);
             StorePaid();
         } else if (what == u"tickets") {
-            m.setTxtED(value);
+            m.setTicketsText(value);
             WrapBreakBought();
         } else if (what == u"seeded" || what == u"email") {
             const bool on = number(value, 0, 1, what) == 1;

@@ -56,7 +56,7 @@ private slots:
         if (!complete) c.mytour.Handicap = 0;
         for (int i = 0; i <= 4; ++i) c.setup.setWebStatusChecked(i, i == webStatus);
         if (answer) t.messages.answerNext(answer);
-        frmtour::cmdPublish_Click();
+        publish::startUpload();
         QTEST(c.setup.locked, "locked");
         QFETCH(QStringList, messages);
         const QStringList shown = t.messages.texts();
@@ -76,7 +76,7 @@ private slots:
         setup::setLocked(true);
         t.app().setup.setWebStatusChecked(0, true);
         t.app().mytour.Handicap = 0; // no second verification would pass now
-        frmtour::cmdPublish_Click();
+        publish::startUpload();
         QCOMPARE(t.windows.opened, QStringList{u"frmUpload 1"_qs});
         QCOMPARE(t.messages.texts(), QStringList{online});
     }

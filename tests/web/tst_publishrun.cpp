@@ -56,7 +56,7 @@ public:
     };
     QList<Seen> seen;
     int show(const QString& text, int style, const QString&) override {
-        seen.append({text, m_run.view.lamp, m_run.view.lblMess});
+        seen.append({text, m_run.view.lamp, m_run.view.message});
         return Msg::firstAnswer(style);
     }
 

@@ -270,7 +270,7 @@ void Pool::ShowTable() {
 }
 
 void Pool::cmdCloseInfo_Click() {
-    picinfo::cmdCloseInfo_Click();
+    picinfo::closeInfo();
 }
 
 void Pool::showText(FrameText t) {

@@ -63,18 +63,18 @@ PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(1000);
     m_timer1.setSingleShot(true);
-    connect(&m_timer1, &QTimer::timeout, this, [] { Timer1_Timer(); });
+    connect(&m_timer1, &QTimer::timeout, this, [] { players::endSearchNotice(); });
     m_timer2.setObjectName(QStringLiteral("Timer2"));
     m_timer2.setInterval(3000);
     m_timer2.setSingleShot(true);
-    connect(&m_timer2, &QTimer::timeout, this, [] { Timer2_Timer(); });
+    connect(&m_timer2, &QTimer::timeout, this, [] { players::endSearchHighlight(); });
 
     connect(&m_model, &PlayersModel::cardChanged, this, &PlayerDatabasePanel::showCard);
     connect(&m_model, &PlayersModel::buttonsChanged, this, &PlayerDatabasePanel::showCard);
     connect(&m_model, &PlayersModel::cardValuesChanged, this,
             &PlayerDatabasePanel::showCardValues);
-    connect(&m_model, &PlayersModel::List1Changed, this, &PlayerDatabasePanel::showList1);
-    connect(&m_model, &PlayersModel::List3Changed, this, &PlayerDatabasePanel::showList3);
+    connect(&m_model, &PlayersModel::playerListChanged, this, &PlayerDatabasePanel::showList1);
+    connect(&m_model, &PlayersModel::historyChanged, this, &PlayerDatabasePanel::showList3);
     connect(&m_model, &PlayersModel::searchChanged, this, &PlayerDatabasePanel::showSearch);
     connect(&m_model, &PlayersModel::focusRequested, this, [this](int box) {
         // Once the event under way (a leaving check, a click) is over.
@@ -88,7 +88,7 @@ PlayerDatabasePanel::PlayerDatabasePanel(PlayersModel& model, QWidget* parent)
 }
 
 void PlayerDatabasePanel::buildList() {
-    auto* head = kit::label(this, QString(), playerlist::List1Header(), twips::rect(60, 195, 4290, 195));
+    auto* head = kit::label(this, QString(), playerlist::listHeader(), twips::rect(60, 195, 4290, 195));
     head->setObjectName(QStringLiteral("lblHead1"));
     QFont small = font();
     small.setPointSizeF(6.5);
@@ -104,7 +104,7 @@ void PlayerDatabasePanel::buildList() {
     connect(m_list1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (m_applying || !current.isValid()) return;
-                List1_Click(current.row());
+                players::showListedPlayer(current.row());
             });
 }
 
@@ -114,21 +114,21 @@ void PlayerDatabasePanel::buildSearch() {
     m_txtSearchBank->setGeometry(twips::rect(60, 2025, 1440, 285));
     m_txtSearchBank->setMaxLength(30);
     connect(m_txtSearchBank, &QLineEdit::textEdited, this,
-            [](const QString& text) { txtSearchBank_Change(text); });
-    connect(m_txtSearchBank, &QLineEdit::returnPressed, this, [] { txtSearchBank_Enter(); });
+            [](const QString& text) { players::typeInSearchBox(text); });
+    connect(m_txtSearchBank, &QLineEdit::returnPressed, this, [] { players::searchOnEnter(); });
     m_cmdSearchBank = new QPushButton(this);
     m_cmdSearchBank->setObjectName(QStringLiteral("cmdSearchBank"));
     m_cmdSearchBank->setGeometry(twips::rect(1545, 2025, 1875, 285));
     connect(m_cmdSearchBank, &QPushButton::clicked, this, [this] {
         commit();
-        cmdSearchBank_Click();
+        players::searchPlayers();
     });
     m_cmdNext = new QPushButton(QStringLiteral("Find next"), this);
     m_cmdNext->setObjectName(QStringLiteral("cmdNext"));
     m_cmdNext->setGeometry(twips::rect(3465, 2025, 885, 285));
     connect(m_cmdNext, &QPushButton::clicked, this, [this] {
         commit();
-        cmdNext_Click();
+        players::findNextPlayer();
     });
 
     m_optSearchBank = new OptionGroup(this);
@@ -145,14 +145,14 @@ void PlayerDatabasePanel::buildSearch() {
     }
     m_optSearchBank->setGuard([this] { return m_applying; });
     connect(m_optSearchBank, &OptionGroup::click, this,
-            [](int index) { optSearchBank_Click(SearchField(index)); });
+            [](int index) { players::chooseSearchField(SearchField(index)); });
     m_command2 = new QPushButton(QStringLiteral("Refresh"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command2->setGeometry(twips::rect(3630, 6135, 720, 315));
     m_command2->setToolTip(QStringLiteral("Use to re-sort content if Alias is modified"));
     connect(m_command2, &QPushButton::clicked, this, [this] {
         commit();
-        Command2_Click();
+        players::refreshPlayerList();
     });
 }
 
@@ -191,18 +191,18 @@ void PlayerDatabasePanel::buildCard() {
         });
         // A box disabled while it had the focus (the card cleared) is not left by the user.
         connect(box, &TextBox::left, this, [b, box] {
-            if (box->isEnabled()) txtBank_LostFocus(b);
+            if (box->isEnabled()) players::leaveCardBox(b);
         });
         box->setGeometry(twips::rect(d.left, d.top, d.width, 270));
         m_txtBank(b) = box;
         connect(box, &QLineEdit::textEdited, this, [this, b, box](const QString& text) {
             // Pasted text passes the key filter too.
             if (const QString refusal = playercard::textRefusal(b, text); !refusal.isEmpty()) {
-                box->setText(m_model.cardValues().txtBank(b));
+                box->setText(m_model.cardValues().boxes(b));
                 ctx().msgBox(refusal, Msg::OkOnly);
                 return;
             }
-            txtBank_Change(b, text);
+            players::typeInCardBox(b, text);
         });
     }
     m_image2 = new QToolButton(this);
@@ -212,7 +212,7 @@ void PlayerDatabasePanel::buildCard() {
     m_image2->setGeometry(twips::rect(1095, 4980, 300, 270));
     m_image2->setToolTip(QStringLiteral("Open pre-addressed default email program."));
     connect(m_image2, &QToolButton::clicked, this,
-            [this] { playercard::txtBank9C(m_model.cardValues().txtBank(cardbox::Email)); });
+            [this] { playercard::launchMail(m_model.cardValues().boxes(cardbox::Email)); });
 
     m_image4 = new QToolButton(this);
     m_image4->setObjectName(QStringLiteral("Image4"));
@@ -227,7 +227,7 @@ void PlayerDatabasePanel::buildCard() {
     m_chkEmail->setGeometry(twips::rect(2490, 5265, 1860, 270));
     m_chkEmail->setGuard([this] { return m_applying; });
     connect(m_chkEmail, &CheckBox::clickEvent, this,
-            [this] { chkEmail_Click(m_chkEmail->isChecked()); });
+            [this] { players::clickCardEmailMark(m_chkEmail->isChecked()); });
 
     m_optSex = new OptionGroup(this);
     const struct {
@@ -241,7 +241,7 @@ void PlayerDatabasePanel::buildCard() {
         m_optSex->add(b);
     }
     m_optSex->setGuard([this] { return m_applying; });
-    connect(m_optSex, &OptionGroup::click, this, [](int index) { optSex_Click(index); });
+    connect(m_optSex, &OptionGroup::click, this, [](int index) { players::chooseCardSex(index); });
 
     const struct {
         QPushButton** button;
@@ -258,13 +258,13 @@ void PlayerDatabasePanel::buildCard() {
         const int index = d.index;
         connect(b, &QPushButton::clicked, this, [this, index] {
             commit();
-            cmdBank_Click(index);
+            players::pressCardButton(players::CardButton(index));
         });
     }
 
-    QLabel* title = kit::label(this, QString(), playerlist::List3Title(), twips::rect(60, 6480, 4290, 210));
+    QLabel* title = kit::label(this, QString(), playerlist::historyTitle(), twips::rect(60, 6480, 4290, 210));
     title->setObjectName(QStringLiteral("lblList3"));
-    QLabel* head = kit::label(this, QString(), playerlist::List3Header(), twips::rect(60, 6675, 4290, 195));
+    QLabel* head = kit::label(this, QString(), playerlist::historyHeader(), twips::rect(60, 6675, 4290, 195));
     head->setObjectName(QStringLiteral("lblHead3"));
     QFont small = font();
     small.setPointSizeF(6.5);
@@ -296,9 +296,9 @@ void PlayerDatabasePanel::showCard() {
     setTitle(card.state ? playercard::frameCaption(*card.state, card.id)
                         : QStringLiteral("Player database  "));
     m_cmdBank0->setText(card.adding ? QStringLiteral("Cancel") : QStringLiteral("Add"));
-    m_cmdBank4->setEnabled(card.cmdBank4Enabled);
-    m_command2->setEnabled(card.Command2Enabled);
-    m_cmdBank2->setEnabled(m_model.cmdBank2Enabled());
+    m_cmdBank4->setEnabled(card.saveEnabled);
+    m_command2->setEnabled(card.refreshEnabled);
+    m_cmdBank2->setEnabled(m_model.registerEnabled());
 }
 
 void PlayerDatabasePanel::showCardValues() {
@@ -307,10 +307,10 @@ void PlayerDatabasePanel::showCardValues() {
     const bool on = m_model.cardEnabled();
     for (int b = 0; b < cardbox::Count; ++b) {
         QLineEdit* box = m_txtBank(b);
-        if (box->text() != v.txtBank(b)) box->setText(v.txtBank(b));
+        if (box->text() != v.boxes(b)) box->setText(v.boxes(b));
     }
-    m_chkEmail->setChecked(v.chkEmail);
-    m_optSex->setSelected(v.optSex);
+    m_chkEmail->setChecked(v.emailMark);
+    m_optSex->setSelected(v.sex);
     // A keystroke changes one box; the colours change only with the card's state.
     if (on != m_shownEnabled) {
         m_shownEnabled = on;
@@ -327,7 +327,7 @@ void PlayerDatabasePanel::showCardValues() {
 
 void PlayerDatabasePanel::showList1() {
     m_applying = true;
-    const int row = m_model.List1Index();
+    const int row = m_model.playerListRow();
     const QModelIndex index = m_model.list1.index(row, 0);
     if (index.isValid()) {
         m_list1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -335,13 +335,13 @@ void PlayerDatabasePanel::showList1() {
     } else {
         m_list1->selectionModel()->clear();
     }
-    m_list1->setEnabled(m_model.List1Enabled());
+    m_list1->setEnabled(m_model.playerListEnabled());
     m_applying = false;
 }
 
 void PlayerDatabasePanel::showList3() {
     m_list3->clear();
-    m_list3->addItems(m_model.List3());
+    m_list3->addItems(m_model.history());
 }
 
 void PlayerDatabasePanel::showSearch() {

@@ -100,7 +100,7 @@ void PlayerInfoPanel::buildBoxes() {
         box->setGeometry(twips::rect(d.left, top, d.width, 270));
         m_txtBank(b) = box;
         connect(box, &QLineEdit::textEdited, this,
-                [b](const QString& text) { picinfo::txtBank_Change(b, text); });
+                [b](const QString& text) { picinfo::typeInInfoBox(b, text); });
     }
     // The alias and the sex stay as the tournament knows them.
     m_txtBank(cardbox::Alias)->setEnabled(false);
@@ -132,7 +132,7 @@ void PlayerInfoPanel::buildBoxes() {
     m_chkEmail->setGeometry(twips::rect(BoxLeft, rowTop(9), 1860, 270));
     m_chkEmail->setGuard([this] { return m_applying; });
     connect(m_chkEmail, &CheckBox::clickEvent, this,
-            [this] { picinfo::chkEmail_Click(m_chkEmail->isChecked()); });
+            [this] { picinfo::clickInfoEmailMark(m_chkEmail->isChecked()); });
 
     kit::label(this, QStringLiteral("lblInfoRecord"), QStringLiteral("Record #:"),
                twips::rect(3360, rowTop(9) + 30, 720, 225));
@@ -147,12 +147,12 @@ void PlayerInfoPanel::buildButtons() {
     m_cmdSaveInfo->setGeometry(twips::rect(2340, top, 1200, 375));
     connect(m_cmdSaveInfo, &QPushButton::clicked, this, [this] {
         commit();
-        picinfo::cmdSaveInfo_Click();
+        picinfo::saveInfo();
     });
     m_cmdCloseInfo = new QPushButton(QStringLiteral("Close"), this);
     m_cmdCloseInfo->setObjectName(QStringLiteral("cmdCloseInfo"));
     m_cmdCloseInfo->setGeometry(twips::rect(3600, top, 1200, 375));
-    connect(m_cmdCloseInfo, &QPushButton::clicked, this, [] { picinfo::cmdCloseInfo_Click(); });
+    connect(m_cmdCloseInfo, &QPushButton::clicked, this, [] { picinfo::closeInfo(); });
 }
 
 QLineEdit* PlayerInfoPanel::txtBank(int box) const {
@@ -166,7 +166,7 @@ void PlayerInfoPanel::commit() {
 }
 
 void PlayerInfoPanel::showShown() {
-    const int id = m_model.lblRecord();
+    const int id = m_model.playerId();
     m_lblRecord->setText(id > 0 ? QString::number(id) : QString());
     if (m_model.visible()) {
         raise();
@@ -180,9 +180,9 @@ void PlayerInfoPanel::showValues() {
     m_applying = true;
     const PlayerCardValues& v = m_model.values();
     for (int b = 0; b < cardbox::Count; ++b)
-        if (m_txtBank(b)->text() != v.txtBank(b)) m_txtBank(b)->setText(v.txtBank(b));
-    m_chkEmail->setChecked(v.chkEmail);
-    m_optSex->setSelected(v.optSex);
+        if (m_txtBank(b)->text() != v.boxes(b)) m_txtBank(b)->setText(v.boxes(b));
+    m_chkEmail->setChecked(v.emailMark);
+    m_optSex->setSelected(v.sex);
     m_applying = false;
 }
 

@@ -44,12 +44,12 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twips::rect(840, 210, 450, 270));
     m_text1->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setText1(t); });
+    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setTicketsToDraw(t); });
     connect(m_text1, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
     connect(m_text1, &NumberBox::committed, this, [] { TicketDrawWrap(); });
     connect(m_text1, &NumberBox::commitKeyPressed, this, [] { TicketDrawWrap(); });
     connect(&m_model, &PlayersModel::labelsChanged, m_text1, [this] {
-        if (m_text1->text() != m_model.Text1()) m_text1->setText(m_model.Text1());
+        if (m_text1->text() != m_model.ticketsToDraw()) m_text1->setText(m_model.ticketsToDraw());
     });
 
     QFont courier(QStringLiteral("Courier New"));
@@ -76,11 +76,11 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     connect(m_list2, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
         m_ranFor = row;
-        List2_Click(row);
+        players::showRegistration(row);
     });
     connect(m_list2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = m_list2->row(item);
-        if (row != m_ranFor) List2_Click(row);
+        if (row != m_ranFor) players::showRegistration(row);
         m_ranFor = -1;
     });
 
@@ -157,7 +157,7 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_txtED->setAlignment(Qt::AlignRight);
     m_txtED->setCommitKeys(TextBox::Enter | TextBox::Escape);
     m_txtED->setSelectOnClick(true);
-    connect(m_txtED, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setTxtED(t); });
+    connect(m_txtED, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.setTicketsText(t); });
     connect(m_txtED, &TextBox::left, this, [] { WrapBreakBought(); });
     connect(m_txtED, &TextBox::commitKeyPressed, this, [] { WrapBreakBought(); });
     label(f, QStringLiteral("lblED7"), QStringLiteral("Ttl Fee:"), twips::rect(2300, 630, 700, 225));
@@ -172,7 +172,7 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_txtPaid->setSelectOnFocus(false);
     m_txtPaid->setSelectOnClick(true);
     connect(m_txtPaid, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_model.setTxtPaid(t); });
+            [this](const QString& t) { m_model.setPaidText(t); });
     connect(m_txtPaid, &TextBox::left, this, [] { StorePaid(); });
     connect(m_txtPaid, &TextBox::commitKeyPressed, this, [] { StorePaid(); });
     label(f, QStringLiteral("lblED3"), QStringLiteral("Calcutta:"), twips::rect(90, 1230, 900, 225));
@@ -188,7 +188,7 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     m_timer5 = new QTimer(this);
     m_timer5->setObjectName(QStringLiteral("Timer5"));
     m_timer5->setInterval(100);
-    connect(m_timer5, &QTimer::timeout, this, [] { frmtour::Timer5_Timer(); });
+    connect(m_timer5, &QTimer::timeout, this, [] { players::stepShuffleAnimation(); });
 
     connect(&m_model, &PlayersModel::labelsChanged, this, &RegistrationPanel::showLabels);
     connect(&m_model, &PlayersModel::registrationsReset, this, &RegistrationPanel::showList);
@@ -201,8 +201,8 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
     connect(&m_model, &PlayersModel::totalsChanged, this, &RegistrationPanel::showTotals);
     connect(&m_model, &PlayersModel::entryCardChanged, this, &RegistrationPanel::showCard);
     connect(&m_model, &PlayersModel::buttonsChanged, this, [this] {
-        m_command1->setEnabled(m_model.Command1Enabled());
-        m_chkSeed->setEnabled(m_model.chkSeedEnabled());
+        m_command1->setEnabled(m_model.removeEnabled());
+        m_chkSeed->setEnabled(m_model.seedMarkEnabled());
     });
     connect(&m_model, &PlayersModel::animationChanged, this, &RegistrationPanel::showAnimation);
     connect(&m_model, &PlayersModel::entryFocusRequested, this, &RegistrationPanel::focusBox);
@@ -216,8 +216,8 @@ RegistrationPanel::RegistrationPanel(PlayersModel& model, QWidget* parent)
 void RegistrationPanel::showLabels() {
     const QString& caption = m_model.frmRegist();
     setTitle(caption.isEmpty() ? QStringLiteral("Registration list") : caption);
-    m_lblRando->setText(m_model.lblRando());
-    m_lblBC->setText(QString::number(m_model.lblBC()));
+    m_lblRando->setText(m_model.shuffleText());
+    m_lblBC->setText(QString::number(m_model.breakDraws()));
 }
 
 void RegistrationPanel::showList() {
@@ -254,13 +254,13 @@ void RegistrationPanel::showCard() {
     const PlayersModel::RegistrationCard& c = m_model.registrationCard();
     const PlayersModel::EntryCard& e = m_model.entryCard();
     m_frame8->setVisible(c.Frame8Visible);
-    m_lblED0->setText(c.lblED0);
+    m_lblED0->setText(c.title);
     QPalette pal = m_lblED0->palette();
     pal.setColor(QPalette::Window, vbcolour::toQColor(c.owes ? 0x0000FFFF : 0x00C5BB9E));
     m_lblED0->setPalette(pal);
-    m_lblED1->setText(c.lblED1);
-    m_lblED6->setText(c.lblED6);
-    m_chkSeed->setChecked(c.chkSeed);
+    m_lblED1->setText(c.positionText);
+    m_lblED6->setText(c.idText);
+    m_chkSeed->setChecked(c.seeded);
     m_imaMR->setVisible(c.ImaMRVisible);
     // The mailbox with its flag up for an e-mail registration, down otherwise.
     if (c.emailMark != m_imaMRUp || m_imaMR->pixmap().isNull()) {
@@ -268,12 +268,12 @@ void RegistrationPanel::showCard() {
         m_imaMR->setPixmap(QPixmap(c.emailMark ? QStringLiteral(":/pictures/bitmap123.png")
                                                : QStringLiteral(":/pictures/bitmap122.png")));
     }
-    m_lblPfee->setText(e.lblPfee ? amount(*e.lblPfee, u"###0.00") : QString());
-    m_lblTotalDue->setText(e.lblTotalDue ? amount(*e.lblTotalDue, u"###0.00") : QString());
-    if (m_txtED->text() != e.txtED) m_txtED->setText(e.txtED);
-    if (m_txtPaid->text() != c.txtPaid) m_txtPaid->setText(c.txtPaid);
-    m_lblOwner1->setText(c.lblOwner1);
-    m_lblOwner2->setText(c.lblOwner2);
+    m_lblPfee->setText(e.entryFee ? amount(*e.entryFee, u"###0.00") : QString());
+    m_lblTotalDue->setText(e.totalDue ? amount(*e.totalDue, u"###0.00") : QString());
+    if (m_txtED->text() != e.ticketsText) m_txtED->setText(e.ticketsText);
+    if (m_txtPaid->text() != c.paidText) m_txtPaid->setText(c.paidText);
+    m_lblOwner1->setText(c.calcuttaBuyer);
+    m_lblOwner2->setText(c.calcuttaAmount);
 }
 
 QLabel* RegistrationPanel::ImaMR() const {
@@ -286,24 +286,24 @@ QLabel* RegistrationPanel::Image3() const {
 
 void RegistrationPanel::showAnimation() {
     const PlayersModel::Animation& a = m_model.animation();
-    m_list2->setVisible(a.List2Visible);
+    m_list2->setVisible(a.listVisible);
     // It lies under the list: drawn only while the list is away.
-    m_label7->setVisible(!a.List2Visible);
-    m_lblRando->setVisible(a.lblRandoVisible);
+    m_label7->setVisible(!a.listVisible);
+    m_lblRando->setVisible(a.shuffleTextVisible);
     m_image1->setVisible(a.Image1Visible);
     m_image1->move(twips::point(a.Image1Left, 3000));
-    if (a.Timer5Enabled && !m_timer5->isActive()) m_timer5->start();
-    if (!a.Timer5Enabled) m_timer5->stop();
+    if (a.running && !m_timer5->isActive()) m_timer5->start();
+    if (!a.running) m_timer5->stop();
 }
 
 void RegistrationPanel::focusBox(PlayersModel::Box box) {
-    if (box == PlayersModel::Box::Text1) {
+    if (box == PlayersModel::Box::TicketsToDraw) {
         m_text1->setFocus();
         m_text1->selectAll();
         return;
     }
-    TextBox* target = box == PlayersModel::Box::txtPaid ? m_txtPaid
-                               : box == PlayersModel::Box::txtED ? m_txtED
+    TextBox* target = box == PlayersModel::Box::Paid ? m_txtPaid
+                               : box == PlayersModel::Box::Tickets ? m_txtED
                                                                  : nullptr;
     if (!target) return;
     target->setFocus();

@@ -129,15 +129,15 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     });
     connect(m_sections, &SetupSections::uploadClicked, this, [this] {
         commitEdit();
-        frmtour::cmdPublish_Click();
+        publish::startUpload();
     });
     connect(m_sections, &SetupSections::randomizeClicked, this, [this] {
         commitEdit();
-        Command5_Click();
+        players::randomizePositions();
     });
     connect(m_sections, &SetupSections::drawClicked, this, [this] {
         commitEdit();
-        cmdAssign_Click();
+        players::drawPositions();
     });
 
     connect(&m_model, &SetupModel::valuesChanged, this, &FrmTour::showModel);
@@ -200,7 +200,7 @@ void FrmTour::buildMiddleColumn() {
     m_command4 = m_frmRegist->Command4();
     connect(m_frmRegist, &RegistrationPanel::removeClicked, this, [this] {
         commitEdit();
-        Command1_Click();
+        players::removeRegistration();
     });
     connect(m_frmRegist, &RegistrationPanel::breakPoolClicked, this, [this] {
         commitEdit();

@@ -209,8 +209,8 @@ void FrmUpload::keyPressEvent(QKeyEvent* e) {
 void FrmUpload::showView() {
     const publish::View& v = m_run.view;
     m_light->setPixmap(lampPicture(v.lamp));
-    m_mess->setText(v.lblMess);
-    m_messS->setText(v.lblMessS);
+    m_mess->setText(v.message);
+    m_messS->setText(v.note);
     for (int i = 0; i < 2; ++i) m_bar[i]->setVisible(v.bar == i);
     m_publish->setEnabled(!v.running);
     m_close->setVisible(!v.running);

@@ -182,8 +182,8 @@ private slots:
         QVERIFY(w.sound.played().isEmpty());
         QCOMPARE(w.opened, (QStringList{u"frmPrint 0"_qs, u"frmPrint 0"_qs}));
         w.t.app().noClickSound = false;
-        picinfo::chkEmail_Click(true); // the info panel's "Email tournaments"
-        picinfo::chkEmail_Click(false);
+        picinfo::clickInfoEmailMark(true); // the info panel's "Email tournaments"
+        picinfo::clickInfoEmailMark(false);
         QCOMPARE(w.sound.played().size(), 2);
     }
 

@@ -151,7 +151,7 @@ private slots:
         QTest::keyClicks(e, more);
         QTest::keyClick(e, Qt::Key_Tab);
         QTRY_COMPARE(c.box(box), left);
-        QCOMPARE(c.m.cardValues().txtBank(box), left);
+        QCOMPARE(c.m.cardValues().boxes(box), left);
         QCOMPARE(c.t.messages.texts(), QStringList{message});
     }
 

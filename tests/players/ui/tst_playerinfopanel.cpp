@@ -65,7 +65,7 @@ struct InfoPlay : Field {
         }
         a.records.dbLinked = true;
         LoadBook();
-        List1_Click(m.list1.rowOfPlayer(cardPlayer));
+        players::showListedPlayer(m.list1.rowOfPlayer(cardPlayer));
         // The pop-up's item is chosen as soon as the menu shows.
         PoolMenus* menus = pool().menus();
         QObject::connect(forms, &Forms::opened, forms, [menus](const QString& name) {
@@ -205,12 +205,12 @@ private slots:
         QCOMPARE(p.m.list1.line(row).text, u"P3       0003 bob smith"_qs);
         QCOMPARE(p.m.list1.line(p.m.list1.rowOfPlayer(6)).text, otherLine);
         if (cardPlayer == 3) {
-            QCOMPARE(p.m.cardValues().txtBank(cardbox::FullName), u"bob smith"_qs);
+            QCOMPARE(p.m.cardValues().boxes(cardbox::FullName), u"bob smith"_qs);
             QCOMPARE(p.c().myplayer.Note.text(), u"Moved in May"_qs);
         } else {
-            QCOMPARE(p.m.cardValues().txtBank(cardbox::FullName), u"Player 6"_qs);
+            QCOMPARE(p.m.cardValues().boxes(cardbox::FullName), u"Player 6"_qs);
         }
-        QVERIFY(!p.m.card().cmdBank4Enabled);
+        QVERIFY(!p.m.card().saveEnabled);
         QVERIFY(p.t.errors.reports.isEmpty());
     }
 

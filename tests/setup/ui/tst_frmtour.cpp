@@ -688,7 +688,7 @@ private slots:
         w.f.calcuttaChoice.selected = 0;
         w.f.setCalcuttaManagerVisible(true);
         r.TicketsToDraw = 99; // the most the break pool draws
-        w.c.players.setText1(u"99"_qs);
+        w.c.players.setTicketsToDraw(u"99"_qs);
         r.GameType = 4;
         r.OtherGame = u"Bank pool"_qs;
         w.f.gameChoice.selected = 3;
@@ -746,12 +746,12 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTRY_COMPARE(m.regSlot(), 2);
-        QCOMPARE(m.registrationCard().lblED1, u"Pos.: 2"_qs);
+        QCOMPARE(m.registrationCard().positionText, u"Pos.: 2"_qs);
         QTest::keyClick(list, Qt::Key_End);
         QTRY_COMPARE(m.regSlot(), 3);
         QTest::keyClick(list, Qt::Key_Home);
         QTRY_COMPARE(m.regSlot(), 1);
-        QCOMPARE(m.registrationCard().lblED1, u"Pos.: 1"_qs);
+        QCOMPARE(m.registrationCard().positionText, u"Pos.: 1"_qs);
         click(2);
         QTRY_COMPARE(m.regSlot(), 3);
         // The highlighted line clicked again opens it again.
