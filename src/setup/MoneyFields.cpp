@@ -73,7 +73,7 @@ void setup::commitEntryFee() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("setup::commitEntryFee");
+    const QString tag = QStringLiteral("WrapFee");
     const bool empty = blank(f.entryFeeText);
     // Stored in cents, as the box shows it.
     const double value = empty ? 0 : purse::cents(amountIn(f.entryFeeText));
@@ -103,7 +103,7 @@ void setup::commitAddedMoney() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("setup::commitAddedMoney");
+    const QString tag = QStringLiteral("WrapAdded");
     // Stored in cents, as the box shows it.
     const double value = purse::cents(amountIn(f.addedMoneyText));
     if (value == r.AddedMoney) return showInBox(c, f.addedMoneyText, money(r.AddedMoney));
@@ -143,7 +143,7 @@ void setup::commitStartingPot() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("setup::commitStartingPot");
+    const QString tag = QStringLiteral("CheckBPot");
     if (blank(f.startingPotText) && r.BreakPot < 0) return; // stays not set
     const double value = format::leadingNumber(f.startingPotText);
     QString refusal;
@@ -179,7 +179,7 @@ void setup::commitTicketCost() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("setup::commitTicketCost");
+    const QString tag = QStringLiteral("BreakCostWrap");
     const double value = purse::cents(amountIn(f.ticketCostText));
     const auto refused = [&] { showInBox(c, f.ticketCostText, money(r.TicketCost), Then::Park); };
     if (value == r.TicketCost) return showInBox(c, f.ticketCostText, money(value));
