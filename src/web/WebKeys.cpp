@@ -124,12 +124,20 @@ QString trustedAuthoritiesPath(const QString& keysPath) {
 
 WebKeysRecord registered(const QString& key1, const QString& key2, const QString& key3,
                          const QString& key4) {
+    // Only the blanks around a key go, as the record's own reading drops them: a key of other
+    // white space (a no-break space, say) is a key, and is read back as it was registered.
+    const auto blanksTrimmed = [](const QString& key) {
+        qsizetype b = 0, e = key.size();
+        while (b < e && key[b] == u' ') ++b;
+        while (e > b && key[e - 1] == u' ') --e;
+        return key.mid(b, e - b);
+    };
     WebKeysRecord r;
-    const QString first = key1.trimmed();
+    const QString first = blanksTrimmed(key1);
     r.User = first.isEmpty() ? QStringLiteral("Key Not set") : first.left(20);
-    r.Password = key2.trimmed().left(20);
-    r.Host = key3.trimmed().left(20);
-    r.DB = key4.trimmed().left(20);
+    r.Password = blanksTrimmed(key2).left(20);
+    r.Host = blanksTrimmed(key3).left(20);
+    r.DB = blanksTrimmed(key4).left(20);
     return r;
 }
 

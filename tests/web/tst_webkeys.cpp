@@ -64,6 +64,10 @@ private slots:
             << QStringList{u" ab "_qs, u"123456789012345678901234"_qs, u"h:3307"_qs, u"db"_qs}
             << QStringList{u"ab"_qs, u"12345678901234567890"_qs, u"h:3307"_qs, u"db"_qs}
             << int(webkeys::Read::Ok);
+        // Only blanks are trimmed, as the record reads: a key of a no-break space stays a key.
+        QTest::newRow("no-break space kept")
+            << QStringList{u"u"_qs, u"p"_qs, u"h"_qs, u" \u00a0 "_qs}
+            << QStringList{u"u"_qs, u"p"_qs, u"h"_qs, u"\u00a0"_qs} << int(webkeys::Read::Ok);
     }
     void registration() {
         QFETCH(QStringList, typed);
