@@ -63,7 +63,8 @@ public:
     // The competitor on the card is sold: it has an owner.
     bool sold = false;
     std::array<QString, 3> cardHeading{}; // auction number, full name, prize won
-    std::array<QString, BoxCount> wagerFields{}; // the card's boxes (once txtWager)
+    // The wager card's boxes (once `txtWager`).
+    std::array<QString, BoxCount> wagerFields{};
     int paidChoice = -1; // 1 Yes, 0 No, -1 neither
     bool receiptEnabled = false;
     calcutta::Summary summary;

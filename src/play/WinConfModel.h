@@ -13,7 +13,8 @@ class WinConfModel : public QObject {
     Q_OBJECT
 public:
     // The boxes the focus is sent to, with their whole text selected.
-    enum class Box { LoserGames, WinnerScore, LoserScore }; // (once txtMatch, txtScore(0..1))
+    // The typed boxes (once `txtMatch`, `txtScore(0..1)`).
+    enum class Box { LoserGames, WinnerScore, LoserScore };
     static constexpr quint32 NameColour = 0x00808000;  // the names, &H00BBGGRR
     static constexpr quint32 BlinkColour = 0x00FFFF00; // the winner's name every other blink
     static constexpr int ScoreLength = 4;              // characters a score box takes
@@ -35,7 +36,8 @@ public:
     bool scoresShown = true;   // the score boxes, their labels and adding-machine buttons
     bool editMode = false;     // "Save and Exit" / "Cancel" instead of "Correct" / "Incorrect"
     bool championMode = false; // the champion's confirmation: no result boxes, no checks
-    Arr<QString, 1> buttons{}; // the captions of cmdTell(0..1)
+    // The captions of the two answer buttons (once `cmdTell(0..1)`).
+    Arr<QString, 1> buttons{};
 
     bool blinking = false; // Timer1
     quint32 nameColour = NameColour;

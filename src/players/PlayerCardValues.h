@@ -25,9 +25,11 @@ enum : int {
 
 // What the player card shows: its boxes, the e-mail check box and the sex options.
 struct PlayerCardValues {
-    Arr<QString, 11> boxes; // txtBank(0..11)
-    bool emailMark = false; // chkEmail
-    int sex = -1;           // optSex: 0 Male, 1 Female, -1 neither chosen
+    // The card's twelve boxes (once `txtBank(0..11)`).
+    Arr<QString, 11> boxes;
+    // The player asked to be told of new tournaments by e-mail (once `chkEmail`).
+    bool emailMark = false;
+    int sex = -1; // optSex: 0 Male, 1 Female, -1 neither chosen
 
     friend bool operator==(const PlayerCardValues&, const PlayerCardValues&) = default;
 };

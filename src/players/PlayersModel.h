@@ -2,11 +2,11 @@
 
 #include "platform/FixedText.h"
 #include "platform/OpenRecordFile.h"
+#include "players/DatabaseSearch.h"
 #include "players/PlayerCardValues.h"
 #include "players/PlayerInfoModel.h"
 #include "players/PlayerListModel.h"
 #include "players/RegisteredPlayer.h"
-#include "players/DatabaseSearch.h"
 #include "records/PlayerRecord.h"
 
 #include <QList>
@@ -34,9 +34,9 @@ struct CumulativePot {
 
 // What the registration list comes to, recomputed by UpList2.
 struct RegistrationTotals {
-    double calcuttaTotal = 0; // the auctions' total, under the list and in the Calcutta section
-    int ticketsSold = 0;      // break-pool tickets
-    double balancesDue = 0;   // what the registrations still owe (overpaid ones count nothing)
+    double calcuttaTotal = 0;    // the auctions' total, under the list and in the Calcutta section
+    int ticketsSold = 0;         // break-pool tickets
+    double balancesDue = 0;      // what the registrations still owe (overpaid ones count nothing)
     CumulativePot cumulativePot; // the break pot with the ticket money, in the break-pool section
     friend bool operator==(const RegistrationTotals&, const RegistrationTotals&) = default;
 };
@@ -49,9 +49,11 @@ class PlayersModel : public QObject {
 public:
     // The entry card of the selected registration.
     struct EntryCard {
-        std::optional<double> entryFee; // blank before a registration is shown (lblPfee)
+        // Blank before a registration is shown (once `lblPfee`).
+        std::optional<double> entryFee;
         std::optional<double> totalDue; // the tickets and the fee, before payment
-        QString ticketsText;            // the tickets box txtED, as typed
+        // The tickets box, as typed (once `txtED`).
+        QString ticketsText;
         friend bool operator==(const EntryCard&, const EntryCard&) = default;
     };
 
@@ -59,10 +61,12 @@ public:
     struct PlayerCard {
         // What its frame's caption says; none: the caption the window is built with.
         std::optional<CardState> state;
-        int id = 0;                   // the player shown, or the id of the player being added
-        bool adding = false;          // a new player is being entered: "Add" reads "Cancel"
-        bool saveEnabled = false;   // Save (cmdBank(4)): the card holds unsaved edits
-        bool refreshEnabled = true; // Refresh (Command2)
+        int id = 0;          // the player shown, or the id of the player being added
+        bool adding = false; // a new player is being entered: "Add" reads "Cancel"
+        // Save can be pressed: the card holds unsaved edits (once `cmdBank(4)`).
+        bool saveEnabled = false;
+        // Refresh can be pressed (once `Command2`).
+        bool refreshEnabled = true;
         FixedText<8> Alias; // the alias of the player on the card, as its record holds it
         // No player on it: neither one shown nor one being added.
         bool empty() const { return !state || *state == CardState::NoPlayer; }
@@ -85,7 +89,7 @@ public:
     PlayerListModel list1; // List1's lines, each with its player, in the list's order
     int curPlayerId = 0;   // the player on the card; 0 when none is
     int playerCount = 0;   // RecordCount as the last LoadBook read it, raised by an add
-    DatabaseSearch search;   // the search's state between its steps
+    DatabaseSearch search; // the search's state between its steps
     // The selected line of List1 (BankLine, -1 none) and whether the list takes clicks.
     int playerListRow() const { return m_playerListRow; }
     bool playerListEnabled() const { return m_playerListEnabled; }
@@ -102,12 +106,17 @@ public:
     void setHistory(const QStringList& lines);
     // The search box and its controls as they show.
     struct SearchBox {
-        QString text;            // txtSearchBank
-        bool notice = false;     // the text is a not-found notice, shown in red (Timer1 runs)
-        bool enabled = false;    // the box and cmdSearchBank
-        bool findNext = false;   // cmdNext
+        // The search box (once `txtSearchBank`).
+        QString text;
+        // The text is a not-found notice, shown in red while its timer (once `Timer1`) runs.
+        bool notice = false;
+        // The box and its search button (once `cmdSearchBank`) can be used.
+        bool enabled = false;
+        // Find next can be pressed (once `cmdNext`).
+        bool findNext = false;
         SearchField field = SearchField::Alias;
-        int highlighted = -1;    // the card box shown green and bold (Timer2 runs); -1 none
+        // The card box shown green and bold while its timer (once `Timer2`) runs; -1 none.
+        int highlighted = -1;
         friend bool operator==(const SearchBox&, const SearchBox&) = default;
     };
     const SearchBox& searchBox() const { return m_searchBox; }
@@ -181,15 +190,15 @@ public:
     // animation and where the focus is asked to go. ---
     // What the entry card Frame8 shows beyond its boxes above.
     struct RegistrationCard {
-        bool Frame8Visible = false; // hidden: "(No registration selected)" shows
-        QString title;              // the card player's alias
-        bool owes = false;          // the title in yellow: the registration owes money
+        bool Frame8Visible = false;   // hidden: "(No registration selected)" shows
+        QString title;                // the card player's alias
+        bool owes = false;            // the title in yellow: the registration owes money
         QString positionText, idText; // "Pos.: k", "ID#0000"
         bool seeded = false;
-        bool emailMark = false;    // ImaMR flag up
-        bool ImaMRVisible = false; // the hall takes e-mail registrations
+        bool emailMark = false;                // ImaMR flag up
+        bool ImaMRVisible = false;             // the hall takes e-mail registrations
         QString calcuttaBuyer, calcuttaAmount; // the Calcutta buyer and the amount
-        QString paidText; // the amount paid box, as typed
+        QString paidText;                      // the amount paid box, as typed
         friend bool operator==(const RegistrationCard&, const RegistrationCard&) = default;
     };
     const RegistrationCard& registrationCard() const { return m_regCard; }
@@ -198,11 +207,14 @@ public:
 
     // The randomizing animation: Image1 jumping while List2 is hidden, Timer5 driving it.
     struct Animation {
-        bool listVisible = true;        // List2
-        bool shuffleTextVisible = true; // lblRando
+        // The registration list is shown (once `List2`).
+        bool listVisible = true;
+        // The shuffle count line is shown (once `lblRando`).
+        bool shuffleTextVisible = true;
         bool Image1Visible = false;
-        int Image1Left = 0;   // twips
-        bool running = false; // Timer5 enabled
+        int Image1Left = 0; // twips
+        // The shuffle animation is running (once `Timer5` enabled).
+        bool running = false;
         int ticks = 0;
         friend bool operator==(const Animation&, const Animation&) = default;
     };

@@ -18,10 +18,12 @@ enum class Lamp { Unlit = 117, Red = 118, Amber = 119, Green = 120, Blue = 121 }
 // What the window shows of the run.
 struct View {
     Lamp lamp = Lamp::Unlit;
-    QString message; // lblMess: the stage the run is at, or how it ended
-    QString note;    // lblMessS: the note under it while the run waits
-    int bar = -1;       // which of the two bars is shown; -1 none
-    bool busy = false;  // the hourglass pointer
+    // The stage the run is at, or how it ended (once `lblMess`).
+    QString message;
+    // The note under it while the run waits (once `lblMessS`).
+    QString note;
+    int bar = -1;      // which of the two bars is shown; -1 none
+    bool busy = false; // the hourglass pointer
     bool running = false;
 };
 
