@@ -1,6 +1,7 @@
 // The closing killed at each of its writes, and the program started again on the files the kill
 // left: the tournament ends closed, and every player's history holds his result once, exactly
 // as a closing that was never interrupted leaves Player.plr.
+#include "../players/PlayerFiles.h"
 #include "BuildSettings.h"
 #include "records/CalcuttaTable.h"
 #include "records/HallFile.h"
@@ -8,7 +9,6 @@
 #include "records/NewTour.h"
 #include "records/TourFile.h"
 #include "support/TestContext.h"
-#include "../players/PlayerFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,12 +43,7 @@ Run play(const QString& dir, const QByteArray& script, const QStringList& tracer
 // The evening of five registered players, drawn and played up to its first final, saved.
 void playToTheFinal(TestContext& t) {
     const QString dir = t.dir();
-    QDir().mkpath(dir + u"/Data"_qs);
-    HallRecord h;
-    h.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
-                        calcutta::builtinSingle());
-    fillHallIdentity(h);
-    QCOMPARE(hallfile::write(dir + u"/Data/LocHall.hal"_qs, h), RecordFile::Save::Ok);
+    QCOMPARE(writeHallWithIdentity(dir), RecordFile::Save::Ok);
     QList<PlayerRecord> records;
     for (const char* alias : {"Ann", "Bob", "Cy", "Dee", "Ed", "Flo"})
         records.append(players::player(QLatin1String(alias)));
@@ -60,7 +55,7 @@ void playToTheFinal(TestContext& t) {
     writeFile(dir + u"/Data/Player.plr"_qs,
               players::fileOf(records, int(records.size()), u"ABC12345"_qs));
     AppContext& c = t.app();
-    c.myhall = h;
+    QCOMPARE(hallfile::read(dir + u"/Data/LocHall.hal"_qs, c.myhall, nullptr), hallfile::Read::Ok);
     setNewTourValues(c.mytour, c.myhall, c.dataPath, false, 0);
     t.completeSetup();
     TourRecord& r = c.mytour;
@@ -102,7 +97,7 @@ const QString finished = u"tournament stopped before every player's result was r
 
 class TestClosingKilled : public QObject {
     Q_OBJECT
-    TestContext m_base; // the evening up to its final
+    TestContext m_base;   // the evening up to its final
     QByteArray m_history; // Player.plr as the closing leaves it
     QString m_strace;
 
@@ -130,10 +125,10 @@ private slots:
         copyFolder(m_base.dir(), t.dir());
         const QString plr = t.dir() + u"/Data/Player.plr"_qs;
         const QByteArray before = readAll(plr);
-        const Run refused = play(t.dir(), closing + "messages\n",
-                                 {m_strace, u"-f"_qs, u"-qq"_qs, u"-o"_qs, u"/dev/null"_qs,
-                                  u"-P"_qs, plr, u"-e"_qs, u"trace=write,pwrite64"_qs, u"-e"_qs,
-                                  u"inject=write,pwrite64:error=EROFS"_qs});
+        const Run refused =
+            play(t.dir(), closing + "messages\n",
+                 {m_strace, u"-f"_qs, u"-qq"_qs, u"-o"_qs, u"/dev/null"_qs, u"-P"_qs, plr, u"-e"_qs,
+                  u"trace=write,pwrite64"_qs, u"-e"_qs, u"inject=write,pwrite64:error=EROFS"_qs});
         QCOMPARE(refused.exitCode, 0);
         QCOMPARE(refused.out.count(u"cannot be written"_qs), 1);
         QVERIFY(!refused.out.contains(u"Not able to save player"_qs));
@@ -159,11 +154,10 @@ private slots:
         for (int n = 1;; ++n) {
             TestContext t;
             copyFolder(m_base.dir(), t.dir());
-            const Run killed =
-                play(t.dir(), closing,
-                     {m_strace, u"-f"_qs, u"-qq"_qs, u"-o"_qs, u"/dev/null"_qs, u"-e"_qs,
-                      u"trace=%1"_qs.arg(call), u"-e"_qs,
-                      u"inject=%1:signal=KILL:when=%2"_qs.arg(call).arg(n)});
+            const Run killed = play(t.dir(), closing,
+                                    {m_strace, u"-f"_qs, u"-qq"_qs, u"-o"_qs, u"/dev/null"_qs,
+                                     u"-e"_qs, u"trace=%1"_qs.arg(call), u"-e"_qs,
+                                     u"inject=%1:signal=KILL:when=%2"_qs.arg(call).arg(n)});
             if (!killed.killed) {
                 QCOMPARE(killed.exitCode, 0);
                 QCOMPARE(fileOf(t.dir(), "Player.plr"), m_history);

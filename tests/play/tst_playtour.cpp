@@ -1,11 +1,11 @@
+#include "../players/PlayerFiles.h"
 #include "BuildSettings.h"
 #include "records/CalcuttaTable.h"
 #include "records/HallFile.h"
 #include "records/HallRecord.h"
-#include "records/TourFile.h"
 #include "records/NewTour.h"
+#include "records/TourFile.h"
 #include "support/TestContext.h"
-#include "../players/PlayerFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,12 +45,7 @@ QString readText(const QString& path) {
 
 // A program folder whose hall has its identity, so that tournaments can be saved.
 void hallWithIdentity(const QString& folder) {
-    QDir().mkpath(folder + u"/Data"_qs);
-    HallRecord h;
-    h.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
-                        calcutta::builtinSingle());
-    fillHallIdentity(h);
-    QCOMPARE(hallfile::write(folder + u"/Data/LocHall.hal"_qs, h), RecordFile::Save::Ok);
+    QCOMPARE(writeHallWithIdentity(folder), RecordFile::Save::Ok);
 }
 // The players of an evening's Player.plr: alias, male.
 struct Entrant {
@@ -62,7 +57,8 @@ constexpr Entrant entrants[] = {{"Ann", false}, {"Bob", true}, {"Cy", true},
 
 // A hall with its identity, Player.plr with the entrants (ids 1..6) and Evening.tor: a
 // tournament whose setup is complete (double elimination, entry 10.00, break pool tickets at
-// 2.50 from a starting pot of 0, 2 tickets drawn, men and women, at most 8 entries), nobody registered.
+// 2.50 from a starting pot of 0, 2 tickets drawn, men and women, at most 8 entries), nobody
+// registered.
 void evening(TestContext& t) {
     hallWithIdentity(t.dir());
     QList<PlayerRecord> records;
@@ -94,8 +90,8 @@ void evening(TestContext& t) {
 void calcuttaEvenings(TestContext& t) {
     evening(t);
     QList<PlayerRecord> records;
-    for (const char* alias : {"Ann", "Bob", "Cy", "Dee", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo",
-                              "Kim", "Lou"})
+    for (const char* alias :
+         {"Ann", "Bob", "Cy", "Dee", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo", "Kim", "Lou"})
         records.append(players::player(QLatin1String(alias), QString(), records.size() % 2 == 0));
     writeFile(t.dir() + u"/Data/Player.plr"_qs,
               players::fileOf(records, int(records.size()), u"ABC12345"_qs));
@@ -106,8 +102,8 @@ void calcuttaEvenings(TestContext& t) {
         r.Elimination = single ? 1 : 2;
         r.FileTitle = single ? u"CalcSingle.tor"_qs : u"CalcDouble.tor"_qs;
         r.TourName = single ? u"CalcSingle"_qs : u"CalcDouble"_qs;
-        const QList<double> pcts = single ? QList<double>{40, 30, 15, 0}
-                                          : QList<double>{30, 20, 15, 10, 7.5, 5};
+        const QList<double> pcts =
+            single ? QList<double>{40, 30, 15, 0} : QList<double>{30, 20, 15, 10, 7.5, 5};
         for (auto* table : {&r.CalcS, &r.CalcD}) {
             table->fill(0);
             (*table)(1, 2) = 16;

@@ -1,6 +1,9 @@
 #include "support/TestContext.h"
 
+#include "BuildSettings.h"
 #include "play/WinConf.h"
+#include "records/CalcuttaTable.h"
+#include "records/HallFile.h"
 
 #include <QDir>
 
@@ -32,6 +35,15 @@ void fillHallIdentity(HallRecord& h) {
     h.Country = QStringLiteral("USA");
     h.Area = QStringLiteral("123");
     h.Phone = QStringLiteral("555-0100");
+}
+
+RecordFile::Save writeHallWithIdentity(const QString& folder) {
+    QDir().mkpath(folder + QStringLiteral("/Data"));
+    HallRecord h;
+    h.setFirstRunValues(QStringLiteral(MAROVEX_INFO_URL), calcutta::builtinDouble(),
+                        calcutta::builtinSingle());
+    fillHallIdentity(h);
+    return hallfile::write(folder + QStringLiteral("/Data/LocHall.hal"), h);
 }
 
 void TestContext::completeHall() {

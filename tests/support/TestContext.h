@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/AppContext.h"
+#include "platform/RecordFile.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedPrinters.h"
@@ -17,6 +18,10 @@
 // The seven required fields of a hall's identity, filled: Corner Pocket, 12 Main St, Springfield,
 // IL, USA, (123)-555-0100.
 void fillHallIdentity(HallRecord& h);
+
+// Writes a first-run hall with that identity into `folder`/Data/LocHall.hal, so that a program
+// started on the folder can save tournaments.
+RecordFile::Save writeHallWithIdentity(const QString& folder);
 
 // Failures the guard reported, in order.
 class RecordingErrors : public ErrorSink {
