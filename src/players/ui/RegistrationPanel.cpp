@@ -1,5 +1,7 @@
 #include "players/ui/RegistrationPanel.h"
 
+#include "platform/ui/FittedText.h"
+
 #include "context/AppContext.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
@@ -245,9 +247,11 @@ bool RegistrationPanel::eventFilter(QObject* watched, QEvent* event) {
 void RegistrationPanel::showTotals() {
     const RegistrationTotals& t = m_model.totals();
     const bool any = m_model.registrationCount() > 0;
-    m_lblTC->setText(any ? amount(t.calcuttaTotal, u"####0.00") : QString());
-    m_lblTB->setText(any ? amount(t.ticketsSold, u"##0") : QString());
-    m_lblBD->setText(any ? amount(t.balancesDue, u"####0.00") : QString());
+    // A total too long for its place is condensed to show whole.
+    const QFont type = font();
+    fitted::show(m_lblTC, any ? amount(t.calcuttaTotal, u"####0.00") : QString(), type);
+    fitted::show(m_lblTB, any ? amount(t.ticketsSold, u"##0") : QString(), type);
+    fitted::show(m_lblBD, any ? amount(t.balancesDue, u"####0.00") : QString(), type);
 }
 
 void RegistrationPanel::showCard() {

@@ -88,6 +88,9 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     buildCaptionLine();
     m_sections = new SetupSections(m_model, this);
     m_sections->setGeometry(twips::rect(0, 330, 3555, 7635));
+    m_sections->showTotals(ctx().players.totals());
+    connect(&ctx().players, &PlayersModel::totalsChanged, m_sections,
+            [this] { m_sections->showTotals(ctx().players.totals()); });
     m_picLock = new SummaryPicture(m_model, *pictures, this);
     m_picLock->move(twips::point(4425, -4155)); // parked until the load
     m_picLock->hide();

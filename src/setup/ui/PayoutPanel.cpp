@@ -65,27 +65,27 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(0); });
 
     for (int i = 0; i <= 7; ++i) {
-        const int top = 990 + 225 * i;
+        const int top = 930 + 210 * i;
         m_optDP(i) = label(this, QStringLiteral("optDP%1").arg(i), QString(),
-                           twips::rect(75, top, 765, 225));
+                           twips::rect(75, top, 765, 210));
         m_txtDcent(i) = label(this, QStringLiteral("txtDcent%1").arg(i), QString(),
-                              twips::rect(840, top, 765, 225), Qt::AlignRight | Qt::AlignVCenter);
+                              twips::rect(840, top, 765, 210), Qt::AlignRight | Qt::AlignVCenter);
         m_lblDCent(i) = label(this, QStringLiteral("lblDCent%1").arg(i), QString(),
-                              twips::rect(1605, top, 555, 225), Qt::AlignRight | Qt::AlignVCenter);
+                              twips::rect(1605, top, 555, 210), Qt::AlignRight | Qt::AlignVCenter);
         m_txtDcent(i)->setContentsMargins(0, 0, 3, 0); // apart from the share beside it
     }
     m_lblNoPrize = label(this, QStringLiteral("lblNoPrize"),
                          QStringLiteral("Cannot find any matched position from the current table "
                                         "in use. Prizes will default to 1st place gets all.  "
                                         "Please verify your Hall table and hit the button below. "),
-                         twips::rect(75, 1215, 2085, 1575), Qt::AlignCenter);
+                         twips::rect(75, 1140, 2085, 1470), Qt::AlignCenter);
     m_lblNoPrize->setWordWrap(true);
     setTextColour(m_lblNoPrize, 0x000000C0);
     setBackground(m_lblNoPrize, NotInUse); // it covers the rows under the first
     m_lblNoPrize->hide();
     m_cmdUpdate = new QPushButton(QStringLiteral("Reload current default table"), this);
     m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    m_cmdUpdate->setGeometry(twips::rect(45, 2835, 2190, 270));
+    m_cmdUpdate->setGeometry(twips::rect(45, 2640, 2190, 270));
 
     // What is typed is the model's at once; leaving the box commits it.
     connect(m_txtPprize, &QLineEdit::textChanged, this,

@@ -1,11 +1,14 @@
 #include "setup/ui/SetupSections.h"
 
 #include "context/AppContext.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
+#include "platform/ui/FittedText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
+#include "players/PlayersModel.h"
 #include "setup/DrawDate.h"
 #include "setup/MoneyFields.h"
 #include "setup/SetupOptions.h"
@@ -41,13 +44,13 @@ struct Section {
 // type; together they fill the place of the summary that covers them.
 constexpr Section sections[8] = {
     {"Frame11", "1) Draw (day - month - year - time)", 45, 165, 3465, 540},
-    {"Frame12", "2) Game", 45, 735, 1770, 750},
-    {"Frame4", "6) Entry", 45, 2280, 3465, 795},
-    {"Frame2", "3) Elim. / Hcp", 1845, 735, 1665, 750},
-    {"Frame13", "7) Define Race", 45, 3105, 3465, 645},
-    {"Frame9", "4) Calcutta", 45, 1515, 1065, 735},
-    {"Frame5", "5) Break Pool", 1140, 1515, 2370, 735},
-    {"Frame15", "8) Open to", 45, 3780, 3465, 585},
+    {"Frame12", "2) Game", 45, 720, 1770, 720},
+    {"Frame4", "6) Entry", 45, 2670, 3465, 765},
+    {"Frame2", "3) Elim. / Hcp", 1845, 720, 1665, 720},
+    {"Frame13", "7) Define Race", 45, 3450, 3465, 630},
+    {"Frame9", "4) Calcutta", 45, 1455, 1095, 1200},
+    {"Frame5", "5) Break Pool", 1170, 1455, 2340, 1200},
+    {"Frame15", "8) Open to", 45, 4095, 3465, 480},
 };
 enum { Draw, Game, Entry, ElimHcp, Race, Calcutta, BreakPool, OpenTo };
 
@@ -65,10 +68,10 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     buildOptions();
     buildLists();
     m_payout = new PayoutPanel(model, this);
-    m_payout->setGeometry(twips::rect(45, 4440, 2280, 3150));
+    m_payout->setGeometry(twips::rect(45, 4635, 2280, 2955));
     connect(m_payout, &PayoutPanel::parkFocus, this, &SetupSections::parkFocus);
     auto* s9 = frame(this, QStringLiteral("Frame10"), QStringLiteral("9) Finalize "),
-                     twips::rect(2340, 4440, 1170, 3150));
+                     twips::rect(2340, 4635, 1170, 2955));
     buildFinalize(s9);
 }
 
@@ -97,7 +100,7 @@ void SetupSections::buildSections() {
     m_txtOther->setObjectName(QStringLiteral("txtOther"));
     m_txtOther->setCommitKeys(TextBox::Enter | TextBox::Escape);
     m_txtOther->setSelectOnFocus(false);
-    m_txtOther->setGeometry(twips::rect(675, 465, 1065, 255));
+    m_txtOther->setGeometry(twips::rect(675, 450, 1065, 255));
     m_txtOther->setMaxLength(10);
     connect(m_txtOther, &QLineEdit::textChanged, this,
             [&f](const QString& t) { f.otherGameText = t; });
@@ -105,22 +108,23 @@ void SetupSections::buildSections() {
 
     QGroupBox* pool = m_sections(BreakPool);
     label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
-          twips::rect(525, 210, 900, 240));
-    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1425, 210, 900, 240),
+          twips::rect(510, 195, 885, 240));
+    m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1410, 195, 900, 240),
                             false, f.startingPotText);
     connect(m_txtCurPot, &NumberBox::committed, this, [] { setup::commitStartingPot(); });
     connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { setup::commitStartingPot(); });
     label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
-          twips::rect(525, 450, 900, 240));
+          twips::rect(510, 435, 885, 240));
     m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
-                               twips::rect(1425, 450, 900, 240), false, f.ticketCostText);
+                               twips::rect(1410, 435, 900, 240), false, f.ticketCostText);
     connect(m_txtBreakCost, &NumberBox::committed, this, [] { setup::commitTicketCost(); });
     connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { setup::commitTicketCost(); });
+    buildTotals();
 
     QGroupBox* entry = m_sections(Entry);
     label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
-          twips::rect(90, 210, 780, 240));
-    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 210, 720, 240), false,
+          twips::rect(90, 195, 780, 240));
+    m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 195, 720, 240), false,
                          f.entryFeeText);
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
     m_txtFee->setSelectOnFocus(false); // selected by a click only
@@ -132,9 +136,9 @@ void SetupSections::buildSections() {
     for (int k = 0; k <= 5; ++k) {
         const int left = 180 + 510 * k; // the last one clear of the help icon above the row
         label(race, QStringLiteral("lblOF%1").arg(k), QLatin1String(rounds[k]),
-              twips::rect(left, 195, 480, 195), Qt::AlignCenter);
+              twips::rect(left, 180, 480, 195), Qt::AlignCenter);
         m_txtOF(k) = numberBox(race, QStringLiteral("txtOF%1").arg(k),
-                               twips::rect(left + 45, 390, 390, 225), true, f.raceTexts(k));
+                               twips::rect(left + 45, 375, 390, 225), true, f.raceTexts(k));
         m_txtOF(k)->setAlignment(Qt::AlignCenter);
         connect(m_txtOF(k), &NumberBox::committed, this, [k] { setup::commitRace(k); });
         connect(m_txtOF(k), &NumberBox::commitKeyPressed, this, [k] { setup::commitRace(k); });
@@ -142,6 +146,32 @@ void SetupSections::buildSections() {
     auto* help = new HelpIcon(1, race);
     help->move(twips::point(3210, 0));
     connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(1); });
+}
+
+// The totals the registration list keeps: the auctions' in the Calcutta section, the break pot
+// with its ticket money in the break-pool section.
+void SetupSections::buildTotals() {
+    QGroupBox* calcutta = m_sections(Calcutta);
+    kit::fittedLabel(calcutta, QStringLiteral("lblCPotCaption"),
+                     QStringLiteral("Total of auctions:"), twips::rect(60, 690, 975, 225));
+    m_lblCPot = label(calcutta, QStringLiteral("lblCPot"), QString(),
+                      twips::rect(60, 915, 975, 240), Qt::AlignRight | Qt::AlignVCenter);
+    QGroupBox* pool = m_sections(BreakPool);
+    label(pool, QStringLiteral("lblBPot"), QStringLiteral("Cummulative:"),
+          twips::rect(45, 675, 1365, 240));
+    m_txtBPot = label(pool, QStringLiteral("txtBPot"), QString(), twips::rect(1410, 675, 900, 240),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {m_lblCPot, m_txtBPot}) {
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setIndent(2);
+        setBackground(l, Open);
+    }
+}
+
+void SetupSections::showTotals(const RegistrationTotals& totals) {
+    const QFont type = font();
+    fitted::show(m_lblCPot, format::mask(totals.calcuttaTotal, u"####0.00"), type);
+    fitted::show(m_txtBPot, totals.cumulativePot.text(), type);
 }
 
 OptionGroup* SetupSections::options(QWidget* parent, const QString& name,
@@ -165,31 +195,31 @@ void SetupSections::buildOptions() {
     using twips::rect;
     m_optType = options(m_sections(Game), QStringLiteral("optType"),
                         {u"9 ball"_qs, u"14.1"_qs, u"8 Ball"_qs, u"Other"_qs},
-                        {rect(45, 225, 585, 240), rect(630, 225, 510, 240),
-                         rect(1140, 225, 600, 240), rect(45, 465, 600, 240)},
+                        {rect(45, 210, 585, 240), rect(630, 210, 510, 240),
+                         rect(1140, 210, 600, 240), rect(45, 450, 600, 240)},
                         int(SetupOption::Game));
     m_optSD =
         options(m_sections(ElimHcp), QStringLiteral("optSD"), {u"Single"_qs, u"Double"_qs},
-                {rect(30, 225, 720, 240), rect(30, 465, 720, 240)}, int(SetupOption::Elimination));
+                {rect(30, 210, 720, 240), rect(30, 450, 720, 240)}, int(SetupOption::Elimination));
     m_OptHCP =
         options(m_sections(ElimHcp), QStringLiteral("OptHCP"), {u"Handicap"_qs, u"No Hcp"_qs},
-                {rect(750, 225, 885, 240), rect(750, 465, 885, 240)}, int(SetupOption::Handicap));
+                {rect(750, 210, 885, 240), rect(750, 450, 885, 240)}, int(SetupOption::Handicap));
     m_optCalc =
         options(m_sections(Calcutta), QStringLiteral("optCalc"), {u"Yes"_qs, u"No"_qs},
-                {rect(60, 210, 480, 240), rect(570, 210, 420, 240)}, int(SetupOption::Calcutta));
+                {rect(60, 195, 480, 240), rect(570, 195, 420, 240)}, int(SetupOption::Calcutta));
     m_cmdManager = new QPushButton(QStringLiteral("Manager"), m_sections(Calcutta));
     m_cmdManager->setObjectName(QStringLiteral("cmdManager"));
-    m_cmdManager->setGeometry(rect(60, 450, 735, 255)); // under the options, its caption whole
+    m_cmdManager->setGeometry(rect(60, 435, 735, 255)); // under the options, its caption whole
     connect(m_cmdManager, &QPushButton::clicked, this, &SetupSections::managerClicked);
     m_optBreak =
         options(m_sections(BreakPool), QStringLiteral("optBreak"), {u"Yes"_qs, u"No"_qs},
-                {rect(45, 210, 480, 240), rect(45, 450, 480, 240)}, int(SetupOption::BreakPool));
+                {rect(45, 195, 435, 240), rect(45, 435, 435, 240)}, int(SetupOption::BreakPool));
     static const char* const who[4] = {"Men", "Women", "Pro", "Amateur"};
     static const int whoLeft[4] = {90, 870, 1770, 2490};
     for (int i = 0; i <= 3; ++i) {
         auto* box = new CheckBox(QLatin1String(who[i]), m_sections(OpenTo));
         box->setObjectName(QStringLiteral("chkWho%1").arg(i));
-        box->setGeometry(rect(whoLeft[i], 285, i == 3 ? 960 : 870, 240));
+        box->setGeometry(rect(whoLeft[i], 210, i == 3 ? 960 : 870, 240));
         box->setGuard([this] { return m_showing; });
         connect(box, &CheckBox::clickEvent, this,
                 [box, i] { setup::setOpenTo(i, box->isChecked()); });
@@ -211,8 +241,8 @@ void SetupSections::buildLists() {
         {"cmbMonth", Draw, rect(585, 195, 1095, 300), &f.drawMonth},
         {"cmbYear", Draw, rect(1725, 195, 645, 300), &f.drawYear},
         {"cmbTime", Draw, rect(2415, 195, 1005, 300), &f.drawTime},
-        {"cmbEntry", Entry, rect(1050, 480, 540, 285), &f.maxEntries},
-        {"cmbMin", Entry, rect(2970, 315, 450, 285), &f.minEntries},
+        {"cmbEntry", Entry, rect(1050, 450, 540, 285), &f.maxEntries},
+        {"cmbMin", Entry, rect(2970, 300, 450, 285), &f.minEntries},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new ListCombo(m_sections(places[i].section));
@@ -227,9 +257,9 @@ void SetupSections::buildLists() {
     }
     // The maximum under the fee, the minimum's three lines beside them.
     label(m_sections(Entry), QStringLiteral("lblMax"), QStringLiteral("Max entries:"),
-          rect(90, 480, 930, 285));
+          rect(90, 450, 930, 285));
     label(m_sections(Entry), QStringLiteral("lblMin"),
-          QStringLiteral("Min entries\nrequired for\nthis event:"), rect(2070, 165, 870, 585));
+          QStringLiteral("Min entries\nrequired for\nthis event:"), rect(2070, 150, 870, 585));
 }
 
 void SetupSections::buildFinalize(QGroupBox* s9) {
@@ -252,7 +282,7 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     for (int i = 0; i <= 4; ++i) {
         auto* o = new QRadioButton(QLatin1String(status[i]), s9);
         o->setObjectName(QStringLiteral("optWS%1").arg(i));
-        o->setGeometry(twips::rect(30, 630 + 210 * i, 1125, 210));
+        o->setGeometry(twips::rect(30, 585 + 195 * i, 1125, 195));
         o->setStyleSheet(smallIndicator);
         m_optWS->add(o);
     }
@@ -261,27 +291,27 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
             [this](int i) { m_model.setWebStatusChecked(i, true); });
 
     auto* help = new HelpIcon(4, s9);
-    help->move(twips::point(870, 1725));
+    help->move(twips::point(870, 1605));
     connect(help, &HelpIcon::clicked, this, [] { setup::showHelp(4); });
     m_command3 = new QPushButton(QStringLiteral("Local setup"), s9);
     m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setGeometry(twips::rect(60, 1995, 1050, 255));
+    m_command3->setGeometry(twips::rect(60, 1860, 1050, 255));
     connect(m_command3, &QPushButton::clicked, this, &SetupSections::localSetupClicked);
     m_cmdUpload = new QPushButton(QStringLiteral("Upload..."), s9);
     m_cmdUpload->setObjectName(QStringLiteral("cmdUpload"));
-    m_cmdUpload->setGeometry(twips::rect(60, 1710, 780, 255));
+    m_cmdUpload->setGeometry(twips::rect(60, 1590, 780, 255));
     connect(m_cmdUpload, &QPushButton::clicked, this, &SetupSections::uploadClicked);
     m_cmdFlyer = new QPushButton(QStringLiteral("Print Flyer"), s9);
     m_cmdFlyer->setObjectName(QStringLiteral("cmdFlyer"));
-    m_cmdFlyer->setGeometry(twips::rect(60, 2280, 1050, 255));
+    m_cmdFlyer->setGeometry(twips::rect(60, 2130, 1050, 255));
     connect(m_cmdFlyer, &QPushButton::clicked, this, &SetupSections::flyerClicked);
     m_command5 = new QPushButton(QStringLiteral("Randomize"), s9);
     m_command5->setObjectName(QStringLiteral("Command5"));
-    m_command5->setGeometry(twips::rect(60, 2565, 1050, 255));
+    m_command5->setGeometry(twips::rect(60, 2400, 1050, 255));
     connect(m_command5, &QPushButton::clicked, this, &SetupSections::randomizeClicked);
     m_cmdAssign = new QPushButton(QStringLiteral("Draw"), s9);
     m_cmdAssign->setObjectName(QStringLiteral("cmdAssign"));
-    m_cmdAssign->setGeometry(twips::rect(60, 2835, 1050, 255));
+    m_cmdAssign->setGeometry(twips::rect(60, 2670, 1050, 255));
     connect(m_cmdAssign, &QPushButton::clicked, this, &SetupSections::drawClicked);
 }
 
@@ -299,7 +329,8 @@ void SetupSections::showModel() {
     m_txtOther->setVisible(f.otherGameVisible);
     // The break-pool boxes are open while the break pool is chosen.
     const bool pool = f.breakPoolChoice.selected == 0;
-    for (NumberBox* box : {m_txtCurPot, m_txtBreakCost}) {
+    for (QWidget* box : {static_cast<QWidget*>(m_txtCurPot), static_cast<QWidget*>(m_txtBreakCost),
+                         static_cast<QWidget*>(m_txtBPot)}) {
         box->setEnabled(pool);
         setBackground(box, pool ? Open : Closed);
     }

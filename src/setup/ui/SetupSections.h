@@ -10,7 +10,9 @@ class ListCombo;
 class NumberBox;
 class OptionGroup;
 class PayoutPanel;
+class QLabel;
 class QPushButton;
+struct RegistrationTotals;
 class SetupModel;
 class ClickLabel;
 class TextBox;
@@ -24,6 +26,8 @@ public:
     SetupSections(SetupModel& model, QWidget* parent);
 
     void showModel();
+    // The registration list's totals that the sections show.
+    void showTotals(const RegistrationTotals& totals);
 
     // Sections 1..8 in the order Frame11, Frame12, Frame4, Frame2, Frame13, Frame9, Frame5,
     // Frame15 (the model's frameVisible order).
@@ -51,6 +55,8 @@ public:
     QPushButton* cmdUpload() const { return m_cmdUpload; }
     QPushButton* Command5() const { return m_command5; }
     QPushButton* cmdAssign() const { return m_cmdAssign; }
+    QLabel* lblCPot() const { return m_lblCPot; }
+    QLabel* txtBPot() const { return m_txtBPot; }
 
 signals:
     void parkFocus();         // the focus to the parking place, which commits
@@ -67,6 +73,7 @@ private:
     void buildFinalize(QGroupBox* s9);
     void buildOptions();
     void buildLists();
+    void buildTotals();
     OptionGroup* options(QWidget* parent, const QString& name, const QStringList& captions,
                          const QList<QRect>& places, int option);
     NumberBox* numberBox(QWidget* parent, const QString& name, const QRect& place, bool digitsOnly,
@@ -95,6 +102,8 @@ private:
     QPushButton* m_command5 = nullptr;
     QPushButton* m_cmdAssign = nullptr;
     QPushButton* m_cmdUpload = nullptr;
+    QLabel* m_lblCPot = nullptr;
+    QLabel* m_txtBPot = nullptr;
     std::array<ListCombo*, 6> m_lists{};
     bool m_showing = false; // the model is being shown: the controls' changes are not clicks
 };

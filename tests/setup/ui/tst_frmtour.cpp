@@ -138,10 +138,10 @@ private slots:
                                               "8) Open to"};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(win.sections()->section(i)->title(), QLatin1String(titles[i]));
-        // The payout grid: a row every 225 twips from 990, in columns at 75, 840 and 1605.
+        // The payout grid: a row every 210 twips from 930, in columns at 75, 840 and 1605.
         PayoutPanel* p = win.sections()->payout();
         for (int i = 0; i <= 7; ++i) {
-            const int top = twips::toPx(990 + 225 * i);
+            const int top = twips::toPx(930 + 210 * i);
             QCOMPARE(p->optDP(i)->pos(), QPoint(twips::toPx(75), top));
             QCOMPARE(p->txtDcent(i)->pos(), QPoint(twips::toPx(840), top));
             QCOMPARE(p->lblDCent(i)->pos(), QPoint(twips::toPx(1605), top));
@@ -519,6 +519,31 @@ private slots:
         QCOMPARE(w.r.DrawMonth.text(), u"April"_qs);
     }
 
+    // The Calcutta and break-pool sections show the registration list's totals as it keeps
+    // them; the break pot is "N/A" and closed once the break pool is answered No.
+    void totalsFollowTheList() {
+        Window w;
+        QVERIFY(w.up());
+        w.s()->optBreak()->option(0)->click();
+        w.registrations(2);
+        w.r.Wager(1) = 20;
+        w.r.Wager(2) = 12.5;
+        w.r.BreakPot = 50;
+        w.r.TicketCost = 2;
+        w.r.Tickets(1) = 3;
+        w.c.players.UpList2(w.r, true);
+        QCOMPARE(w.s()->lblCPot()->text(), u"32.50"_qs);
+        QCOMPARE(w.s()->txtBPot()->text(), u"56.00"_qs);
+        QVERIFY(w.s()->txtBPot()->isEnabled());
+        w.s()->optBreak()->option(1)->click();
+        QTRY_COMPARE(w.s()->txtBPot()->text(), u"N/A"_qs);
+        QVERIFY(!w.s()->txtBPot()->isEnabled());
+        w.r.Wager(2) = 0;
+        w.c.players.UpList2(w.r, false);
+        QCOMPARE(w.s()->lblCPot()->text(), u"20.00"_qs);
+        QCOMPARE(w.s()->txtBPot()->text(), u"N/A"_qs);
+    }
+
     // The flyer, manager and upload buttons let the box being edited commit, then run their
     // procedures. The upload saves the tournament to its file and asks whether the computer is
     // online before it opens the publishing window.
@@ -689,6 +714,14 @@ private slots:
         w.f.setCalcuttaManagerVisible(true);
         r.TicketsToDraw = 99; // the most the break pool draws
         w.c.players.setTicketsToDraw(u"99"_qs);
+        // Every competitor auctioned high and holding many tickets.
+        for (int k = 1; k <= 64; ++k) {
+            r.Wager(k) = 99999;
+            r.Tickets(k) = 99;
+        }
+        w.c.players.UpList2(r, true);
+        QCOMPARE(w.s()->lblCPot()->text(), u"6399936.00"_qs);
+        QCOMPARE(w.s()->txtBPot()->text(), u"6436000.00"_qs);
         r.GameType = 4;
         r.OtherGame = u"Bank pool"_qs;
         w.f.gameChoice.selected = 3;
