@@ -34,9 +34,9 @@ public:
     virtual void showRanking() = 0; // the results window
     virtual void showWelcome() = 0;
     virtual void showAbout() = 0;
-    // The winner-confirmation window, already prepared for the match of `position`, shown
-    // modally until it answers: true for "Correct" (or "Save and Exit").
-    virtual bool confirmWin(int position) = 0;
+    // The winner-confirmation window, already prepared for its match (the winner's position is
+    // in its model), shown modally until it answers: true for "Correct" (or "Save and Exit").
+    virtual bool confirmWin() = 0;
     // Shows the pop-up at the mouse until an item is chosen or it is dismissed; the chosen
     // item's handler has run when this returns.
     virtual void showPopup(Popup menu) = 0;

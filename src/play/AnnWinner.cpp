@@ -20,6 +20,7 @@ constexpr int ConfirmTop = 2565;
 // The confirmation window becomes the champion's: no result boxes, no checks, no loser.
 void prepareChampionConfirmation(AppContext& c) {
     WinConfModel& m = c.play.winConf;
+    m.position = c.chart.EndPos;
     m.championMode = true;
     m.editMode = false;
     m.checksShown = false;
@@ -89,7 +90,7 @@ void CloseTour() {
     bool confirmed = false;
     guard(tag, [&] {
         prepareChampionConfirmation(c);
-        confirmed = c.windows->confirmWin(c.chart.EndPos);
+        confirmed = c.windows->confirmWin();
     });
     if (c.simulation()) {
         c.msgBox(QString::fromUtf16(confirmed ? SimulationRecordedText : SimulationDeclinedText));

@@ -150,7 +150,7 @@ void UpdateScore() {
                     QStringLiteral(" is the WINNER of this match, and ") +
                     chart.caption(Opponent(x)) + QStringLiteral(" has LOST.");
         PrepareWinConf(x, true);
-        ok = c.windows->confirmWin(x);
+        ok = c.windows->confirmWin();
     });
     c.play.winConfOk = ok ? -1 : 0;
     if (ok) guard(tag, [&] { SaveTour(); });

@@ -59,7 +59,7 @@ bool confirmed(AppContext& c, int p, int q, const QString& heading, const char16
                     QStringLiteral(" is the WINNER of this match, and ") + chart.caption(q) +
                     QStringLiteral(" has LOST.");
         PrepareWinConf(p, false);
-        ok = c.windows->confirmWin(p);
+        ok = c.windows->confirmWin();
     });
     return ok;
 }

@@ -129,6 +129,7 @@ void PrepareWinConf(int position, bool editMode) {
     int g = 0;
     guard(tag, [&] { g = gameOf(position); });
     guard(tag, [&] {
+        m.position = position;
         m.championMode = false;
         m.frameShown = true;
         m.race = TellGame(position, Tell::Race);

@@ -22,6 +22,7 @@ public:
     // Shown by lblMain, lblMess, lblPLY(0..1), lblMatch, txtMatch, txtScore(0..1), chkRW, chkRS.
     QString heading = QStringLiteral("Updating match result and scores");
     QString message;
+    int position = 0;         // the chart position of the winner being confirmed
     Arr<QString, 1> names;    // the winner's and the loser's names
     int race = 0;             // the match's race: the games the winner won
     QString loserGames;       // the loser's games as typed

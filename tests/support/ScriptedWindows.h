@@ -46,7 +46,7 @@ public:
     void showRanking() override { open(QStringLiteral("frmWinner")); }
     void showWelcome() override { open(QStringLiteral("frmWelcome")); }
     void showAbout() override { open(QStringLiteral("frmSplash")); }
-    bool confirmWin(int position) override;
+    bool confirmWin() override;
     // Each showing of a pop-up takes the next scripted choice (the item's handler, run as the
     // menu would run it); without one the pop-up is dismissed.
     void showPopup(Popup menu) override {

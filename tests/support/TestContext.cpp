@@ -50,7 +50,8 @@ void TestContext::completeHall() {
     fillHallIdentity(m_app.myhall);
 }
 
-bool ScriptedWindows::confirmWin(int position) {
+bool ScriptedWindows::confirmWin() {
+    const int position = ctx().play.winConf.position;
     ++requests;
     confirmsShown.append(position);
     play::winConfShown();

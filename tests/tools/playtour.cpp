@@ -213,7 +213,7 @@ public:
 class Windows : public ScriptedWindows {
 public:
     QString games, score1, score2;
-    bool confirmWin(int) override {
+    bool confirmWin() override {
         play::winConfShown();
         return answerWinConf(games, score1, score2);
     }

@@ -170,7 +170,7 @@ void Forms::Form_Unload() {
     guard(tag, [&] { m_frmWinConf.reset(); });
 }
 
-bool Forms::confirmWin(int /*position*/) {
+bool Forms::confirmWin() {
     emit opened(u"frmWinConf"_qs);
     return frmWinConf().confirm();
 }

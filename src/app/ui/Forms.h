@@ -52,7 +52,7 @@ public:
     void showRanking() override; // mnuRank_Click
     void showWelcome() override;
     void showAbout() override;
-    bool confirmWin(int position) override;
+    bool confirmWin() override;
     void showPopup(Popup menu) override;
     void setWaitCursor(bool on) override;
     void beginBusy() override;
