@@ -88,7 +88,7 @@ void MixAll() {
     }
     r.MixCount = qint16(r.MixCount + 1);
     m.setShuffleText(randomizedText(r.MixCount));
-    guard(tag, [] { PlaySound(Sound::Shuffle); });
+    PlaySound(Sound::Shuffle);
     PlayersModel::Animation a = m.animation();
     a.Image1Visible = true;
     a.shuffleTextVisible = false;
@@ -103,7 +103,7 @@ void MixAll() {
                 slotfields::exchange(r, S[k - 1], S[j - 1]);
             }
     });
-    guard(tag, [] { rebuildList2(); });
+    rebuildList2();
     // The rebuilt list has no line selected and no card open.
     m.setRegSlot(0);
     PlayersModel::RegistrationCard card;
