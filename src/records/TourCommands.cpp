@@ -130,11 +130,11 @@ bool SaveTour() {
     if (isUntitled(c.mytour.FileTitle.text())) return SaveAsTour();
     const QString path = tourFilePath();
     if (!mayReplace(path)) return SaveAsTour();
-    guard(tag, [&] { SaveData(); });
-    guard(tag, [&] { BeginBusy(); });
+    SaveData();
+    BeginBusy();
     bool saved = false;
     guard(tag, [&] { saved = writeTour(path); });
-    guard(tag, [&] { EndBusy(); });
+    EndBusy();
     return saved;
 }
 
