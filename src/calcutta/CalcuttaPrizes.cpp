@@ -89,7 +89,7 @@ calcutta::PlaceClaim awardPlaces(int places) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("SetPlacePrize");
     calcutta::PlaceClaim champion;
-    guard(tag, [&] { TopPlaces(); });
+    TopPlaces();
     guard(tag, [&] {
         const int n = registrations(c);
         for (int i = 1; i <= std::clamp(places, 0, 8); ++i) {
