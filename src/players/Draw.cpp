@@ -68,8 +68,8 @@ void players::drawPositions() {
     if (c.msgBox(confirm, Msg::YesNo) == Msg::No) return;
     PlaySound(Sound::Draw);
     m.numPlayers = L;
-    guard(tag, [&] { placeRegistrations(L); });
-    guard(tag, [&] { SetPositionLabels(L); });
+    placeRegistrations(L);
+    SetPositionLabels(L);
     {
         const FlagScope mute(c.muteSounds);
         guard(tag, [] { play::startPlay(); });

@@ -76,7 +76,6 @@ void MixAll() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
-    const QString tag = QStringLiteral("MixAll");
     QList<int> S;
     const int L = qMin(m.registrationCount(), 64);
     for (int k = 1; k <= L; ++k)
@@ -96,13 +95,11 @@ void MixAll() {
     a.running = true;
     m.setAnimation(a);
     // n passes of n exchanges, each with an index drawn uniform over 1..n.
-    guard(tag, [&] {
-        for (int pass = 0; pass < n; ++pass)
-            for (int k = 1; k <= n; ++k) {
-                const int j = c.random->between(1, n);
-                slotfields::exchange(r, S[k - 1], S[j - 1]);
-            }
-    });
+    for (int pass = 0; pass < n; ++pass)
+        for (int k = 1; k <= n; ++k) {
+            const int j = c.random->between(1, n);
+            slotfields::exchange(r, S[k - 1], S[j - 1]);
+        }
     rebuildList2();
     // The rebuilt list has no line selected and no card open.
     m.setRegSlot(0);
