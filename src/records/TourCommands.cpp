@@ -174,15 +174,13 @@ bool SaveAsTour() {
         break;
     }
     step([&] { setTourFile(path, choice->title); });
-    step([&] {
-        // The first save gives the tournament its id and binds it to this player database.
-        if (c.mytour.Tid.raw() == u"XXXXXXXX") {
-            c.mytour.Tid = newRecordId();
-            c.mytour.DbId = c.records.localDbId;
-        }
-    });
+    // The first save gives the tournament its id and binds it to this player database.
+    if (c.mytour.Tid.raw() == u"XXXXXXXX") {
+        c.mytour.Tid = newRecordId();
+        c.mytour.DbId = c.records.localDbId;
+    }
     step([&] { UpdateTourName(); });
-    step([&] { SaveData(); });
+    SaveData();
     return writeTour(path);
 }
 
@@ -232,20 +230,20 @@ void mnuOpen_Click() {
         setTourFile(choice->path, choice->title);
         c.records.file.own(choice->path);
     });
-    step([&] { w.setWaitCursor(true); });
+    w.setWaitCursor(true);
     step([&] { UpdateTourName(); });
     bool applied = false;
     step([&] { applied = SetTour(); });
     if (!applied) {
         // The refused record stays as it is in its own file: nothing is saved.
         openBlankTournament(QStringLiteral("mnuNewC"));
-        step([&] { w.setWaitCursor(false); });
+        w.setWaitCursor(false);
         return;
     }
     step([&] {
         if (c.mytour.inSetup() && c.records.dbLinked) w.showTourSetup();
     });
-    step([&] { w.setWaitCursor(false); });
+    w.setWaitCursor(false);
 }
 
 void mnuNew_Click() {
