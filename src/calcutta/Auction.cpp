@@ -137,13 +137,11 @@ bool Auction::chooseCompetitor(int index) {
     if (index < 0 || index >= competitors()) return false;
     const QString tag = u"LstPLRC"_qs;
     bool accepted = true;
-    guard(tag, [&] {
-        if (c.mytour.MixCount == 0)
-            msg(u"You should randomize the starting position of all registered competitors prior "
-                "to the auction.  This step also randomizes the auction sequence.  (Access the "
-                "randomize feature from the tournament setup)"_qs,
-                Msg::OkOnly);
-    });
+    if (c.mytour.MixCount == 0)
+        msg(u"You should randomize the starting position of all registered competitors prior "
+            "to the auction.  This step also randomizes the auction sequence.  (Access the "
+            "randomize feature from the tournament setup)"_qs,
+            Msg::OkOnly);
     if (WagerPending) {
         const int answer = msg(
             u"Save change to "_qs + cardHeading.at(1).trimmed() + u"'s wager info?"_qs, Msg::YesNo);

@@ -87,18 +87,16 @@ double GetCalcutta() {
 
 calcutta::PlaceClaim awardPlaces(int places) {
     AppContext& c = ctx();
-    const QString tag = QStringLiteral("SetPlacePrize");
     calcutta::PlaceClaim champion;
-    guard(tag, [&] { TopPlaces(); });
-    guard(tag, [&] {
-        const int n = registrations(c);
-        for (int i = 1; i <= std::clamp(places, 0, 8); ++i) {
-            const calcutta::PlaceClaim claim =
-                calcutta::claimOf(c.mytour, n, c.play.TopAlias(i), c.calcutta.CalcPlacePrize(i));
-            calcutta::record(c.mytour, claim);
-            if (i == 1) champion = claim;
-        }
-    });
+    TopPlaces();
+    // Places 1..8 at most, and slots within the record's 64.
+    const int n = registrations(c);
+    for (int i = 1; i <= std::clamp(places, 0, 8); ++i) {
+        const calcutta::PlaceClaim claim =
+            calcutta::claimOf(c.mytour, n, c.play.TopAlias(i), c.calcutta.CalcPlacePrize(i));
+        calcutta::record(c.mytour, claim);
+        if (i == 1) champion = claim;
+    }
     return champion;
 }
 

@@ -71,11 +71,10 @@ void RandoBreak() {
             r.BreakTicket(++t) = r.PlayerId(k);
     r.BreakDraws = qint16(r.BreakDraws + 1);
     m.setBreakDraws(r.BreakDraws);
-    guard(tag, [&] {
-        for (int pass = 0; pass < t; ++pass)
-            for (int k = 1; k <= t; ++k)
-                std::swap(r.BreakTicket(k), r.BreakTicket(c.random->between(1, t)));
-    });
+    // At most 64 players with 10 tickets each: the sequence stays within its 640 places.
+    for (int pass = 0; pass < t; ++pass)
+        for (int k = 1; k <= t; ++k)
+            std::swap(r.BreakTicket(k), r.BreakTicket(c.random->between(1, t)));
     if (!SaveTour()) {
         for (int i = 0; i <= 640; ++i) r.BreakTicket(i) = before[size_t(i)];
         r.BreakDraws = drawsBefore;

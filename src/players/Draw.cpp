@@ -66,10 +66,10 @@ void players::drawPositions() {
                          : QString()) +
         QStringLiteral("  Continue?");
     if (c.msgBox(confirm, Msg::YesNo) == Msg::No) return;
-    guard(tag, [] { PlaySound(Sound::Draw); });
+    PlaySound(Sound::Draw);
     m.numPlayers = L;
-    guard(tag, [&] { placeRegistrations(L); });
-    guard(tag, [&] { SetPositionLabels(L); });
+    placeRegistrations(L);
+    SetPositionLabels(L);
     {
         const FlagScope mute(c.muteSounds);
         guard(tag, [] { play::startPlay(); });

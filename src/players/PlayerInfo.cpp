@@ -89,9 +89,8 @@ void saveInfo() {
         });
     }
     if (saved) {
-        guard(QStringLiteral("cmdSaveInfoC"), [&] {
-            const int row = p.list1.rowOfPlayer(id);
-            if (row < 0) return;
+        const int row = p.list1.rowOfPlayer(id);
+        if (row >= 0) {
             p.list1.replace(row, playerlist::lineOf(id, record.Alias.text(),
                                                     record.FullName.text()));
             // The setup window's card shows this player: it shows the update.
@@ -99,7 +98,7 @@ void saveInfo() {
                 c.myplayer = record;
                 LoadBank();
             }
-        });
+        }
     }
     info().hide();
 }

@@ -76,7 +76,6 @@ void MixAll() {
     AppContext& c = ctx();
     TourRecord& r = c.mytour;
     PlayersModel& m = c.players;
-    const QString tag = QStringLiteral("MixAll");
     QList<int> S;
     const int L = qMin(m.registrationCount(), 64);
     for (int k = 1; k <= L; ++k)
@@ -88,7 +87,7 @@ void MixAll() {
     }
     r.MixCount = qint16(r.MixCount + 1);
     m.setShuffleText(randomizedText(r.MixCount));
-    guard(tag, [] { PlaySound(Sound::Shuffle); });
+    PlaySound(Sound::Shuffle);
     PlayersModel::Animation a = m.animation();
     a.Image1Visible = true;
     a.shuffleTextVisible = false;
@@ -96,14 +95,12 @@ void MixAll() {
     a.running = true;
     m.setAnimation(a);
     // n passes of n exchanges, each with an index drawn uniform over 1..n.
-    guard(tag, [&] {
-        for (int pass = 0; pass < n; ++pass)
-            for (int k = 1; k <= n; ++k) {
-                const int j = c.random->between(1, n);
-                slotfields::exchange(r, S[k - 1], S[j - 1]);
-            }
-    });
-    guard(tag, [] { rebuildList2(); });
+    for (int pass = 0; pass < n; ++pass)
+        for (int k = 1; k <= n; ++k) {
+            const int j = c.random->between(1, n);
+            slotfields::exchange(r, S[k - 1], S[j - 1]);
+        }
+    rebuildList2();
     // The rebuilt list has no line selected and no card open.
     m.setRegSlot(0);
     PlayersModel::RegistrationCard card;

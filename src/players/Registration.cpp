@@ -93,22 +93,20 @@ void players::registerCardPlayer() {
         return;
     }
     const int n = L;
-    guard(tag, [&] {
-        // The new slot's player, with nothing paid, bought or auctioned yet.
-        RegisteredPlayer joined;
-        joined.slot = n + 1;
-        joined.playerId = m.curPlayerId;
-        joined.alias = alias;
-        joined.male = p.Male == -1;
-        joined.balance = r.EntryFee >= 0 ? r.EntryFee : 0;
-        m.addRegistration(joined);
-    });
-    guard(tag, [&] { r.RegOrder(n + 1) = qint16(n + 1); });
+    // The new slot's player, with nothing paid, bought or auctioned yet.
+    RegisteredPlayer joined;
+    joined.slot = n + 1;
+    joined.playerId = m.curPlayerId;
+    joined.alias = alias;
+    joined.male = p.Male == -1;
+    joined.balance = r.EntryFee >= 0 ? r.EntryFee : 0;
+    m.addRegistration(joined);
+    r.RegOrder(n + 1) = qint16(n + 1); // n is below 64, checked above
     guard(tag, [] { SetPubStat(); });
     guard(tag, [] { TourStat(); });
-    guard(tag, [&] { m.setFrmRegist(registrationCaption(m.registrationCount())); });
-    guard(tag, [&] { m.writeRegistrations(r); });
-    guard(tag, [&] { players::showRegistration(n); });
+    m.setFrmRegist(registrationCaption(m.registrationCount()));
+    m.writeRegistrations(r);
+    players::showRegistration(n);
     guard(tag, [&] { m.UpList2(r, false); });
 }
 

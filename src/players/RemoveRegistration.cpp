@@ -66,8 +66,8 @@ void players::removeRegistration() {
         }
     }
     guard(tag, [&] { removeSlot(r, k, L); });
-    guard(tag, [] { rebuildList2(); });
-    guard(tag, [&] { m.setFrmRegist(registrationCaption(m.registrationCount())); });
+    rebuildList2();
+    m.setFrmRegist(registrationCaption(m.registrationCount()));
     guard(tag, [] { SetPubStat(); });
     guard(tag, [] { TourStat(); });
     m.setRegSlot(0);

@@ -62,14 +62,11 @@ void PrintBreak(PrintSurface& out) {
     AppContext& c = ctx();
     const TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("PrintBreak");
-    QString title;
-    guard(tag, [&] {
-        const double pot = c.players.totals().cumulativePot.value();
-        title = r.TourName.text() + QStringLiteral(" tournament / ") +
-                drawtext::dateAndTime(r, u"-") + QStringLiteral(" - Break Pool draw: ") +
-                QString::number(r.TicketsToDraw) + QStringLiteral(" tickets - Pot: ") +
-                format::mask(pot, u"####0.00");
-    });
+    const double pot = c.players.totals().cumulativePot.value();
+    const QString title = r.TourName.text() + QStringLiteral(" tournament / ") +
+                          drawtext::dateAndTime(r, u"-") + QStringLiteral(" - Break Pool draw: ") +
+                          QString::number(r.TicketsToDraw) + QStringLiteral(" tickets - Pot: ") +
+                          format::mask(pot, u"####0.00");
     sheetTop(out, title);
     const bool shortForm = r.BreakTicket(187) != 0;
     const int width = shortForm ? 1600 : 3900;

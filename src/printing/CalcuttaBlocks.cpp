@@ -77,13 +77,9 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
         out.FontBold = false;
         out.Print(QStringLiteral("Calcutta prizes distribution table"));
     });
-    guard(tag, [&] {
-        for (int i = 1; i <= columns - 1; ++i)
-            out.Line(x + i * cw, y + s.cellGap, x + i * cw, y + h, 0);
-        for (int j = 1; j <= rows - 1; ++j)
-            out.Line(x + s.cellGap, y + j * ch, x + w, y + j * ch, 0);
-        out.Box(x, y, x + w, y + h, 0);
-    });
+    for (int i = 1; i <= columns - 1; ++i) out.Line(x + i * cw, y + s.cellGap, x + i * cw, y + h, 0);
+    for (int j = 1; j <= rows - 1; ++j) out.Line(x + s.cellGap, y + j * ch, x + w, y + j * ch, 0);
+    out.Box(x, y, x + w, y + h, 0);
     out.FontSize = 8;
     out.FontBold = false;
     PrintCell(out, 1, 1, QStringLiteral("Players"), x, y);
@@ -95,17 +91,11 @@ void PrintCalcuttaGrid(PrintSurface& out, int x, int y) {
     for (int j = 0; j < places.size(); ++j) PrintCell(out, j + 2, 1, places[j], x, y);
     const auto& table = r.single() ? r.CalcS : r.CalcD;
     for (int k = 2; k <= 6; ++k) {
-        guard(tag, [&] {
-            if (table(1, k) > 0)
-                PrintCell(out, 1, k, QStringLiteral("<= ") + format::mask(table(1, k), u"#0"), x,
-                          y);
-        });
+        if (table(1, k) > 0)
+            PrintCell(out, 1, k, QStringLiteral("<= ") + format::mask(table(1, k), u"#0"), x, y);
         for (int j = 2; j <= rows; ++j)
-            guard(tag, [&] {
-                if (table(j, k) > 0)
-                    PrintCell(out, j, k, format::mask(table(j, k), u"#0.0") + QLatin1Char('%'), x,
-                              y);
-            });
+            if (table(j, k) > 0)
+                PrintCell(out, j, k, format::mask(table(j, k), u"#0.0") + QLatin1Char('%'), x, y);
     }
 }
 

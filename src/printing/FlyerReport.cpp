@@ -82,7 +82,7 @@ QStringList placeLabels(int elimination) {
 }
 
 // The frame and the first column common to both grids.
-void gridFrame(PrintSurface& out, int x0, int y0, const QString& tag) {
+void gridFrame(PrintSurface& out, int x0, int y0) {
     PrintingState& s = ctx().printing;
     const int elimination = ctx().mytour.Elimination;
     const int rows = gridRows(elimination);
@@ -90,19 +90,17 @@ void gridFrame(PrintSurface& out, int x0, int y0, const QString& tag) {
     s.cellHeight = 225;
     s.cellGap = 15;
     const int w = 8 * (s.cellWidth + s.cellGap), h = rows * (s.cellHeight + s.cellGap);
-    guard(tag, [&] {
-        for (int i = 1; i <= 7; ++i) {
-            const int x = x0 + i * (s.cellWidth + s.cellGap);
-            out.Line(x, y0 + s.cellGap, x, y0 + h, 0);
-        }
-        for (int j = 1; j <= rows - 1; ++j) {
-            const int y = y0 + j * (s.cellHeight + s.cellGap);
-            out.Line(x0 + s.cellGap, y, x0 + w, y, 0);
-        }
-        out.Box(x0, y0, x0 + w, y0 + h, 0);
-        out.FontSize = 8;
-        out.FontBold = false;
-    });
+    for (int i = 1; i <= 7; ++i) {
+        const int x = x0 + i * (s.cellWidth + s.cellGap);
+        out.Line(x, y0 + s.cellGap, x, y0 + h, 0);
+    }
+    for (int j = 1; j <= rows - 1; ++j) {
+        const int y = y0 + j * (s.cellHeight + s.cellGap);
+        out.Line(x0 + s.cellGap, y, x0 + w, y, 0);
+    }
+    out.Box(x0, y0, x0 + w, y0 + h, 0);
+    out.FontSize = 8;
+    out.FontBold = false;
     PrintCell(out, 1, 1, QStringLiteral("Players"), x0, y0);
     const QStringList labels = placeLabels(elimination);
     for (int j = 0; j < labels.size(); ++j) PrintCell(out, j + 2, 1, labels[j], x0, y0);
@@ -111,9 +109,8 @@ void gridFrame(PrintSurface& out, int x0, int y0, const QString& tag) {
 } // namespace
 
 void PrintGrid(PrintSurface& out, int x0, int y0) {
-    const QString tag = QStringLiteral("PrintGrid");
     const TourRecord& r = ctx().mytour;
-    gridFrame(out, x0, y0, tag);
+    gridFrame(out, x0, y0);
     const int off = payout::ElimOffset(r.Elimination);
     const int rows = gridRows(r.Elimination);
     for (int c = 2; c <= 8; ++c)
@@ -131,9 +128,8 @@ void PrintGrid(PrintSurface& out, int x0, int y0) {
 }
 
 void ExampleGrid(PrintSurface& out, int x0, int y0) {
-    const QString tag = QStringLiteral("ExampleGrid");
     const TourRecord& r = ctx().mytour;
-    gridFrame(out, x0, y0, tag);
+    gridFrame(out, x0, y0);
     const int off = payout::ElimOffset(r.Elimination);
     const int rows = gridRows(r.Elimination);
     for (int c = 2; c <= 8; ++c) {

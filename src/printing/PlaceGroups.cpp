@@ -35,9 +35,7 @@ QList<PlaceGroup> placeGroups(const QString& tag) {
     // Each player is looked up once, whatever group he is listed in.
     for (const Standing& s : std::as_const(standing)) {
         if (s.placeGroup < 1 || s.placeGroup > count) continue;
-        guard(tag, [&] {
-            groups[s.placeGroup - 1].players.append({s.alias, lookupMainId(s.alias)});
-        });
+        groups[s.placeGroup - 1].players.append({s.alias, lookupMainId(s.alias)});
     }
     return groups;
 }

@@ -80,11 +80,9 @@ void PrintPlayerList(PrintSurface& out) {
     const QString tag = QStringLiteral("PrintPlayerList");
     PrintHeader(out, Letterhead::Full);
     const bool simulation = c.simulation();
-    guard(tag, [&] {
-        if (simulation) {
-            PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
-            return;
-        }
+    if (simulation) {
+        PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
+    } else {
         PF(out, r.TourName.text() + QLatin1Char(' ') + gameName(r) + QStringLiteral(" Tournament"),
            Across::Margin, 8, true, 1600);
         PF(out,
@@ -92,7 +90,7 @@ void PrintPlayerList(PrintSurface& out) {
                               : QStringLiteral("Player's list (No database)"),
            Across::Centred, 12, true, 1600);
         PF(out, drawtext::orNotSet(r), Across::Margin, 8, true, 1800);
-    });
+    }
     PF(out, playerlist::header(), Across::Margin, 8, false, 2100);
     // At most the 64 slots a tournament has, whatever the list holds.
     const int lines = qMin(64, simulation ? c.play.sim.players()

@@ -30,24 +30,21 @@ void HardResults(PrintSurface& out, int& y) {
 void PrintResults(PrintSurface& out) {
     AppContext& c = ctx();
     const TourRecord& r = c.mytour;
-    const QString tag = QStringLiteral("PrintResults");
     int& top = c.printing.reportTop;
     top = 0;
     PrintHeader(out, Letterhead::Full);
     top = 1500;
-    guard(tag, [&] {
-        out.Font = QStringLiteral("MS Serif");
-        QString title;
-        if (c.simulation()) {
-            title = QStringLiteral("Simulated Tournament results / Ranking");
-        } else if (r.inProgress() || r.completed()) {
-            title = r.TourName.text() +
-                    (r.completed() ? QStringLiteral(" tournament / Final results / ")
-                                   : QStringLiteral(" tournament / Current ranking / ")) +
-                    QStringLiteral("Draw : ") + drawtext::dateAndTime(r, u" / ");
-        }
-        if (!title.isEmpty()) PF(out, title, Across::Centred, 12, true, top + 200);
-    });
+    out.Font = QStringLiteral("MS Serif");
+    QString title;
+    if (c.simulation()) {
+        title = QStringLiteral("Simulated Tournament results / Ranking");
+    } else if (r.inProgress() || r.completed()) {
+        title = r.TourName.text() +
+                (r.completed() ? QStringLiteral(" tournament / Final results / ")
+                               : QStringLiteral(" tournament / Current ranking / ")) +
+                QStringLiteral("Draw : ") + drawtext::dateAndTime(r, u" / ");
+    }
+    if (!title.isEmpty()) PF(out, title, Across::Centred, 12, true, top + 200);
     PF(out, QString(200, u'-'), Across::Centred, 8, false, top + 500);
     int y = 800;
     HardResults(out, y);

@@ -37,31 +37,25 @@ void DrawPicWin(ResultsPage& page, const QImage& picture) {
         }
         ~Printing() { at = nullptr; }
     } printing(c.printing.frmWinner, page);
-    guard(tag, [&] {
-        page.clear(picture);
-        c.printing.reportTop = 0;
-    });
-    guard(tag, [&] {
-        const QString title = results::title(c.mytour, c.simulation());
-        if (!title.isEmpty()) PFR(title, Across::Centred, 12, true, 200);
-    });
+    page.clear(picture);
+    c.printing.reportTop = 0;
+    const QString title = results::title(c.mytour, c.simulation());
+    if (!title.isEmpty()) PFR(title, Across::Centred, 12, true, 200);
     PFR(QString(200, u'-'), Across::Centred, 8, false, 500);
     guard(tag, [&] {
         int y = 800;
         GetResult(y, false);
     });
-    guard(tag, [&] {
-        const HallRecord& h = c.myhall;
-        if (c.mytour.inProgress())
-            PFR(QStringLiteral("Note: Above listing represents the CURRENT position of each player "
-                               "registered to the tournament currently in progress"),
-                Across::Centred, 7, false, 6500);
-        PFR(h.Hall.text(), Across::Centred, 7, false, 6800);
-        QString inquiry =
-            QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') + h.Phone.raw();
-        if (!h.Ext.isEmpty()) inquiry += QStringLiteral(" Ext: ") + h.Ext.text();
-        PFR(inquiry, Across::Centred, 7, false, 7000);
-        if (!h.Email.isEmpty()) PFR(QStringLiteral("Email: ") + h.Email.text(), Across::Centred, 7, false, 7200);
-        if (!h.Web.isEmpty()) PFR(QStringLiteral("Website: ") + h.Web.text(), Across::Centred, 7, false, 7400);
-    });
+    const HallRecord& h = c.myhall;
+    if (c.mytour.inProgress())
+        PFR(QStringLiteral("Note: Above listing represents the CURRENT position of each player "
+                           "registered to the tournament currently in progress"),
+            Across::Centred, 7, false, 6500);
+    PFR(h.Hall.text(), Across::Centred, 7, false, 6800);
+    QString inquiry =
+        QStringLiteral("Inquiry: ") + h.Inquiry.text() + QLatin1Char(' ') + h.Phone.raw();
+    if (!h.Ext.isEmpty()) inquiry += QStringLiteral(" Ext: ") + h.Ext.text();
+    PFR(inquiry, Across::Centred, 7, false, 7000);
+    if (!h.Email.isEmpty()) PFR(QStringLiteral("Email: ") + h.Email.text(), Across::Centred, 7, false, 7200);
+    if (!h.Web.isEmpty()) PFR(QStringLiteral("Website: ") + h.Web.text(), Across::Centred, 7, false, 7400);
 }

@@ -80,16 +80,14 @@ void PrintDraw(PrintSurface& out) {
     PrintHeader(out, Letterhead::Full);
 
     const QString game = gameName(r);
-    guard(tag, [&] {
-        if (c.simulation()) {
-            PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
-            PF(out, QStringLiteral("Draw date & time: Not set"), Across::Margin, 8, true, 1800);
-            return;
-        }
+    if (c.simulation()) {
+        PF(out, QStringLiteral("Tournament simulation"), Across::Margin, 8, true, 1600);
+        PF(out, QStringLiteral("Draw date & time: Not set"), Across::Margin, 8, true, 1800);
+    } else {
         PF(out, r.TourName.text() + QLatin1Char(' ') + game + QStringLiteral(" Tournament"), Across::Margin, 8,
            true, 1600);
         PF(out, drawtext::orNotSet(r), Across::Margin, 8, true, 1800);
-    });
+    }
 
     out.FontSize = 6;
     out.FontBold = true;
@@ -118,9 +116,7 @@ void PrintDraw(PrintSurface& out) {
     out.FontSize = 7;
     out.FontBold = false;
     for (int p = 1; p <= 255; ++p) {
-        guard(tag, [&] {
-            for (const QLine& l : tour85::connectors(p)) out.Line(l.x1(), l.y1(), l.x2(), l.y2());
-        });
+        for (const QLine& l : tour85::connectors(p)) out.Line(l.x1(), l.y1(), l.x2(), l.y2());
         guard(tag, [&] {
             const QPoint at = tour85::topLeft(p);
             const quint32 colour = chart.colour(p);
@@ -130,22 +126,14 @@ void PrintDraw(PrintSurface& out) {
             out.CurrentY = at.y() - 15;
             out.Print(chart.caption(p).toUpper());
         });
-        guard(tag, [&] {
-            const QPoint at = tour85::topLeft(p);
-            out.Box(at.x(), at.y(), at.x() + chartgeo::LabelWidth, at.y() + chartgeo::LabelHeight);
-        });
+        const QPoint at = tour85::topLeft(p);
+        out.Box(at.x(), at.y(), at.x() + chartgeo::LabelWidth, at.y() + chartgeo::LabelHeight);
     }
 
-    guard(tag, [&] {
-        QString title;
-        if (c.simulation())
-            title = QStringLiteral("Simulated Tournament results / Ranking");
-        else if (!r.completed())
-            title = QStringLiteral("Current ranking of all players");
-        else
-            title = QStringLiteral("Final tournament results");
-        PF(out, title, Across::Centred, 10, true, 11500);
-    });
+    const QString title = c.simulation()  ? QStringLiteral("Simulated Tournament results / Ranking")
+                          : !r.completed() ? QStringLiteral("Current ranking of all players")
+                                           : QStringLiteral("Final tournament results");
+    PF(out, title, Across::Centred, 10, true, 11500);
     int y = 11500;
     Result85(out, y);
 }

@@ -130,11 +130,11 @@ bool SaveTour() {
     if (isUntitled(c.mytour.FileTitle.text())) return SaveAsTour();
     const QString path = tourFilePath();
     if (!mayReplace(path)) return SaveAsTour();
-    guard(tag, [&] { SaveData(); });
-    guard(tag, [&] { BeginBusy(); });
+    SaveData();
+    BeginBusy();
     bool saved = false;
     guard(tag, [&] { saved = writeTour(path); });
-    guard(tag, [&] { EndBusy(); });
+    EndBusy();
     return saved;
 }
 
@@ -174,15 +174,13 @@ bool SaveAsTour() {
         break;
     }
     step([&] { setTourFile(path, choice->title); });
-    step([&] {
-        // The first save gives the tournament its id and binds it to this player database.
-        if (c.mytour.Tid.raw() == u"XXXXXXXX") {
-            c.mytour.Tid = newRecordId();
-            c.mytour.DbId = c.records.localDbId;
-        }
-    });
+    // The first save gives the tournament its id and binds it to this player database.
+    if (c.mytour.Tid.raw() == u"XXXXXXXX") {
+        c.mytour.Tid = newRecordId();
+        c.mytour.DbId = c.records.localDbId;
+    }
     step([&] { UpdateTourName(); });
-    step([&] { SaveData(); });
+    SaveData();
     return writeTour(path);
 }
 
@@ -232,20 +230,20 @@ void mnuOpen_Click() {
         setTourFile(choice->path, choice->title);
         c.records.file.own(choice->path);
     });
-    step([&] { w.setWaitCursor(true); });
+    w.setWaitCursor(true);
     step([&] { UpdateTourName(); });
     bool applied = false;
     step([&] { applied = SetTour(); });
     if (!applied) {
         // The refused record stays as it is in its own file: nothing is saved.
         openBlankTournament(QStringLiteral("mnuNewC"));
-        step([&] { w.setWaitCursor(false); });
+        w.setWaitCursor(false);
         return;
     }
     step([&] {
         if (c.mytour.inSetup() && c.records.dbLinked) w.showTourSetup();
     });
-    step([&] { w.setWaitCursor(false); });
+    w.setWaitCursor(false);
 }
 
 void mnuNew_Click() {

@@ -173,12 +173,10 @@ void FrmCalcutta::build() {
 }
 
 void FrmCalcutta::Form_Load() {
-    guard(u"frmCalcuttaL"_qs, [&] {
-        if (const QScreen* s = screen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - rect().center());
-        }
-    });
+    if (const QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - rect().center());
+    }
     m_auction.load();
     guard(u"frmCalcuttaL"_qs, [&] { m_frame1->load(); });
     m_auction.finishLoad();

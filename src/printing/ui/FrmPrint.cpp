@@ -143,13 +143,11 @@ void FrmPrint::load(Report report) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("frmPrintLoad");
     m_choice.reset();
-    guard(tag, [&] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect free = screen->availableGeometry();
-            move(free.left() + (free.width() - width()) / 2,
-                 free.top() + (free.height() - height()) / 3);
-        }
-    });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        move(free.left() + (free.width() - width()) / 2,
+             free.top() + (free.height() - height()) / 3);
+    }
     const std::array<bool, reports::Count> on =
         reports::enabled(c.mytour, c.app.frame.enabled(MenuItem::mnuRank), report);
     for (int k = 0; k < reports::Count; ++k) Option2(k)->setEnabled(on[size_t(k)]);
