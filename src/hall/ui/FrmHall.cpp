@@ -120,12 +120,10 @@ void FrmHall::buildHelp() {
 
 void FrmHall::Form_Load() {
     AppContext& c = ctx();
-    guard(u"frmHallL"_qs, [&] {
-        if (const QScreen* s = screen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - rect().center());
-        }
-    });
+    if (const QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - rect().center());
+    }
     showWebLink(); // from the record as it stood before this reading
     guard(u"frmHallL"_qs, [&] { LoadHall(); });
     HallRecord& h = c.myhall;
@@ -188,8 +186,7 @@ bool FrmHall::HallSave() {
     Boxes b = m_details->boxes();
     for (int i = 0; i < FeatureCount; ++i) b.features.at(size_t(i)) = m_defaults->feature(i);
 
-    SaveCheck check = SaveCheck::Ok;
-    guard(u"HallSave"_qs, [&] { check = save(b, c.myhall, m_payout->marked(0), m_payout->marked(1)); });
+    const SaveCheck check = save(b, c.myhall, m_payout->marked(0), m_payout->marked(1));
     if (check != SaveCheck::Ok) {
         if (!b.emailReg && m_details->Check2()->isChecked()) m_details->uncheckEmailRegistration();
         if (check == SaveCheck::SingleUnbalanced || check == SaveCheck::DoubleUnbalanced)
