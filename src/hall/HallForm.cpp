@@ -211,6 +211,11 @@ QString exitQuestion() {
            "Exit Marovex ?"_qs;
 }
 
+QString notAWebAddress(const QString& text) {
+    return u"\""_qs + text.trimmed() +
+           u"\" is not a web address.  Please enter the full address, e.g. http://www.example.com"_qs;
+}
+
 QString firstSetupNotice() {
     return u"All tournaments created with Marovex are linked to this Hall (or organization) "
            "identity.  Please complete the minimum required fields (shown in red) prior to "

@@ -79,6 +79,9 @@ int focusAfter(SaveCheck check);
 // Asked after Cancel on a refusal.
 QString exitQuestion();
 
+// What a test link or the hall page link says of `text` that is not a web address.
+QString notAWebAddress(const QString& text);
+
 QString firstSetupNotice();
 // The help icon `index` (0..9; 4 has none); `infoUrl` is the trimmed publishing address.
 QString helpText(int index, const QString& infoUrl);

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "hall/TournamentDefaults.h"
+#include "hall/ui/HallWindowLook.h"
 #include "platform/Twips.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/WidgetColour.h"
@@ -11,23 +12,16 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-constexpr quint32 CaptionColour = 0x414650;
-constexpr int RowHeight = 285;
+using halllook::CaptionColour;
+using halllook::RowHeight;
 
+namespace {
 // A place given in the window's twips, inside the panel.
-QRect at(int left, int top, int width, int height) {
-    return twips::rect(left - HallDefaultsPanel::LeftTwips, top - HallDefaultsPanel::TopTwips,
-                       width, height);
-}
+constexpr halllook::PanelPlaces at{{HallDefaultsPanel::LeftTwips, HallDefaultsPanel::TopTwips,
+                                    HallDefaultsPanel::WidthTwips, HallDefaultsPanel::HeightTwips}};
 
 QToolButton* helpIcon(QWidget* parent, int index, int left, int top) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(u"imaHelp%1"_qs.arg(index));
-    b->setText(u"?"_qs);
-    b->setAutoRaise(true);
-    b->setGeometry(at(left, top, 240, 240));
-    return b;
+    return halllook::helpIcon(parent, index, at(left, top));
 }
 } // namespace
 
@@ -35,7 +29,7 @@ HallDefaultsPanel::HallDefaultsPanel(std::function<int(const QString&, int)> msg
     : QWidget(parent)
     , m_msg(std::move(msg)) {
     constexpr int top = TopTwips - 240; // the heading's, above the panel
-    setGeometry(twips::rect(LeftTwips, TopTwips, WidthTwips, HeightTwips));
+    setGeometry(at.place());
     auto* races = new QGroupBox(u"Default race"_qs, this);
     races->setGeometry(at(6690, top + 240, 4770, 930));
     m_raceHelp = helpIcon(this, 3, 11490, top + 240);

@@ -12,6 +12,8 @@
 #include "hall/CountryLists.h"
 #include "hall/HallForm.h"
 #include "hall/ui/FrmHall.h"
+#include "hall/ui/HallDefaultsPanel.h"
+#include "hall/ui/HallDetailsPanel.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "support/ScriptedProgramEnd.h"
@@ -116,15 +118,15 @@ void onModal(QObject* owner, const QString& name, std::function<void(QWidget*)> 
 void fillHallFields(FrmHall* hall, const QStringList& values) {
     const auto at = [&](int i) { return values.value(i); };
     for (int i : {0, 1, 2, 5, 6})
-        if (i < values.size()) hall->txtInfo(i)->setText(at(i));
+        if (i < values.size()) hall->details()->txtInfo(i)->setText(at(i));
     const int country = countrylists::findCountry(at(4));
-    hall->cmbCountry()->setListIndex(country);
+    hall->details()->cmbCountry()->setListIndex(country);
     if (country == countrylists::UnitedStates)
-        hall->cmbState()->setCurrentText(at(3));
+        hall->details()->cmbState()->setCurrentText(at(3));
     else if (country == countrylists::Canada)
-        hall->cmbProvince()->setListIndex(countrylists::find(countrylists::provinces(), at(3)));
+        hall->details()->cmbProvince()->setListIndex(countrylists::find(countrylists::provinces(), at(3)));
     else
-        hall->txtInfo(3)->setText(at(3));
+        hall->details()->txtInfo(3)->setText(at(3));
 }
 } // namespace
 
@@ -154,9 +156,9 @@ private slots:
                                   u"Illinois"_qs, u"United States"_qs, u"123"_qs});
             hall->close(); // the phone is still blank: refused
             QVERIFY(hall->isVisible());
-            hall->txtInfo(6)->setText(u"555-0100"_qs);
-            hall->txtADD(0)->setText(u"BCA rules"_qs);
-            hall->txtOF(0)->setText(u"7"_qs);
+            hall->details()->txtInfo(6)->setText(u"555-0100"_qs);
+            hall->defaults()->txtADD(0)->setText(u"BCA rules"_qs);
+            hall->defaults()->txtOF(0)->setText(u"7"_qs);
             QTest::mouseClick(hall->cmdHallCancel(), Qt::LeftButton);
         });
         QVERIFY(seq.run());
@@ -259,7 +261,7 @@ private slots:
         onModal(this, u"frmHall"_qs, [&](QWidget* w) {
             seen << w->objectName();
             auto* hall = static_cast<FrmHall*>(w);
-            QCOMPARE(hall->txtInfo(0)->text(), u"Corner Pocket"_qs); // loaded from the file
+            QCOMPARE(hall->details()->txtInfo(0)->text(), u"Corner Pocket"_qs); // loaded from the file
             fillHallFields(hall, {u"Corner Pocket"_qs, u"12 Main St"_qs, u"Springfield"_qs,
                                   u"Ontario"_qs, u"Canada"_qs, u"123"_qs, u"555-0100"_qs});
             hall->close();

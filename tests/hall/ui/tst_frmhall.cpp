@@ -4,9 +4,12 @@
 #include "hall/CountryLists.h"
 #include "hall/HallForm.h"
 #include "hall/ui/FrmHall.h"
+#include "hall/ui/HallDefaultsPanel.h"
+#include "hall/ui/HallDetailsPanel.h"
 #include "hall/HallLogo.h"
 #include "hall/PayoutSimulation.h"
 #include "hall/ui/HallLogoPanel.h"
+#include "hall/ui/HallPayoutPanel.h"
 #include "hall/ui/PayoutGridEditor.h"
 #include "hall/ui/PayoutSimPanel.h"
 #include "platform/ui/FitLabel.h"
@@ -123,29 +126,29 @@ private slots:
         whenHallWindowUp(this, [&](FrmHall* w) {
             w->activateWindow(); // focus moves only in the active window
             QVERIFY(QTest::qWaitForWindowActive(w));
-            QCOMPARE(w->txtInfo(WebBox)->text(), u"http://"_qs); // the first-run value
-            QVERIFY(w->txtInfo(InfoUrlBox)->text().startsWith(u"http"_qs));
-            QCOMPARE(w->cmbCountry()->listIndex(), 0);
-            QVERIFY(!w->txtInfo(StateBox)->isHidden());
-            QVERIFY(w->cmbState()->isHidden() && w->cmbProvince()->isHidden());
-            typeInto(w, w->txtInfo(HallBox), u"saint-jean billiards"_qs);
-            QCOMPARE(w->txtInfo(HallBox)->text(), u"Saint-Jean Billiards"_qs);
+            QCOMPARE(w->details()->txtInfo(WebBox)->text(), u"http://"_qs); // the first-run value
+            QVERIFY(w->details()->txtInfo(InfoUrlBox)->text().startsWith(u"http"_qs));
+            QCOMPARE(w->details()->cmbCountry()->listIndex(), 0);
+            QVERIFY(!w->details()->txtInfo(StateBox)->isHidden());
+            QVERIFY(w->details()->cmbState()->isHidden() && w->details()->cmbProvince()->isHidden());
+            typeInto(w, w->details()->txtInfo(HallBox), u"saint-jean billiards"_qs);
+            QCOMPARE(w->details()->txtInfo(HallBox)->text(), u"Saint-Jean Billiards"_qs);
             w->cmdHallCancel()->click();
             refusedBlank = w->isVisible();
-            typeInto(w, w->txtInfo(StreetBox), u"12 rue du quai"_qs);
-            typeInto(w, w->txtInfo(CityBox), u"lyon"_qs);
-            w->cmbCountry()->setListIndex(72); // France
-            typeInto(w, w->txtInfo(StateBox), u" Rhone "_qs);
-            typeInto(w, w->txtInfo(PostalBox), u"f69002"_qs);
-            typeInto(w, w->txtInfo(AreaBox), u"4x7"_qs);
-            w->txtInfo(AreaBox)->setFocus();
-            QTest::keyClick(w->txtInfo(AreaBox), Qt::Key_Backspace); // refused
-            typeInto(w, w->txtInfo(PhoneBox), u"555-0100"_qs);
-            typeInto(w, w->txtInfo(ExtBox), u"1b2"_qs);
-            typeInto(w, w->txtInfo(EmailBox), u"desk@example.com"_qs);
-            typeInto(w, w->txtInfo(Line1Box), u"  Open late  "_qs);
-            typeInto(w, w->txtADD(0), u" BCA rules "_qs);
-            w->txtOF(5)->setText(u"9"_qs);
+            typeInto(w, w->details()->txtInfo(StreetBox), u"12 rue du quai"_qs);
+            typeInto(w, w->details()->txtInfo(CityBox), u"lyon"_qs);
+            w->details()->cmbCountry()->setListIndex(72); // France
+            typeInto(w, w->details()->txtInfo(StateBox), u" Rhone "_qs);
+            typeInto(w, w->details()->txtInfo(PostalBox), u"f69002"_qs);
+            typeInto(w, w->details()->txtInfo(AreaBox), u"4x7"_qs);
+            w->details()->txtInfo(AreaBox)->setFocus();
+            QTest::keyClick(w->details()->txtInfo(AreaBox), Qt::Key_Backspace); // refused
+            typeInto(w, w->details()->txtInfo(PhoneBox), u"555-0100"_qs);
+            typeInto(w, w->details()->txtInfo(ExtBox), u"1b2"_qs);
+            typeInto(w, w->details()->txtInfo(EmailBox), u"desk@example.com"_qs);
+            typeInto(w, w->details()->txtInfo(Line1Box), u"  Open late  "_qs);
+            typeInto(w, w->defaults()->txtADD(0), u" BCA rules "_qs);
+            w->defaults()->txtOF(5)->setText(u"9"_qs);
             QTest::mouseClick(w->cmdHallCancel(), Qt::LeftButton);
         });
         forms.showHall();
@@ -191,13 +194,13 @@ private slots:
         Forms forms;
         QString opened;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            QCOMPARE(w->cmbCountry()->currentText(), country);
+            QCOMPARE(w->details()->cmbCountry()->currentText(), country);
             for (const char* name : {"cmbState", "cmbProvince", "txtInfo3"})
                 QCOMPARE(!w->findChild<QWidget*>(QString::fromLatin1(name))->isHidden(),
                          shown == QLatin1String(name));
-            opened = shown == u"cmbState"_qs ? w->cmbState()->currentText()
-                     : shown == u"cmbProvince"_qs ? w->cmbProvince()->currentText()
-                                                  : w->txtInfo(StateBox)->text();
+            opened = shown == u"cmbState"_qs ? w->details()->cmbState()->currentText()
+                     : shown == u"cmbProvince"_qs ? w->details()->cmbProvince()->currentText()
+                                                  : w->details()->txtInfo(StateBox)->text();
             w->close();
         });
         forms.showHall();
@@ -218,8 +221,8 @@ private slots:
         Forms forms;
         bool blocked = false;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            PayoutGridEditor* g = w->grid();
-            QVERIFY(!w->marked(0) && !w->marked(1));
+            PayoutGridEditor* g = w->payout()->grid();
+            QVERIFY(!w->payout()->marked(0) && !w->payout()->marked(1));
             QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(2, 3).center());
             QVERIFY(g->txtTop()->isVisible());
             QTest::keyClicks(g->txtTop(), u"9x9.44"_qs); // x refused with its message
@@ -227,8 +230,8 @@ private slots:
             QVERIFY(!g->txtTop()->isVisible());
             QCOMPARE(c.myhall.dbltable(2, 3), 99.4);
             QVERIFY(g->lblCP(1)->text().endsWith(u'%'));
-            QVERIFY(w->marked(1));
-            QCOMPARE(w->optSinDbl()->option(1)->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
+            QVERIFY(w->payout()->marked(1));
+            QCOMPARE(w->payout()->optSinDbl()->option(1)->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
             // A bound typed out of order shows the marker.
             QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(1, 2).center());
             QTest::keyClicks(g->txtPlay(), u"100"_qs);
@@ -238,8 +241,8 @@ private slots:
             w->close();
             blocked = w->isVisible();
             t.messages.answerNext(Msg::Yes);
-            w->Command5()->click();
-            QVERIFY(!w->marked(1));
+            w->payout()->Command5()->click();
+            QVERIFY(!w->payout()->marked(1));
             QVERIFY(g->Label6()->isHidden());
             w->close();
         });
@@ -265,7 +268,7 @@ private slots:
             t.messages.answerNext(Msg::No);
             w->close();
             QVERIFY(w->isVisible());
-            QVERIFY(w->txtInfo(HallBox)->hasFocus());
+            QVERIFY(w->details()->txtInfo(HallBox)->hasFocus());
             t.messages.answerNext(Msg::Cancel);
             t.messages.answerNext(Msg::Yes);
             w->close();
@@ -295,8 +298,8 @@ private slots:
         QObject scope;
         bool cameBack = false;
         whenHallWindowUp(&scope, [&](FrmHall* w) {
-            w->txtInfo(HallBox)->setText(QString());
-            w->txtOF(0)->setText(u"9"_qs); // taken into the hall at once, not saved
+            w->details()->txtInfo(HallBox)->setText(QString());
+            w->defaults()->txtOF(0)->setText(u"9"_qs); // taken into the hall at once, not saved
             t.messages.answerNext(Msg::Cancel);
             t.messages.answerNext(Msg::Yes);
             t.messages.answerNext(Msg::Yes); // "... has been saved, exit Marovex?"
@@ -363,7 +366,7 @@ private slots:
         Forms forms;
         whenHallWindowUp(this, [&](FrmHall* w) {
             block(c.dataPath);
-            w->txtInfo(HallBox)->setText(u"Elsewhere"_qs);
+            w->details()->txtInfo(HallBox)->setText(u"Elsewhere"_qs);
             w->cmdHallCancel()->click();
         });
         forms.showHall();
@@ -375,7 +378,7 @@ private slots:
 
         QString shown;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            shown = w->txtInfo(HallBox)->text();
+            shown = w->details()->txtInfo(HallBox)->text();
             w->cmdHallCancel()->click();
         });
         forms.showHall();
@@ -397,8 +400,8 @@ private slots:
         Forms forms;
         QStringList shown;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            shown << w->txtOF(0)->text() << w->txtOF(1)->text() << w->txtPerP()->text()
-                  << w->grid()->lblCP(0)->text();
+            shown << w->defaults()->txtOF(0)->text() << w->defaults()->txtOF(1)->text() << w->payout()->txtPerP()->text()
+                  << w->payout()->grid()->lblCP(0)->text();
             ctx().closing = true;
             w->close();
         });
@@ -450,13 +453,13 @@ private slots:
         whenHallWindowUp(this, [&](FrmHall* w) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
-            PayoutSimPanel* sim = w->fraSim();
-            PayoutGridEditor* g = w->grid();
+            PayoutSimPanel* sim = w->payout()->fraSim();
+            PayoutGridEditor* g = w->payout()->grid();
             QVERIFY(sim->isHidden());
-            QTest::mouseClick(w->Command3(), Qt::LeftButton);
+            QTest::mouseClick(w->payout()->Command3(), Qt::LeftButton);
             QVERIFY(!sim->isHidden());
-            QCOMPARE(w->Command3()->text(), u"Return to table"_qs);
-            QVERIFY(!w->Command5()->isEnabled());
+            QCOMPARE(w->payout()->Command3()->text(), u"Return to table"_qs);
+            QVERIFY(!w->payout()->Command5()->isEnabled());
             QCOMPARE(sim->lblEx()->text(), u"32 players X 25.00 fee, with 50.00% to purse, + 0.00 added."_qs);
             QCOMPARE(sim->HScroll1()->minimum(), 2);
             QCOMPARE(sim->HScroll1()->maximum(), 64);
@@ -471,24 +474,24 @@ private slots:
             // Clicks on the grid open no editor while the amounts show.
             QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(2, 3).center());
             QVERIFY(!g->txtTop()->isVisible());
-            w->txtPerP()->setFocus();
-            w->txtPerP()->selectAll();
-            QTest::keyClicks(w->txtPerP(), u"40"_qs);
-            QTest::keyClick(w->txtPerP(), Qt::Key_Return);
+            w->payout()->txtPerP()->setFocus();
+            w->payout()->txtPerP()->selectAll();
+            QTest::keyClicks(w->payout()->txtPerP(), u"40"_qs);
+            QTest::keyClick(w->payout()->txtPerP(), Qt::Key_Return);
             QCOMPARE(sim->lblEx()->text(), u"33 players X 12.50 fee, with 40.00% to purse, + 0.00 added."_qs);
             QTest::mouseClick(sim->Command2(), Qt::LeftButton);
             QCOMPARE(sim->lblEx()->text(), u"Showing all range payouts based on 12.50 entry fee."_qs);
             // Switching the kind ends the simulation.
-            QTest::mouseClick(w->optSinDbl()->option(0), Qt::LeftButton);
+            QTest::mouseClick(w->payout()->optSinDbl()->option(0), Qt::LeftButton);
             QVERIFY(sim->isHidden());
-            QCOMPARE(w->Command3()->text(), u"Simulate payout"_qs);
-            QVERIFY(w->Command5()->isEnabled());
+            QCOMPARE(w->payout()->Command3()->text(), u"Simulate payout"_qs);
+            QVERIFY(w->payout()->Command5()->isEnabled());
             // An unbalanced single table refuses it.
             QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(2, 3).center());
             QTest::keyClicks(g->txtTop(), u"1"_qs);
             QTest::keyClick(g->txtTop(), Qt::Key_Return);
-            QVERIFY(w->marked(0));
-            QTest::mouseClick(w->Command3(), Qt::LeftButton);
+            QVERIFY(w->payout()->marked(0));
+            QTest::mouseClick(w->payout()->Command3(), Qt::LeftButton);
             QVERIFY(sim->isHidden());
             ctx().closing = true;
             w->close();
@@ -512,10 +515,10 @@ private slots:
         Forms forms;
         QStringList shown, after;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            w->Command3()->click();
-            for (int row = 2; row <= 9; ++row) shown << w->gridModel().cellText(row, 6);
-            w->Command3()->click();
-            after << w->gridModel().cellText(2, 6);
+            w->payout()->Command3()->click();
+            for (int row = 2; row <= 9; ++row) shown << w->payout()->gridModel().cellText(row, 6);
+            w->payout()->Command3()->click();
+            after << w->payout()->gridModel().cellText(2, 6);
             ctx().closing = true;
             w->close();
         });
@@ -545,7 +548,7 @@ private slots:
         QList<HallModel::LogoPlacement> places;
         QList<QRect> mainPlaces;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            HallLogoPanel* logo = w->logoSection();
+            HallLogoPanel* logo = w->details()->logoSection();
             QVERIFY(logo->showsBuiltIn());
             auto choose = [&](const QString& path) {
                 if (path.isEmpty()) t.fileDialog.cancelNext(); else t.fileDialog.answerNext(path);
@@ -582,9 +585,9 @@ private slots:
 
         // The next opening: the reset.
         whenHallWindowUp(this, [&](FrmHall* w) {
-            QVERIFY(!w->logoSection()->showsBuiltIn());
-            w->logoSection()->Command1()->click();
-            QVERIFY(w->logoSection()->showsBuiltIn());
+            QVERIFY(!w->details()->logoSection()->showsBuiltIn());
+            w->details()->logoSection()->Command1()->click();
+            QVERIFY(w->details()->logoSection()->showsBuiltIn());
             ctx().closing = true;
             w->close();
         });
@@ -598,7 +601,7 @@ private slots:
         QVERIFY(SaveHall());
         t.messages.clear();
         whenHallWindowUp(this, [&](FrmHall* w) {
-            QVERIFY(w->logoSection()->showsBuiltIn());
+            QVERIFY(w->details()->logoSection()->showsBuiltIn());
             ctx().closing = true;
             w->close();
         });
@@ -624,23 +627,23 @@ private slots:
         QList<bool> registration;
         QList<bool> baseEnabled;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            w->Check2()->click(); // no address: refused
-            registration << w->Check2()->isChecked() << (c.myhall.EmailReg == 1);
-            w->txtInfo(EmailBox)->setText(u"desk@example.com"_qs);
-            w->Check2()->click();
+            w->details()->Check2()->click(); // no address: refused
+            registration << w->details()->Check2()->isChecked() << (c.myhall.EmailReg == 1);
+            w->details()->txtInfo(EmailBox)->setText(u"desk@example.com"_qs);
+            w->details()->Check2()->click();
             registration << (c.myhall.EmailReg == 1) << c.players.registrationCard().ImaMRVisible;
-            w->Check2()->click();
+            w->details()->Check2()->click();
             registration << (c.myhall.EmailReg == 1) << c.players.registrationCard().ImaMRVisible;
             for (const QString& typed : {u"www.example.com/club"_qs, u"javascript:alert(1)"_qs,
                                          u"file:///etc/passwd"_qs, u"   "_qs}) {
-                w->txtInfo(WebBox)->setText(typed);
-                w->imaLink(0)->click();
+                w->details()->txtInfo(WebBox)->setText(typed);
+                w->details()->imaLink(0)->click();
             }
-            QTest::mouseDClick(w->lblidhall10(), Qt::LeftButton);
-            baseEnabled << w->txtInfo(InfoUrlBox)->isEnabled();
-            QTest::mouseDClick(w->lblidhall10(), Qt::LeftButton);
-            baseEnabled << w->txtInfo(InfoUrlBox)->isEnabled();
-            w->imaLink(1)->click();
+            QTest::mouseDClick(w->details()->lblidhall10(), Qt::LeftButton);
+            baseEnabled << w->details()->txtInfo(InfoUrlBox)->isEnabled();
+            QTest::mouseDClick(w->details()->lblidhall10(), Qt::LeftButton);
+            baseEnabled << w->details()->txtInfo(InfoUrlBox)->isEnabled();
+            w->details()->imaLink(1)->click();
             QTest::mouseClick(w->WebLink(), Qt::LeftButton); // never published
             c.myhall.Published = -1;
             QTest::mouseClick(w->WebLink(), Qt::LeftButton);
@@ -675,8 +678,8 @@ private slots:
         QStringList shownKeys;
         bool baseAfter = true;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            QTest::mouseDClick(w->lblidhall10(), Qt::LeftButton);
-            QVERIFY(w->txtInfo(InfoUrlBox)->isEnabled());
+            QTest::mouseDClick(w->details()->lblidhall10(), Qt::LeftButton);
+            QVERIFY(w->details()->txtInfo(InfoUrlBox)->isEnabled());
             whenUp<FrmAccess>(this, [&](FrmAccess* a) {
                 for (int i = 0; i < 4; ++i) shownKeys << a->txtKey(i)->text();
                 a->txtKey(0)->setText(u"newusr"_qs);
@@ -685,9 +688,9 @@ private slots:
                 a->txtKey(3)->setText(u"dbn"_qs);
                 a->Command1()->click();
             });
-            QTest::mouseDClick(w->txtInfo(HallBox), Qt::LeftButton);
-            QTRY_VERIFY(!w->txtInfo(InfoUrlBox)->isEnabled());
-            baseAfter = w->txtInfo(InfoUrlBox)->isEnabled();
+            QTest::mouseDClick(w->details()->txtInfo(HallBox), Qt::LeftButton);
+            QTRY_VERIFY(!w->details()->txtInfo(InfoUrlBox)->isEnabled());
+            baseAfter = w->details()->txtInfo(InfoUrlBox)->isEnabled();
             ctx().closing = true;
             w->close();
         });
@@ -714,9 +717,9 @@ private slots:
         connect(&forms, &Forms::opened, this, [&](const QString& name) { opened << name; });
         QString linkBefore, linkAfter;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            w->txtInfo(StreetBox)->setText(QString());
+            w->details()->txtInfo(StreetBox)->setText(QString());
             w->cmdUpHall()->click(); // refused: the street is required
-            w->txtInfo(StreetBox)->setText(u"1 Main"_qs);
+            w->details()->txtInfo(StreetBox)->setText(u"1 Main"_qs);
             linkBefore = w->WebLink()->text();
             whenUp<FrmUpload>(this, [&](FrmUpload* u) {
                 // As a run that published the hall leaves the record.
@@ -753,7 +756,7 @@ private slots:
         Forms forms;
         QStringList misfits;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            w->Command3()->click();
+            w->payout()->Command3()->click();
             misfits = windowink::misfits(w) + tabway::outOfOrder(w);
             ctx().closing = true;
             w->close();
