@@ -13,7 +13,6 @@
 #include "printing/ui/FrmDraw.h"
 #include "printing/ui/FrmPrint.h"
 #include "printing/ui/FrmWinner.h"
-#include "setup/SetupWindowProcedures.h"
 #include "setup/ui/FrmTour.h"
 #include "web/ui/FrmAccess.h"
 #include "web/ui/FrmUpload.h"
@@ -99,8 +98,6 @@ void Forms::showHall() {
         // save the tournament; when that is refused, the hall window comes back.
         if (!exitRequested || ctx().closing || m_pool->close()) break;
     }
-    // The hall's identity and contacts may have changed under the locked summary.
-    if (ctx().setup.summaryVisible) DrawPicLock();
 }
 
 std::optional<PrintChoice> Forms::showPrint(Report report) {

@@ -236,6 +236,8 @@ void FrmHall::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The locked setup summary shows the hall's contacts.
+    if (ctx().setup.summaryVisible) DrawPicLock();
     m_hall.hallSetupAccepted();
     event->accept();
     QDialog::done(Accepted);
