@@ -110,7 +110,6 @@ void FakeStart(SimRun mode) {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
-    const QString tag = QStringLiteral("FakeStart");
     for (int i = 0; i <= 31; ++i) sim.SimTables(i, 1) = sim.SimTables(i, 2) = 0;
     sim.SimTableCount = 0;
     for (int t = 0; t < TableModel::Count; ++t)
@@ -124,14 +123,12 @@ void FakeStart(SimRun mode) {
     // The first matches sit down as simulated ones in every mode: a clock started for real
     // here would run on (and sound when late) after its simulated match was over.
     tables.SimPlaying = true;
-    // Seating a match runs the drop of its rack, which can fail for one table.
+    // Seating a match runs the drop of its rack, which reports its own failures.
     for (int i = 0; i < sim.SimTableCount; ++i) {
-        guard(tag, [&] {
-            if (tables.clockShown(sim.SimTables(i, 1)))
-                keepSeated(c, i);
-            else if (c.chart.model.hotRack() > 0)
-                place(c, i);
-        });
+        if (tables.clockShown(sim.SimTables(i, 1)))
+            keepSeated(c, i);
+        else if (c.chart.model.hotRack() > 0)
+            place(c, i);
     }
     if (mode == SimRun::Step) tables.SimPlaying = false; // a Step run plays only inside its steps
     sim.SimSavedConfirm = c.mytour.ConfirmResults;
@@ -164,25 +161,26 @@ bool Compile() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
-    const QString tag = QStringLiteral("Compile");
     const FlagScope step(sim.stepping);
 
     ++sim.SimSteps;
     sim.setClock(simClockText(qint64(sim.SimSteps) * c.mytour.GameMinutes));
     bool moved = false; // a match played on, finished or sat down
+    // A result goes through the player pop-up, and a seat through a rack's drop: both report
+    // their own failures.
     for (int i = 0; i < sim.SimTableCount; ++i) {
-        guard(tag, [&] {
-            const int t = sim.SimTables(i, 1);
-            if (sim.SimTables(i, 2) >= 1) {
-                --sim.SimTables(i, 2);
-                moved = true;
-            }
-            if (sim.SimTables(i, 2) != 0 || tables.player1(t).isEmpty()) return;
+        const int t = sim.SimTables(i, 1);
+        if (sim.SimTables(i, 2) >= 1) {
+            --sim.SimTables(i, 2);
+            moved = true;
+        }
+        if (sim.SimTables(i, 2) == 0 && !tables.player1(t).isEmpty()) {
             const int p = readyPositionOf(c.chart.model, tables.player1(t));
-            if (p == 0) return;
-            PopMenu(p, PopButton::Right, true);
-            if (tables.player1(t).isEmpty() || c.chart.EndPos > 0) moved = true;
-        });
+            if (p != 0) {
+                PopMenu(p, PopButton::Right, true);
+                if (tables.player1(t).isEmpty() || c.chart.EndPos > 0) moved = true;
+            }
+        }
         if (c.chart.EndPos > 0) {
             c.app.frame.setText(FrameText::StatusLine,
                                 QStringLiteral("Tournament simulation completed"));
@@ -191,10 +189,8 @@ bool Compile() {
         }
     }
     for (int i = 0; i < sim.SimTableCount && c.chart.model.hotRack() > 0; ++i) {
-        guard(tag, [&] {
-            if (sim.SimTables(i, 2) != 0 || tables.clockShown(sim.SimTables(i, 1))) return;
-            if (place(c, i)) moved = true;
-        });
+        if (sim.SimTables(i, 2) != 0 || tables.clockShown(sim.SimTables(i, 1))) continue;
+        if (place(c, i)) moved = true;
     }
     if (sim.stepEnabled()) UpdateStatus();
     if (!moved) {

@@ -169,7 +169,6 @@ void Pool::buildFrame(QWidget* client) {
 }
 
 void Pool::Form_Load() {
-    const QString tag = QStringLiteral("PoolLoad");
     AppContext& c = ctx();
     // Both clear when the load ends; `loading` is set only while SetTour runs.
     const FlagScope building(c.app.FormLoading);
@@ -192,8 +191,8 @@ void Pool::Form_Load() {
     m_chart->drawDropNumbers();
     m_tables->showIdle();
     m_chart->createRacks();
-    // Filling the lists runs their handlers.
-    guard(tag, [&] { m_sim->fillLists(); });
+    // The simulator's lists are filled with their handlers held back.
+    m_sim->fillLists();
     move(0, 0);
 }
 
