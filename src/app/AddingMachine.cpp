@@ -108,40 +108,39 @@ void AddingMachine::process() {
 }
 
 void AddingMachine::key(int keyAscii, bool panelOpen) {
-    guard(QStringLiteral("Pool.keypress"), [&] {
-        if (panelOpen) return;
-        if (CalcEntry == DivByZero) {
+    // Only the operation can fail, and it reports its own failure.
+    if (panelOpen) return;
+    if (CalcEntry == DivByZero) {
+        CalcEntry.clear();
+        enter();
+    }
+    switch (keyAscii) {
+    case Times:
+    case Plus:
+    case Minus:
+    case Divide:
+        if (!CalcEntry.isEmpty()) process();
+        setOperator(keyAscii);
+        break;
+    case Enter:
+    case LetterL: process(); break;
+    case Esc:
+        if (CalcEntry.isEmpty()) {
+            reset();
+        } else {
             CalcEntry.clear();
             enter();
         }
-        switch (keyAscii) {
-        case Times:
-        case Plus:
-        case Minus:
-        case Divide:
-            if (!CalcEntry.isEmpty()) process();
-            setOperator(keyAscii);
-            break;
-        case Enter:
-        case LetterL: process(); break;
-        case Esc:
-            if (CalcEntry.isEmpty()) {
-                reset();
-            } else {
-                CalcEntry.clear();
-                enter();
-            }
-            break;
-        case Point:
-            CalcEntry += QLatin1Char('.');
+        break;
+    case Point:
+        CalcEntry += QLatin1Char('.');
+        enter();
+        break;
+    default:
+        if (keyAscii >= '0' && keyAscii <= '9') {
+            CalcEntry += QChar(keyAscii);
             enter();
-            break;
-        default:
-            if (keyAscii >= '0' && keyAscii <= '9') {
-                CalcEntry += QChar(keyAscii);
-                enter();
-            }
-            break;
         }
-    });
+        break;
+    }
 }

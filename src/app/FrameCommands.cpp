@@ -87,20 +87,19 @@ void toolCommand(ToolButton button) {
 void openHallSetup() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("mnuHallC");
-    guard(tag, [&] { c.app.frame.closeInfoPanel(); });
+    c.app.frame.closeInfoPanel();
     guard(tag, [&] { c.windows->showHall(); });
 }
 
 void openTourSetup() {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("mnuTourSet");
-    QString refusal;
-    guard(tag, [&] { refusal = tourSetupRefusal(c.records.dbLinked); });
+    const QString refusal = tourSetupRefusal(c.records.dbLinked);
     if (!refusal.isEmpty()) {
         c.msgBox(refusal, Msg::OkOnly);
         return;
     }
-    guard(tag, [&] { c.app.frame.closeInfoPanel(); });
+    c.app.frame.closeInfoPanel();
     guard(tag, [&] { c.windows->showTourSetup(); });
 }
 
@@ -126,7 +125,7 @@ bool switchAutoSave(bool checked, const std::function<bool()>& save) {
     const QString tag = QStringLiteral("mnuTAS");
     FrameState& w = c.app.frame;
     const MenuItem saveItem = MenuItem::mnuSave;
-    guard(tag, [] { PlaySound(Sound::Click); });
+    PlaySound(Sound::Click);
     if (now) {
         guard(tag, [&] {
             if (save) save(); // its own messages say whether it worked

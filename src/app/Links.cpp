@@ -116,22 +116,20 @@ void OpenSignUp(const HallLinkFields& hall) {
 }
 
 void links::openHelpFile() {
-    guard(QStringLiteral("mnuTovikHelp"), [] {
-        AppContext& c = ctx();
-        const QUrl help = links::helpFile(c.appPath);
-        // A help file the shell was never told of opens nothing, like any link it refuses; one
-        // that no program takes is said, so the user can open it by hand.
-        if (!c.shell->isAllowed(help) || c.shell->open(help)) return;
-        c.msgBox(links::helpNotShown(help.toLocalFile()), Msg::OkOnly);
-    });
+    AppContext& c = ctx();
+    const QUrl help = links::helpFile(c.appPath);
+    // A help file the shell was never told of opens nothing, like any link it refuses; one
+    // that no program takes is said, so the user can open it by hand.
+    if (!c.shell->isAllowed(help) || c.shell->open(help)) return;
+    c.msgBox(links::helpNotShown(help.toLocalFile()), Msg::OkOnly);
 }
 
 void links::openFaq(const QString& infoUrl) {
-    guard(QStringLiteral("mnuOnlineC"), [&] { ShellOpen(links::faq(infoUrl)); });
+    ShellOpen(links::faq(infoUrl));
 }
 
 void links::openFaqPicture(const QString& infoUrl) {
-    guard(QStringLiteral("IMA1"), [&] { ShellOpen(links::faq(infoUrl)); });
+    ShellOpen(links::faq(infoUrl));
 }
 
 void links::openHallPage(const QString& infoUrl, const QString& webUser) {

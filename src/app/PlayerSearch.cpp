@@ -78,28 +78,22 @@ void PlayerSearch::textChanged(const QString& text) {
 
 void PlayerSearch::Locate() {
     AppContext& c = ctx();
-    const QString tag = QStringLiteral("Locate");
-    ChartSearch found;
-    guard(tag, [&] { found = searchChart(c.chart.model, m_text); });
+    const ChartSearch found = searchChart(c.chart.model, m_text);
     if (found.tooShort) {
-        guard(tag, [&] { c.msgBox(QStringLiteral("You must enter at least 2 characters.")); });
+        c.msgBox(QStringLiteral("You must enter at least 2 characters."));
         emit selectAllRequested();
         return;
     }
-    guard(tag, [&] {
-        c.chart.blink.StopFlash();
-        c.chart.blink.clearList();
-    });
+    c.chart.blink.StopFlash();
+    c.chart.blink.clearList();
     // Matches past the 30th are left out without a word: the list blinks its first 30.
-    guard(tag, [&] {
-        for (int p : found.hits) c.chart.blink.addToList(p);
-    });
+    for (int p : found.hits) c.chart.blink.addToList(p);
     if (c.chart.blink.BlinkCount == 0) {
         setNoMatchVisible(true);
         emit selectAllRequested();
         return;
     }
-    guard(tag, [&] { c.chart.blink.startList(); });
+    c.chart.blink.startList();
 }
 
 void PlayerSearch::idleTick() {

@@ -48,10 +48,9 @@ void DrillAllWay(int position) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("DrillAllWay");
     const int p = position;
-    guard(tag, [&] { c.chart.blink.StopFlash(); });
+    c.chart.blink.StopFlash();
     c.chart.blink.clearList();
     c.chart.blink.addToList(p);
-    bool blink = false;
     guard(tag, [&] {
         if (p > chart::WinnersChampPos) {
             c.msgBox(QStringLiteral("At the Bar"));
@@ -59,9 +58,8 @@ void DrillAllWay(int position) {
         }
         const QList<int> path = loserPath(p);
         for (qsizetype i = 1; i < path.size(); ++i) c.chart.blink.addToList(path[i]);
-        blink = true;
+        c.chart.blink.startList();
     });
-    if (blink) guard(tag, [&] { c.chart.blink.startList(); });
 }
 
 WaitHint waitHint(const ChartModel& chart, int p, Waiting flag) {

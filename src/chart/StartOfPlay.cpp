@@ -21,6 +21,7 @@ void DrillDown(int p) {
         const int next = WinNext(other, DryRun::No);
         if (next) chart.setCaption(next, chart.caption(other));
     };
+    // A final's win announces the champion, and a rack shown loads its picture: either can fail.
     guard(tag, [&] {
         if (chart.isBye(p)) {
             passOn(p, q);
@@ -35,38 +36,31 @@ void DrillDown(int p) {
             chart.setState(q, PosState::PosEmpty);
         }
     });
-    guard(tag, [&] {
-        if (chart.isBye(p) && !chart.isBye(q)) {
-            chart.setState(q, PosState::PosPlaced);
-        } else if (chart.isBye(q) && !chart.isBye(p)) {
-            chart.setState(p, PosState::PosPlaced);
-        } else if (chart.hasName(p)) {
-            if (chart.isBlank(q)) chart.setState(p, PosState::PosWaiting);
-        } else if (chart.hasName(q)) {
-            if (chart.isBlank(p)) chart.setState(q, PosState::PosWaiting);
-        }
-    });
-    guard(tag, [&] {
-        for (int x : {p, q})
-            if (chart.isBye(x)) chart.setState(x, PosState::PosBye);
-    });
+    if (chart.isBye(p) && !chart.isBye(q)) {
+        chart.setState(q, PosState::PosPlaced);
+    } else if (chart.isBye(q) && !chart.isBye(p)) {
+        chart.setState(p, PosState::PosPlaced);
+    } else if (chart.hasName(p)) {
+        if (chart.isBlank(q)) chart.setState(p, PosState::PosWaiting);
+    } else if (chart.hasName(q)) {
+        if (chart.isBlank(p)) chart.setState(q, PosState::PosWaiting);
+    }
+    for (int x : {p, q})
+        if (chart.isBye(x)) chart.setState(x, PosState::PosBye);
 }
 
 bool resolveAllMatches() {
     AppContext& c = ctx();
     // Each match is resolved after every match that feeds it: winners move up their half,
     // and the losers' side comes after the whole winners' side.
-    bool championKnown = false;
-    guard(QStringLiteral("AssignBye"), [&] {
-        if (c.doubleElimination()) {
-            for (int p = 1; p <= chart::WinnersChampPos; p += 2) DrillDown(p);
-            for (int p = 129; p <= chart::LosersChampPos; p += 2) DrillDown(p);
-            championKnown = c.chart.EndPos > 0;
-            if (!championKnown) DrillDown(128);
-        } else {
-            for (int p = 1; p <= 125; p += 2) DrillDown(p);
-            championKnown = c.chart.EndPos > 0;
-        }
-    });
-    return championKnown;
+    // Each DrillDown reports its own failure and the pass goes on.
+    if (c.doubleElimination()) {
+        for (int p = 1; p <= chart::WinnersChampPos; p += 2) DrillDown(p);
+        for (int p = 129; p <= chart::LosersChampPos; p += 2) DrillDown(p);
+        if (c.chart.EndPos > 0) return true;
+        DrillDown(128);
+        return false;
+    }
+    for (int p = 1; p <= 125; p += 2) DrillDown(p);
+    return c.chart.EndPos > 0;
 }

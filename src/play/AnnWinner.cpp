@@ -75,7 +75,7 @@ void AnnWinner(int position) {
     });
     // The board counts the deciding final terminated before the closing asks and saves, as
     // the tournament opened again does. (Its table was freed when the result was registered.)
-    guard(QStringLiteral("AnnWinner"), [] { UpdateStatus(); });
+    UpdateStatus();
     CloseTour();
 }
 
@@ -110,7 +110,7 @@ void CloseTour() {
     bool saved = false;
     guard(tag, [&] { saved = SaveTour(); });
     w.showChampion(c.chart.model.caption(c.chart.EndPos), r.TourName.text(), calcWinner);
-    guard(tag, [] { PlaySound(Sound::Win); });
+    PlaySound(Sound::Win);
     guard(tag, [] {
         int y = 0;
         GetResult(y, true);

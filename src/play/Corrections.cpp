@@ -32,14 +32,14 @@ void empty(ChartModel& chart, int cell) {
 }
 
 // Frees the first table where `name` plays, after telling so.
-void withdraw(AppContext& c, const QString& name, const QString& tag) {
+void withdraw(AppContext& c, const QString& name) {
     TableModel& tables = c.play.tables;
     for (int t = 0; t < TableModel::Count; ++t) {
         if (tables.player1(t) != name && tables.player2(t) != name) continue;
         c.msgBox(QStringLiteral("Note that ") + tables.player1(t) + QStringLiteral(" and ") +
                  tables.player2(t) + QStringLiteral(" will be withdrawn from table # ") +
                  QString::number(t + 1));
-        guard(tag, [&] { TableTime(t, false); });
+        TableTime(t, false);
         return;
     }
 }
@@ -97,20 +97,20 @@ void play::returnToReady() {
             empty(chart, loser);
         });
     }
-    guard(tag, [&] {
-        chart.setState(p, S::PosReady);
-        chart.setState(Opponent(p), S::PosReady);
-    });
+    // p held a match whose winner's cell was read above, so it lies on the chart.
+    chart.setState(p, S::PosReady);
+    chart.setState(Opponent(p), S::PosReady);
+    // The champion's cell has no rack, and a rack shown loads its picture.
     guard(tag, [&] {
         chart.setRackShown(chart::rackOf(w), false);
         chart.setRackShown(chart::rackOf(p), true);
         if (loser > 0) chart.setRackShown(chart::rackOf(loser), false);
     });
     if (!winner.trimmed().isEmpty() || !loserName.trimmed().isEmpty()) {
-        guard(tag, [&] { withdraw(c, winner, tag); });
-        if (!loserName.isEmpty()) guard(tag, [&] { withdraw(c, loserName, tag); });
+        withdraw(c, winner);
+        if (!loserName.isEmpty()) withdraw(c, loserName);
     }
-    guard(tag, [&] { UpdateStatus(); });
+    UpdateStatus();
 }
 
 void play::takeOffTable() {
@@ -128,18 +128,16 @@ void play::takeOffTable() {
                            found == chart::LosersChampPos || found == chart::SecondFinalLosersPos;
         chart.setRackShown(final ? 127 : chart::rackOf(c.play.resultPosition), true);
     });
-    guard(tag, [&] { TableTime(c.play.TableClicked, false); });
-    guard(tag, [&] { UpdateStatus(); });
+    TableTime(c.play.TableClicked, false);
+    UpdateStatus();
 }
 
 void UpdateScore() {
     AppContext& c = ctx();
     const ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("UpdateScore");
-    guard(tag, [&] {
-        c.chart.blink.StopFlash();
-        c.chart.blink.flashContender();
-    });
+    c.chart.blink.StopFlash();
+    c.chart.blink.flashContender();
     if (!c.app.frame.caption(MenuItem::mnuMess).startsWith(u"Match completed")) return;
     bool ok = false;
     guard(tag, [&] {

@@ -174,6 +174,7 @@ int GetResult(int& y, bool record) {
     for (const PlaceGroup& g : groups) {
         if (g.place.isEmpty()) continue;
         std::array<QString, NameLinesKept> names;
+        // Measuring the names needs the screen's fonts, which a tool without one lacks.
         guard(tag, [&] {
             names = nameLines(g, ResultsNameLineWidth,
                               [](const QString& t) { return resultsTextWidth(t, 8, false); });

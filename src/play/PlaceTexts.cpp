@@ -83,31 +83,27 @@ void SetPositionLabels(int players) {
 QString GetRank(int p) {
     AppContext& c = ctx();
     PlayState& play = c.play;
-    QString text = QStringLiteral("Not set");
+    const QString suffix = QStringLiteral(" (info)");
     play.PlaceGroup = 0;
-    guard(QStringLiteral("GetRank"), [&] {
-        if (c.mytour.doubleElimination()) {
-            if (p == chart::ChampionPos) {
-                text = QStringLiteral("Tournament winner");
-                play.PlaceGroup = 1;
-                return;
-            }
-            for (const Class& k : doubleClasses) {
-                if (p < k.from || p > k.to) continue;
-                text = play.roundHeading(k.heading) + QString::fromUtf16(k.suffix);
-                play.PlaceGroup = play.placeGroupMap(k.entry);
-                return;
-            }
-        } else {
-            for (const Single& k : singleClasses) {
-                if (p < k.from || p > k.to) continue;
-                text = QString::fromUtf16(k.text);
-                play.PlaceGroup = k.group;
-                return;
-            }
+    // The classes' headings and entries lie within the tables, so nothing here can fail.
+    if (c.mytour.doubleElimination()) {
+        if (p == chart::ChampionPos) {
+            play.PlaceGroup = 1;
+            return QStringLiteral("Tournament winner") + suffix;
         }
-    });
-    return text + QStringLiteral(" (info)");
+        for (const Class& k : doubleClasses) {
+            if (p < k.from || p > k.to) continue;
+            play.PlaceGroup = play.placeGroupMap(k.entry);
+            return play.roundHeading(k.heading) + QString::fromUtf16(k.suffix) + suffix;
+        }
+    } else {
+        for (const Single& k : singleClasses) {
+            if (p < k.from || p > k.to) continue;
+            play.PlaceGroup = k.group;
+            return QString::fromUtf16(k.text) + suffix;
+        }
+    }
+    return QStringLiteral("Not set") + suffix;
 }
 
 QList<Standing> standingScan() {
@@ -127,16 +123,14 @@ QList<Standing> standingScan() {
 
 int TopPlaces() {
     AppContext& c = ctx();
-    guard(QStringLiteral("TopPlaces"), [&] {
-        const QList<Standing> list = standingScan();
-        c.play.TopAlias.fill(QString());
-        for (int i = 1; i <= 8; ++i) c.play.TopAlias(i) = QStringLiteral("Not set ");
-        const int groups = c.mytour.single() ? 4 : 6;
-        int slot = 1;
-        for (int g = 1; g <= groups && slot <= 8; ++g)
-            for (const Standing& s : list)
-                if (s.placeGroup == g && slot <= 8)
-                    c.play.TopAlias(slot++) = s.alias.left(8).leftJustified(8, u' ');
-    });
+    const QList<Standing> list = standingScan();
+    c.play.TopAlias.fill(QString());
+    for (int i = 1; i <= 8; ++i) c.play.TopAlias(i) = QStringLiteral("Not set ");
+    const int groups = c.mytour.single() ? 4 : 6;
+    int slot = 1;
+    for (int g = 1; g <= groups && slot <= 8; ++g)
+        for (const Standing& s : list)
+            if (s.placeGroup == g && slot <= 8)
+                c.play.TopAlias(slot++) = s.alias.left(8).leftJustified(8, u' ');
     return 0;
 }

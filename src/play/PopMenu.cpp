@@ -270,6 +270,6 @@ void play::positionLineChosen() {
 
 void play::showLoserPath() {
     AppContext& c = ctx();
-    guard(QStringLiteral("mnuDefeat"), [&] { DrillAllWay(c.play.LoserPathPos); });
+    DrillAllWay(c.play.LoserPathPos); // reports its own failure
     c.play.SkipAutoSave = true;
 }

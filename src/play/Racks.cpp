@@ -10,19 +10,15 @@
 
 bool play::rackPressed(int p) {
     AppContext& c = ctx();
-    bool drags = false;
-    guard(QStringLiteral("ImaRackMD"), [&] {
-        if (c.mytour.closed()) {
-            c.msgBox(QString::fromUtf16(ClosedText));
-            return;
-        }
-        // Nothing moves while the simulator plays or paints the races on the chart.
-        if (c.play.tables.SimPlaying) return;
-        if (c.simulation() && !c.play.sim.showRacesEnabled()) return;
-        c.play.DragRack = p;
-        drags = true;
-    });
-    return drags;
+    if (c.mytour.closed()) {
+        c.msgBox(QString::fromUtf16(ClosedText));
+        return false;
+    }
+    // Nothing moves while the simulator plays or paints the races on the chart.
+    if (c.play.tables.SimPlaying) return false;
+    if (c.simulation() && !c.play.sim.showRacesEnabled()) return false;
+    c.play.DragRack = p;
+    return true;
 }
 
 void play::droppedOnTable(int t, Dragged what) {
@@ -60,12 +56,11 @@ void play::droppedOnTable(int t, Dragged what) {
         placed = true;
     });
     if (!placed) return;
-    guard(tag, [&] {
-        if (c.simulation()) c.play.sim.setListsEnabled(false);
-    });
+    if (c.simulation()) c.play.sim.setListsEnabled(false);
+    // The rack's picture changes: a missing one fails here.
     guard(tag, [&] { chart.setRackShown(rack, false); });
-    guard(tag, [&] { TableTime(t, true); });
-    guard(tag, [&] { UpdateStatus(); });
+    TableTime(t, true);
+    UpdateStatus();
     guard(tag, [&] {
         if (c.simulation() || !c.records.autoSave) return;
         c.sound->beep();

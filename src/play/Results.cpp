@@ -161,24 +161,22 @@ void arrive(ChartModel& chart, int w) {
 void reseat(AppContext& c, const QString& w, const QString& l) {
     TableModel& tables = c.play.tables;
     for (int t = 0; t < TableModel::Count; ++t) {
-        guard(tag, [&] {
-            const QString p1 = tables.player1(t);
-            const QString p2 = tables.player2(t);
-            const QString number = QString::number(t + 1);
-            auto replace = [&](const QString& from, const QString& to, bool first) {
-                c.msgBox(from + QStringLiteral(" currently at table #") + number +
-                         QStringLiteral(" will now be replaced by ") + to);
-                tables.setPlayers(t, first ? to : p1, first ? p2 : to);
-            };
-            if (!l.isEmpty() && p1 == l)
-                replace(l, w, true);
-            else if (!l.isEmpty() && p2 == l)
-                replace(l, w, false);
-            else if (!w.isEmpty() && p1 == w)
-                replace(w, l, true);
-            else if (!w.isEmpty() && p2 == w)
-                replace(w, l, false);
-        });
+        const QString p1 = tables.player1(t);
+        const QString p2 = tables.player2(t);
+        const QString number = QString::number(t + 1);
+        auto replace = [&](const QString& from, const QString& to, bool first) {
+            c.msgBox(from + QStringLiteral(" currently at table #") + number +
+                     QStringLiteral(" will now be replaced by ") + to);
+            tables.setPlayers(t, first ? to : p1, first ? p2 : to);
+        };
+        if (!l.isEmpty() && p1 == l)
+            replace(l, w, true);
+        else if (!l.isEmpty() && p2 == l)
+            replace(l, w, false);
+        else if (!w.isEmpty() && p1 == w)
+            replace(w, l, true);
+        else if (!w.isEmpty() && p2 == w)
+            replace(w, l, false);
     }
 }
 
@@ -224,34 +222,27 @@ bool acceptCorrection(AppContext& c, int p, int q, bool dbl, QString& newWinner,
 void closeMatch(AppContext& c, int p, int q, bool correction, bool sim) {
     PlayState& play = c.play;
     ChartModel& chart = c.chart.model;
-    guard(tag, [&] {
-        if (!sim) PlaySound(Sound::Win);
-    });
-    guard(tag, [&] {
-        if (!c.simulation()) return;
+    if (!sim) PlaySound(Sound::Win);
+    if (c.simulation())
         for (int i = 0; i <= 2; ++i) play.sim.setRunEnabled(i, false);
-    });
+    // The rack shown again loads its picture, which may be missing.
     guard(tag, [&] {
         if (p == chart::LosersChampPos)
             chart.setRackShown(127, true); // the same rack serves the second final
         else
             chart.setRackShown(chart::rackOf(p), false);
     });
-    guard(tag, [&] {
-        chart.setState(p, S::PosDone);
-        chart.setState(q, S::PosDone);
-    });
-    guard(tag, [&] {
-        if (correction) return;
-        // The table the match was played at; a match registered from the chart had none.
-        const QString a = chart.caption(p), b = chart.caption(q);
-        for (int t = 0; t < TableModel::Count; ++t) {
-            const QString& seated = play.tables.player1(t);
-            if (seated.isEmpty() || (seated != a && seated != b)) continue;
-            TableTime(t, false);
-            break;
-        }
-    });
+    chart.setState(p, S::PosDone);
+    chart.setState(q, S::PosDone);
+    if (correction) return;
+    // The table the match was played at; a match registered from the chart had none.
+    const QString a = chart.caption(p), b = chart.caption(q);
+    for (int t = 0; t < TableModel::Count; ++t) {
+        const QString& seated = play.tables.player1(t);
+        if (seated.isEmpty() || (seated != a && seated != b)) continue;
+        TableTime(t, false);
+        break;
+    }
 }
 
 // The winner p on the cell his win leads to, which the chart shows next; that cell.
@@ -329,11 +320,8 @@ void registerWin(int p, int pressed) {
     const int landed = advanceLoser(c, p, q, dbl, sim);
     if (correction) reseat(c, newWinner, newLoser);
 
-    guard(tag, [&] {
-        if (!dbl || sim) return;
-        c.chart.blink.startAdvance(landed, c.chart.blink.AdvanceTo);
-    });
-    guard(tag, [&] { UpdateStatus(); });
+    if (dbl && !sim) c.chart.blink.startAdvance(landed, c.chart.blink.AdvanceTo);
+    UpdateStatus();
 }
 } // namespace
 

@@ -61,6 +61,29 @@ void clearKey() {
     reset();
 }
 
+// The typed number applied to the total by the pending sign; a total out of bounds is refused.
+void applyInput(Calc& k) {
+    if (k.CalcInput.isEmpty()) {
+        CloseCalc();
+        return;
+    }
+    const double v = valueOf(k.CalcInput);
+    if (k.CalcOutput.isEmpty()) k.CalcOutput = QStringLiteral("0");
+    const double t = valueOf(k.CalcOutput);
+    const double r = k.CalcSign == Calc::Minus ? t - v : k.CalcSign == Calc::Times ? t * v : t + v;
+    const char16_t* refusal = r > Calc::Limit ? TooHighText : r < 0 ? NegativeText : nullptr;
+    if (refusal) {
+        ctx().msgBox(QString::fromUtf16(refusal));
+        k.txtinput.clear();
+        k.CalcInput.clear();
+        return;
+    }
+    k.CalcOutput = QString::number(r, 'g', 15);
+    DisplayOut();
+    k.CalcInput.clear();
+    enter();
+}
+
 // The panel hides and keys are no longer previewed; the served box is the window's again.
 void hidePanel() {
     Calc& k = calc();
@@ -105,29 +128,7 @@ void reset() {
 
 void process() {
     Calc& k = calc();
-    guard(QStringLiteral("Process"), [&] {
-        if (k.CalcInput.isEmpty()) {
-            CloseCalc();
-            return;
-        }
-        const double v = valueOf(k.CalcInput);
-        if (k.CalcOutput.isEmpty()) k.CalcOutput = QStringLiteral("0");
-        const double t = valueOf(k.CalcOutput);
-        const double r = k.CalcSign == Calc::Minus   ? t - v
-                         : k.CalcSign == Calc::Times ? t * v
-                                                     : t + v;
-        const char16_t* refusal = r > Calc::Limit ? TooHighText : r < 0 ? NegativeText : nullptr;
-        if (refusal) {
-            ctx().msgBox(QString::fromUtf16(refusal));
-            k.txtinput.clear();
-            k.CalcInput.clear();
-            return;
-        }
-        k.CalcOutput = QString::number(r, 'g', 15);
-        DisplayOut();
-        k.CalcInput.clear();
-        enter();
-    });
+    applyInput(k);
     k.notify();
 }
 
@@ -179,16 +180,14 @@ bool previewKey(int keyAscii) {
     Calc& k = calc();
     if (!k.open) return false;
     const int key = readKey(keyAscii);
-    guard(QStringLiteral("KeyPress"), [&] {
-        if (key == Esc)
-            CloseCalc();
-        else if (isOperator(key))
-            operatorKey(key);
-        else if (key == Enter)
-            k.CalcInput.isEmpty() ? CloseCalc() : process();
-        else if (isDigit(key))
-            digitKey(key);
-    });
+    if (key == Esc)
+        CloseCalc();
+    else if (isOperator(key))
+        operatorKey(key);
+    else if (key == Enter)
+        k.CalcInput.isEmpty() ? CloseCalc() : process();
+    else if (isDigit(key))
+        digitKey(key);
     k.notify();
     return !isDigit(key);
 }

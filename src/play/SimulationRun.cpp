@@ -61,28 +61,20 @@ void stopRun(AppContext& c) {
 // The champion is known: the clock turns red and large for a second.
 void endOfRun(AppContext& c) {
     SimulatorModel& sim = c.play.sim;
-    const QString tag = QStringLiteral("Compile");
-    guard(tag, [&] { stopRun(c); });
-    guard(tag, [&] {
-        sim.setClockSize(14);
-        sim.setClockColour(SimulatorModel::ClockRed);
-        wireTimers(sim);
-        sim.runEndTimer.start();
-    });
-    guard(tag, [&] {
-        sim.setStepEnabled(false);
-        c.windows->setWaitCursor(false);
-    });
+    stopRun(c);
+    sim.setClockSize(14);
+    sim.setClockColour(SimulatorModel::ClockRed);
+    wireTimers(sim);
+    sim.runEndTimer.start();
+    sim.setStepEnabled(false);
+    c.windows->setWaitCursor(false);
 }
 
 // A step that changed nothing: every later one would do the same.
 void stalled(AppContext& c) {
-    const QString tag = QStringLiteral("Compile");
-    guard(tag, [&] { stopRun(c); });
-    guard(tag, [&] {
-        c.play.sim.setStepEnabled(false);
-        c.windows->setWaitCursor(false);
-    });
+    stopRun(c);
+    c.play.sim.setStepEnabled(false);
+    c.windows->setWaitCursor(false);
     c.msgBox(QString::fromUtf16(SimStalledText));
 }
 } // namespace
@@ -118,15 +110,10 @@ void FakeStart(SimRun mode) {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
-    const QString tag = QStringLiteral("FakeStart");
-    guard(tag, [&] {
-        for (int i = 0; i <= 31; ++i) sim.SimTables(i, 1) = sim.SimTables(i, 2) = 0;
-    });
-    guard(tag, [&] {
-        sim.SimTableCount = 0;
-        for (int t = 0; t < TableModel::Count; ++t)
-            if (tables.isOn(t)) sim.SimTables(sim.SimTableCount++, 1) = t;
-    });
+    for (int i = 0; i <= 31; ++i) sim.SimTables(i, 1) = sim.SimTables(i, 2) = 0;
+    sim.SimTableCount = 0;
+    for (int t = 0; t < TableModel::Count; ++t)
+        if (tables.isOn(t)) sim.SimTables(sim.SimTableCount++, 1) = t;
     if (sim.SimTableCount == 0) {
         c.msgBox(QStringLiteral("You must have at least 1 table ON to run an automated "
                                 "simulation."));
@@ -136,41 +123,36 @@ void FakeStart(SimRun mode) {
     // The first matches sit down as simulated ones in every mode: a clock started for real
     // here would run on (and sound when late) after its simulated match was over.
     tables.SimPlaying = true;
+    // Seating a match runs the drop of its rack, which reports its own failures.
     for (int i = 0; i < sim.SimTableCount; ++i) {
-        guard(tag, [&] {
-            if (tables.clockShown(sim.SimTables(i, 1)))
-                keepSeated(c, i);
-            else if (c.chart.model.hotRack() > 0)
-                place(c, i);
-        });
+        if (tables.clockShown(sim.SimTables(i, 1)))
+            keepSeated(c, i);
+        else if (c.chart.model.hotRack() > 0)
+            place(c, i);
     }
     if (mode == SimRun::Step) tables.SimPlaying = false; // a Step run plays only inside its steps
-    guard(tag, [&] {
-        sim.SimSavedConfirm = c.mytour.ConfirmResults;
-        c.mytour.ConfirmResults = 0;
-        sim.SimSteps = 0;
-        for (int i = 0; i <= 2; ++i) sim.setRunEnabled(i, false);
-        sim.setClockColour(SimulatorModel::ClockGrey);
-    });
+    sim.SimSavedConfirm = c.mytour.ConfirmResults;
+    c.mytour.ConfirmResults = 0;
+    sim.SimSteps = 0;
+    for (int i = 0; i <= 2; ++i) sim.setRunEnabled(i, false);
+    sim.setClockColour(SimulatorModel::ClockGrey);
     switch (mode) {
     case SimRun::Auto:
-        guard(tag, [&] {
-            c.windows->setWaitCursor(true);
-            wireTimers(sim);
-            sim.autoRunTimer.start();
-        });
+        c.windows->setWaitCursor(true);
+        wireTimers(sim);
+        sim.autoRunTimer.start();
         break;
     case SimRun::Result:
-        guard(tag, [&] { c.windows->setWaitCursor(true); });
+        c.windows->setWaitCursor(true);
         while (c.chart.EndPos == 0 && Compile()) {
         }
         tables.SimPlaying = false;
-        guard(tag, [&] { c.windows->setWaitCursor(false); });
+        c.windows->setWaitCursor(false);
         break;
     case SimRun::Step:
         sim.setStepEnabled(true);
         // The board counts the matches just seated, as it would have while they sat down.
-        guard(tag, [&] { UpdateStatus(); });
+        UpdateStatus();
         break;
     }
 }
@@ -179,27 +161,26 @@ bool Compile() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
     TableModel& tables = c.play.tables;
-    const QString tag = QStringLiteral("Compile");
     const FlagScope step(sim.stepping);
 
-    guard(tag, [&] {
-        ++sim.SimSteps;
-        sim.setClock(simClockText(qint64(sim.SimSteps) * c.mytour.GameMinutes));
-    });
+    ++sim.SimSteps;
+    sim.setClock(simClockText(qint64(sim.SimSteps) * c.mytour.GameMinutes));
     bool moved = false; // a match played on, finished or sat down
+    // A result goes through the player pop-up, and a seat through a rack's drop: both report
+    // their own failures.
     for (int i = 0; i < sim.SimTableCount; ++i) {
-        guard(tag, [&] {
-            const int t = sim.SimTables(i, 1);
-            if (sim.SimTables(i, 2) >= 1) {
-                --sim.SimTables(i, 2);
-                moved = true;
-            }
-            if (sim.SimTables(i, 2) != 0 || tables.player1(t).isEmpty()) return;
+        const int t = sim.SimTables(i, 1);
+        if (sim.SimTables(i, 2) >= 1) {
+            --sim.SimTables(i, 2);
+            moved = true;
+        }
+        if (sim.SimTables(i, 2) == 0 && !tables.player1(t).isEmpty()) {
             const int p = readyPositionOf(c.chart.model, tables.player1(t));
-            if (p == 0) return;
-            PopMenu(p, PopButton::Right, true);
-            if (tables.player1(t).isEmpty() || c.chart.EndPos > 0) moved = true;
-        });
+            if (p != 0) {
+                PopMenu(p, PopButton::Right, true);
+                if (tables.player1(t).isEmpty() || c.chart.EndPos > 0) moved = true;
+            }
+        }
         if (c.chart.EndPos > 0) {
             c.app.frame.setText(FrameText::StatusLine,
                                 QStringLiteral("Tournament simulation completed"));
@@ -208,14 +189,10 @@ bool Compile() {
         }
     }
     for (int i = 0; i < sim.SimTableCount && c.chart.model.hotRack() > 0; ++i) {
-        guard(tag, [&] {
-            if (sim.SimTables(i, 2) != 0 || tables.clockShown(sim.SimTables(i, 1))) return;
-            if (place(c, i)) moved = true;
-        });
+        if (sim.SimTables(i, 2) != 0 || tables.clockShown(sim.SimTables(i, 1))) continue;
+        if (place(c, i)) moved = true;
     }
-    guard(tag, [&] {
-        if (sim.stepEnabled()) UpdateStatus();
-    });
+    if (sim.stepEnabled()) UpdateStatus();
     if (!moved) {
         stalled(c);
         return false;
@@ -238,10 +215,8 @@ void play::autoRunTick() {
         Compile();
         return;
     }
-    guard(QStringLiteral("Timer8"), [&] {
-        stopRun(c);
-        c.windows->setWaitCursor(false);
-    });
+    stopRun(c);
+    c.windows->setWaitCursor(false);
 }
 
 void play::runEndTick() {

@@ -10,20 +10,19 @@ void UpdateStatus() {
     const QString tag = QStringLiteral("UpdateStatus");
     // Its first look at the setup window loads it.
     guard(tag, [&] { LoadSetupWindow(); });
-    guard(tag, [&] { play.status = recountStatus(c.chart.model, c.doubleElimination()); });
-    guard(tag, [&] {
-        // A running automatic simulation writes its own words on the board.
-        if (play.tables.SimPlaying && !play.sim.stepEnabled()) return;
-        play.board.show(play.status);
-    });
-    guard(tag, [&] {
-        if (!c.simulation()) return;
-        // The simulator's list follows the tables on; its handler then only minds its buttons.
+    play.status = recountStatus(c.chart.model, c.doubleElimination());
+    // A running automatic simulation writes its own words on the board.
+    if (!play.tables.SimPlaying || play.sim.stepEnabled()) play.board.show(play.status);
+    // The simulator's list follows the tables on; its handler then only minds its buttons and
+    // reports its own failures.
+    if (c.simulation()) {
         const int on = play.tables.countOn();
-        if (on == play.sim.tablesIndex()) return;
-        const FlagScope code(c.inCode);
-        play::chooseOpenTables(on);
-    });
-    // The hot rack's picture follows the chart model: the old one takes its side's back.
+        if (on != play.sim.tablesIndex()) {
+            const FlagScope code(c.inCode);
+            play::chooseOpenTables(on);
+        }
+    }
+    // The hot rack's picture follows the chart model: the old one takes its side's back, and
+    // a picture that is missing fails here.
     guard(tag, [&] { c.chart.model.setHotRack(play.status.hotRack); });
 }

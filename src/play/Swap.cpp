@@ -63,42 +63,38 @@ void play::droppedOnPosition(int target, bool rackDragged) {
             for (int k : {sd, st}) players.readRegistration(c.mytour, k);
         });
     }
-    guard(tag, [&] {
-        for (int p = 1; p < chart::ChampionPos; ++p) {
-            if (p == target || p == from) continue;
-            if (chart.caption(p) == d)
-                chart.setCaption(p, t);
-            else if (chart.caption(p) == t)
-                chart.setCaption(p, d);
+    for (int p = 1; p < chart::ChampionPos; ++p) {
+        if (p == target || p == from) continue;
+        if (chart.caption(p) == d)
+            chart.setCaption(p, t);
+        else if (chart.caption(p) == t)
+            chart.setCaption(p, d);
+    }
+    TableModel& tables = play.tables;
+    int atD = -1, atT = -1;
+    for (int i = 0; i < TableModel::Count; ++i) {
+        for (const QString& n : {tables.player1(i).trimmed(), tables.player2(i).trimmed()}) {
+            if (n == d.trimmed() && atD < 0) atD = i;
+            if (n == t.trimmed() && atT < 0) atT = i;
         }
-    });
-    guard(tag, [&] {
-        TableModel& tables = play.tables;
-        int atD = -1, atT = -1;
-        for (int i = 0; i < TableModel::Count; ++i) {
-            for (const QString& n : {tables.player1(i).trimmed(), tables.player2(i).trimmed()}) {
-                if (n == d.trimmed() && atD < 0) atD = i;
-                if (n == t.trimmed() && atT < 0) atT = i;
-            }
-        }
-        if ((atD >= 0 || atT >= 0) && atD != atT) {
-            if (atD >= 0 && atT >= 0)
-                c.msgBox(QStringLiteral("Note that a player swap will also occur at table # ") +
-                         QString::number(atD + 1) + QStringLiteral(" and table # ") +
-                         QString::number(atT + 1));
-            else
-                c.msgBox(QStringLiteral("Note that a swap will also occur at table # ") +
-                         QString::number((atD >= 0 ? atD : atT) + 1));
-        }
-        for (int i : {atD, atT}) {
-            if (i < 0) continue;
-            const auto other = [&](const QString& n) {
-                return n.trimmed() == d.trimmed() ? t : n.trimmed() == t.trimmed() ? d : n;
-            };
-            tables.setPlayers(i, other(tables.player1(i)), other(tables.player2(i)));
-            if (atD == atT) break;
-        }
-    });
+    }
+    if ((atD >= 0 || atT >= 0) && atD != atT) {
+        if (atD >= 0 && atT >= 0)
+            c.msgBox(QStringLiteral("Note that a player swap will also occur at table # ") +
+                     QString::number(atD + 1) + QStringLiteral(" and table # ") +
+                     QString::number(atT + 1));
+        else
+            c.msgBox(QStringLiteral("Note that a swap will also occur at table # ") +
+                     QString::number((atD >= 0 ? atD : atT) + 1));
+    }
+    for (int i : {atD, atT}) {
+        if (i < 0) continue;
+        const auto other = [&](const QString& n) {
+            return n.trimmed() == d.trimmed() ? t : n.trimmed() == t.trimmed() ? d : n;
+        };
+        tables.setPlayers(i, other(tables.player1(i)), other(tables.player2(i)));
+        if (atD == atT) break;
+    }
     guard(tag, [&] {
         if (c.simulation() || !c.records.autoSave) return;
         c.sound->beep();

@@ -35,7 +35,7 @@ void TableOn(int t, bool on) {
         else
             tables.switchOff(t);
     });
-    guard(tag, [&] { UpdateStatus(); });
+    UpdateStatus();
 }
 
 void TableTime(int t, bool start) {
@@ -72,10 +72,8 @@ void play::tableClicked(int t) {
 
 void play::clockTick() {
     AppContext& c = ctx();
-    guard(QStringLiteral("Timer5"), [&] {
-        const QList<int> late = c.play.tables.tick(c.clock->seconds());
-        for (qsizetype i = 0; i < late.size(); ++i) PlaySound(Sound::Beep);
-    });
+    const QList<int> late = c.play.tables.tick(c.clock->seconds());
+    for (qsizetype i = 0; i < late.size(); ++i) PlaySound(Sound::Beep);
 }
 
 bool play::chooseMinutesPerGame(int index) {

@@ -126,27 +126,23 @@ void PrepareWinConf(int position, bool editMode) {
     const TourRecord& r = c.mytour;
     const ChartModel& chart = c.chart.model;
     const QString tag = QStringLiteral("PrepareWinConf");
-    int g = 0;
-    guard(tag, [&] { g = gameOf(position); });
-    guard(tag, [&] {
-        m.position = position;
-        m.championMode = false;
-        m.frameShown = true;
-        m.race = TellGame(position, Tell::Race);
-    });
-    guard(tag, [&] { m.checksShown = m.loserShown = true; });
-    guard(tag, [&] { m.gamesShown = r.RecordGames == -1; });
+    const int g = gameOf(position);
+    m.position = position;
+    m.championMode = false;
+    m.frameShown = true;
+    m.race = TellGame(position, Tell::Race); // reports its own failure
+    m.checksShown = m.loserShown = true;
+    m.gamesShown = r.RecordGames == -1;
     guard(tag, [&] {
         m.names(0) = chart.caption(position);
         m.names(1) = chart.caption(Opponent(position));
         m.blinking = true;
     });
-    guard(tag, [&] {
-        m.editMode = editMode;
-        m.buttons(0) = editMode ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
-        m.buttons(1) = editMode ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
-        m.loserGames = editMode ? storedText(r.LoserGames(g)) : QString();
-    });
+    m.editMode = editMode;
+    m.buttons(0) = editMode ? QStringLiteral("Save and Exit") : QStringLiteral("Correct");
+    m.buttons(1) = editMode ? QStringLiteral("Cancel") : QStringLiteral("Incorrect");
+    // The record's games and scores are read at the position's game number.
+    guard(tag, [&] { m.loserGames = editMode ? storedText(r.LoserGames(g)) : QString(); });
     guard(tag, [&] {
         m.scoresShown = r.RecordScores == -1;
         // Hidden score boxes keep the stored scores, so "Correct" writes them back unchanged;
@@ -165,18 +161,17 @@ void PrepareWinConf(int position, bool editMode) {
 void play::winConfShown() {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
-    guard(QStringLiteral("WinConfActivate"), [&] {
-        const bool rs = c.mytour.RecordScores == -1;
-        if (m.recordScores != rs) {
-            m.recordScores = rs;
-            play::recordScoresChanged();
-        }
-        const bool rw = c.mytour.RecordGames == -1;
-        if (m.recordGames != rw) {
-            m.recordGames = rw;
-            play::recordGamesChanged();
-        }
-    });
+    // Each handler reports its own failure.
+    const bool rs = c.mytour.RecordScores == -1;
+    if (m.recordScores != rs) {
+        m.recordScores = rs;
+        play::recordScoresChanged();
+    }
+    const bool rw = c.mytour.RecordGames == -1;
+    if (m.recordGames != rw) {
+        m.recordGames = rw;
+        play::recordGamesChanged();
+    }
     m.notify();
 }
 
@@ -204,20 +199,18 @@ void play::recordScoresChanged() {
     AppContext& c = ctx();
     WinConfModel& m = c.play.winConf;
     TourRecord& r = c.mytour;
-    guard(QStringLiteral("chkRS"), [&] {
-        if (m.recordScores) {
-            r.RecordScores = -1;
-            m.scoresShown = true;
-            m.notify();
-            m.focus(m.scores(0).isEmpty() ? Box::WinnerScore : Box::LoserScore);
-        } else {
-            r.RecordScores = 0;
-            m.scoresShown = false;
-            scorecalc::dismiss();
-            m.notify();
-            if (r.RecordGames == -1) m.focus(Box::LoserGames);
-        }
-    });
+    if (m.recordScores) {
+        r.RecordScores = -1;
+        m.scoresShown = true;
+        m.notify();
+        m.focus(m.scores(0).isEmpty() ? Box::WinnerScore : Box::LoserScore);
+    } else {
+        r.RecordScores = 0;
+        m.scoresShown = false;
+        scorecalc::dismiss();
+        m.notify();
+        if (r.RecordGames == -1) m.focus(Box::LoserGames);
+    }
 }
 
 bool play::winConfAnswered(int index) {

@@ -158,13 +158,13 @@ void Forms::showAbout() {
 }
 
 void Forms::Form_Unload() {
-    const QString tag = QStringLiteral("PoolUnload");
-    guard(tag, [&] { m_frmTour.reset(); });
-    guard(tag, [&] { m_frmHall.reset(); });
-    guard(tag, [&] { m_frmPrint.reset(); });
-    guard(tag, [&] { m_frmDraw.reset(); });
-    guard(tag, [&] { m_frmWinner.reset(); });
-    guard(tag, [&] { m_frmWinConf.reset(); });
+    // In this order; a window's destruction cannot fail.
+    m_frmTour.reset();
+    m_frmHall.reset();
+    m_frmPrint.reset();
+    m_frmDraw.reset();
+    m_frmWinner.reset();
+    m_frmWinConf.reset();
 }
 
 bool Forms::confirmWin() {

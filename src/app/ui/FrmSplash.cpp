@@ -81,6 +81,6 @@ void FrmSplash::mnuATovik_Click(QWidget* owner) {
     FrmSplash* splash = nullptr;
     guard(tag, [&] { splash = new FrmSplash(owner); });
     if (!splash) return;
-    guard(tag, [&] { splash->cmdSplash()->show(); });
+    splash->cmdSplash()->show();
     guard(tag, [&] { splash->showModal(); });
 }

@@ -113,14 +113,12 @@ void FrmWelcome::Timer1_Timer() {
 
 void FrmWelcome::imaMail_Click(int index) {
     static const char* const subjects[] = {"Marovex_Info", "Marovex_Sales", "Marovex_Support"};
-    guard(QStringLiteral("lblmail"), [&] {
-        QUrl link;
-        link.setScheme(QStringLiteral("mailto"));
-        link.setPath(mailAddress(index));
-        link.setQuery(
-            QStringLiteral("subject=%1&body=").arg(QLatin1String(subjects[qBound(0, index, 2)])));
-        ShellOpen(link);
-    });
+    QUrl link;
+    link.setScheme(QStringLiteral("mailto"));
+    link.setPath(mailAddress(index));
+    link.setQuery(
+        QStringLiteral("subject=%1&body=").arg(QLatin1String(subjects[qBound(0, index, 2)])));
+    ShellOpen(link);
 }
 
 bool FrmWelcome::eventFilter(QObject* watched, QEvent* event) {

@@ -139,7 +139,7 @@ void Pool::load() {
         // The last step of the window's load, which also loads the setup window.
         const FlagScope building(ctx().app.FormLoading);
         const FlagScope quiet(ctx().noClickSound);
-        guard(QStringLiteral("PoolLoad"), [] { UpdateStatus(); });
+        UpdateStatus();
     }
     const QString tag = QStringLiteral("PoolFrmInit");
     guard(tag, [] { LoadSetupWindow(); });
@@ -169,7 +169,6 @@ void Pool::buildFrame(QWidget* client) {
 }
 
 void Pool::Form_Load() {
-    const QString tag = QStringLiteral("PoolLoad");
     AppContext& c = ctx();
     // Both clear when the load ends; `loading` is set only while SetTour runs.
     const FlagScope building(c.app.FormLoading);
@@ -187,27 +186,24 @@ void Pool::Form_Load() {
     connect(&c.app.frame, &FrameState::hallLinkChanged, this, showHallLink);
     if (hall.Published == -1) c.app.frame.showHallLink(hall.Hall.text() + QStringLiteral(" on the Web"));
     showHallLink();
-    // Building the chart, the tables and the lists reads pictures and may fail in part; each
-    // part goes on past the failure of another.
-    guard(tag, [&] { m_chart->createPositions(); });
-    guard(tag, [&] { m_chart->drawDropNumbers(); });
-    guard(tag, [&] { m_tables->showIdle(); });
-    guard(tag, [&] { m_chart->createRacks(); });
-    guard(tag, [&] { m_sim->fillLists(); });
+    // Building the chart and the tables reads pictures: each reports a missing one and goes on.
+    m_chart->createPositions();
+    m_chart->drawDropNumbers();
+    m_tables->showIdle();
+    m_chart->createRacks();
+    // The simulator's lists are filled with their handlers held back.
+    m_sim->fillLists();
     move(0, 0);
 }
 
 void Pool::Form_Initialize() {
     // The fixed tables (drawOrder, LoserDrop, the place labels, RoundColour) are compiled in.
-    const QString tag = QStringLiteral("PoolFrmInit");
-    guard(tag, [&] {
-        for (int i = 1; i <= 6; ++i) {
-            QLabel* label = m_sim->lblDef(i - 1);
-            QPalette pal = label->palette();
-            pal.setColor(QPalette::Window, vbcolour::toQColor(chart::RoundColour[size_t(i)]));
-            label->setPalette(pal);
-        }
-    });
+    for (int i = 1; i <= 6; ++i) {
+        QLabel* label = m_sim->lblDef(i - 1);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, vbcolour::toQColor(chart::RoundColour[size_t(i)]));
+        label->setPalette(pal);
+    }
 }
 
 bool Pool::eventFilter(QObject* watched, QEvent* event) {
@@ -250,23 +246,21 @@ void Pool::ShowTable() {
     QScrollBar* v = picSc->VScroll1();
     QScrollBar* h = m_hScroll;
     bool& shown = ctx().app.tablesShown;
-    guard(QStringLiteral("ShowTable"), [&] {
-        const bool show = !shown;
-        if (!show) picSc->PicMain()->move(0, picSc->PicMain()->y());
-        shown = show;
-        m_cap->setVisible(show);
-        picSc->resize(twips::size(show ? 8175 : 12000, show ? 7200 : 7400));
-        v->resize(v->width(), picSc->height());
-        v->move(picSc->width() - twips::toPx(300), v->y());
-        v->raise();
-        if (show) {
-            h->resize(v->x() - twips::toPx(90), h->height());
-            h->show();
-        } else {
-            h->hide();
-            h->setValue(0);
-        }
-    });
+    const bool show = !shown;
+    if (!show) picSc->PicMain()->move(0, picSc->PicMain()->y());
+    shown = show;
+    m_cap->setVisible(show);
+    picSc->resize(twips::size(show ? 8175 : 12000, show ? 7200 : 7400));
+    v->resize(v->width(), picSc->height());
+    v->move(picSc->width() - twips::toPx(300), v->y());
+    v->raise();
+    if (show) {
+        h->resize(v->x() - twips::toPx(90), h->height());
+        h->show();
+    } else {
+        h->hide();
+        h->setValue(0);
+    }
 }
 
 void Pool::cmdCloseInfo_Click() {

@@ -55,26 +55,22 @@ int ChartView::rackPicture(int k) const {
 
 void ChartView::createPositions() {
     for (int p = 1; p <= 255; ++p) {
-        guard(loadTag, [&] {
-            m_picMain->placePosition(p, twips::rect(positionPlace(p).x(), positionPlace(p).y(),
-                                                    LabelWidth, LabelHeight));
-            showPosition(p);
-        });
-        for (const Segment& s : connectorsAfter(p))
-            guard(loadTag, [&] { m_picMain->drawConnector(s); });
+        m_picMain->placePosition(
+            p, twips::rect(positionPlace(p).x(), positionPlace(p).y(), LabelWidth, LabelHeight));
+        showPosition(p);
+        for (const Segment& s : connectorsAfter(p)) m_picMain->drawConnector(s);
     }
 }
 
 void ChartView::drawDropNumbers() {
-    for (const DropNumber& n : dropNumbers()) guard(loadTag, [&] { m_picMain->drawDropNumber(n); });
+    for (const DropNumber& n : dropNumbers()) m_picMain->drawDropNumber(n);
 }
 
 void ChartView::createRacks() {
     for (int k = 1; k <= 251; k += 2) {
-        guard(loadTag, [&] {
-            m_picMain->placeRack(
-                k, twips::rect(rackPlace(k).x(), rackPlace(k).y(), RackWidth, RackHeight));
-        });
+        m_picMain->placeRack(
+            k, twips::rect(rackPlace(k).x(), rackPlace(k).y(), RackWidth, RackHeight));
+        // A rack's picture is loaded here: one that is missing leaves the rack without it.
         guard(loadTag, [&] { showRack(k); });
     }
 }

@@ -24,8 +24,8 @@ public:
     const ChartPicture::Cell& imaRack(int k) const { return m_picMain->rack(k); }
     int rackPicture(int k) const; // the resource number the rack shows, 0 for none
 
-    // The steps of building the chart, in this order; each reports a failure of one item under
-    // "PoolLoad" and goes on with the next.
+    // The steps of building the chart, in this order. A rack whose picture is missing is
+    // reported under "PoolLoad" and the building goes on with the next.
     void createPositions(); // labels 1..255 and their connectors
     void drawDropNumbers();
     void createRacks(); // racks 1, 3, .., 251

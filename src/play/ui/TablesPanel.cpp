@@ -122,8 +122,7 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
 
     connect(&ctx().play.tables, &TableModel::tableChanged, this,
             [this](int t) { guard(QStringLiteral("TableOn"), [&] { showSwitch(t); }); });
-    connect(&ctx().play.tables, &TableModel::matchChanged, this,
-            [this](int t) { guard(QStringLiteral("TableTime"), [&] { showMatch(t); }); });
+    connect(&ctx().play.tables, &TableModel::matchChanged, this, &TablesPanel::showMatch);
 
     // Match play takes the table's clicks and what is dropped on it. A drop is the drag this
     // program started from its chart, or nothing.
@@ -242,21 +241,16 @@ void TablesPanel::showIdle() {
     const QString tag = QStringLiteral("PoolLoad");
     for (int t = 0; t < TableCount; ++t) {
         Table& tb = m_tables(t);
+        // A missing picture leaves the table without one; the rest is set all the same.
         guard(tag, [&] { setPicture(t, ClosedTable); });
-        guard(tag, [&] {
-            tb.numberTip = QStringLiteral("Table number");
-            setNumberColour(t, NumberOff);
-        });
-        guard(tag, [&] {
-            for (QLabel* p : {tb.lblP1, tb.lblP2}) {
-                setColour(p, QPalette::WindowText, 0x00000000);
-                p->hide();
-            }
-        });
-        guard(tag, [&] {
-            tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
-            tb.lblTimer->hide();
-        });
+        tb.numberTip = QStringLiteral("Table number");
+        setNumberColour(t, NumberOff);
+        for (QLabel* p : {tb.lblP1, tb.lblP2}) {
+            setColour(p, QPalette::WindowText, 0x00000000);
+            p->hide();
+        }
+        tb.lblTimer->setToolTip(QStringLiteral("Time allowed: N/A"));
+        tb.lblTimer->hide();
     }
 }
 

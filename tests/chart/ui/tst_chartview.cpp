@@ -10,6 +10,7 @@
 #include "platform/ui/ResourcePictures.h"
 #include "play/ui/SimulatorPanel.h"
 #include "play/ui/TablesPanel.h"
+#include "support/MissingPicture.h"
 #include "support/TestContext.h"
 
 #include <QHelpEvent>
@@ -25,25 +26,6 @@
 using namespace chartgeo;
 
 namespace {
-// The program's pictures, less one that cannot be found.
-class MissingPicture : public ResourcePictures {
-public:
-    explicit MissingPicture(int id)
-        : m_id(id) {}
-
-protected:
-    QString path(int id) const override {
-        return id == m_id ? QStringLiteral(":/pictures/none.png") : ResourcePictures::path(id);
-    }
-    QString chartBackgroundPath() const override {
-        return m_id == 0 ? QStringLiteral(":/pictures/none.png")
-                         : ResourcePictures::chartBackgroundPath();
-    }
-
-private:
-    int m_id;
-};
-
 // Counts the paint events of every widget, and gathers the chart picture's painted region.
 class PaintCounter : public QObject {
 public:

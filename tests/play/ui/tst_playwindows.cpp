@@ -5,10 +5,12 @@
 #include "chart/ui/ChartView.h"
 #include "chart/RackDrag.h"
 #include "platform/ui/ListCombo.h"
+#include "play/Corrections.h"
 #include "play/Tables.h"
 #include "play/ui/StatusBoardPanel.h"
 #include "play/ui/TablesPanel.h"
 #include "records/TourCommands.h"
+#include "support/MissingPicture.h"
 
 #include "platform/Twips.h"
 
@@ -18,16 +20,18 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
 using S = PosState;
 
-// A started field of 64 in the program's main window.
+// A started field of 64 in the program's main window, its pictures the program's own unless
+// given.
 struct Play : Field {
     Forms* forms = nullptr;
-    explicit Play(int elimination = 2)
-        : Field(64, elimination, false, [] { return std::make_unique<Forms>(); }) {
+    explicit Play(int elimination = 2, ResourcePictures* pictures = nullptr)
+        : Field(64, elimination, false, [pictures] { return std::make_unique<Forms>(pictures); }) {
         forms = static_cast<Forms*>(windows.get());
         pool().show();
     }
@@ -58,7 +62,12 @@ struct Play : Field {
         QApplication::sendEvent(&tables(), &drop);
     }
 };
+using Step = std::function<void(Play&)>;
+using Check = std::function<bool(Play&)>;
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Check)
 
 class TestPlayWindows : public QObject {
     Q_OBJECT
@@ -207,6 +216,68 @@ private slots:
         QTest::mouseClick(board->lblStatus(2), Qt::LeftButton);
         QCOMPARE(p.t.messages.texts(),
                  QStringList{u"All these figures are for information purpose only."_qs});
+    }
+
+    // A rack's picture that cannot be found fails only the step that shows the rack: it is
+    // reported under the procedure's tag (and a recount's hot rack under its own), and the
+    // procedure goes on with its next steps.
+    void missingRackPictureFailsOnlyItsStep_data() {
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<Step>("before");
+        QTest::addColumn<Step>("act");
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<Check>("done");
+        // The losers of 1 and 3 meet on the losers' side, whose racks lack their picture.
+        QTest::newRow("result: the losers' rack shown")
+            << 103 << Step([](Play& p) { p.win(1); }) << Step([](Play& p) { p.win(3); })
+            << QStringList{u"mnuWin"_qs} << Check([](Play& p) {
+                   return p.state(3) == S::PosDone && p.state(4) == S::PosDone &&
+                          p.at(66) == p.at(3) && p.whereIs(p.at(4)) > 128 &&
+                          p.c().play.status.terminated == 2;
+               });
+        QTest::newRow("rack onto a table: the hot rack")
+            << 105 << Step([](Play& p) { p.clickTable(0); }) << Step([](Play& p) {
+                   p.pressRack(1);
+                   p.dropRack(1, 0);
+               })
+            << QStringList{u"PicTableDG"_qs, u"UpdateStatus"_qs} << Check([](Play& p) {
+                   return p.c().play.tables.player1(0) == p.at(1) &&
+                          p.c().play.tables.clockShown(0) && p.c().play.status.inProgress == 1 &&
+                          !p.chart().rackShown(1);
+               });
+        QTest::newRow("return to in progress: the losers' rack put away")
+            << 103 << Step([](Play& p) {
+                   p.win(1);
+                   p.win(3);
+               })
+            << Step([](Play& p) {
+                   p.c().play.popPosition = 3;
+                   play::returnToReady();
+               })
+            << QStringList{u"mnuRTC"_qs} << Check([](Play& p) {
+                   return p.state(3) == S::PosReady && p.state(4) == S::PosReady &&
+                          p.at(66).isEmpty() && p.whereIs(p.at(4)) == 4 &&
+                          p.c().play.status.terminated == 1;
+               });
+    }
+    void missingRackPictureFailsOnlyItsStep() {
+        QFETCH(int, missing);
+        QFETCH(Step, before);
+        QFETCH(Step, act);
+        QFETCH(QStringList, tags);
+        QFETCH(Check, done);
+        MissingPicture pictures(missing);
+        Play p(2, &pictures);
+        before(p);
+        p.t.errors.reports.clear();
+        act(p);
+        QStringList reported;
+        for (const RecordingErrors::Report& r : p.t.errors.reports) {
+            QCOMPARE(r.number, ResourcePictures::ResourceNotFound);
+            reported << r.tag;
+        }
+        QCOMPARE(reported, tags);
+        QVERIFY(done(p));
     }
 };
 
