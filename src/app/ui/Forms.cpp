@@ -100,7 +100,7 @@ void Forms::showHall() {
         if (!exitRequested || ctx().closing || m_pool->close()) break;
     }
     // The hall's identity and contacts may have changed under the locked summary.
-    if (ctx().setup.summaryVisible) DrawPicLock();
+    if (ctx().setup.summaryVisible()) DrawPicLock();
 }
 
 std::optional<PrintChoice> Forms::showPrint(Report report) {
