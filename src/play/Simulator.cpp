@@ -84,7 +84,8 @@ void play::chooseSimulatedType(int index) {
 void play::assignSimulatedPlayers() {
     AppContext& c = ctx();
     SimulatorModel& sim = c.play.sim;
-    if (c.setup.eliminationChoice.selected != 0 && c.setup.eliminationChoice.selected != 1) {
+    const int elimination = c.setup.eliminationChoice().selected;
+    if (elimination != 0 && elimination != 1) {
         c.msgBox(QStringLiteral("You must first select either single or double elimination."));
         return;
     }
@@ -136,14 +137,12 @@ void play::chooseOpenTables(int index) {
 
 void play::chooseSimulatedMinutes(int index) {
     AppContext& c = ctx();
-    guard(QStringLiteral("cmbTimeB"), [&] {
-        SimulatorModel& sim = c.play.sim;
-        sim.setMinutesIndex(index);
-        const int m = sim.minutes();
-        if (m < 5 || m > 120) return;
-        c.mytour.GameMinutes = qint16(m);
-        c.play.tables.setMinuteIndex(index); // the two lists hold the same minutes in order
-    });
+    SimulatorModel& sim = c.play.sim;
+    sim.setMinutesIndex(index);
+    const int m = sim.minutes();
+    if (m < 5 || m > 120) return;
+    c.mytour.GameMinutes = qint16(m);
+    c.play.tables.setMinuteIndex(index); // the two lists hold the same minutes in order
 }
 
 void play::raceTyped(int index, const QString& text) {
@@ -200,8 +199,7 @@ void play::resetSimulation() {
     c.windows->setWaitCursor(true);
     sim.setPlayerCountEnabled(true);
     sim.setSimulatedType(-1);
-    c.setup.eliminationChoice.selected = -1;
-    c.setup.changed();
+    c.setup.setOptionSelected(SetupOption::Elimination, -1);
     sim.setClock(QStringLiteral("00:00 hrs"));
     sim.setShowRacesEnabled(true);
     sim.setAssignEnabled(true);

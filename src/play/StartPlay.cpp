@@ -12,7 +12,7 @@ void play::startPlay() {
     FrameState& w = c.app.frame;
     const QString tag = QStringLiteral("AssignBye");
 
-    guard(tag, [&] { c.setup.setEliminationEnabled(false); });
+    c.setup.setEliminationEnabled(false);
     const bool championKnown = resolveAllMatches();
     if (championKnown) return;
 
@@ -20,23 +20,19 @@ void play::startPlay() {
         c.mytour.TourState = 1;
         SetPubStat();
     });
-    guard(tag, [&] {
-        w.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
-                                                        : QStringLiteral("Tournament in progress"));
-    });
+    w.setText(FrameText::StatusLine, c.simulation() ? QStringLiteral("Simulation in progress")
+                                                    : QStringLiteral("Tournament in progress"));
     guard(tag, [&] {
         setup::setLocked(true);
         c.players.setRemoveEnabled(false);
         c.players.setRegisterEnabled(false);
-        c.setup.reloadTableEnabled = false;
+        c.setup.setReloadTableEnabled(false);
     });
     guard(tag, [&] { UpdateStatus(); });
-    guard(tag, [&] { c.setup.setShown(false); });
+    c.setup.setShown(false);
     guard(tag, [&] {
         if (!c.simulation()) SaveTour();
     });
-    guard(tag, [&] {
-        w.setEnabled(MenuItem::mnuSaveAs, false);
-        w.setEnabled(MenuItem::mnuRank, true);
-    });
+    w.setEnabled(MenuItem::mnuSaveAs, false);
+    w.setEnabled(MenuItem::mnuRank, true);
 }

@@ -70,7 +70,7 @@ void PrintMatchResults(PrintSurface& out) {
     const AppContext& c = ctx();
     const TourRecord& r = c.mytour;
     const ChartModel& chart = c.chart.model;
-    const bool twoSides = c.setup.eliminationChoice.selected == 1;
+    const bool twoSides = c.setup.eliminationChoice().selected == 1;
     PrintHeader(out, Letterhead::Full);
     PF(out, QStringLiteral("Individual match results"), Across::Centred, 10, true, 1400);
     const QString second =

@@ -19,7 +19,7 @@ QList<PlaceGroup> placeGroups(const QString& tag) {
         guard(tag, [&] {
             if (g <= paid) {
                 row.place = c.setup.placeText(g - 1).leftJustified(13, u' ');
-                const purse::Grid& grid = c.setup.payoutGrid;
+                const purse::Grid& grid = c.setup.payoutGrid();
                 const purse::Cell& amount = grid.amount(g - 1);
                 if (amount.isValue() && amount.value > 0) {
                     row.prize = grid.amountText(g - 1).trimmed();

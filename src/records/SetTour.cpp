@@ -6,7 +6,6 @@
 
 #include "calcutta/CalcuttaPrizes.h"
 #include "context/AppContext.h"
-#include "platform/Format.h"
 #include "platform/RecordFile.h"
 #include "play/FinalResults.h"
 #include "play/PlaceTexts.h"
@@ -79,28 +78,25 @@ void takeNewAlias(TourRecord& r, int k, const QString& old, const QString& now) 
 // The full file title when the one in memory is the record's, else the record's.
 
 void setOptions(SetupModel& f, TourRecord& r) {
+    using Box = SetupModel::Box;
     step([&] {
         if (r.GameType > 0) {
             setup::setOption(SetupOption::Game, r.GameType - 1);
-            f.otherGameVisible = r.GameType == 4;
-            f.otherGameText = r.GameType == 4 ? r.OtherGame.text() : QString();
+            f.setOtherGameVisible(r.GameType == 4);
+            f.setOtherGameText(r.GameType == 4 ? r.OtherGame.text() : QString());
         }
     });
     step([&] {
         if (r.Handicap > 0) setup::setOption(SetupOption::Handicap, r.Handicap - 1);
     });
-    step([&] { f.footnoteText = r.Comment.isEmpty() ? QString() : r.Comment.text(); });
-    step([&] {
-        f.startingPotText = r.BreakPot >= 0 ? format::mask(r.BreakPot, u"####0.00") : QString();
-    });
-    step([&] {
-        f.entryFeeText = r.EntryFee > -1 ? format::mask(r.EntryFee, u"##0.00") : QString();
-    });
-    step([&] { f.addedMoneyText = format::mask(r.AddedMoney, u"####0.00"); });
+    f.setFootnoteText(r.Comment.isEmpty() ? QString() : r.Comment.text());
+    f.setAmount(Box::StartingPot, r.BreakPot >= 0 ? std::optional(r.BreakPot) : std::nullopt);
+    f.setAmount(Box::EntryFee, r.EntryFee > -1 ? std::optional(r.EntryFee) : std::nullopt);
+    f.setAmount(Box::AddedMoney, r.AddedMoney);
     step([&] {
         if (r.BreakOption > 0) setup::setOption(SetupOption::BreakPool, r.BreakOption - 1);
     });
-    step([&] { f.ticketCostText = format::mask(r.TicketCost, u"##0.00"); });
+    f.setAmount(Box::TicketCost, r.TicketCost);
     step([&] {
         if (r.CalcOption >= 1) setup::setOption(SetupOption::Calcutta, r.CalcOption - 1);
     });
@@ -337,15 +333,8 @@ void showHeading(AppContext& c) {
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
     PlayersModel& players = c.players;
-    step([&] {
-        f.footnoteVisible = false;
-        f.footnoteMarkVisible = false;
-        f.textBlockLabelColours(0) = 0x404000;
-        f.textBlockLabelColours(1) = 0x948C65;
-    });
-    step([&] {
-        c.records.tourDateText = drawtext::shortDate(r);
-    });
+    f.showTextBlock(false); // the highlights
+    step([&] { c.records.tourDateText = drawtext::shortDate(r); });
     step([&] { c.records.file.moveToDataFolder(r, c.dataPath); });
     step([] { applyDrawDate(); });
     step([&] { f.SetCaption(c.hall, r); });
@@ -383,10 +372,8 @@ void showRules(AppContext& c) {
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
     PlayersModel& players = c.players;
-    step([&] { f.prizePercentText = QString::number(r.PrizePct); });
-    step([&] {
-        for (int i = 1; i <= 6; ++i) f.raceTexts(i - 1) = QString::number(r.Race(i));
-    });
+    f.setAmount(SetupModel::Box::PrizePercent, r.PrizePct);
+    for (int i = 1; i <= 6; ++i) f.setRaceText(i - 1, QString::number(r.Race(i)));
     step([] { TourStat(); });
     step([&] {
         if (r.Elimination >= 1) setup::setOption(SetupOption::Elimination, r.Elimination - 1);
@@ -397,7 +384,7 @@ void showRules(AppContext& c) {
         setup::setOpenTo(1, r.OpenWomen == -1);
         setup::setOpenTo(2, r.OpenPro == -1);
         setup::setOpenTo(3, r.OpenAmateur == -1);
-        f.locked = r.locked();
+        f.setLocked(r.locked());
     });
     step([] { setup::showLockState(); });
     step([&] { LoadData(); });
@@ -416,10 +403,10 @@ bool showPlayState(AppContext& c) {
     step([&] {
         if (r.started()) {
             players.setSeedMarkEnabled(false);
-            f.locked = true;
+            f.setLocked(true);
             players.setRemoveEnabled(false);
             players.setRegisterEnabled(false);
-            f.reloadTableEnabled = false;
+            f.setReloadTableEnabled(false);
             c.app.frame.setEnabled(MenuItem::mnuRank, true);
         } else {
             players.setSeedMarkEnabled(true);
@@ -438,16 +425,16 @@ void showWebLinkAndRules(AppContext& c) {
     step([&] {
         // A link area never written (NULs) counts as blank, as the comment does.
         if (r.WebLink.isEmpty()) {
-            f.webLink = QStringLiteral("Link to published tournament");
+            f.setWebLink({});
             f.setWebStatusEnabled(2, false);
         } else {
             r.WebLink =
                 c.myhall.InfoUrl.text() + QStringLiteral("webtour.php?tourid=") + r.Tid.text();
-            f.webLink = r.WebLink.text();
+            f.setWebLink(r.WebLink.text());
         }
     });
     step([&] {
-        for (int i = 1; i <= 5; ++i) f.highlights(i) = r.Rule(i).text();
+        for (int i = 1; i <= 5; ++i) f.setHighlight(i, r.Rule(i).text());
         players.setBreakDraws(r.BreakDraws);
         players.setTicketsToDraw(r.TicketsToDraw == -1 ? QString()
                                                        : QString::number(r.TicketsToDraw));
@@ -478,7 +465,7 @@ bool SetTour() {
     bool refused = false;
     const bool result = showRecord(c, awaiting, refused);
     if (refused) return false;
-    c.setup.changed();
+    c.setup.showAllAnew();
     if (awaiting)
         c.msgBox(QStringLiteral("This tournament is currently awaiting final results "
                                 "confirmation.  Please right click the current champion as "

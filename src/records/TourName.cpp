@@ -3,11 +3,6 @@
 #include "context/AppContext.h"
 
 namespace {
-const QString& noLinkYet() {
-    static const QString text = QStringLiteral("Link to published tournament");
-    return text;
-}
-
 // Options (0)..(3) cleared and disabled, "Completed" the one left.
 void showFinished(AppContext& c) {
     SetupModel& w = c.setup;
@@ -105,8 +100,7 @@ void SetPubStat() {
         w.setWebStatusEnabled(0, true);
         w.setWebStatusEnabled(1, c.players.registrationCount() > 0);
         // A cancellation can be announced only for a saved tournament that was published.
-        const bool canCancel =
-            !isUntitled(r.FileTitle.text()) && c.setup.webLink != noLinkYet();
+        const bool canCancel = !isUntitled(r.FileTitle.text()) && !c.setup.webLink().isEmpty();
         w.setWebStatusEnabled(2, canCancel);
         for (int i = 3; i <= 4; ++i) {
             w.setWebStatusChecked(i, false);

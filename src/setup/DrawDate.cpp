@@ -6,18 +6,6 @@
 
 namespace {
 
-ControlList& listOf(SetupModel& f, SetupList l) {
-    switch (l) {
-    case SetupList::DrawDay: return f.drawDay;
-    case SetupList::DrawMonth: return f.drawMonth;
-    case SetupList::DrawYear: return f.drawYear;
-    case SetupList::DrawTime: return f.drawTime;
-    case SetupList::MaxEntries: return f.maxEntries;
-    case SetupList::MinEntries: return f.minEntries;
-    }
-    return f.drawDay;
-}
-
 void runClick(SetupList l) {
     switch (l) {
     case SetupList::DrawDay: setup::dayChosen(); break;
@@ -59,18 +47,17 @@ int drawdate::lastDay(int month, int year) {
 
 void setup::setList(SetupList l, int index) {
     SetupModel& f = ctx().setup;
-    ControlList& list = listOf(f, l);
+    const ControlList& list = f.list(l);
     if (index < 0 || index >= list.items.size() || list.index == index) return;
-    list.index = index;
+    f.selectListItem(l, index);
     runClick(l);
-    f.changed();
 }
 
 void FixDay() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    const int m = f.drawMonth.index, d = f.drawDay.index, k = f.drawYear.index;
-    const QString month = f.drawMonth.text();
+    const int m = f.drawMonth().index, d = f.drawDay().index, k = f.drawYear().index;
+    const QString month = f.drawMonth().text();
     int to = 0;
     QString text;
     if (m == 2) {
@@ -87,7 +74,7 @@ void FixDay() {
             if (d > last) {
                 to = last;
                 text = QStringLiteral("There is no ") + QString::number(d) +
-                       QStringLiteral(" in ") + month + QLatin1Char('-') + f.drawYear.text() +
+                       QStringLiteral(" in ") + month + QLatin1Char('-') + f.drawYear().text() +
                        QStringLiteral(". Day will be change to the ") +
                        (last == 29 ? QStringLiteral("29th") : QStringLiteral("28th"));
             }
@@ -105,7 +92,7 @@ void FixDay() {
 void setup::dayChosen() {
     AppContext& c = ctx();
     FixDay();
-    c.mytour.DrawDay = c.setup.drawDay.text();
+    c.mytour.DrawDay = c.setup.drawDay().text();
     warn();
     rebuildDateText();
 }
@@ -113,7 +100,7 @@ void setup::dayChosen() {
 void setup::monthChosen() {
     AppContext& c = ctx();
     FixDay();
-    c.mytour.DrawMonth = c.setup.drawMonth.text();
+    c.mytour.DrawMonth = c.setup.drawMonth().text();
     warn();
     rebuildDateText();
 }
@@ -121,14 +108,14 @@ void setup::monthChosen() {
 void setup::yearChosen() {
     AppContext& c = ctx();
     FixDay();
-    c.mytour.DrawYear = c.setup.drawYear.text();
+    c.mytour.DrawYear = c.setup.drawYear().text();
     warn();
     rebuildDateText();
 }
 
 void setup::timeChosen() {
     AppContext& c = ctx();
-    c.mytour.DrawTime = c.setup.drawTime.text();
+    c.mytour.DrawTime = c.setup.drawTime().text();
     warn();
 }
 
@@ -138,11 +125,11 @@ void setup::maxEntriesChosen() {
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
     guard(QStringLiteral("cmbEntry"), [&] {
-        if (f.maxEntries.index <= 0) {
+        if (f.maxEntries().index <= 0) {
             r.MaxEntries = 1;
             return;
         }
-        const int v = f.maxEntries.index + 1;
+        const int v = f.maxEntries().index + 1;
         const int n = c.players.registrationCount();
         const int back = r.MaxEntries > 1 ? r.MaxEntries - 1 : 0;
         if (v < n && v >= r.MinEntries) {
@@ -176,8 +163,8 @@ void setup::minEntriesChosen() {
     if (c.inCode) return;
     TourRecord& r = c.mytour;
     SetupModel& f = c.setup;
-    if (f.minEntries.index < 0) return;
-    const int v = f.minEntries.index + 2;
+    if (f.minEntries().index < 0) return;
+    const int v = f.minEntries().index + 2;
     if (r.MaxEntries > 1 && v > r.MaxEntries) {
         c.msgBox(QStringLiteral("You may not set the 'Minimum entry' higher than the 'Maximum "
                                 "entry'. Please adjust 'Maximum' entry first."),
@@ -197,7 +184,7 @@ bool offerLowerMinimum(int registrations) {
                  Msg::YesNo) == Msg::No)
         return false;
     c.mytour.MinEntries = qint16(registrations);
-    c.setup.minEntries.select(registrations - 2);
+    c.setup.selectListItem(SetupList::MinEntries, registrations - 2);
     setup::minEntriesChosen();
     return true;
 }
@@ -205,7 +192,7 @@ bool offerLowerMinimum(int registrations) {
 namespace {
 template <int N>
 void applyText(FixedText<N>& field, SetupList l) {
-    ControlList& list = listOf(ctx().setup, l);
+    const ControlList& list = ctx().setup.list(l);
     int i = int(list.items.indexOf(field.text()));
     if (i < 0) {
         i = 0;

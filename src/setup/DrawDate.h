@@ -6,7 +6,7 @@
 // and minimum entries. Each choice is stored in the tournament at once. Code moves a list with
 // setList, which runs the list's click as the user's choice does.
 
-enum class SetupList { DrawDay, DrawMonth, DrawYear, DrawTime, MaxEntries, MinEntries };
+#include "setup/SetupModel.h"
 
 // Keeps the chosen day possible in the chosen month; while a tournament loads it corrects
 // without a message.

@@ -22,12 +22,6 @@ bool blank(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-// An amount typed into a box: only digits and a point get in by the keys, and whatever gets in
-// otherwise never reads below 0.
-double amountIn(const QString& text) {
-    return std::max(0.0, format::leadingNumber(text));
-}
-
 bool registered(const AppContext& c) {
     return c.players.registrationCount() > 0;
 }
@@ -50,18 +44,30 @@ enum class Then {
     Retry, // refused: back into the box for another try
 };
 
-// `box` shows `text` (the stored value again, or the value just stored) and the window shows it.
-void showInBox(AppContext& c, QString& box, const QString& text, Then then = Then::Stay,
-               Box retry = Box::Parking) {
-    box = text;
-    c.setup.changed();
+// `box` shows `amount` (the stored value again, or the value just stored; none: blank), which
+// ends the edit.
+void showInBox(AppContext& c, Box box, std::optional<double> amount, Then then = Then::Stay) {
+    c.setup.setAmount(box, amount);
     if (then == Then::Park && c.setup.isShown()) c.setup.requestFocus(Box::Parking);
-    if (then == Then::Retry) c.setup.requestFocus(retry);
+    if (then == Then::Retry) c.setup.requestFocus(box);
 }
 
 // An amount not set (negative) shows blank.
-QString moneyOrBlank(double v) {
-    return v < 0 ? QString() : money(v);
+std::optional<double> amountOrBlank(double v) {
+    return v < 0 ? std::nullopt : std::optional(v);
+}
+
+// What a money box holds: the text typed into it, read here once (a blank text holds none), or
+// else the amount it shows.
+std::optional<double> boxAmount(const SetupModel& f, Box box) {
+    if (const std::optional<QString>& typed = f.typedText(box))
+        return blank(*typed) ? std::nullopt : std::optional(format::leadingNumber(*typed));
+    return f.amount(box);
+}
+
+// An amount in a box: whatever gets in never reads below 0; a blank box reads 0.
+double amountIn(std::optional<double> held) {
+    return std::max(0.0, held.value_or(0));
 }
 
 const QString registeredQuestion =
@@ -74,19 +80,19 @@ void setup::commitEntryFee() {
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("WrapFee");
-    const bool empty = blank(f.entryFeeText);
+    const std::optional<double> held = boxAmount(f, Box::EntryFee);
+    const bool empty = !held;
     // Stored in cents, as the box shows it.
-    const double value = empty ? 0 : purse::cents(amountIn(f.entryFeeText));
-    if (!empty) f.entryFeeText = money(value);
-    f.changed(); // shown formatted while the question is asked
-    if (value == r.EntryFee) return showInBox(c, f.entryFeeText, money(r.EntryFee));
-    if (empty && r.EntryFee == -1) return showInBox(c, f.entryFeeText, QString()); // stays not set
+    const double value = empty ? 0 : purse::cents(amountIn(held));
+    if (!empty) f.setAmount(Box::EntryFee, value); // shown formatted while the question is asked
+    if (value == r.EntryFee) return showInBox(c, Box::EntryFee, r.EntryFee);
+    if (empty && r.EntryFee == -1) return showInBox(c, Box::EntryFee, {}); // stays not set
     if (registered(c) &&
         !yes(c, registeredQuestion + QStringLiteral("entry fee to ") + money(value) + u'?'))
-        return showInBox(c, f.entryFeeText, moneyOrBlank(r.EntryFee), Then::Park);
+        return showInBox(c, Box::EntryFee, amountOrBlank(r.EntryFee), Then::Park);
     r.EntryFee = value;
     c.players.setEntryFee(r.EntryFee);
-    showInBox(c, f.entryFeeText, money(value));
+    showInBox(c, Box::EntryFee, value);
     guard(tag, [] { UpdateTotalDue(); });
     guard(tag, [&] { c.players.UpList2(r, true); });
     guard(tag, [] { TourStat(); });
@@ -94,25 +100,24 @@ void setup::commitEntryFee() {
 
 void setup::leaveAddedMoney() {
     SetupModel& f = ctx().setup;
-    if (!blank(f.addedMoneyText)) f.addedMoneyText = money(amountIn(f.addedMoneyText));
-    f.changed();
+    if (const std::optional<double> held = boxAmount(f, Box::AddedMoney))
+        f.setAmount(Box::AddedMoney, amountIn(held));
     setup::commitAddedMoney();
 }
 
 void setup::commitAddedMoney() {
     AppContext& c = ctx();
-    SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("WrapAdded");
     // Stored in cents, as the box shows it.
-    const double value = purse::cents(amountIn(f.addedMoneyText));
-    if (value == r.AddedMoney) return showInBox(c, f.addedMoneyText, money(r.AddedMoney));
+    const double value = purse::cents(amountIn(boxAmount(c.setup, Box::AddedMoney)));
+    if (value == r.AddedMoney) return showInBox(c, Box::AddedMoney, r.AddedMoney);
     if (registered(c) && !yes(c, registeredQuestion + QStringLiteral("money added to ") +
                                      format::mask(value, u"####0.00") + u'?'))
-        return showInBox(c, f.addedMoneyText, money(r.AddedMoney), Then::Park);
+        return showInBox(c, Box::AddedMoney, r.AddedMoney, Then::Park);
     if (value > r.AddedMoney) guard(tag, [] { PlaySound(Sound::PurseGrows); });
     r.AddedMoney = value;
-    showInBox(c, f.addedMoneyText, money(value));
+    showInBox(c, Box::AddedMoney, value);
     guard(tag, [] { TourStat(); });
     guard(tag, [] { WarnSetupChange(); });
 }
@@ -122,12 +127,11 @@ void setup::commitPrizePercent() {
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     // Kept as typed; only shown with two decimals.
-    const double value = format::leadingNumber(f.prizePercentText);
-    if (value == r.PrizePct)
-        return showInBox(c, f.prizePercentText, format::mask(r.PrizePct, u"00.00"));
+    const double value = boxAmount(f, Box::PrizePercent).value_or(0);
+    if (value == r.PrizePct) return showInBox(c, Box::PrizePercent, r.PrizePct);
     if (value >= 0 && value <= 100) {
         r.PrizePct = value;
-        f.prizePercentText = format::mask(value, u"00.00");
+        f.setAmount(Box::PrizePercent, value);
         TourStat();
         WarnSetupChange();
         return;
@@ -144,8 +148,9 @@ void setup::commitStartingPot() {
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("CheckBPot");
-    if (blank(f.startingPotText) && r.BreakPot < 0) return; // stays not set
-    const double value = format::leadingNumber(f.startingPotText);
+    const std::optional<double> held = boxAmount(f, Box::StartingPot);
+    if (!held && r.BreakPot < 0) return; // stays not set
+    const double value = held.value_or(0);
     QString refusal;
     if (value > 100000)
         refusal = QStringLiteral("Break pool pot cannot exceed $100000. Now resetting previous "
@@ -154,10 +159,10 @@ void setup::commitStartingPot() {
         refusal = QStringLiteral("The breakpool Pot must be in the positive range.");
     if (!refusal.isEmpty()) {
         c.msgBox(refusal, Msg::OkOnly);
-        return showInBox(c, f.startingPotText, r.BreakPot < 1 ? QString() : money(r.BreakPot),
-                         Then::Retry, Box::StartingPot);
+        return showInBox(c, Box::StartingPot,
+                         r.BreakPot < 1 ? std::nullopt : std::optional(r.BreakPot), Then::Retry);
     }
-    if (value == r.BreakPot) return showInBox(c, f.startingPotText, money(r.BreakPot));
+    if (value == r.BreakPot) return showInBox(c, Box::StartingPot, r.BreakPot);
     bool sold = false;
     guard(tag, [&] { sold = ticketsSold(c); });
     const QString question =
@@ -169,20 +174,19 @@ void setup::commitStartingPot() {
                               "tournament, and is automatically updated as tickets are sold.  "
                               "Continue with change of current BreakPool Pot?");
     if (registered(c) && !yes(c, question))
-        return showInBox(c, f.startingPotText, moneyOrBlank(r.BreakPot), Then::Park);
+        return showInBox(c, Box::StartingPot, amountOrBlank(r.BreakPot), Then::Park);
     r.BreakPot = value;
-    showInBox(c, f.startingPotText, money(value));
+    showInBox(c, Box::StartingPot, value);
     guard(tag, [&] { c.players.UpList2(r, true); });
 }
 
 void setup::commitTicketCost() {
     AppContext& c = ctx();
-    SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("BreakCostWrap");
-    const double value = purse::cents(amountIn(f.ticketCostText));
-    const auto refused = [&] { showInBox(c, f.ticketCostText, money(r.TicketCost), Then::Park); };
-    if (value == r.TicketCost) return showInBox(c, f.ticketCostText, money(value));
+    const double value = purse::cents(amountIn(boxAmount(c.setup, Box::TicketCost)));
+    const auto refused = [&] { showInBox(c, Box::TicketCost, r.TicketCost, Then::Park); };
+    if (value == r.TicketCost) return showInBox(c, Box::TicketCost, value);
     if (value > 1000) {
         c.msgBox(QStringLiteral("The maximum cost per BreakPool ticket is 1000.00  Now resetting "
                                 "previous value..."),
@@ -205,7 +209,7 @@ void setup::commitTicketCost() {
             return refused();
     }
     r.TicketCost = value;
-    showInBox(c, f.ticketCostText, money(value));
+    showInBox(c, Box::TicketCost, value);
     guard(tag, [] { UpdateTotalDue(); });
     guard(tag, [&] { c.players.UpList2(r, true); });
     guard(tag, [] { WarnSetupChange(); });
@@ -215,44 +219,38 @@ void setup::commitRace(int k) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     TourRecord& r = c.mytour;
-    QString& box = f.raceTexts(k);
-    const double value = format::leadingNumber(box);
+    const double value = format::leadingNumber(f.raceText(k));
     if (value == r.Race(k + 1)) return; // the box keeps what was typed
     int race = int(format::roundHalfEven(std::min(value, 1000.0)));
     if (race < 1) {
         race = 1;
-        box = QStringLiteral("1");
+        f.setRaceText(k, QStringLiteral("1"));
         f.requestSelectAll(Box::Race, k);
     } else if (race > 25) {
         c.msgBox(QString::fromUtf16(RaceLimitText), Msg::OkOnly);
         race = 25;
     }
-    box = QString::number(race);
+    f.setRaceText(k, QString::number(race));
     r.Race(k + 1) = qint16(race);
-    f.changed();
     WarnSetupChange();
 }
 
 void setup::commitOtherGame() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    if (f.gameChoice.selected != 3) return;
-    f.otherGameText = f.otherGameText.trimmed();
-    c.mytour.OtherGame = f.otherGameText.isEmpty() ? QStringLiteral("Not set") : f.otherGameText;
-    f.changed();
+    if (f.gameChoice().selected != 3) return;
+    f.setOtherGameText(f.otherGameText().trimmed());
+    c.mytour.OtherGame = f.otherGameText().isEmpty() ? QStringLiteral("Not set") : f.otherGameText();
 }
 
 void setup::commitFootnote() {
     AppContext& c = ctx();
-    c.setup.footnoteText = c.setup.footnoteText.trimmed();
-    c.mytour.Comment = c.setup.footnoteText; // blanks when empty
-    c.setup.changed();
+    c.setup.setFootnoteText(c.setup.footnoteText().trimmed());
+    c.mytour.Comment = c.setup.footnoteText(); // blanks when empty
 }
 
 void setup::commitHighlight(int i) {
     AppContext& c = ctx();
-    QString& line = c.setup.highlights(i);
-    line = line.trimmed();
-    c.mytour.Rule(i) = line.left(40); // the line keeps its first 40 characters
-    c.setup.changed();
+    c.setup.setHighlight(i, c.setup.highlight(i).trimmed());
+    c.mytour.Rule(i) = c.setup.highlight(i).left(40); // the line keeps its first 40 characters
 }

@@ -4,7 +4,7 @@
 // on Esc or Enter where the box says so, and by the setup check before it looks): the limit
 // and its message, the question before money that registered players owe or win changes, the
 // value stored, shown again in its format, and what depends on it recomputed. Each reads the
-// text of its box in the setup model.
+// text typed into its box in the setup model, once; a box not edited holds the amount it shows.
 
 // A race above 25, in the setup window's race boxes and the simulator's alike.
 inline constexpr char16_t RaceLimitText[] =

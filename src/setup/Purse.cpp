@@ -1,7 +1,6 @@
 #include "setup/Purse.h"
 
 #include "context/AppContext.h"
-#include "platform/Format.h"
 #include "setup/PayoutGrid.h"
 
 void TourStat() {
@@ -9,10 +8,9 @@ void TourStat() {
     SetupModel& f = c.setup;
     const TourRecord& r = c.mytour;
     const int n = c.players.registrationCount();
-    f.feesTaken = purse::feesTotal(n, r.EntryFee);
-    f.prizePercentText = format::mask(r.PrizePct, u"00.00");
-    f.totalPrize = purse::cents(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney));
-    f.changed();
+    f.setPurse(purse::feesTotal(n, r.EntryFee),
+               purse::cents(purse::purse(n, r.EntryFee, r.PrizePct, r.AddedMoney)));
+    f.setAmount(SetupModel::Box::PrizePercent, r.PrizePct);
     EnterPrize();
 }
 
@@ -22,16 +20,15 @@ void EnterPrize() {
     guard(QStringLiteral("EnterPrize"), [&] {
         const std::optional<purse::Grid> g =
             purse::placePrizes(c.mytour.PayTable, f.eliminationOffset(), c.mytour.single(),
-                               c.players.registrationCount(), f.totalPrize.value_or(0));
+                               c.players.registrationCount(), f.totalPrize().value_or(0));
         if (!g) {
             c.msgBox(QStringLiteral("Could not match a player range with the tournament payout "
                                     "table.  Please make correction to the standard hall table."),
                      Msg::OkOnly);
             return;
         }
-        f.payoutGrid = *g;
+        f.setPayoutGrid(*g);
     });
-    f.changed();
 }
 
 void setup::reloadHallPayoutTable() {
@@ -43,6 +40,6 @@ void setup::reloadHallPayoutTable() {
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 16; ++col) r.PayTable(col, row) = c.myhall.dbltable(col, row);
     r.PrizePct = c.myhall.PrizePct;
-    c.setup.prizePercentText = format::mask(r.PrizePct, u"00.00");
+    c.setup.setAmount(SetupModel::Box::PrizePercent, r.PrizePct);
     EnterPrize();
 }

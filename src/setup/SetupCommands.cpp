@@ -37,7 +37,7 @@ void printFlyer() {
                  Msg::YesNo) != Msg::Yes)
         return;
     if (!c.mytour.locked()) guard(tag, [] { setup::setLocked(true); });
-    if (!c.setup.locked) return;
+    if (!c.setup.locked()) return;
     printReport(Report::Flyer);
 }
 

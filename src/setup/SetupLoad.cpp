@@ -38,8 +38,8 @@ QString playerFileMessage(OpenRecordFile::Opened opened, const OpenRecordFile& f
 void LoadSetupWindow() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    if (f.loaded) return;
-    f.loaded = true;
+    if (f.loaded()) return;
+    f.setLoaded(true);
     const QString tag = QStringLiteral("frmTourL");
     PlayersModel& players = c.players;
     guard(tag, [&] {
@@ -52,12 +52,9 @@ void LoadSetupWindow() {
         LoadBook();
     });
     // The setup's own lists are the model's from its making, their first items selected.
-    guard(tag, [&] {
-        TableModel& tables = c.play.tables;
-        QStringList entries;
-        for (int m = 5; m <= 120; m += 5)
-            entries << format::mask(m, u"00") + QStringLiteral(" min.");
-        tables.setMinuteEntries(entries);
-        tables.setMinuteIndex(2); // 15 minutes
-    });
+    TableModel& tables = c.play.tables;
+    QStringList entries;
+    for (int m = 5; m <= 120; m += 5) entries << format::mask(m, u"00") + QStringLiteral(" min.");
+    tables.setMinuteEntries(entries);
+    tables.setMinuteIndex(2); // 15 minutes
 }

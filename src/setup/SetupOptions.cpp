@@ -16,17 +16,6 @@ void commonEnding() {
     if (!c.loading && !c.noClickSound) PlaySound(Sound::Click);
 }
 
-OptionState& group(SetupModel& f, SetupOption o) {
-    switch (o) {
-    case SetupOption::Game: return f.gameChoice;
-    case SetupOption::Elimination: return f.eliminationChoice;
-    case SetupOption::Handicap: return f.handicapChoice;
-    case SetupOption::Calcutta: return f.calcuttaChoice;
-    case SetupOption::BreakPool: return f.breakPoolChoice;
-    }
-    return f.gameChoice;
-}
-
 void runClick(SetupOption o, int i) {
     switch (o) {
     case SetupOption::Game: setup::gameChosen(i); break;
@@ -45,7 +34,6 @@ void putBack(SetupOption o, int i) {
         setup::setOption(o, i);
     }
     if (c.setup.isShown()) c.setup.requestFocus(SetupModel::Box::Parking);
-    c.setup.changed();
 }
 
 int registrations() {
@@ -56,26 +44,24 @@ int registrations() {
 
 void setup::setOption(SetupOption o, int i) {
     SetupModel& f = ctx().setup;
-    OptionState& g = group(f, o);
+    const OptionState& g = f.option(o);
     if (i < 0 || i >= g.count || g.selected == i) return;
-    g.selected = i;
+    f.setOptionSelected(o, i);
     runClick(o, i);
-    f.changed();
 }
 
 void setup::setOpenTo(int i, bool ticked) {
     SetupModel& f = ctx().setup;
     if (i < 0 || i > 3 || f.openTo(i) == ticked) return;
-    f.openTo(i) = ticked;
+    f.setOpenTo(i, ticked);
     setup::openToChanged(i);
-    f.changed();
 }
 
 void setup::gameChosen(int i) {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
     c.mytour.GameType = qint16(i + 1);
-    f.otherGameVisible = i == 3;
+    f.setOtherGameVisible(i == 3);
     if (i == 3 && f.isShown()) f.requestFocus(SetupModel::Box::OtherGame);
     commonEnding();
 }
@@ -84,11 +70,11 @@ void setup::eliminationChosen(int /*index*/) {
     AppContext& c = ctx();
     const QString tag = QStringLiteral("optSDC");
     // The payout grid's place texts and rows follow the elimination choice itself.
-    guard(tag, [&] { c.mytour.Elimination = c.setup.eliminationChoice.selected == 0 ? 1 : 2; });
+    c.mytour.Elimination = c.setup.eliminationChoice().selected == 0 ? 1 : 2;
     guard(tag, [&] {
         if (!c.simulation()) UpdateTourName();
     });
-    guard(tag, [] { EnterPrize(); });
+    EnterPrize();
     commonEnding();
 }
 
@@ -143,7 +129,7 @@ void resetBreakPool() {
         r.BreakDraws = 0;
         players.setBreakDraws(0);
         players.setTicketsToDraw(QString());
-        f.ticketCostText = QStringLiteral("0.00");
+        f.setAmount(SetupModel::Box::TicketCost, 0.0);
         players.setCumulativePot(CumulativePot::notAvailable());
         for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
     });
@@ -159,11 +145,9 @@ void setup::breakPoolChosen(int i) {
     if (c.inCode) return;
     const QString tag = QStringLiteral("OptBreakC");
     if (i == 0) {
-        guard(tag, [&] {
-            r.BreakOption = 1;
-            c.players.setCumulativePot({});
-            if (f.isShown()) f.requestFocus(SetupModel::Box::TicketCost);
-        });
+        r.BreakOption = 1;
+        c.players.setCumulativePot({});
+        if (f.isShown()) f.requestFocus(SetupModel::Box::TicketCost);
         commonEnding();
         guard(tag, [&] { c.players.UpList2(r, true); });
         return;
@@ -219,7 +203,6 @@ void setup::openToChanged(int i) {
                 setup::setOpenTo(i, true);
             }
             c.inCode = false;
-            f.changed();
             return;
         }
     }

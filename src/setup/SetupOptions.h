@@ -5,7 +5,7 @@
 // program's own selection run the same handler: code selects an option with setOption (or
 // ticks an open-to box with setup::setOpenTo), which runs the handler when the selection changes.
 
-enum class SetupOption { Game, Elimination, Handicap, Calcutta, BreakPool };
+#include "setup/SetupModel.h"
 
 namespace setup {
 

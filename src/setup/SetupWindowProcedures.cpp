@@ -91,19 +91,14 @@ void setup::showHelp(int index) {
 
 void setup::switchTextBlock(int index) {
     SetupModel& f = ctx().setup;
-    constexpr quint32 chosen = 0x00404000, other = 0x00948C65;
     const bool footnote = index == 1;
-    f.footnoteVisible = footnote;
-    f.footnoteMarkVisible = footnote;
-    f.textBlockLabelColours(0) = footnote ? other : chosen;
-    f.textBlockLabelColours(1) = footnote ? chosen : other;
-    f.changed();
+    f.showTextBlock(footnote);
     if (footnote) f.requestFocus(SetupModel::Box::Footnote);
 }
 
 void setup::openWebLink() {
     AppContext& c = ctx();
-    if (c.setup.webLink == u"Link to published tournament") {
+    if (c.setup.webLink().isEmpty()) {
         c.msgBox(QStringLiteral("You must upload the tournament before using this hyperlink."),
                  Msg::OkOnly);
         return;
@@ -151,7 +146,6 @@ CloseAnswer Form_QueryUnload() {
     } else {
         SaveTour(); // a failure has told the user already
     }
-    c.setup.adviceVisible = false;
-    c.setup.changed();
+    c.setup.setAdviceVisible(false);
     return CloseAnswer::Hide;
 }

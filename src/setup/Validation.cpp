@@ -88,15 +88,15 @@ bool ValidTour() {
 void setup::showLockState() {
     AppContext& c = ctx();
     SetupModel& f = c.setup;
-    const bool locked = f.locked;
-    f.addedMoneyEnabled = f.prizePercentEnabled = !locked;
-    for (int i = 0; i < 8; ++i) f.frameVisible(i) = !locked;
+    const bool locked = f.locked();
+    f.setPayoutBoxesEnabled(!locked);
+    f.setSectionsVisible(!locked);
     if (locked) {
         DrawPicLock();
     } else {
-        f.summaryLines.clear();
+        f.clearSummary();
     }
-    f.summaryVisible = locked;
+    f.setSummaryVisible(locked);
 }
 
 void setup::lockChanged() {
@@ -110,38 +110,33 @@ void setup::lockChanged() {
     }
     bool valid = false;
     guard(tag, [&] { valid = ValidTour(); });
-    if (f.locked && !valid) {
-        f.locked = false; // put back without a second run
-        f.changed();
+    if (f.locked() && !valid) {
+        f.setLocked(false); // put back without a second run
         return;
     }
-    if (!f.locked && r.started()) {
+    if (!f.locked() && r.started()) {
         c.msgBox(r.closed()
                      ? QStringLiteral("This tournament is now closed.  No modifications allowed.")
                      : QStringLiteral("The draw took place and the tournament has started, the "
                                       "set-up options cannot be altered."),
                  Msg::OkOnly);
-        f.locked = true;
-        f.changed();
+        f.setLocked(true);
         return;
     }
-    guard(tag, [&] {
-        r.SetupLocked = f.locked ? -1 : 0;
-        setup::showLockState();
-        // After the draw nobody is removed or registered and the payout is not reloaded.
-        if (!f.locked || r.started()) {
-            const bool open = !f.locked;
-            c.players.setRemoveEnabled(open);
-            c.players.setRegisterEnabled(open);
-            f.reloadTableEnabled = open;
-        }
-    });
-    f.changed();
+    r.SetupLocked = f.locked() ? -1 : 0;
+    setup::showLockState();
+    // After the draw nobody is removed or registered and the payout is not reloaded.
+    if (!f.locked() || r.started()) {
+        const bool open = !f.locked();
+        c.players.setRemoveEnabled(open);
+        c.players.setRegisterEnabled(open);
+        f.setReloadTableEnabled(open);
+    }
 }
 
 void setup::setLocked(bool on) {
     SetupModel& f = ctx().setup;
-    if (f.locked == on) return;
-    f.locked = on;
+    if (f.locked() == on) return;
+    f.setLocked(on);
     setup::lockChanged();
 }

@@ -335,10 +335,10 @@ void Run::record(const Attempt& a) {
         }
     c.mytour.UploadTime = c.clock->now().toString(QStringLiteral("MM-dd-yyyy hh:mm"));
     if (a.localTest) {
-        c.setup.webLink = pageLink(LocalInfoUrl).trimmed();
+        c.setup.setWebLink(pageLink(LocalInfoUrl).trimmed());
     } else {
         c.mytour.WebLink = pageLink(c.myhall.InfoUrl.text());
-        c.setup.webLink = c.mytour.WebLink.text();
+        c.setup.setWebLink(c.mytour.WebLink.text());
     }
     c.setup.SetCaption(c.hall, c.mytour);
     SetPubStat();

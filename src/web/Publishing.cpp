@@ -11,8 +11,8 @@ namespace publish {
 void startUpload() {
     AppContext& c = ctx();
     const SetupModel& f = c.setup;
-    if (!f.locked) setup::setLocked(true);
-    if (!f.locked) return;
+    if (!f.locked()) setup::setLocked(true);
+    if (!f.locked()) return;
     bool any = false;
     for (int i = 0; i <= 4; ++i) any = any || f.webStatusChecked(i);
     if (!any) {

@@ -194,9 +194,9 @@ FinalPlaces VarResult() {
             QString name, prize = QStringLiteral("--------");
             if (i <= paid) {
                 name = c.setup.placeText(i - 1).leftJustified(13, u' ');
-                const purse::Cell& amount = c.setup.payoutGrid.amount(i - 1);
+                const purse::Cell& amount = c.setup.payoutGrid().amount(i - 1);
                 if (amount.isValue() && amount.value > 0)
-                    prize = c.setup.payoutGrid.amountText(i - 1).trimmed();
+                    prize = c.setup.payoutGrid().amountText(i - 1).trimmed();
             } else {
                 name = single ? chart::PlaceLabelS()[size_t(i)] : chart::PlaceLabelD()[size_t(i)];
             }

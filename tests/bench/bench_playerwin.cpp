@@ -47,7 +47,7 @@ private slots:
             raw.push_back(double(timer.nsecsElapsed()));
 
             c.players.playerFile.close();
-            c.setup.loaded = false;
+            c.setup.setLoaded(false);
             timer.restart();
             LoadSetupWindow();
             list->repaint(); // shown and filled: the first lines painted

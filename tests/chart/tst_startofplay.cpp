@@ -204,10 +204,10 @@ private slots:
                  (QStringList{u"Tournament in progress"_qs, u"mnuSaveAs off"_qs,
                               u"mnuRank on"_qs}));
         const SetupModel& setup = play.t.app().setup;
-        QVERIFY(!setup.eliminationChoice.enabled);
-        QVERIFY(setup.locked);
+        QVERIFY(!setup.eliminationChoice().enabled);
+        QVERIFY(setup.locked());
         const PlayersModel& players = play.t.app().players;
-        QVERIFY(!players.removeEnabled() && !players.registerEnabled() && !setup.reloadTableEnabled);
+        QVERIFY(!players.removeEnabled() && !players.registerEnabled() && !setup.reloadTableEnabled());
         QFile saved(play.t.app().dataPath + QStringLiteral("Friday.tor"));
         QCOMPARE(saved.size(), qint64(25423));
     }
@@ -225,8 +225,8 @@ private slots:
         t.app().chart.EndPos = 255;
         play::startPlay();
         QVERIFY(windows.log.isEmpty());
-        QVERIFY(!t.app().setup.eliminationChoice.enabled);
-        QVERIFY(!t.app().setup.locked);
+        QVERIFY(!t.app().setup.eliminationChoice().enabled);
+        QVERIFY(!t.app().setup.locked());
         QCOMPARE(t.app().mytour.TourState, qint16(0));
     }
 };

@@ -28,7 +28,7 @@ struct Field {
         if (makeWindows) windows = makeWindows();
         LoadTour(TourLoad::NewBlank);
         c.mytour.Elimination = qint16(elimination);
-        c.setup.eliminationChoice.select(elimination - 1);
+        c.setup.setOptionSelected(SetupOption::Elimination, elimination - 1);
         c.mytour.ConfirmResults = confirm ? -1 : 0;
         c.mytour.RecordGames = c.mytour.RecordScores = -1;
         for (int g = 0; g <= 127; ++g) {

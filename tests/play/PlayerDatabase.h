@@ -27,7 +27,7 @@ struct Database {
         writeFile(path(), bytes);
         c.players.playerFile.open(path());
         c.mytour.Elimination = 2;
-        c.setup.eliminationChoice.select(1);
+        c.setup.setOptionSelected(SetupOption::Elimination, 1);
         c.mytour.TourName = QStringLiteral("Spring Open");
         c.records.tourDateText = QStringLiteral("Mar 5/08");
         c.records.dbLinked = true;
@@ -37,7 +37,11 @@ struct Database {
             c.mytour.Sex(k) = 1;
             c.players.addRegistration(RegisteredPlayer::of(c.mytour, k));
         }
-        for (int row = 0; row <= 7; ++row) c.setup.payoutGrid.amount(row) = purse::Cell::notAvailable();
+        {
+            purse::Grid grid = c.setup.payoutGrid();
+            for (int row = 0; row <= 7; ++row) grid.amount(row) = purse::Cell::notAvailable();
+            c.setup.setPayoutGrid(grid);
+        }
         SetPositionLabels(64);
     }
     AppContext& c() { return t.app(); }

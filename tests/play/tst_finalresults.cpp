@@ -46,8 +46,12 @@ private slots:
             for (int e = 1; e <= 3 && k == 2; ++e) r.History(e).Used = -1; // three results already
         });
         db.c().mytour.TourName = tourName;
-        db.c().setup.payoutGrid.amount(0) = amount;
-        db.c().setup.payoutGrid.amount(1) = purse::Cell::of(40);
+        {
+            purse::Grid grid = db.c().setup.payoutGrid();
+            grid.amount(0) = amount;
+            grid.amount(1) = purse::Cell::of(40);
+            db.c().setup.setPayoutGrid(grid);
+        }
         db.at(255, u"P2"_qs);
         db.at(254, u"P1"_qs);
         db.at(1, u"P3"_qs);

@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(s.chart().colour(1), stateColour(S::PosReset));
         QCOMPARE(s.c().mytour.Race(1), qint16(5));
         QCOMPARE(s.sim().simulatedType(), -1);
-        QCOMPARE(s.c().setup.eliminationChoice.selected, -1);
+        QCOMPARE(s.c().setup.eliminationChoice().selected, -1);
         QVERIFY(s.sim().typeEnabled());
     }
 

@@ -26,7 +26,7 @@ struct Registered {
         t.completeHall();
         t.completeSetup();
         c.mytour.EntryFee = 10;
-        c.setup.entryFeeText = QStringLiteral("10.00");
+        c.setup.setAmount(SetupModel::Box::EntryFee, 10.00);
         for (int k = 1; k <= n; ++k) add(QStringLiteral("P%1").arg(k), 10 + k);
         t.messages.clear();
     }

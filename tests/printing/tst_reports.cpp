@@ -515,7 +515,7 @@ private slots:
         QFETCH(bool, secondFinal);
         QFETCH(int, lines);
         c().mytour.Elimination = 2;
-        c().setup.eliminationChoice.select(1);
+        c().setup.setOptionSelected(SetupOption::Elimination, 1);
         ChartModel& chart = c().chart.model;
         for (int p = 1; p <= 254; ++p) {
             chart.setState(p, PosState::PosReady);

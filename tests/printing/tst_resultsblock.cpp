@@ -75,7 +75,7 @@ private slots:
         QFETCH(int, height);
         Database db(0);
         db.c().mytour.Elimination = qint16(elimination);
-        db.c().setup.eliminationChoice.select(elimination == 1 ? 0 : 1);
+        db.c().setup.setOptionSelected(SetupOption::Elimination, elimination == 1 ? 0 : 1);
         Block b;
         const QList<Row> placed = column(b.r, 1300);
         QCOMPARE(texts(placed), places);
@@ -92,10 +92,14 @@ private slots:
         Database db(8);
         AppContext& c = db.c();
         c.records.dbLinked = false;
-        c.setup.payoutGrid.amount(0) = purse::Cell::of(100);
-        c.setup.payoutGrid.amount(1) = purse::Cell::notAvailable();
-        c.setup.payoutGrid.amount(2) = purse::Cell::of(0);
-        c.setup.payoutGrid.amount(4) = purse::Cell::of(12.5);
+        {
+            purse::Grid grid = c.setup.payoutGrid();
+            grid.amount(0) = purse::Cell::of(100);
+            grid.amount(1) = purse::Cell::notAvailable();
+            grid.amount(2) = purse::Cell::of(0);
+            grid.amount(4) = purse::Cell::of(12.5);
+            c.setup.setPayoutGrid(grid);
+        }
         db.at(255, u"P1"_qs);
         db.at(127, u"P1"_qs);
         db.at(254, u"P2"_qs);

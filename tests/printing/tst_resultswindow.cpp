@@ -43,8 +43,12 @@ private slots:
     void standingGroupsTiesInScanOrder() {
         Database db(8);
         db.c().records.dbLinked = false;
-        db.c().setup.payoutGrid.amount(0) = purse::Cell::of(100);
-        db.c().setup.payoutGrid.amount(4) = purse::Cell::of(12.5);
+        {
+            purse::Grid grid = db.c().setup.payoutGrid();
+            grid.amount(0) = purse::Cell::of(100);
+            grid.amount(4) = purse::Cell::of(12.5);
+            db.c().setup.setPayoutGrid(grid);
+        }
         db.at(255, u"P1"_qs);
         db.at(127, u"P1"_qs); // ranked once, by the highest
         db.at(254, u"P2"_qs);
@@ -108,8 +112,8 @@ private slots:
         QCOMPARE(out.places().size(), places);
         QStringList amounts;
         for (int row = 0; row < paid; ++row) {
-            QVERIFY(c.setup.payoutGrid.amount(row).value > 0);
-            amounts << c.setup.payoutGrid.amountText(row);
+            QVERIFY(c.setup.payoutGrid().amount(row).value > 0);
+            amounts << c.setup.payoutGrid().amountText(row);
             QCOMPARE(out.places()[row], c.setup.placeText(row).leftJustified(13));
         }
         QCOMPARE(out.prizes(), amounts + QStringList(places - paid, u"--------"_qs));

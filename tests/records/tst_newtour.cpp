@@ -369,8 +369,8 @@ private slots:
         c.players.setRegSlot(3);
         c.players.numPlayers = 12;
         c.mytour.TourState = 2;
-        c.setup.locked = true;
-        c.setup.eliminationChoice.enabled = false;
+        c.setup.setLocked(true);
+        c.setup.setEliminationEnabled(false);
         c.players.setRemoveEnabled(false);
         c.players.addRegistration({});
         c.play.tables.setPlayers(4, u"Ann"_qs, u"Bob"_qs);
@@ -378,7 +378,7 @@ private slots:
         ResetOperatingVariable();
         QCOMPARE(c.app.frame.caption(MenuItem::mnuMess), u"Tournament in setup"_qs);
         const SetupModel& setup = c.setup;
-        QVERIFY(!setup.locked && setup.eliminationChoice.enabled && c.players.removeEnabled());
+        QVERIFY(!setup.locked() && setup.eliminationChoice().enabled && c.players.removeEnabled());
         QCOMPARE(c.players.registrationCount(), 0);
         for (int tb = 0; tb < 32; ++tb) QVERIFY(!c.play.tables.playersShown(tb));
         QVERIFY(c.play.tables.player1(4).isEmpty());

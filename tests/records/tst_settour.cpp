@@ -283,18 +283,18 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<qint16>("minEntries"); // what the record holds afterwards; 0: any
         const auto number = [](const OptionState& g) { return QString::number(g.selected); };
-        const Shown optType{[=](AppContext& c) { return number(c.setup.gameChoice); }};
+        const Shown optType{[=](AppContext& c) { return number(c.setup.gameChoice()); }};
         const Shown txtOther{[](AppContext& c) {
-            return (c.setup.otherGameVisible ? u"visible:"_qs : u"hidden:"_qs) +
-                   c.setup.otherGameText;
+            return (c.setup.otherGameVisible() ? u"visible:"_qs : u"hidden:"_qs) +
+                   c.setup.otherGameText();
         }};
-        const Shown txtCurPot{[](AppContext& c) { return c.setup.startingPotText; }};
-        const Shown txtFee{[](AppContext& c) { return c.setup.entryFeeText; }};
-        const Shown optSD{[=](AppContext& c) { return number(c.setup.eliminationChoice); }};
-        const Shown cmbEntry{[](AppContext& c) { return c.setup.maxEntries.text(); }};
+        const Shown txtCurPot{[](AppContext& c) { return c.setup.amountText(SetupModel::Box::StartingPot); }};
+        const Shown txtFee{[](AppContext& c) { return c.setup.amountText(SetupModel::Box::EntryFee); }};
+        const Shown optSD{[=](AppContext& c) { return number(c.setup.eliminationChoice()); }};
+        const Shown cmbEntry{[](AppContext& c) { return c.setup.maxEntries().text(); }};
         const Shown lblRando{[](AppContext& c) { return c.players.shuffleText(); }};
         const Shown Text1{[](AppContext& c) { return c.players.ticketsToDraw(); }};
-        const Shown txtPublic{[](AppContext& c) { return c.setup.footnoteText; }};
+        const Shown txtPublic{[](AppContext& c) { return c.setup.footnoteText(); }};
         const auto gameType = [](qint16 v) {
             return TourEdit{[=](TourRecord& r) { r.GameType = v; }};
         };
@@ -323,7 +323,7 @@ private slots:
         QTest::newRow("game not set") << gameType(0) << optType << u"-1"_qs << qint16(0);
         QTest::newRow("no handicap")
             << TourEdit{[](TourRecord& r) { r.Handicap = 2; }}
-            << Shown{[=](AppContext& c) { return number(c.setup.handicapChoice); }} << u"1"_qs
+            << Shown{[=](AppContext& c) { return number(c.setup.handicapChoice()); }} << u"1"_qs
             << qint16(0);
         QTest::newRow("pot not set") << breakPot(-1) << txtCurPot << u""_qs << qint16(0);
         QTest::newRow("pot") << breakPot(12.5) << txtCurPot << u"12.50"_qs << qint16(0);
@@ -335,7 +335,7 @@ private slots:
         QTest::newRow("max 64") << maxEntries(64) << cmbEntry << u"64"_qs << qint16(0);
         QTest::newRow("min 1 is 2")
             << TourEdit{[](TourRecord& r) { r.MinEntries = 1; }}
-            << Shown{[](AppContext& c) { return c.setup.minEntries.text(); }} << u"02"_qs
+            << Shown{[](AppContext& c) { return c.setup.minEntries().text(); }} << u"02"_qs
             << qint16(2);
         QTest::newRow("never randomized")
             << mixCount(0) << lblRando << u"Positions have not yet been randomized"_qs << qint16(0);
@@ -350,13 +350,13 @@ private slots:
             r.SetupLocked = -1;
         }} << Shown{[](AppContext& c) {
             const SetupModel& f = c.setup;
-            return f.summaryVisible && !f.frameVisible(0) && !f.addedMoneyEnabled ? u"shown"_qs
+            return f.summaryVisible() && !f.sectionsVisible() && !f.payoutBoxesEnabled() ? u"shown"_qs
                                                                                   : u"hidden"_qs;
         }} << u"shown"_qs << qint16(0);
         QTest::newRow("women") << TourEdit{[](TourRecord& r) { r.OpenWomen = -1; }}
                                << Shown{[](AppContext& c) {
                                       QString shown;
-                                      for (bool b : c.setup.openTo) shown += b ? u'1' : u'0';
+                                      for (int i = 0; i <= 3; ++i) shown += c.setup.openTo(i) ? u'1' : u'0';
                                       return shown;
                                   }}
                                << u"0100"_qs << qint16(0);
@@ -384,29 +384,29 @@ private slots:
         load("registered.tor");
         QVERIFY(SetTour());
         const SetupModel& f = c().setup;
-        QCOMPARE(f.drawDay.text(), u"05"_qs);
-        QCOMPARE(f.drawMonth.text(), u"March"_qs);
-        QCOMPARE(f.drawYear.text(), u"2027"_qs);
-        QCOMPARE(f.drawTime.text(), u"07:30 PM"_qs);
+        QCOMPARE(f.drawDay().text(), u"05"_qs);
+        QCOMPARE(f.drawMonth().text(), u"March"_qs);
+        QCOMPARE(f.drawYear().text(), u"2027"_qs);
+        QCOMPARE(f.drawTime().text(), u"07:30 PM"_qs);
         QCOMPARE(c().records.tourDateText, u"Mar 05/27"_qs);
         QCOMPARE(m_windows.tableMinutes, 15);
-        QCOMPARE(f.prizePercentText, u"50.00"_qs);   // TourStat writes it last, masked
-        QCOMPARE(f.totalPrize, std::optional(30.0)); // 3 x 20 x 50%
-        QCOMPARE(f.raceTexts(0), u"2"_qs);
-        QCOMPARE(f.raceTexts(5), u"7"_qs);
-        QCOMPARE(f.eliminationChoice.selected, 1);
-        QCOMPARE(f.maxEntries.text(), u"16"_qs);
-        QCOMPARE(f.minEntries.text(), u"04"_qs);
+        QCOMPARE(f.amountText(SetupModel::Box::PrizePercent), u"50.00"_qs);   // TourStat writes it last, masked
+        QCOMPARE(f.totalPrize(), std::optional(30.0)); // 3 x 20 x 50%
+        QCOMPARE(f.raceText(0), u"2"_qs);
+        QCOMPARE(f.raceText(5), u"7"_qs);
+        QCOMPARE(f.eliminationChoice().selected, 1);
+        QCOMPARE(f.maxEntries().text(), u"16"_qs);
+        QCOMPARE(f.minEntries().text(), u"04"_qs);
         // In progress: registering closed, the lock on, the ranking offered.
-        QVERIFY(f.locked);
+        QVERIFY(f.locked());
         const PlayersModel& p = c().players;
         QVERIFY(!p.seedMarkEnabled() && !p.removeEnabled() && !p.registerEnabled());
         QCOMPARE(m_windows.enabled.value(u"mnuRank"_qs), true);
         QCOMPARE(m_windows.enabled.value(u"mnuSaveAs"_qs), false);
         QCOMPARE(c().mytour.FilePath.text(), c().dataPath + u"Friday Nine.tor"_qs);
-        QCOMPARE(f.footnoteVisible, false);
-        QCOMPARE(f.textBlockLabelColours(0), 0x404000u);
-        QCOMPARE(f.textBlockLabelColours(1), 0x948C65u);
+        QCOMPARE(f.footnoteVisible(), false);
+        QCOMPARE(f.textBlockLabelColour(0), 0x404000u);
+        QCOMPARE(f.textBlockLabelColour(1), 0x948C65u);
     }
 
     void stateShown_data() {
@@ -509,7 +509,7 @@ private slots:
         c().mytour.WebLink = QStringLiteral("https://old.example/webtour.php?tourid=FRI00001");
         QVERIFY(SetTour());
         QCOMPARE(c().mytour.WebLink.text(), u"https://hall.example/webtour.php?tourid=FRI00001"_qs);
-        QCOMPARE(c().setup.webLink, c().mytour.WebLink.text());
+        QCOMPARE(c().setup.webLink(), c().mytour.WebLink.text());
     }
 
     void damagedFileOpens() {
@@ -520,17 +520,17 @@ private slots:
         const TourRecord& r = c().mytour;
         const SetupModel& f = c().setup;
         QCOMPARE(r.GameType, qint16(0));
-        QCOMPARE(f.gameChoice.selected, -1);
-        QCOMPARE(f.eliminationChoice.selected, -1);
-        QCOMPARE(f.handicapChoice.selected, -1);
-        QCOMPARE(f.calcuttaChoice.selected, -1);
-        QCOMPARE(f.breakPoolChoice.selected, -1);
-        QCOMPARE(f.maxEntries.text(), u"xx"_qs);
-        QCOMPARE(f.minEntries.text(), u"02"_qs);
+        QCOMPARE(f.gameChoice().selected, -1);
+        QCOMPARE(f.eliminationChoice().selected, -1);
+        QCOMPARE(f.handicapChoice().selected, -1);
+        QCOMPARE(f.calcuttaChoice().selected, -1);
+        QCOMPARE(f.breakPoolChoice().selected, -1);
+        QCOMPARE(f.maxEntries().text(), u"xx"_qs);
+        QCOMPARE(f.minEntries().text(), u"02"_qs);
         QCOMPARE(r.TourState, qint16(0));
         QCOMPARE(r.TableRace(0), qint16(0));
         QCOMPARE(r.GameMinutes, qint16(15));
-        QCOMPARE(f.entryFeeText, QString());
+        QCOMPARE(f.amountText(SetupModel::Box::EntryFee), QString());
         QCOMPARE(c().players.ticketsToDraw(), QString());
         QCOMPARE(c().players.shuffleText(), u"Positions have not yet been randomized"_qs);
         // Players beyond the database or with a negative id keep their alias; a slot of an
@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(r.Alias(2).text(), u"Bob"_qs);
         QCOMPARE(c().chart.model.state(1), PosState::PosReset);
         QCOMPARE(c().chart.model.caption(1), u"Ann"_qs);
-        QVERIFY(f.locationLine.endsWith(u"N/A"_qs));
+        QVERIFY(f.locationLine().endsWith(u"N/A"_qs));
     }
 
     void outOfRangeValuesAreNotTaken_data() {

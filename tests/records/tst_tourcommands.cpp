@@ -467,7 +467,7 @@ private slots:
         QTEST(m_windows.setupShown, "setupShown");
         QTEST(int(c().mytour.TourState), "stateAfter");
         QCOMPARE(c().mytour.Closed, qint16(0));
-        QCOMPARE(c().setup.locked, c().mytour.TourState > 0); // play locks the setup
+        QCOMPARE(c().setup.locked(), c().mytour.TourState > 0); // play locks the setup
         QCOMPARE(m_windows.status, c().mytour.TourState > 0 ? u"Tournament in progress"_qs
                                                             : u"Tournament currently in setup"_qs);
         QVERIFY(!m_windows.waitCursor);

@@ -114,7 +114,7 @@ private slots:
             QVERIFY(!n.captions.contains(u"mnuSave"_qs));
         }
         QVERIFY(!n.c().inCode);
-        QVERIFY(n.c().setup.locationLine.contains(r.TourName.text() + u" tournament"_qs));
+        QVERIFY(n.c().setup.locationLine().contains(r.TourName.text() + u" tournament"_qs));
         QVERIFY(n.t.errors.reports.isEmpty());
     }
 
@@ -165,7 +165,7 @@ private slots:
         QTest::addColumn<QString>("enabled"); // options 0..4
         QTest::addColumn<int>("checked");
         QTest::addColumn<QString>("saveCaption");
-        const QString none = u"Link to published tournament"_qs;
+        const QString none; // never published: no link
         const QString link = u"http://hall.example/webtour.php?tourid=T1"_qs;
         const QString save = u"Save tournament"_qs;
         QTest::newRow("closed") << -1 << 1 << false << 3 << u"cup.tor"_qs << link << 3
@@ -215,7 +215,7 @@ private slots:
         r.WebStatus = qint16(webStatus);
         n.c().play.sim.setOpen(simulation);
         for (int i = 0; i < registered; ++i) n.c().players.addRegistration({});
-        n.c().setup.webLink = link;
+        n.c().setup.setWebLink(link);
         const QByteArray before = record::toBytes(r);
         SetPubStat();
         QTEST(n.statusLine(), "line");

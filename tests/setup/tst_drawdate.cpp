@@ -76,8 +76,8 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QTEST(c.mytour.DrawDay.text(), "stored");
-        QTEST(c.setup.drawDay.text(), "stored");
-        QCOMPARE(c.mytour.DrawMonth.text(), c.setup.drawMonth.text());
+        QTEST(c.setup.drawDay().text(), "stored");
+        QCOMPARE(c.mytour.DrawMonth.text(), c.setup.drawMonth().text());
     }
 
     // With 29 February 2008 set, the year placeholder moves the day to the 28th.
@@ -98,14 +98,14 @@ private slots:
 
     void lists() {
         SetupModel f;
-        QCOMPARE(f.drawDay.items.size(), 32);
-        QCOMPARE(f.drawMonth.items.size(), 13);
-        QCOMPARE(f.drawYear.items.value(1), u"2003"_qs);
-        QCOMPARE(f.drawYear.items.size(), 49);
-        QCOMPARE(f.drawTime.items.size(), 97);
-        QCOMPARE(f.drawTime.items.value(49), u"12:00 PM"_qs);
-        QCOMPARE(f.maxEntries.items.size(), 64);
-        QCOMPARE(f.minEntries.items.size(), 63);
+        QCOMPARE(f.drawDay().items.size(), 32);
+        QCOMPARE(f.drawMonth().items.size(), 13);
+        QCOMPARE(f.drawYear().items.value(1), u"2003"_qs);
+        QCOMPARE(f.drawYear().items.size(), 49);
+        QCOMPARE(f.drawTime().items.size(), 97);
+        QCOMPARE(f.drawTime().items.value(49), u"12:00 PM"_qs);
+        QCOMPARE(f.maxEntries().items.size(), 64);
+        QCOMPARE(f.minEntries().items.size(), 63);
     }
 
     // 10 registered players, a maximum of 16.
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QFETCH(int, maximum);
         QCOMPARE(c.mytour.MaxEntries, qint16(maximum));
-        QCOMPARE(c.setup.maxEntries.index, maximum > 1 ? maximum - 1 : 0);
+        QCOMPARE(c.setup.maxEntries().index, maximum > 1 ? maximum - 1 : 0);
         QVERIFY(!c.inCode);
     }
 
@@ -167,7 +167,7 @@ private slots:
                  QStringList{u"You may not set the 'Minimum entry' higher than the 'Maximum "
                              "entry'. Please adjust 'Maximum' entry first."_qs});
         QCOMPARE(c.mytour.MinEntries, qint16(16));
-        QCOMPARE(c.setup.minEntries.index, 14);
+        QCOMPARE(c.setup.minEntries().index, 14);
         // Without a maximum any minimum goes.
         setup::setList(SetupList::MaxEntries, 0);
         setup::setList(SetupList::MinEntries, 62);

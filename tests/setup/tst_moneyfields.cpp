@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 const QString feeQuestion =
@@ -52,7 +53,12 @@ struct Setup {
 };
 } // namespace
 
+using Commit = std::function<void()>;
+using Field = std::function<double&(TourRecord&)>;
+
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(Commit)
+Q_DECLARE_METATYPE(Field)
 
 class TestMoneyFields : public QObject {
     Q_OBJECT
@@ -101,13 +107,55 @@ private slots:
         QFETCH(QList<int>, answers);
         Setup s(players);
         s.r.EntryFee = stored;
-        s.f.entryFeeText = typed;
+        s.f.setTypedText(SetupModel::Box::EntryFee, typed);
         s.answer(answers);
         setup::commitEntryFee();
         QTEST(s.r.EntryFee, "fee");
-        QTEST(s.f.entryFeeText, "box");
+        QTEST(s.f.amountText(SetupModel::Box::EntryFee), "box");
         QTEST(s.t.messages.texts(), "messages");
         QCOMPARE(s.t.messages.pendingAnswers(), 0);
+    }
+
+    // A box the user did not edit holds the amount it shows: left, it stores what it shows, to
+    // the cent, as it did when it held the shown text. What is typed is read once, when the box
+    // is left, and the edit ends there.
+    void aBoxHoldsTheAmountItShows_data() {
+        QTest::addColumn<SetupModel::Box>("box");
+        QTest::addColumn<Commit>("commit");
+        QTest::addColumn<Field>("field");
+        using Box = SetupModel::Box;
+        QTest::newRow("entry fee") << Box::EntryFee << Commit{setup::commitEntryFee}
+                                   << Field{[](TourRecord& r) -> double& { return r.EntryFee; }};
+        QTest::newRow("money added")
+            << Box::AddedMoney << Commit{setup::leaveAddedMoney}
+            << Field{[](TourRecord& r) -> double& { return r.AddedMoney; }};
+        QTest::newRow("prize percentage")
+            << Box::PrizePercent << Commit{setup::commitPrizePercent}
+            << Field{[](TourRecord& r) -> double& { return r.PrizePct; }};
+        QTest::newRow("starting pot")
+            << Box::StartingPot << Commit{setup::commitStartingPot}
+            << Field{[](TourRecord& r) -> double& { return r.BreakPot; }};
+        QTest::newRow("ticket cost")
+            << Box::TicketCost << Commit{setup::commitTicketCost}
+            << Field{[](TourRecord& r) -> double& { return r.TicketCost; }};
+    }
+    void aBoxHoldsTheAmountItShows() {
+        QFETCH(SetupModel::Box, box);
+        QFETCH(Commit, commit);
+        QFETCH(Field, field);
+        Setup s;
+        field(s.r) = 12.3456; // from a file: more than the box shows
+        s.f.setAmount(box, field(s.r));
+        QCOMPARE(s.f.amountText(box).right(5), u"12.35"_qs);
+        commit();
+        QCOMPARE(field(s.r), 12.35);
+        s.f.setTypedText(box, u"8.5"_qs);
+        QCOMPARE(s.f.amountText(box), u"8.5"_qs); // shown as typed until it is left
+        commit();
+        QCOMPARE(field(s.r), 8.5);
+        QVERIFY(!s.f.typedText(box));
+        QCOMPARE(s.f.amountText(box).right(4), u"8.50"_qs);
+        QCOMPARE(s.t.messages.texts(), QStringList());
     }
 
     // A stored fee reaches what depends on it: the card, every balance, the fee total, the purse.
@@ -116,15 +164,15 @@ private slots:
         s.r.EntryFee = 10;
         s.r.Paid(1) = 10;
         s.c.players.setRegSlot(1);
-        s.f.entryFeeText = u"15"_qs;
+        s.f.setTypedText(SetupModel::Box::EntryFee, u"15"_qs);
         s.answer({Msg::Yes});
         setup::commitEntryFee();
         QCOMPARE(s.c.players.entryCard().entryFee, std::optional(15.0));
         QCOMPARE(s.c.players.entryCard().totalDue, std::optional(15.0));
         QCOMPARE(registrationLines(s.c.players).value(0), registrationLine(RegisteredPlayer::of(s.r, 1)));
         QVERIFY(registrationLines(s.c.players).value(0).endsWith(u"   5.00 M"_qs));
-        QCOMPARE(s.f.feesTaken, std::optional(60.0));
-        QCOMPARE(s.f.totalPrize, std::optional(30.0));
+        QCOMPARE(s.f.feesTaken(), std::optional(60.0));
+        QCOMPARE(s.f.totalPrize(), std::optional(30.0));
     }
 
     // The money added: the sound when it rises is the window test's; here the question, the
@@ -159,13 +207,13 @@ private slots:
         QFETCH(QList<int>, answers);
         Setup s(players);
         s.r.AddedMoney = stored;
-        s.f.addedMoneyText = typed;
+        s.f.setTypedText(SetupModel::Box::AddedMoney, typed);
         s.answer(answers);
         setup::leaveAddedMoney();
         QTEST(s.r.AddedMoney, "added");
-        QTEST(s.f.addedMoneyText, "box");
-        QTEST(s.f.totalPrize, "purse");
-        QTEST(s.f.adviceVisible, "banner");
+        QTEST(s.f.amountText(SetupModel::Box::AddedMoney), "box");
+        QTEST(s.f.totalPrize(), "purse");
+        QTEST(s.f.adviceVisible(), "banner");
         QCOMPARE(s.t.messages.texts().size(), answers.size());
         if (!answers.isEmpty())
             QCOMPARE(s.t.messages.texts().value(0),
@@ -177,7 +225,7 @@ private slots:
     void addedInPlayWarns() {
         Setup s;
         s.r.TourState = 1;
-        s.f.addedMoneyText = u"50"_qs;
+        s.f.setTypedText(SetupModel::Box::AddedMoney, u"50"_qs);
         setup::commitAddedMoney();
         QCOMPARE(s.r.AddedMoney, 50.0);
         QCOMPARE(s.t.messages.texts(),
@@ -202,10 +250,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, refused);
         Setup s(2);
-        s.f.prizePercentText = typed;
+        s.f.setTypedText(SetupModel::Box::PrizePercent, typed);
         setup::commitPrizePercent();
         QTEST(s.r.PrizePct, "pct");
-        QTEST(s.f.prizePercentText, "box");
+        QTEST(s.f.amountText(SetupModel::Box::PrizePercent), "box");
         QCOMPARE(s.t.messages.texts(),
                  refused ? QStringList{u"The percentage of registrations allocated to prize must "
                                        "be between 0 and 100.  Now resetting previous value..."_qs}
@@ -264,11 +312,11 @@ private slots:
         s.r.BreakPot = stored;
         s.r.BreakOption = 1;
         s.r.TicketCost = 2;
-        s.f.startingPotText = typed;
+        s.f.setTypedText(SetupModel::Box::StartingPot, typed);
         s.answer(answers);
         setup::commitStartingPot();
         QTEST(s.r.BreakPot, "pot");
-        QTEST(s.f.startingPotText, "box");
+        QTEST(s.f.amountText(SetupModel::Box::StartingPot), "box");
         QTEST(s.t.messages.texts(), "messages");
         QCOMPARE(!s.focus.isEmpty() && s.focus.value(0).value(0).value<SetupModel::Box>() ==
                                            SetupModel::Box::StartingPot,
@@ -280,7 +328,7 @@ private slots:
         Setup s(3, 2);
         s.r.BreakOption = 1;
         s.r.TicketCost = 2.5;
-        s.f.startingPotText = u"20"_qs;
+        s.f.setTypedText(SetupModel::Box::StartingPot, u"20"_qs);
         s.answer({Msg::Yes});
         setup::commitStartingPot();
         QVERIFY(s.c.players.totals().cumulativePot == CumulativePot::of(30)); // 20 and 2 x 2 at 2.50
@@ -317,12 +365,12 @@ private slots:
         s.r.BreakPot = 0;
         s.r.TicketCost = 2;
         s.c.players.UpList2(s.r, true);
-        s.f.ticketCostText = typed;
+        s.f.setTypedText(SetupModel::Box::TicketCost, typed);
         s.answer(answers);
         setup::commitTicketCost();
         QTEST(s.r.TicketCost, "cost");
-        QTEST(s.f.ticketCostText, "box");
-        QTEST(s.f.adviceVisible, "banner");
+        QTEST(s.f.amountText(SetupModel::Box::TicketCost), "box");
+        QTEST(s.f.adviceVisible(), "banner");
         const QStringList shown = s.t.messages.texts();
         QCOMPARE(shown.size(), messages);
         if (ticketed && messages > 0) {
@@ -359,14 +407,14 @@ private slots:
         QFETCH(bool, message);
         Setup s(1);
         s.r.Race(5) = qint16(stored);
-        s.f.raceTexts(4) = typed;
+        s.f.setRaceText(4, typed);
         setup::commitRace(4);
         QTEST(int(s.r.Race(5)), "race");
-        QTEST(s.f.raceTexts(4), "box");
+        QTEST(s.f.raceText(4), "box");
         QCOMPARE(s.t.messages.texts(), message ? QStringList{raceMessage} : QStringList());
         for (int i = 1; i <= 6; ++i)
             if (i != 5) QCOMPARE(s.r.Race(i), qint16(0)); // only its own round group
-        QCOMPARE(s.f.adviceVisible, s.r.Race(5) != stored || typed != u"07");
+        QCOMPARE(s.f.adviceVisible(), s.r.Race(5) != stored || typed != u"07");
     }
 
     // While a tournament is applied the commits store silently: no warning, no banner.
@@ -375,15 +423,15 @@ private slots:
         s.r.TourState = 1;
         {
             const FlagScope loading(s.c.loading);
-            s.f.raceTexts(0) = u"9"_qs;
+            s.f.setRaceText(0, u"9"_qs);
             setup::commitRace(0);
-            s.f.prizePercentText = u"40"_qs;
+            s.f.setTypedText(SetupModel::Box::PrizePercent, u"40"_qs);
             setup::commitPrizePercent();
         }
         QCOMPARE(s.r.Race(1), qint16(9));
         QCOMPARE(s.r.PrizePct, 40.0);
         QVERIFY(s.t.messages.texts().isEmpty());
-        QVERIFY(!s.f.adviceVisible);
+        QVERIFY(!s.f.adviceVisible());
     }
 
     void texts_data() {
@@ -411,17 +459,17 @@ private slots:
         QFETCH(QString, footnote);
         Setup s;
         s.r.OtherGame = u"Kept"_qs;
-        s.f.gameChoice.selected = game;
-        s.f.otherGameText = other;
-        s.f.highlights(2) = rule;
-        s.f.footnoteText = footnote;
+        s.f.setOptionSelected(SetupOption::Game, game);
+        s.f.setOtherGameText(other);
+        s.f.setHighlight(2, rule);
+        s.f.setFootnoteText(footnote);
         setup::commitOtherGame();
         setup::commitHighlight(2);
         setup::commitFootnote();
         QTEST(s.r.OtherGame.text(), "otherStored");
         QTEST(s.r.Rule(2).text(), "ruleStored");
         QTEST(s.r.Comment.text(), "footnoteStored");
-        QCOMPARE(s.f.highlights(2), rule.trimmed()); // the box keeps its whole line
+        QCOMPARE(s.f.highlight(2), rule.trimmed()); // the box keeps its whole line
         QVERIFY(!s.r.Comment.isEmpty() || s.r.Comment.raw() == QString(250, u' '));
     }
 };

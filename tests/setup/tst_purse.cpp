@@ -223,12 +223,12 @@ private slots:
         registrations(c, 32);
         TourStat();
         const SetupModel& f = c.setup;
-        QCOMPARE(f.feesTaken, std::optional(640.0));
-        QCOMPARE(f.prizePercentText, u"05.00"_qs);
-        QCOMPARE(f.totalPrize, std::optional(332.0));
-        QVERIFY(f.payoutGrid.amount(0) == purse::Cell::of(182)); // 182.6 to 183, less the rounding's 1
+        QCOMPARE(f.feesTaken(), std::optional(640.0));
+        QCOMPARE(f.amountText(SetupModel::Box::PrizePercent), u"05.00"_qs);
+        QCOMPARE(f.totalPrize(), std::optional(332.0));
+        QVERIFY(f.payoutGrid().amount(0) == purse::Cell::of(182)); // 182.6 to 183, less the rounding's 1
         QCOMPARE(f.placeText(2), u"3rd place"_qs);
-        QVERIFY(!f.payoutGrid.noPrize);
+        QVERIFY(!f.payoutGrid().noPrize);
         QVERIFY(t.messages.texts().isEmpty());
     }
 
@@ -241,13 +241,13 @@ private slots:
         c.mytour.PrizePct = 60;
         c.mytour.AddedMoney = 25;
         c.mytour.Elimination = 1;
-        c.setup.eliminationChoice.selected = 0;
+        c.setup.setOptionSelected(SetupOption::Elimination, 0);
         registrations(c, 16);
         TourStat();
         const SetupModel& f = c.setup;
         QCOMPARE(f.eliminationOffset(), payout::SingleOffset);
-        QCOMPARE(f.totalPrize, std::optional(121.0));
-        QCOMPARE(amounts(f.payoutGrid).mid(0, 3), (QStringList{u"79.00"_qs, u"30.00"_qs, u"6.00"_qs}));
+        QCOMPARE(f.totalPrize(), std::optional(121.0));
+        QCOMPARE(amounts(f.payoutGrid()).mid(0, 3), (QStringList{u"79.00"_qs, u"30.00"_qs, u"6.00"_qs}));
         QCOMPARE(f.placeText(2), u"3rd - 4th"_qs);
         QVERIFY(f.payoutRowShown(4) && !f.payoutRowShown(5));
     }
@@ -261,14 +261,14 @@ private slots:
         c.mytour.PrizePct = 50;
         registrations(c, 20);
         TourStat();
-        const purse::Grid before = c.setup.payoutGrid;
+        const purse::Grid before = c.setup.payoutGrid();
         for (int row = 5; row <= 8; ++row) c.mytour.PayTable(1, row) = 16;
         TourStat();
         QCOMPARE(t.messages.texts(),
                  QStringList{u"Could not match a player range with the tournament payout "
                              "table.  Please make correction to the standard hall table."_qs});
-        QVERIFY(c.setup.payoutGrid == before);
-        QCOMPARE(c.setup.totalPrize, std::optional(100.0)); // the purse itself is shown
+        QVERIFY(c.setup.payoutGrid() == before);
+        QCOMPARE(c.setup.totalPrize(), std::optional(100.0)); // the purse itself is shown
     }
 
     // The reload: after a Yes the hall's table and percentage; the purse waits for TourStat.
@@ -291,7 +291,7 @@ private slots:
         c.mytour.PrizePct = 50;
         registrations(c, 10);
         TourStat();
-        QCOMPARE(c.setup.payoutGrid.amount(0).value, 35.0);
+        QCOMPARE(c.setup.payoutGrid().amount(0).value, 35.0);
         t.messages.answerNext(answer);
         setup::reloadHallPayoutTable();
         QCOMPARE(t.messages.texts(),
@@ -299,11 +299,11 @@ private slots:
         QTEST(c.mytour.PrizePct, "pct");
         const bool reloaded = answer == Msg::Yes;
         QCOMPARE(c.mytour.PayTable == c.myhall.dbltable, reloaded);
-        QCOMPARE(c.setup.prizePercentText, reloaded ? u"40.00"_qs : u"50.00"_qs);
-        QCOMPARE(c.setup.totalPrize, std::optional(50.0)); // the purse as last computed
-        QCOMPARE(c.setup.payoutGrid.amount(0).value, reloaded ? 40.0 : 35.0);
+        QCOMPARE(c.setup.amountText(SetupModel::Box::PrizePercent), reloaded ? u"40.00"_qs : u"50.00"_qs);
+        QCOMPARE(c.setup.totalPrize(), std::optional(50.0)); // the purse as last computed
+        QCOMPARE(c.setup.payoutGrid().amount(0).value, reloaded ? 40.0 : 35.0);
         TourStat();
-        QCOMPARE(c.setup.totalPrize, std::optional(reloaded ? 40.0 : 50.0));
+        QCOMPARE(c.setup.totalPrize(), std::optional(reloaded ? 40.0 : 50.0));
     }
 };
 

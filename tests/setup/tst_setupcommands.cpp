@@ -50,7 +50,7 @@ private slots:
         QTEST(t.messages.texts(), "messages");
         QFETCH(bool, printed);
         QCOMPARE(t.windows.opened, printed ? QStringList{u"frmPrint 4"_qs} : QStringList());
-        QCOMPARE(c.setup.locked, printed);
+        QCOMPARE(c.setup.locked(), printed);
         QCOMPARE(c.mytour.SetupLocked, qint16(printed ? -1 : 0));
     }
 

@@ -47,12 +47,12 @@ private slots:
         QTest::newRow("game other")
             << none << Act([] { setup::setOption(SetupOption::Game, 3); }) << QList<int>()
             << QStringList()
-            << Check([](auto& c) { return c.mytour.GameType == 4 && c.setup.otherGameVisible; })
+            << Check([](auto& c) { return c.mytour.GameType == 4 && c.setup.otherGameVisible(); })
             << true;
         QTest::newRow("game 8 ball")
             << none << Act([] { setup::setOption(SetupOption::Game, 2); }) << QList<int>()
             << QStringList()
-            << Check([](auto& c) { return c.mytour.GameType == 3 && !c.setup.otherGameVisible; })
+            << Check([](auto& c) { return c.mytour.GameType == 3 && !c.setup.otherGameVisible(); })
             << true;
         QTest::newRow("single") << none
                                 << Act([] { setup::setOption(SetupOption::Elimination, 0); })
@@ -94,7 +94,7 @@ private slots:
         }) << Act([] {
             setup::setOption(SetupOption::Calcutta, 1);
         }) << QList<int>() << QStringList{auctioned} << Check([](auto& c) {
-            return c.mytour.CalcOption == 1 && c.setup.calcuttaChoice.selected == 0 &&
+            return c.mytour.CalcOption == 1 && c.setup.calcuttaChoice().selected == 0 &&
                    c.setup.calcuttaManagerVisible() && !c.inCode;
         }) << false;
         QTest::newRow("break pool no, nothing sold") << Act([] {
@@ -107,7 +107,7 @@ private slots:
         }) << QList<int>() << QStringList() << Check([](auto& c) {
             return c.mytour.BreakOption == 2 && c.mytour.TicketCost == 0 &&
                    c.mytour.TicketsToDraw == -1 && c.mytour.BreakPot == 40 &&
-                   c.setup.ticketCostText == u"0.00" &&
+                   c.setup.amountText(SetupModel::Box::TicketCost) == u"0.00" &&
                    c.players.totals().cumulativePot.text() == u"N/A" && c.players.breakDraws() == 0;
         }) << true;
         const Act sold = [] {
@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("break pool no, sold, No")
             << sold << Act([] { setup::setOption(SetupOption::BreakPool, 1); })
             << QList<int>{Msg::No} << QStringList{ticketsSold} << Check([](auto& c) {
-                   return c.mytour.BreakOption == 1 && c.setup.breakPoolChoice.selected == 0 &&
+                   return c.mytour.BreakOption == 1 && c.setup.breakPoolChoice().selected == 0 &&
                           c.mytour.Tickets(2) == 3;
                })
             << false;
@@ -126,7 +126,7 @@ private slots:
             << sold << Act([] { setup::setOption(SetupOption::BreakPool, 1); })
             << QList<int>{Msg::Yes, Msg::Cancel} << QStringList{ticketsSold, recalculate}
             << Check([](auto& c) {
-                   return c.mytour.BreakOption == 1 && c.setup.breakPoolChoice.selected == 0 &&
+                   return c.mytour.BreakOption == 1 && c.setup.breakPoolChoice().selected == 0 &&
                           c.mytour.Tickets(2) == 3;
                })
             << true; // the Yes handling runs again in full
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(after(c));
         QFETCH(bool, sound);
         QCOMPARE(!t.sound.played().isEmpty(), sound);
-        QVERIFY(c.setup.adviceVisible == sound); // players are registered: the banner
+        QVERIFY(c.setup.adviceVisible() == sound); // players are registered: the banner
     }
 
     // Only the mark of the selected slot's line changes.
@@ -217,7 +217,7 @@ private slots:
         setup::setOption(SetupOption::Game, -1);
         QCOMPARE(int(t.sound.played().size()), sounds);
         QCOMPARE(c.mytour.Elimination, qint16(2));
-        QCOMPARE(c.setup.gameChoice.selected, -1);
+        QCOMPARE(c.setup.gameChoice().selected, -1);
     }
 };
 

@@ -261,22 +261,22 @@ private slots:
         fillHall(c.myhall);
         fillTour(c.mytour);
         DrawPicLock();
-        QCOMPARE(c.setup.summaryPicture, 113);
+        QCOMPARE(c.setup.summaryPicture(), 113);
         c.myhall.Hall = u"The Green Room"_qs;
         c.myhall.Email = QString();
         c.mytour.GameType = 4;
         c.mytour.OtherGame = u"Bank pool"_qs;
-        QCOMPARE(c.setup.summaryLines.value(0).text, u"Corner Pocket"_qs); // kept until redrawn
+        QCOMPARE(c.setup.summaryLines().value(0).text, u"Corner Pocket"_qs); // kept until redrawn
         DrawPicLock();
-        QCOMPARE(c.setup.summaryLines, summary::lines(c.myhall, c.mytour));
-        QCOMPARE(c.setup.summaryLines.value(0).text, u"The Green Room"_qs);
-        QCOMPARE(c.setup.summaryPicture, summary::NoPicture);
+        QCOMPARE(c.setup.summaryLines(), summary::lines(c.myhall, c.mytour));
+        QCOMPARE(c.setup.summaryLines().value(0).text, u"The Green Room"_qs);
+        QCOMPARE(c.setup.summaryPicture(), summary::NoPicture);
         c.mytour.GameType = 1;
         DrawPicLock();
-        QCOMPARE(c.setup.summaryPicture, 113);
+        QCOMPARE(c.setup.summaryPicture(), 113);
         c.setup.reset();
-        QVERIFY(c.setup.summaryLines.isEmpty());
-        QCOMPARE(c.setup.summaryPicture, 113);
+        QVERIFY(c.setup.summaryLines().isEmpty());
+        QCOMPARE(c.setup.summaryPicture(), 113);
     }
 };
 

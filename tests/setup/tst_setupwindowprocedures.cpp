@@ -39,10 +39,10 @@ private slots:
         c.mytour.TourName = u"Spring Open"_qs;
         c.mytour.WebStatus = qint16(webStatus);
         c.mytour.UploadTime = u"03-14-2025 19:30"_qs;
-        QSignalSpy changed(&c.setup, &SetupModel::valuesChanged);
+        QSignalSpy changed(&c.setup, &SetupModel::locationChanged);
         SetCaption();
         QFETCH(QString, status);
-        QCOMPARE(c.setup.locationLine,
+        QCOMPARE(c.setup.locationLine(),
                  u"Corner Pocket Spring Open tournament / Last upload: "_qs + status);
         QVERIFY(!changed.isEmpty());
     }
@@ -53,7 +53,7 @@ private slots:
         t.app().mytour.WebStatus = 0;
         t.app().mytour.UploadTime = u"03-14-25"_qs;
         SetCaption();
-        QVERIFY(t.app().setup.locationLine.endsWith(u"New - 03-14-25        "_qs));
+        QVERIFY(t.app().setup.locationLine().endsWith(u"New - 03-14-25        "_qs));
     }
 
     void warning_data() {
@@ -89,8 +89,8 @@ private slots:
         WarnSetupChange();
         c.loading = false;
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QTEST(c.setup.adviceVisible, "banner");
-        QCOMPARE(shown.size(), c.setup.adviceVisible ? 1 : 0);
+        QTEST(c.setup.adviceVisible(), "banner");
+        QCOMPARE(shown.size(), c.setup.adviceVisible() ? 1 : 0);
     }
 
     void helpTexts() {
@@ -120,27 +120,27 @@ private slots:
         SetupModel& f = t.app().setup;
         QSignalSpy focus(&f, &SetupModel::focusRequested);
         setup::switchTextBlock(1);
-        QVERIFY(f.footnoteVisible && f.footnoteMarkVisible);
-        QCOMPARE(f.textBlockLabelColours(0), 0x00948C65u);
-        QCOMPARE(f.textBlockLabelColours(1), 0x00404000u);
+        QVERIFY(f.footnoteVisible() && f.footnoteMarkVisible());
+        QCOMPARE(f.textBlockLabelColour(0), 0x00948C65u);
+        QCOMPARE(f.textBlockLabelColour(1), 0x00404000u);
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus[0][0].value<SetupModel::Box>(), SetupModel::Box::Footnote);
         setup::switchTextBlock(0);
-        QVERIFY(!f.footnoteVisible && !f.footnoteMarkVisible);
-        QCOMPARE(f.textBlockLabelColours(0), 0x00404000u);
-        QCOMPARE(f.textBlockLabelColours(1), 0x00948C65u);
+        QVERIFY(!f.footnoteVisible() && !f.footnoteMarkVisible());
+        QCOMPARE(f.textBlockLabelColour(0), 0x00404000u);
+        QCOMPARE(f.textBlockLabelColour(1), 0x00948C65u);
         QCOMPARE(focus.size(), 1);
     }
 
     // The link opens the published page only; before any upload it says so.
     void webLink_data() {
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("caption"); // the link the caption holds; none before an upload
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<bool>("message");
         const QString page = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
         QTest::newRow("never uploaded")
-            << u"Link to published tournament"_qs << QString() << QString() << true;
+            << QString() << QString() << QString() << true;
         QTest::newRow("published") << page << u"  "_qs + page << page << false;
         QTest::newRow("plain http")
             << u"x"_qs << u"http://tour.example/t"_qs << u"http://tour.example/t"_qs << false;
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(bool, message);
         TestContext t;
-        t.app().setup.webLink = caption;
+        t.app().setup.setWebLink(caption);
         t.app().mytour.WebLink = link;
         setup::openWebLink();
         QCOMPARE(t.shell.opened(), opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
@@ -204,7 +204,7 @@ private slots:
             if (!dialog.isEmpty()) t.fileDialog.answerNext(c.dataPath + dialog);
         }
         c.mytour.Rule(1) = u"Call your shots"_qs;
-        c.setup.adviceVisible = true;
+        c.setup.setAdviceVisible(true);
         for (int a : answers) t.messages.answerNext(a);
         QFETCH(int, outcome);
         QCOMPARE(int(Form_QueryUnload()), outcome);
@@ -218,7 +218,7 @@ private slots:
         }
         if (!titled) QCOMPARE(c.mytour.FileTitle.raw().trimmed(), c.mytour.FileTitle.text());
         // The banner goes with the window; a window kept open keeps it.
-        QCOMPARE(c.setup.adviceVisible, outcome == int(CloseAnswer::Stay));
+        QCOMPARE(c.setup.adviceVisible(), outcome == int(CloseAnswer::Stay));
     }
 
     // A titled tournament whose save fails is hidden all the same: the save has said why.
@@ -301,11 +301,11 @@ private slots:
         QCOMPARE(c.play.tables.minuteEntries().value(23), u"120 min."_qs);
         QCOMPARE(c.play.tables.minuteIndex(), 2);
         // The setup's own lists, as the load leaves them.
-        QCOMPARE(c.setup.maxEntries.text(), u"32"_qs);
-        QCOMPARE(c.setup.minEntries.index, -1);
-        QCOMPARE(c.setup.minEntries.items.value(0), u"02"_qs);
-        QCOMPARE(c.setup.drawTime.items.size(), 97);
-        QCOMPARE(c.setup.drawTime.index, 0);
+        QCOMPARE(c.setup.maxEntries().text(), u"32"_qs);
+        QCOMPARE(c.setup.minEntries().index, -1);
+        QCOMPARE(c.setup.minEntries().items.value(0), u"02"_qs);
+        QCOMPARE(c.setup.drawTime().items.size(), 97);
+        QCOMPARE(c.setup.drawTime().index, 0);
         // Loaded once: a second reference does not open the file again.
         c.players.playerFile.close();
         LoadSetupWindow();

@@ -179,23 +179,23 @@ private slots:
         const bool open = c.mytour.TourState == 0;
         c.players.setRemoveEnabled(open);
         c.players.setRegisterEnabled(open);
-        c.setup.reloadTableEnabled = open;
+        c.setup.setReloadTableEnabled(open);
         setup::setLocked(to);
         QFETCH(QString, message);
         QCOMPARE(t.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QFETCH(bool, locked);
-        QCOMPARE(c.setup.locked, locked);
+        QCOMPARE(c.setup.locked(), locked);
         if (from != locked) {
             QCOMPARE(c.mytour.SetupLocked, qint16(locked ? -1 : 0));
-            QCOMPARE(c.setup.summaryVisible, locked);
-            QCOMPARE(c.setup.frameVisible(0), !locked);
-            QCOMPARE(c.setup.frameVisible(7), !locked);
-            QCOMPARE(c.setup.addedMoneyEnabled, !locked);
-            QCOMPARE(!c.setup.summaryLines.isEmpty(), locked);
+            QCOMPARE(c.setup.summaryVisible(), locked);
+            QCOMPARE(c.setup.sectionsVisible(), !locked);
+            QCOMPARE(c.setup.sectionsVisible(), !locked);
+            QCOMPARE(c.setup.payoutBoxesEnabled(), !locked);
+            QCOMPARE(!c.setup.summaryLines().isEmpty(), locked);
         }
         QTEST(c.players.registerEnabled(), "registration");
         QCOMPARE(c.players.removeEnabled(), c.players.registerEnabled());
-        QCOMPARE(c.setup.reloadTableEnabled, c.players.registerEnabled());
+        QCOMPARE(c.setup.reloadTableEnabled(), c.players.registerEnabled());
     }
 
     // In simulation the box only changes.
@@ -204,8 +204,8 @@ private slots:
         AppContext& c = t.app();
         c.play.sim.setOpen(true);
         setup::setLocked(true);
-        QVERIFY(c.setup.locked);
-        QVERIFY(!c.setup.summaryVisible);
+        QVERIFY(c.setup.locked());
+        QVERIFY(!c.setup.summaryVisible());
         QCOMPARE(c.mytour.SetupLocked, qint16(0));
         QVERIFY(t.messages.texts().isEmpty());
     }

@@ -98,8 +98,8 @@ void TestContext::completeSetup() {
     r.OpenPro = 0;
     r.OpenAmateur = -1;
     SetupModel& f = m_app.setup;
-    f.entryFeeText = QString::number(r.EntryFee, 'f', 2);
-    f.addedMoneyText = QString::number(r.AddedMoney, 'f', 2);
-    f.prizePercentText = QString::number(r.PrizePct);
-    for (int k = 0; k <= 5; ++k) f.raceTexts(k) = QString::number(r.Race(k + 1));
+    f.setAmount(SetupModel::Box::EntryFee, r.EntryFee);
+    f.setAmount(SetupModel::Box::AddedMoney, r.AddedMoney);
+    f.setAmount(SetupModel::Box::PrizePercent, r.PrizePct);
+    for (int k = 0; k <= 5; ++k) f.setRaceText(k, QString::number(r.Race(k + 1)));
 }

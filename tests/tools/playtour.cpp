@@ -504,7 +504,7 @@ private:
     void field(int elimination, int n) {
         LoadTour(TourLoad::NewBlank);
         m_c.mytour.Elimination = qint16(elimination);
-        m_c.setup.eliminationChoice.select(elimination - 1);
+        m_c.setup.setOptionSelected(SetupOption::Elimination, elimination - 1);
         ChartModel& chart = m_c.chart.model;
         for (int k = 1; k <= chart::Slots; ++k) {
             const int p = chart::drawOrder[size_t(k)];

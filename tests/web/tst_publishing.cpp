@@ -57,7 +57,7 @@ private slots:
         for (int i = 0; i <= 4; ++i) c.setup.setWebStatusChecked(i, i == webStatus);
         if (answer) t.messages.answerNext(answer);
         publish::startUpload();
-        QTEST(c.setup.locked, "locked");
+        QTEST(c.setup.locked(), "locked");
         QFETCH(QStringList, messages);
         const QStringList shown = t.messages.texts();
         QCOMPARE(shown.size(), messages.size());

@@ -140,7 +140,7 @@ private slots:
         publish::Run run;
         QVERIFY(run.Publish(u"hallone"_qs, u"cue"_qs, UploadMode::Tournament, true).published);
         const QString local = publish::LocalInfoUrl + u"webtour.php?tourid=T9"_qs;
-        QCOMPARE(c.setup.webLink, local);
+        QCOMPARE(c.setup.webLink(), local);
         QCOMPARE(c.mytour.WebLink.text(), u"https://live.example/webtour.php?tourid=T9"_qs);
         QFile f(c.dataPath + u"Spring.tor"_qs);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -367,9 +367,13 @@ private slots:
         QFETCH(int, place);
         Database db(7);
         db.c().mytour.Elimination = qint16(elimination);
-        db.c().setup.payoutGrid.amount(0) = purse::Cell::of(231);
-        db.c().setup.payoutGrid.amount(1) = purse::Cell::of(0);
-        db.c().setup.payoutGrid.amount(4) = purse::Cell::of(12);
+        {
+            purse::Grid grid = db.c().setup.payoutGrid();
+            grid.amount(0) = purse::Cell::of(231);
+            grid.amount(1) = purse::Cell::of(0);
+            grid.amount(4) = purse::Cell::of(12);
+            db.c().setup.setPayoutGrid(grid);
+        }
         for (int p : {255, 127, 126, 96}) db.at(p, u"P1"_qs); // the champion's way up
         for (int p : {254, 128}) db.at(p, u"P2"_qs);
         db.at(252, u"P3"_qs);

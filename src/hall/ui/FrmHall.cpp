@@ -237,7 +237,7 @@ void FrmHall::closeEvent(QCloseEvent* event) {
         return;
     }
     // The locked setup summary shows the hall's contacts.
-    if (ctx().setup.summaryVisible) DrawPicLock();
+    if (ctx().setup.summaryVisible()) DrawPicLock();
     m_hall.hallSetupAccepted();
     event->accept();
     QDialog::done(Accepted);

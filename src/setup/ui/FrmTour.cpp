@@ -109,10 +109,7 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
     m_timer6.setObjectName(QStringLiteral("Timer6"));
     m_timer6.setInterval(2000);
     m_timer6.setSingleShot(true);
-    connect(&m_timer6, &QTimer::timeout, this, [this] {
-        m_model.adviceVisible = false;
-        m_model.changed();
-    });
+    connect(&m_timer6, &QTimer::timeout, this, [this] { m_model.setAdviceVisible(false); });
 
     connect(m_sections, &SetupSections::parkFocus, this, [this] {
         if (isVisible()) m_picGuard->setFocus(Qt::OtherFocusReason);
@@ -143,13 +140,7 @@ FrmTour::FrmTour(QWidget* parent, ResourcePictures* pictures)
         players::drawPositions();
     });
 
-    connect(&m_model, &SetupModel::valuesChanged, this, &FrmTour::showModel);
-    connect(&m_model, &SetupModel::webStatusChanged, this, &FrmTour::showModel);
-    connect(&m_model, &SetupModel::captionChanged, this, &FrmTour::showModel);
-    connect(&m_model, &SetupModel::shownChanged, this, [this](bool shown) {
-        if (!shown && isVisible()) hide();
-    });
-    connect(&m_model, &SetupModel::adviceShown, this, [this] { m_timer6.start(); });
+    observeModel();
     // Focus moves wait for the event under way (a box being left) to end.
     connect(&m_model, &SetupModel::focusRequested, this, [this](SetupModel::Box b, int i) {
         QMetaObject::invokeMethod(
@@ -262,7 +253,7 @@ void FrmTour::buildTextBlock() {
         box->setCommitKeys(TextBox::Enter | TextBox::Escape);
         box->setSelectOnFocus(false);
         connect(box, &QLineEdit::textChanged, this,
-                [this, i](const QString& t) { m_model.highlights(i) = t; });
+                [this, i](const QString& t) { m_model.setHighlight(i, t); });
         connect(box, &TextBox::left, this, [i] { setup::commitHighlight(i); });
         connect(box, &TextBox::commitKeyPressed, this, [this] {
             if (isVisible()) m_picGuard->setFocus(Qt::OtherFocusReason);
@@ -273,20 +264,17 @@ void FrmTour::buildTextBlock() {
     m_txtPublic->setObjectName(QStringLiteral("txtPublic"));
     m_txtPublic->setGeometry(twips::rect(3600, 6615, 3885, 1350));
     connect(m_txtPublic, &QPlainTextEdit::textChanged, this,
-            [this] { m_model.footnoteText = m_txtPublic->text(); });
+            [this] { m_model.setFootnoteText(m_txtPublic->text()); });
     connect(m_txtPublic, &FootnoteBox::left, this, [] { setup::commitFootnote(); });
     m_txtPublic->hide();
 }
 
 void FrmTour::Form_Load() {
-    const QString tag = QStringLiteral("frmTourL");
-    guard(tag, [&] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-        }
-    });
-    guard(tag, [&] { m_picLock->move(twips::point(75, 375)); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    }
+    m_picLock->move(twips::point(75, 375));
     // The rest of the load is the model's (LoadSetupWindow), which the main window's load runs.
 }
 
@@ -353,13 +341,13 @@ void FrmTour::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
     m_timer6.stop();
-    m_model.adviceVisible = false;
+    m_model.setAdviceVisible(false);
     m_picAdvise->hide();
     m_model.setShown(false);
 }
 
 void FrmTour::Label9_Click() {
-    if (m_model.locked) {
+    if (m_model.locked()) {
         setup::setLocked(false);
         return;
     }
@@ -391,24 +379,67 @@ void FrmTour::focusBox(SetupModel::Box b, int index) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
 }
 
-void FrmTour::showModel() {
-    const SetupModel& f = m_model;
-    if (!f.windowCaption().isEmpty()) setWindowTitle(f.windowCaption());
+void FrmTour::observeModel() {
+    const SetupModel* f = &m_model;
+    connect(f, &SetupModel::valuesChanged, this, &FrmTour::showModel);
+    connect(f, &SetupModel::captionChanged, this, &FrmTour::showCaption);
+    connect(f, &SetupModel::locationChanged, this, &FrmTour::showLocation);
+    connect(f, &SetupModel::webLinkChanged, this, &FrmTour::showWebLink);
+    connect(f, &SetupModel::sectionsChanged, this, &FrmTour::showSummary);
+    connect(f, &SetupModel::textBlockChanged, this, &FrmTour::showTextBlock);
+    connect(f, &SetupModel::boxChanged, this, &FrmTour::showTextBox);
+    connect(f, &SetupModel::adviceChanged, this,
+            [this] { m_picAdvise->setVisible(m_model.adviceVisible()); });
+    connect(f, &SetupModel::shownChanged, this, [this](bool shown) {
+        if (!shown && isVisible()) hide();
+    });
+    connect(f, &SetupModel::adviceShown, this, [this] { m_timer6.start(); });
+}
+
+void FrmTour::showCaption() {
+    if (!m_model.windowCaption().isEmpty()) setWindowTitle(m_model.windowCaption());
+}
+
+void FrmTour::showLocation() {
     // The caption line keeps its place: a long hall, tournament or address is condensed.
-    fitted::show(m_lblLocation, f.locationLine,
+    fitted::show(m_lblLocation, m_model.locationLine(),
                  fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
+}
+
+void FrmTour::showWebLink() {
     QFont underlined = font();
     underlined.setUnderline(true);
-    fitted::show(m_lblWebLink, f.webLink, underlined);
-    m_sections->showModel();
-    m_picLock->setVisible(f.summaryVisible);
+    fitted::show(m_lblWebLink, m_model.webLinkText(), underlined);
+}
+
+void FrmTour::showSummary() {
+    m_picLock->setVisible(m_model.summaryVisible());
     m_picLock->raise();
     m_picLock->update();
-    m_picAdvise->setVisible(f.adviceVisible);
-    for (int i = 0; i <= 1; ++i) setTextColour(m_lblComment(i), f.textBlockLabelColours(i));
-    for (int i = 1; i <= 5; ++i)
-        if (m_txtRule(i)->text() != f.highlights(i)) m_txtRule(i)->setText(f.highlights(i));
-    m_txtPublic->setText(f.footnoteText);
-    m_txtPublic->setVisible(f.footnoteVisible);
-    m_imaDog->setVisible(f.footnoteMarkVisible);
+}
+
+void FrmTour::showTextBlock() {
+    const SetupModel& f = m_model;
+    for (int i = 0; i <= 1; ++i) setTextColour(m_lblComment(i), f.textBlockLabelColour(i));
+    m_txtPublic->setVisible(f.footnoteVisible());
+    m_imaDog->setVisible(f.footnoteMarkVisible());
+}
+
+void FrmTour::showTextBox(SetupModel::Box box, int index) {
+    const SetupModel& f = m_model;
+    if (box == SetupModel::Box::Highlight && m_txtRule(index)->text() != f.highlight(index))
+        m_txtRule(index)->setText(f.highlight(index));
+    if (box == SetupModel::Box::Footnote) m_txtPublic->setText(f.footnoteText());
+}
+
+void FrmTour::showModel() {
+    showCaption();
+    showLocation();
+    showWebLink();
+    m_sections->showModel();
+    showSummary();
+    m_picAdvise->setVisible(m_model.adviceVisible());
+    showTextBlock();
+    for (int i = 1; i <= 5; ++i) showTextBox(SetupModel::Box::Highlight, i);
+    showTextBox(SetupModel::Box::Footnote, 0);
 }

@@ -67,7 +67,14 @@ private:
     void buildCaptionLine();
     void buildMiddleColumn();
     void buildTextBlock();
+    void observeModel();
     void showModel();
+    void showCaption();
+    void showLocation();
+    void showWebLink();
+    void showSummary();
+    void showTextBlock();
+    void showTextBox(SetupModel::Box box, int index);
     QWidget* box(SetupModel::Box box, int index) const;
     void focusBox(SetupModel::Box box, int index);
     void Label9_Click();

@@ -13,6 +13,7 @@
 #include "platform/ui/WidgetColour.h"
 
 #include <QPushButton>
+#include <utility>
 
 using kit::label;
 
@@ -88,10 +89,12 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     m_cmdUpdate->setGeometry(twips::rect(45, 2640, 2190, 270));
 
     // What is typed is the model's at once; leaving the box commits it.
-    connect(m_txtPprize, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_model.prizePercentText = t; });
-    connect(m_txtAdded, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_model.addedMoneyText = t; });
+    connect(m_txtPprize, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!m_showingText) m_model.setTypedText(SetupModel::Box::PrizePercent, t);
+    });
+    connect(m_txtAdded, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!m_showingText) m_model.setTypedText(SetupModel::Box::AddedMoney, t);
+    });
     for (NumberBox* box : {m_txtPprize, m_txtAdded})
         connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
     connect(m_txtPprize, &NumberBox::committed, this, [] { setup::commitPrizePercent(); });
@@ -99,20 +102,47 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     connect(m_txtAdded, &NumberBox::committed, this, [] { setup::leaveAddedMoney(); });
     connect(m_txtAdded, &NumberBox::commitKeyPressed, this, [this] { emit parkFocus(); });
     connect(m_cmdUpdate, &QPushButton::clicked, this, [] { setup::reloadHallPayoutTable(); });
+
+    connect(&m_model, &SetupModel::boxChanged, this, [this](SetupModel::Box box) {
+        if (box == SetupModel::Box::PrizePercent || box == SetupModel::Box::AddedMoney)
+            showBoxes();
+    });
+    connect(&m_model, &SetupModel::purseChanged, this, &PayoutPanel::showPurse);
+    connect(&m_model, &SetupModel::payoutGridChanged, this, &PayoutPanel::showGrid);
+    connect(&m_model, &SetupModel::reloadTableChanged, this,
+            [this] { m_cmdUpdate->setEnabled(m_model.reloadTableEnabled()); });
 }
 
 void PayoutPanel::showModel() {
-    const SetupModel& f = m_model;
+    showPurse();
+    showBoxes();
+    m_cmdUpdate->setEnabled(m_model.reloadTableEnabled());
+    showGrid();
+}
+
+void PayoutPanel::showPurse() {
     // The amounts keep their places; one too long for its place is condensed to show whole.
     const QFont type = font();
-    fitted::show(m_lblTtlReg, money(f.feesTaken), type);
-    fitted::show(m_txtPurse, money(f.totalPrize), type);
-    if (m_txtPprize->text() != f.prizePercentText) m_txtPprize->setText(f.prizePercentText);
-    if (m_txtAdded->text() != f.addedMoneyText) m_txtAdded->setText(f.addedMoneyText);
-    m_txtPprize->setEnabled(f.prizePercentEnabled);
-    m_txtAdded->setEnabled(f.addedMoneyEnabled);
-    m_cmdUpdate->setEnabled(f.reloadTableEnabled);
-    const purse::Grid& g = f.payoutGrid;
+    fitted::show(m_lblTtlReg, money(m_model.feesTaken()), type);
+    fitted::show(m_txtPurse, money(m_model.totalPrize()), type);
+}
+
+void PayoutPanel::showBoxes() {
+    const SetupModel& f = m_model;
+    m_showingText = true;
+    for (auto [box, shown] : {std::pair{m_txtPprize, SetupModel::Box::PrizePercent},
+                              std::pair{m_txtAdded, SetupModel::Box::AddedMoney}}) {
+        const QString text = f.amountText(shown);
+        if (box->text() != text) box->setText(text);
+        box->setEnabled(f.payoutBoxesEnabled());
+    }
+    m_showingText = false;
+}
+
+void PayoutPanel::showGrid() {
+    const SetupModel& f = m_model;
+    const QFont type = font();
+    const purse::Grid& g = f.payoutGrid();
     m_lblNoPrize->setVisible(g.noPrize);
     for (int i = 0; i <= 7; ++i) {
         const bool shown = f.payoutRowShown(i);

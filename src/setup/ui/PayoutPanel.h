@@ -16,7 +16,10 @@ class PayoutPanel : public QGroupBox {
 public:
     PayoutPanel(SetupModel& model, QWidget* parent);
 
+    // Every control shown anew from the model.
     void showModel();
+    // The place texts, amounts and shares of the paid places.
+    void showGrid();
 
     NumberBox* txtPprize() const { return m_txtPprize; }
     NumberBox* txtAdded() const { return m_txtAdded; }
@@ -33,6 +36,9 @@ signals:
     void parkFocus();
 
 private:
+    void showBoxes();
+    void showPurse();
+
     SetupModel& m_model;
     QLabel* m_lblTtlReg = nullptr;
     NumberBox* m_txtPprize = nullptr;
@@ -41,4 +47,5 @@ private:
     Arr<QLabel*, 7> m_optDP{}, m_txtDcent{}, m_lblDCent{};
     QLabel* m_lblNoPrize = nullptr;
     QPushButton* m_cmdUpdate = nullptr;
+    bool m_showingText = false; // a box shows the model's amount: it is not typed
 };

@@ -39,7 +39,7 @@ struct Section {
     const char* title;
     int left, top, width, height;
 };
-// In the order of the model's frameVisible: the order the lock hides them in.
+// In the order the lock hides them in.
 // Each section is as wide and high as its captions and longest values need in the window's
 // type; together they fill the place of the summary that covers them.
 constexpr Section sections[8] = {
@@ -73,17 +73,20 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
     auto* s9 = frame(this, QStringLiteral("Frame10"), QStringLiteral("9) Finalize "),
                      twips::rect(2340, 4635, 1170, 2955));
     buildFinalize(s9);
+    observeModel();
 }
 
 NumberBox* SetupSections::numberBox(QWidget* parent, const QString& name, const QRect& place,
-                                    bool digitsOnly, QString& field) {
+                                    bool digitsOnly, std::function<void(const QString&)> typed) {
     auto* box =
         new NumberBox(digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
                       digitsOnly ? digitKeys : moneyKeys, parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
-    connect(box, &QLineEdit::textChanged, this, [&field](const QString& t) { field = t; });
+    connect(box, &QLineEdit::textChanged, this, [this, typed = std::move(typed)](const QString& t) {
+        if (!m_showingText) typed(t);
+    });
     connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
     return box;
 }
@@ -95,6 +98,7 @@ void SetupSections::buildSections() {
                               twips::rect(s.left, s.top, s.width, s.height));
     }
     SetupModel& f = m_model;
+    using Box = SetupModel::Box;
 
     m_txtOther = new TextBox(m_sections(Game));
     m_txtOther->setObjectName(QStringLiteral("txtOther"));
@@ -103,20 +107,21 @@ void SetupSections::buildSections() {
     m_txtOther->setGeometry(twips::rect(675, 450, 1065, 255));
     m_txtOther->setMaxLength(10);
     connect(m_txtOther, &QLineEdit::textChanged, this,
-            [&f](const QString& t) { f.otherGameText = t; });
+            [&f](const QString& t) { f.setOtherGameText(t); });
     connect(m_txtOther, &TextBox::left, this, [] { setup::commitOtherGame(); });
 
     QGroupBox* pool = m_sections(BreakPool);
     label(pool, QStringLiteral("lblCurPot"), QStringLiteral("Starting pot:"),
           twips::rect(510, 195, 885, 240));
     m_txtCurPot = numberBox(pool, QStringLiteral("txtCurPot"), twips::rect(1410, 195, 900, 240),
-                            false, f.startingPotText);
+                            false, [&f](const QString& t) { f.setTypedText(Box::StartingPot, t); });
     connect(m_txtCurPot, &NumberBox::committed, this, [] { setup::commitStartingPot(); });
     connect(m_txtCurPot, &NumberBox::commitKeyPressed, this, [] { setup::commitStartingPot(); });
     label(pool, QStringLiteral("lblBreakCost"), QStringLiteral("T. Cost:"),
           twips::rect(510, 435, 885, 240));
     m_txtBreakCost = numberBox(pool, QStringLiteral("txtBreakCost"),
-                               twips::rect(1410, 435, 900, 240), false, f.ticketCostText);
+                               twips::rect(1410, 435, 900, 240), false,
+                               [&f](const QString& t) { f.setTypedText(Box::TicketCost, t); });
     connect(m_txtBreakCost, &NumberBox::committed, this, [] { setup::commitTicketCost(); });
     connect(m_txtBreakCost, &NumberBox::commitKeyPressed, this, [] { setup::commitTicketCost(); });
     buildTotals();
@@ -125,7 +130,7 @@ void SetupSections::buildSections() {
     label(entry, QStringLiteral("lblFee"), QStringLiteral("Entry Fee:"),
           twips::rect(90, 195, 780, 240));
     m_txtFee = numberBox(entry, QStringLiteral("txtFee"), twips::rect(870, 195, 720, 240), false,
-                         f.entryFeeText);
+                         [&f](const QString& t) { f.setTypedText(Box::EntryFee, t); });
     m_txtFee->setUpperLimit(9999, QStringLiteral("Entry fee cannot exceed $10000.00"));
     m_txtFee->setSelectOnFocus(false); // selected by a click only
     connect(m_txtFee, &NumberBox::committed, this, [] { setup::commitEntryFee(); });
@@ -138,7 +143,8 @@ void SetupSections::buildSections() {
         label(race, QStringLiteral("lblOF%1").arg(k), QLatin1String(rounds[k]),
               twips::rect(left, 180, 480, 195), Qt::AlignCenter);
         m_txtOF(k) = numberBox(race, QStringLiteral("txtOF%1").arg(k),
-                               twips::rect(left + 45, 375, 390, 225), true, f.raceTexts(k));
+                               twips::rect(left + 45, 375, 390, 225), true,
+                               [&f, k](const QString& t) { f.setRaceText(k, t); });
         m_txtOF(k)->setAlignment(Qt::AlignCenter);
         connect(m_txtOF(k), &NumberBox::committed, this, [k] { setup::commitRace(k); });
         connect(m_txtOF(k), &NumberBox::commitKeyPressed, this, [k] { setup::commitRace(k); });
@@ -237,12 +243,12 @@ void SetupSections::buildLists() {
         const ControlList* list;
     };
     const Place places[6] = {
-        {"cmbDay", Draw, rect(75, 195, 465, 300), &f.drawDay},
-        {"cmbMonth", Draw, rect(585, 195, 1095, 300), &f.drawMonth},
-        {"cmbYear", Draw, rect(1725, 195, 645, 300), &f.drawYear},
-        {"cmbTime", Draw, rect(2415, 195, 1005, 300), &f.drawTime},
-        {"cmbEntry", Entry, rect(1050, 450, 540, 285), &f.maxEntries},
-        {"cmbMin", Entry, rect(2970, 300, 450, 285), &f.minEntries},
+        {"cmbDay", Draw, rect(75, 195, 465, 300), &f.drawDay()},
+        {"cmbMonth", Draw, rect(585, 195, 1095, 300), &f.drawMonth()},
+        {"cmbYear", Draw, rect(1725, 195, 645, 300), &f.drawYear()},
+        {"cmbTime", Draw, rect(2415, 195, 1005, 300), &f.drawTime()},
+        {"cmbEntry", Entry, rect(1050, 450, 540, 285), &f.maxEntries()},
+        {"cmbMin", Entry, rect(2970, 300, 450, 285), &f.minEntries()},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new ListCombo(m_sections(places[i].section));
@@ -267,7 +273,7 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     m_chkLock->setObjectName(QStringLiteral("chkLock"));
     m_chkLock->setGeometry(twips::rect(60, 255, 240, 240));
     connect(m_chkLock, &CheckBox::clickEvent, this, [this] {
-        m_model.locked = m_chkLock->isChecked();
+        m_model.setLocked(m_chkLock->isChecked());
         setup::lockChanged();
     });
     m_label9 = new ClickLabel(QStringLiteral("Verify and lock setup"), s9);
@@ -315,51 +321,121 @@ void SetupSections::buildFinalize(QGroupBox* s9) {
     connect(m_cmdAssign, &QPushButton::clicked, this, &SetupSections::drawClicked);
 }
 
-void SetupSections::showModel() {
+void SetupSections::observeModel() {
+    SetupModel& f = m_model;
+    connect(&f, &SetupModel::boxChanged, this, &SetupSections::showBox);
+    connect(&f, &SetupModel::listChanged, this, &SetupSections::showList);
+    connect(&f, &SetupModel::optionChanged, this, &SetupSections::showOption);
+    connect(&f, &SetupModel::openToChanged, this, &SetupSections::showOpenTo);
+    connect(&f, &SetupModel::lockedChanged, this, &SetupSections::showLock);
+    connect(&f, &SetupModel::sectionsChanged, this, &SetupSections::showSectionsVisible);
+    connect(&f, &SetupModel::webStatusChanged, this, &SetupSections::showWebStatus);
+    connect(&f, &SetupModel::calcuttaManagerChanged, this,
+            [this] { m_cmdManager->setVisible(m_model.calcuttaManagerVisible()); });
+}
+
+void SetupSections::showText(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    m_showingText = true;
+    box->setText(text);
+    m_showingText = false;
+}
+
+void SetupSections::showBox(SetupModel::Box box, int index) {
+    using Box = SetupModel::Box;
     const SetupModel& f = m_model;
-    for (int i = 0; i < 8; ++i) m_sections(i)->setVisible(f.frameVisible(i));
-    auto show = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text) box->setText(text);
-    };
-    show(m_txtFee, f.entryFeeText);
-    show(m_txtCurPot, f.startingPotText);
-    show(m_txtBreakCost, f.ticketCostText);
-    for (int k = 0; k <= 5; ++k) show(m_txtOF(k), f.raceTexts(k));
-    show(m_txtOther, f.otherGameText);
-    m_txtOther->setVisible(f.otherGameVisible);
+    switch (box) {
+    case Box::EntryFee: showText(m_txtFee, f.amountText(box)); break;
+    case Box::StartingPot: showText(m_txtCurPot, f.amountText(box)); break;
+    case Box::TicketCost: showText(m_txtBreakCost, f.amountText(box)); break;
+    case Box::Race: showText(m_txtOF(index), f.raceText(index)); break;
+    case Box::OtherGame:
+        showText(m_txtOther, f.otherGameText());
+        m_txtOther->setVisible(f.otherGameVisible());
+        break;
+    default: break; // the payout panel's, or the window's text block
+    }
+}
+
+void SetupSections::showList(SetupList list) {
+    ListCombo* box = m_lists.at(size_t(list));
+    const int index = m_model.list(list).index;
+    if (box->listIndex() == index) return;
+    m_showing = true;
+    box->setListIndex(index);
+    m_showing = false;
+}
+
+void SetupSections::showOption(SetupOption option) {
+    const OptionState& o = m_model.option(option);
+    m_showing = true;
+    switch (option) {
+    case SetupOption::Game: m_optType->setSelected(o.selected); break;
+    case SetupOption::Elimination:
+        m_optSD->setSelected(o.selected);
+        m_optSD->setEnabled(o.enabled);
+        break;
+    case SetupOption::Handicap: m_OptHCP->setSelected(o.selected); break;
+    case SetupOption::Calcutta: m_optCalc->setSelected(o.selected); break;
+    case SetupOption::BreakPool: m_optBreak->setSelected(o.selected); break;
+    }
+    m_showing = false;
+    if (option == SetupOption::BreakPool) showBreakPoolBoxes();
+    // The payout grid's place texts and rows follow the elimination.
+    if (option == SetupOption::Elimination) m_payout->showGrid();
+}
+
+void SetupSections::showBreakPoolBoxes() {
     // The break-pool boxes are open while the break pool is chosen.
-    const bool pool = f.breakPoolChoice.selected == 0;
+    const bool pool = m_model.breakPoolChoice().selected == 0;
     for (QWidget* box : {static_cast<QWidget*>(m_txtCurPot), static_cast<QWidget*>(m_txtBreakCost),
                          static_cast<QWidget*>(m_txtBPot)}) {
         box->setEnabled(pool);
         setBackground(box, pool ? Open : Closed);
     }
-    {
-        const QSignalBlocker quiet(m_chkLock);
-        m_chkLock->setChecked(f.locked);
-    }
+}
+
+void SetupSections::showOpenTo(int i) {
     m_showing = true;
-    const ControlList* lists[6] = {&f.drawDay,  &f.drawMonth,  &f.drawYear,
-                                   &f.drawTime, &f.maxEntries, &f.minEntries};
-    for (int i = 0; i < 6; ++i)
-        if (m_lists.at(size_t(i))->listIndex() != lists[i]->index)
-            m_lists.at(size_t(i))->setListIndex(lists[i]->index);
-    m_optType->setSelected(f.gameChoice.selected);
-    m_optSD->setSelected(f.eliminationChoice.selected);
-    m_optSD->setEnabled(f.eliminationChoice.enabled);
-    m_OptHCP->setSelected(f.handicapChoice.selected);
-    m_optCalc->setSelected(f.calcuttaChoice.selected);
-    m_optBreak->setSelected(f.breakPoolChoice.selected);
-    for (int i = 0; i <= 3; ++i) m_chkWho(i)->setChecked(f.openTo(i));
+    m_chkWho(i)->setChecked(m_model.openTo(i));
     m_showing = false;
-    m_cmdManager->setVisible(f.calcuttaManagerVisible());
+}
+
+void SetupSections::showLock() {
+    const QSignalBlocker quiet(m_chkLock);
+    m_chkLock->setChecked(m_model.locked());
+}
+
+void SetupSections::showSectionsVisible() {
+    for (int i = 0; i < 8; ++i) m_sections(i)->setVisible(m_model.sectionsVisible());
+}
+
+void SetupSections::showWebStatus() {
+    const SetupModel& f = m_model;
+    bool any = false;
     for (int i = 0; i <= 4; ++i) {
         m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
         if (f.webStatusChecked(i)) m_optWS->setSelected(i);
+        any = any || f.webStatusChecked(i);
     }
-    bool any = false;
-    for (int i = 0; i <= 4; ++i) any = any || f.webStatusChecked(i);
     if (!any) m_optWS->setSelected(-1);
+}
+
+void SetupSections::showModel() {
+    using Box = SetupModel::Box;
+    showSectionsVisible();
+    for (Box box : {Box::EntryFee, Box::StartingPot, Box::TicketCost, Box::OtherGame})
+        showBox(box, 0);
+    for (int k = 0; k <= 5; ++k) showBox(Box::Race, k);
+    showBreakPoolBoxes();
+    showLock();
+    for (int i = 0; i < 6; ++i) showList(SetupList(i));
+    for (SetupOption o : {SetupOption::Game, SetupOption::Elimination, SetupOption::Handicap,
+                          SetupOption::Calcutta, SetupOption::BreakPool})
+        showOption(o);
+    for (int i = 0; i <= 3; ++i) showOpenTo(i);
+    m_cmdManager->setVisible(m_model.calcuttaManagerVisible());
+    showWebStatus();
     m_payout->showModel();
     m_payout->show();
 }

@@ -1,36 +1,40 @@
 #pragma once
 
 #include "platform/Arr.h"
+#include "setup/SetupModel.h"
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 
 class CheckBox;
 class ListCombo;
+class QLineEdit;
 class NumberBox;
 class OptionGroup;
 class PayoutPanel;
 class QLabel;
 class QPushButton;
 struct RegistrationTotals;
-class SetupModel;
 class ClickLabel;
 class TextBox;
 
 // The left column of the setup window, "Tournament setup": sections 1 to 8 (which the locked
 // summary covers), the payout table and section 9. The typed boxes write what is typed into
-// the setup model and commit it when they are left.
+// the setup model and commit it when they are left; each control follows its value's change
+// signal.
 class SetupSections : public QGroupBox {
     Q_OBJECT
 public:
     SetupSections(SetupModel& model, QWidget* parent);
 
+    // Every control shown anew from the model.
     void showModel();
     // The registration list's totals that the sections show.
     void showTotals(const RegistrationTotals& totals);
 
     // Sections 1..8 in the order Frame11, Frame12, Frame4, Frame2, Frame13, Frame9, Frame5,
-    // Frame15 (the model's frameVisible order).
+    // Frame15 (the order the lock hides them in).
     QGroupBox* section(int i) const { return m_sections(i); }
     PayoutPanel* payout() const { return m_payout; }
     NumberBox* txtFee() const { return m_txtFee; }
@@ -76,8 +80,20 @@ private:
     void buildTotals();
     OptionGroup* options(QWidget* parent, const QString& name, const QStringList& captions,
                          const QList<QRect>& places, int option);
+    // `typed` takes what the user types (and the box's limit puts in), not the model's own
+    // value shown.
     NumberBox* numberBox(QWidget* parent, const QString& name, const QRect& place, bool digitsOnly,
-                         QString& field);
+                         std::function<void(const QString&)> typed);
+    void observeModel();
+    void showText(QLineEdit* box, const QString& text);
+    void showBox(SetupModel::Box box, int index);
+    void showList(SetupList list);
+    void showOption(SetupOption option);
+    void showBreakPoolBoxes();
+    void showOpenTo(int i);
+    void showLock();
+    void showSectionsVisible();
+    void showWebStatus();
 
     SetupModel& m_model;
     Arr<QGroupBox*, 7> m_sections{};
@@ -106,4 +122,5 @@ private:
     QLabel* m_txtBPot = nullptr;
     std::array<ListCombo*, 6> m_lists{};
     bool m_showing = false; // the model is being shown: the controls' changes are not clicks
+    bool m_showingText = false; // a box shows the model's text: it is not typed
 };

@@ -23,14 +23,14 @@ SummaryPicture::SummaryPicture(const SetupModel& model, ResourcePictures& pictur
 void SummaryPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QImage picture;
-    if (m_model.summaryPicture != summary::NoPicture) {
+    if (m_model.summaryPicture() != summary::NoPicture) {
         try {
-            picture = m_pictures.picture(m_model.summaryPicture).toImage();
+            picture = m_pictures.picture(m_model.summaryPicture()).toImage();
         } catch (const RunError& e) {
             // A missing game picture leaves the corner empty; the text is the summary.
             qWarning("The summary's game picture: %s", qUtf8Printable(e.description()));
         }
     }
-    summary::draw(p, twips::ReferenceDpi, summary::Width, m_model.summaryLines, picture,
+    summary::draw(p, twips::ReferenceDpi, summary::Width, m_model.summaryLines(), picture,
                   fontfaces::font(fontfaces::Face::MSSerif, 8));
 }

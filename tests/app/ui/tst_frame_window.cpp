@@ -325,13 +325,13 @@ private slots:
     void hallSaveRedrawsTheSummary() {
         Window w;
         AppContext& c = w.t.app();
-        c.setup.summaryVisible = true;
+        c.setup.setSummaryVisible(true);
         DrawPicLock();
-        QCOMPARE(c.setup.summaryLines.value(0).text, u"Corner Pocket"_qs);
+        QCOMPARE(c.setup.summaryLines().value(0).text, u"Corner Pocket"_qs);
         c.myhall.Hall = u"The Green Room"_qs;
         w.item(MenuItem::mnuHall)->trigger();
         QCOMPARE(w.opened, QStringList{u"frmHall"_qs});
-        QCOMPARE(c.setup.summaryLines.value(0).text, u"The Green Room"_qs);
+        QCOMPARE(c.setup.summaryLines().value(0).text, u"The Green Room"_qs);
     }
 
     // The Calcutta manager opens only once the setup verifies.

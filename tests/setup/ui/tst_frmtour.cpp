@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -85,11 +86,15 @@ struct Window {
 };
 
 using BoxOf = std::function<QWidget*(const Window&)>;
+using SetValue = std::function<void(SetupModel&, AppContext&)>;
+using ShownBy = std::function<QString(const Window&)>;
 using Stored = std::function<double(const TourRecord&)>;
 using ButtonOf = std::function<QPushButton*(const Window&)>;
 } // namespace
 
 Q_DECLARE_METATYPE(BoxOf)
+Q_DECLARE_METATYPE(SetValue)
+Q_DECLARE_METATYPE(ShownBy)
 Q_DECLARE_METATYPE(Stored)
 Q_DECLARE_METATYPE(ButtonOf)
 
@@ -157,12 +162,13 @@ private slots:
         w.r.PrizePct = 60;
         w.r.AddedMoney = 25;
         w.r.Elimination = 1;
-        w.f.eliminationChoice.selected = 0;
-        w.f.entryFeeText = u"10.00"_qs;
-        w.f.locationLine = u"Corner Pocket Spring tournament / Last upload: N/A"_qs;
+        w.f.setOptionSelected(SetupOption::Elimination, 0);
+        w.f.setAmount(SetupModel::Box::EntryFee, 10.00);
+        w.r.TourName = u"Spring"_qs;
+        w.f.SetCaption(w.c.hall, w.r);
         TourStat();
         PayoutPanel* p = w.s()->payout();
-        QCOMPARE(w.w->lblLocation()->text(), w.f.locationLine);
+        QCOMPARE(w.w->lblLocation()->text(), w.f.locationLine());
         QCOMPARE(w.fee()->text(), u"10.00"_qs);
         QCOMPARE(p->txtPurse()->text(), u"121.00"_qs);
         QCOMPARE(p->lblTtlReg()->text(), u"160.00"_qs);
@@ -174,15 +180,172 @@ private slots:
         QCOMPARE(p->txtDcent(3)->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
         QVERIFY(!p->lblNoPrize()->isVisibleTo(w.w.get()));
         // Locked: the sections give way to the summary, the money boxes are shut.
-        w.f.locked = true;
-        w.f.summaryVisible = true;
-        w.f.frameVisible.fill(false);
-        w.f.addedMoneyEnabled = w.f.prizePercentEnabled = false;
+        w.f.setLocked(true);
+        w.f.setSummaryVisible(true);
+        w.f.setSectionsVisible(false);
+        w.f.setPayoutBoxesEnabled(false);
         DrawPicLock();
         QVERIFY(w.w->picLock()->isVisibleTo(w.w.get()));
         QVERIFY(!w.s()->section(0)->isVisibleTo(w.w.get()));
         QVERIFY(!p->txtAdded()->isEnabled());
         QVERIFY(w.s()->chkLock()->isChecked());
+    }
+
+    // Each value set by code reaches its own control at once, without the window being shown
+    // anew as a whole.
+    void eachValueReachesItsControl_data() {
+        QTest::addColumn<SetValue>("set");
+        QTest::addColumn<ShownBy>("shown");
+        QTest::addColumn<QString>("expected");
+        using Box = SetupModel::Box;
+        const auto text = [](QWidget* (*of)(const Window&)) {
+            return ShownBy{[of](const Window& w) {
+                if (auto* line = qobject_cast<QLineEdit*>(of(w))) return line->text();
+                if (auto* label = qobject_cast<QLabel*>(of(w))) return label->text();
+                return qobject_cast<FootnoteBox*>(of(w))->text();
+            }};
+        };
+        const auto flag = [](bool (*of)(const Window&)) {
+            return ShownBy{[of](const Window& w) { return of(w) ? u"yes"_qs : u"no"_qs; }};
+        };
+        QTest::newRow("entry fee") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setAmount(Box::EntryFee, 12.5);
+        }} << text([](const Window& w) -> QWidget* { return w.fee(); }) << u"12.50"_qs;
+        QTest::newRow("prize percentage") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setAmount(Box::PrizePercent, 5);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->payout()->txtPprize(); })
+                                          << u"05.00"_qs;
+        QTest::newRow("money added") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setAmount(Box::AddedMoney, 250);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->payout()->txtAdded(); })
+                                     << u"250.00"_qs;
+        QTest::newRow("starting pot") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setAmount(Box::StartingPot, 40);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->txtCurPot(); })
+                                      << u"40.00"_qs;
+        QTest::newRow("ticket cost") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setAmount(Box::TicketCost, 2.25);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->txtBreakCost(); })
+                                     << u"2.25"_qs;
+        QTest::newRow("race") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setRaceText(2, u"7"_qs);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->txtOF(2); }) << u"7"_qs;
+        QTest::newRow("other game") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setOtherGameText(u"Bank pool"_qs);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->txtOther(); })
+                                    << u"Bank pool"_qs;
+        QTest::newRow("highlight") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setHighlight(3, u"Free parking"_qs);
+        }} << text([](const Window& w) -> QWidget* { return w.w->txtRule(3); })
+                                   << u"Free parking"_qs;
+        QTest::newRow("footnote") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setFootnoteText(u"Doors open at 6"_qs);
+        }} << text([](const Window& w) -> QWidget* { return w.w->txtPublic(); })
+                                  << u"Doors open at 6"_qs;
+        QTest::newRow("fees and purse") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setPurse(160, 121);
+        }} << ShownBy{[](const Window& w) {
+            return w.s()->payout()->lblTtlReg()->text() + u' ' + w.s()->payout()->txtPurse()->text();
+        }} << u"160.00 121.00"_qs;
+        QTest::newRow("payout grid") << SetValue{[](SetupModel& f, AppContext&) {
+            purse::Grid g = f.payoutGrid();
+            g.amount(0) = purse::Cell::of(79);
+            f.setPayoutGrid(g);
+        }} << text([](const Window& w) -> QWidget* { return w.s()->payout()->txtDcent(0); })
+                                     << u"79.00"_qs;
+        QTest::newRow("elimination: the grid's places")
+            << SetValue{[](SetupModel& f, AppContext&) {
+                   f.setOptionSelected(SetupOption::Elimination, 0);
+               }}
+            << ShownBy{[](const Window& w) {
+                   return w.s()->payout()->optDP(2)->text() + u'/' +
+                          (w.s()->payout()->optDP(5)->isVisibleTo(w.w.get()) ? u"6 rows"_qs
+                                                                             : u"5 rows"_qs);
+               }}
+            << u"3rd - 4th/5 rows"_qs;
+        QTest::newRow("draw month") << SetValue{[](SetupModel& f, AppContext&) {
+            f.selectListItem(SetupList::DrawMonth, 3);
+        }} << ShownBy{[](const Window& w) { return w.s()->list(1)->currentText(); }}
+                                    << u"March"_qs;
+        QTest::newRow("game") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setOptionSelected(SetupOption::Game, 2);
+        }} << ShownBy{[](const Window& w) { return QString::number(w.s()->optType()->selected()); }}
+                              << u"2"_qs;
+        QTest::newRow("elimination closed") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setEliminationEnabled(false);
+        }} << flag([](const Window& w) { return w.s()->optSD()->option(0)->isEnabled(); })
+                                            << u"no"_qs;
+        QTest::newRow("open to women") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setOpenTo(1, true);
+        }} << flag([](const Window& w) { return w.s()->chkWho(1)->isChecked(); }) << u"yes"_qs;
+        QTest::newRow("lock") << SetValue{[](SetupModel& f, AppContext&) { f.setLocked(true); }}
+                              << flag([](const Window& w) { return w.s()->chkLock()->isChecked(); })
+                              << u"yes"_qs;
+        QTest::newRow("sections") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setSectionsVisible(false);
+        }} << flag([](const Window& w) { return w.s()->section(4)->isVisibleTo(w.w.get()); })
+                                  << u"no"_qs;
+        QTest::newRow("summary") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setSummaryVisible(true);
+        }} << flag([](const Window& w) { return w.w->picLock()->isVisibleTo(w.w.get()); })
+                                 << u"yes"_qs;
+        QTest::newRow("money boxes shut") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setPayoutBoxesEnabled(false);
+        }} << flag([](const Window& w) { return w.s()->payout()->txtPprize()->isEnabled(); })
+                                          << u"no"_qs;
+        QTest::newRow("reload") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setReloadTableEnabled(false);
+        }} << flag([](const Window& w) { return w.s()->payout()->cmdUpdate()->isEnabled(); })
+                                << u"no"_qs;
+        QTest::newRow("footnote shown") << SetValue{[](SetupModel& f, AppContext&) {
+            f.showTextBlock(true);
+        }} << flag([](const Window& w) { return w.w->txtPublic()->isVisibleTo(w.w.get()); })
+                                        << u"yes"_qs;
+        QTest::newRow("banner") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setAdviceVisible(true);
+        }} << flag([](const Window& w) { return w.w->PicAdvise()->isVisibleTo(w.w.get()); })
+                                << u"yes"_qs;
+        QTest::newRow("web link") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setWebLink(u"https://tour.example/t1"_qs);
+        }} << text([](const Window& w) -> QWidget* { return w.w->lblWebLink(); })
+                                  << u"https://tour.example/t1"_qs;
+        QTest::newRow("location") << SetValue{[](SetupModel& f, AppContext& c) {
+            c.mytour.TourName = u"Spring"_qs;
+            f.SetCaption(c.hall, c.mytour);
+        }} << ShownBy{[](const Window& w) {
+            return w.w->lblLocation()->text().contains(u"Spring tournament / Last upload"_qs)
+                       ? u"shown"_qs
+                       : w.w->lblLocation()->text();
+        }} << u"shown"_qs;
+        QTest::newRow("caption") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setWindowCaption(u"Marovex / Tournament Spring / Setup"_qs);
+        }} << ShownBy{[](const Window& w) { return w.w->windowTitle(); }}
+                                 << u"Marovex / Tournament Spring / Setup"_qs;
+        QTest::newRow("web status") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setWebStatusChecked(3, true);
+        }} << ShownBy{[](const Window& w) { return QString::number(w.s()->optWS()->selected()); }}
+                                    << u"3"_qs;
+        QTest::newRow("Calcutta manager") << SetValue{[](SetupModel& f, AppContext&) {
+            f.setCalcuttaManagerVisible(true);
+        }} << flag([](const Window& w) { return w.s()->cmdManager()->isVisibleTo(w.w.get()); })
+                                          << u"yes"_qs;
+    }
+    void eachValueReachesItsControl() {
+        QFETCH(SetValue, set);
+        QFETCH(ShownBy, shown);
+        QFETCH(QString, expected);
+        Window w;
+        QVERIFY(w.up());
+        QVERIFY(shown(w) != expected);
+        const QSignalSpy allAnew(&w.f, &SetupModel::valuesChanged);
+        set(w.f, w.c);
+        QCOMPARE(shown(w), expected);
+        QCOMPARE(allAnew.count(), 0);
+        // An amount the window shows is no text typed by the user.
+        using Box = SetupModel::Box;
+        for (Box box : {Box::EntryFee, Box::AddedMoney, Box::PrizePercent, Box::StartingPot,
+                        Box::TicketCost})
+            QVERIFY2(!w.f.typedText(box), qPrintable(QVariant::fromValue(box).toString()));
     }
 
     // The summary on screen: the game's picture in the corner, the lines in black on white.
@@ -191,7 +354,7 @@ private slots:
         fillHallIdentity(w.c.myhall);
         w.r.TourName = u"Spring"_qs;
         w.r.GameType = 1;
-        w.f.summaryVisible = true;
+        w.f.setSummaryVisible(true);
         DrawPicLock();
         const QImage shot = w.w->picLock()->grab().toImage();
         QCOMPARE(shot.size(), twips::size(3480, 4365));
@@ -229,8 +392,7 @@ private slots:
         QFETCH(bool, onFocus);
         QFETCH(bool, onClick);
         Window w;
-        w.f.breakPoolChoice.selected = 0; // the break pool's boxes are open
-        w.f.changed();
+        w.f.setOptionSelected(SetupOption::BreakPool, 0); // the break pool's boxes are open
         QVERIFY(w.up());
         auto* b = qobject_cast<QLineEdit*>(box(w));
         QVERIFY(b && b->isEnabled());
@@ -305,9 +467,8 @@ private slots:
         QFETCH(BoxOf, box);
         QFETCH(QString, keys);
         Window w;
-        w.f.breakPoolChoice.selected = 0; // the break pool's boxes are open
-        w.f.prizePercentText = u"50.00"_qs;
-        w.f.changed();
+        w.f.setOptionSelected(SetupOption::BreakPool, 0); // the break pool's boxes are open
+        w.f.setAmount(SetupModel::Box::PrizePercent, 50.00);
         QVERIFY(w.up());
         auto* b = qobject_cast<QLineEdit*>(box(w));
         QVERIFY(b && b->isEnabled());
@@ -377,7 +538,7 @@ private slots:
         QFETCH(int, answer);
         Window w;
         w.r.EntryFee = 20;
-        w.f.entryFeeText = u"20.00"_qs;
+        w.f.setAmount(SetupModel::Box::EntryFee, 20.00);
         w.registrations(3);
         QVERIFY(w.up());
         w.t.messages.answerNext(answer);
@@ -404,20 +565,19 @@ private slots:
         QTRY_VERIFY(w.w->PicAdvise()->isVisible());
         QVERIFY(w.w->Timer6().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!w.w->PicAdvise()->isVisible(), 4000);
-        QVERIFY(!w.f.adviceVisible);
+        QVERIFY(!w.f.adviceVisible());
         // Hiding the window takes the banner with it.
         WarnSetupChange();
         QVERIFY(w.w->PicAdvise()->isVisible());
         w.w->hide();
-        QVERIFY(!w.f.adviceVisible && !w.w->Timer6().isActive());
+        QVERIFY(!w.f.adviceVisible() && !w.w->Timer6().isActive());
     }
 
     // Texts: the other game's name, the highlights and the footnote, each with its length.
     void textBoxes() {
         Window w;
-        w.f.gameChoice.selected = 3;
-        w.f.otherGameVisible = true;
-        w.f.changed();
+        w.f.setOptionSelected(SetupOption::Game, 3);
+        w.f.setOtherGameVisible(true);
         QVERIFY(w.up());
         w.type(w.s()->txtOther(), u"Bank pool tonight"_qs);
         QTRY_COMPARE(w.r.OtherGame.text(), u"Bank pool "_qs.trimmed());
@@ -458,12 +618,11 @@ private slots:
         QTest::mouseClick(w.w->lblWebLink(), Qt::LeftButton);
         QCOMPARE(w.t.messages.texts(),
                  QStringList{u"You must upload the tournament before using this hyperlink."_qs});
-        w.f.webLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
-        w.r.WebLink = w.f.webLink;
-        w.f.changed();
-        QCOMPARE(w.w->lblWebLink()->text(), w.f.webLink);
+        w.f.setWebLink(u"https://tour.example/webtour.php?tourid=SPR00001"_qs);
+        w.r.WebLink = w.f.webLink();
+        QCOMPARE(w.w->lblWebLink()->text(), w.f.webLink());
         QTest::mouseClick(w.w->lblWebLink(), Qt::LeftButton);
-        QCOMPARE(w.t.shell.opened(), QList<QUrl>{QUrl(w.f.webLink)});
+        QCOMPARE(w.t.shell.opened(), QList<QUrl>{QUrl(w.f.webLink())});
     }
 
     // The buttons that open other windows first let the box being edited commit.
@@ -498,7 +657,7 @@ private slots:
         QCOMPARE(w.r.Elimination, qint16(2));
         w.s()->optSD()->option(0)->click();
         QCOMPARE(w.r.Elimination, qint16(1));
-        QCOMPARE(w.f.eliminationChoice.selected, 0);
+        QCOMPARE(w.f.eliminationChoice().selected, 0);
 
         w.s()->optCalc()->option(0)->click();
         QVERIFY(w.s()->cmdManager()->isVisible());
@@ -570,7 +729,6 @@ private slots:
         w.r.WebLink = u"https://tour.example/webtour.php?tourid=SPR00001"_qs;
         w.f.setWebStatusChecked(0, true);
         w.f.setCalcuttaManagerVisible(true);
-        w.f.changed();
         QVERIFY(w.up());
         double feeWhenOpened = -1;
         w.t.windows.onOpen = [&](const QString&) { feeWhenOpened = w.r.EntryFee; };
@@ -613,7 +771,7 @@ private slots:
         QVERIFY(w.w->picLock()->isVisible());
         QTRY_VERIFY(w.w->PicGuard()->hasFocus());
         QTest::mouseClick(w.s()->Label9(), Qt::LeftButton);
-        QVERIFY(!w.f.locked);
+        QVERIFY(!w.f.locked());
         QCOMPARE(r.SetupLocked, qint16(0));
         QVERIFY(w.s()->section(0)->isVisible());
         QVERIFY(!w.w->picLock()->isVisible());
@@ -698,19 +856,19 @@ private slots:
         for (int row = 2; row <= 8; ++row)
             for (int place = 1; place <= 8; ++place)
                 r.PayTable(1 + place, row) = place == 1 ? 100 : 0;
-        w.f.entryFeeText = u"9999.00"_qs;
-        w.f.addedMoneyText = u"9000000.00"_qs;
-        w.f.eliminationChoice.selected = 1;
+        w.f.setAmount(SetupModel::Box::EntryFee, 9999.00);
+        w.f.setAmount(SetupModel::Box::AddedMoney, 9000000.00);
+        w.f.setOptionSelected(SetupOption::Elimination, 1);
         // The break pool at its limits, the Calcutta with its manager, another game.
         r.BreakOption = 1;
         r.TicketCost = 1000;
         r.BreakPot = 100000;
         r.TicketsToDraw = 3;
-        w.f.breakPoolChoice.selected = 0;
-        w.f.startingPotText = u"100000.00"_qs;
-        w.f.ticketCostText = u"1000.00"_qs;
+        w.f.setOptionSelected(SetupOption::BreakPool, 0);
+        w.f.setAmount(SetupModel::Box::StartingPot, 100000.00);
+        w.f.setAmount(SetupModel::Box::TicketCost, 1000.00);
         r.CalcOption = 1;
-        w.f.calcuttaChoice.selected = 0;
+        w.f.setOptionSelected(SetupOption::Calcutta, 0);
         w.f.setCalcuttaManagerVisible(true);
         r.TicketsToDraw = 99; // the most the break pool draws
         w.c.players.setTicketsToDraw(u"99"_qs);
@@ -724,23 +882,23 @@ private slots:
         QCOMPARE(w.s()->txtBPot()->text(), u"6436000.00"_qs);
         r.GameType = 4;
         r.OtherGame = u"Bank pool"_qs;
-        w.f.gameChoice.selected = 3;
-        w.f.otherGameText = u"Bank pool"_qs;
-        w.f.otherGameVisible = true;
+        w.f.setOptionSelected(SetupOption::Game, 3);
+        w.f.setOtherGameText(u"Bank pool"_qs);
+        w.f.setOtherGameVisible(true);
         for (int k = 0; k <= 5; ++k) {
             r.Race(k + 1) = 25;
-            w.f.raceTexts(k) = u"25"_qs;
+            w.f.setRaceText(k, u"25"_qs);
         }
         for (int i = 0; i <= 4; ++i) w.f.setWebStatusEnabled(i, true);
         w.f.setWebStatusChecked(1, true);
         r.WebStatus = 3;
         r.UploadTime = u"12-31-2050 23:45"_qs;
         w.f.SetCaption(w.c.hall, r);
-        w.f.webLink = u"http://www.cornerpocketbilliardslounge.example/events/wednesday-9b.htm"_qs;
-        QCOMPARE(w.f.webLink.size(), r.WebLink.width); // as long as an address can be
+        w.f.setWebLink(u"http://www.cornerpocketbilliardslounge.example/events/wednesday-9b.htm"_qs);
+        QCOMPARE(w.f.webLink().size(), r.WebLink.width); // as long as an address can be
         TourStat();
-        QCOMPARE(w.f.payoutGrid.amountText(0), u"9639936.00"_qs);
-        QCOMPARE(w.f.payoutGrid.pctText(0), u"100.0%"_qs);
+        QCOMPARE(w.f.payoutGrid().amountText(0), u"9639936.00"_qs);
+        QCOMPARE(w.f.payoutGrid().pctText(0), u"100.0%"_qs);
         QVERIFY(w.up());
         if (locked) {
             r.OtherGame = u"WWWWWWWWWWWWWWW"_qs; // the longest name a file can bring
@@ -798,8 +956,7 @@ private slots:
         Window w;
         QVERIFY(w.up());
         NumberBox* pot = w.s()->txtCurPot();
-        w.f.breakPoolChoice.selected = 0;
-        w.f.changed();
+        w.f.setOptionSelected(SetupOption::BreakPool, 0);
         w.f.requestFocus(SetupModel::Box::StartingPot);
         QTRY_VERIFY(pot->hasFocus());
         w.f.requestFocus(SetupModel::Box::Parking);
