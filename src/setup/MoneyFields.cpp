@@ -115,7 +115,7 @@ void setup::commitAddedMoney() {
     if (registered(c) && !yes(c, registeredQuestion + QStringLiteral("money added to ") +
                                      format::mask(value, u"####0.00") + u'?'))
         return showInBox(c, Box::AddedMoney, r.AddedMoney, Then::Park);
-    if (value > r.AddedMoney) guard(tag, [] { PlaySound(Sound::PurseGrows); });
+    if (value > r.AddedMoney) PlaySound(Sound::PurseGrows);
     r.AddedMoney = value;
     showInBox(c, Box::AddedMoney, value);
     guard(tag, [] { TourStat(); });

@@ -96,10 +96,8 @@ void setup::calcuttaChosen(int i) {
         return;
     }
     bool auctioned = false;
-    guard(tag, [&] {
-        for (int k = 1; k <= registrations() && k <= 64 && !auctioned; ++k)
-            auctioned = r.Wager(k) > 0 || !r.CalcOwner(k).text().isEmpty();
-    });
+    for (int k = 1; k <= registrations() && k <= 64 && !auctioned; ++k)
+        auctioned = r.Wager(k) > 0 || !r.CalcOwner(k).text().isEmpty();
     if (auctioned) {
         c.msgBox(QStringLiteral("Some player have already been auctioned, please remove all "
                                 "auctions from individual entry cards using the Calcutta manager "
@@ -121,18 +119,16 @@ void resetBreakPool() {
     PlayersModel& players = c.players;
     TourRecord& r = c.mytour;
     const QString tag = QStringLiteral("OptBreakC");
-    guard(tag, [&] {
-        r.TicketCost = 0;
-        r.BreakOption = 2;
-        players.setTicketsText(QString());
-        r.TicketsToDraw = -1;
-        r.BreakDraws = 0;
-        players.setBreakDraws(0);
-        players.setTicketsToDraw(QString());
-        f.setAmount(SetupModel::Box::TicketCost, 0.0);
-        players.setCumulativePot(CumulativePot::notAvailable());
-        for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
-    });
+    r.TicketCost = 0;
+    r.BreakOption = 2;
+    players.setTicketsText(QString());
+    r.TicketsToDraw = -1;
+    r.BreakDraws = 0;
+    players.setBreakDraws(0);
+    players.setTicketsToDraw(QString());
+    f.setAmount(SetupModel::Box::TicketCost, 0.0);
+    players.setCumulativePot(CumulativePot::notAvailable());
+    for (int k = 1; k <= registrations() && k <= 64; ++k) r.Tickets(k) = 0;
     guard(tag, [] { UpdateTotalDue(); });
     guard(tag, [&] { players.UpList2(r, true); });
 }
@@ -153,9 +149,7 @@ void setup::breakPoolChosen(int i) {
         return;
     }
     bool sold = false;
-    guard(tag, [&] {
-        for (int k = 1; k <= registrations() && k <= 64 && !sold; ++k) sold = r.Tickets(k) > 0;
-    });
+    for (int k = 1; k <= registrations() && k <= 64 && !sold; ++k) sold = r.Tickets(k) > 0;
     if (!sold) {
         commonEnding();
         resetBreakPool();
