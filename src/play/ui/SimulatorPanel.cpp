@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/FittedText.h"
 #include "platform/ui/FontFaces.h"
+#include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/OptionGroup.h"
 #include "platform/ui/WidgetColour.h"
@@ -103,14 +104,8 @@ void SimulatorPanel::build() {
     m_cmbTable = place(new ListCombo(this), QStringLiteral("cmbTable"), 360, 2655, 1740, 315);
     for (ListCombo* box : {m_cmbSim, m_cmbTimeB, m_cmbTable}) box->setNarrowArrow();
     for (int i : {2, 3}) {
-        auto* help = place(new QLabel(u"?"_qs, this), QStringLiteral("imaHelp%1").arg(i), 2130,
-                           i == 2 ? 2340 : 2685, 300, 285);
-        help->setAlignment(Qt::AlignCenter);
-        help->setAutoFillBackground(true);
-        setColour(help, QPalette::Window, 0x00C08000);
-        setColour(help, QPalette::WindowText, White);
-        help->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
-        m_imaHelp(i) = help;
+        m_imaHelp(i) = kit::helpLabel(this, QStringLiteral("imaHelp%1").arg(i),
+                                      twips::rect(2130, i == 2 ? 2340 : 2685, 300, 285));
     }
 
     struct Button {

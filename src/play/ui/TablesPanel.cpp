@@ -110,14 +110,8 @@ TablesPanel::TablesPanel(ResourcePictures& pictures, QWidget* parent)
     m_gameTime->setGeometry(twips::rect(minutesListPlace.x(), 7080, 840, 225));
     m_gameTime->setFont(fontfaces::font(Face::MSSansSerif, 8.25));
     setColour(m_gameTime, QPalette::WindowText, NumberOn);
-    m_imaHelp = new QLabel(QStringLiteral("?"), this);
-    m_imaHelp->setObjectName(QStringLiteral("imaHelp1"));
-    m_imaHelp->setGeometry(twips::rect(minutesListPlace.x() + 840, 7050, 300, 285));
-    m_imaHelp->setAlignment(Qt::AlignCenter);
-    m_imaHelp->setAutoFillBackground(true);
-    setColour(m_imaHelp, QPalette::Window, 0x00C08000);
-    setColour(m_imaHelp, QPalette::WindowText, 0x00FFFFFF);
-    m_imaHelp->setFont(fontfaces::font(Face::MSSansSerif, 8.25, true));
+    m_imaHelp = kit::helpLabel(this, QStringLiteral("imaHelp1"),
+                               twips::rect(minutesListPlace.x() + 840, 7050, 300, 285));
     connect(&ctx().play.tables, &TableModel::minutesListChanged, this, &TablesPanel::showMinutes);
 
     connect(&ctx().play.tables, &TableModel::tableChanged, this,
