@@ -128,10 +128,6 @@ void links::openFaq(const QString& infoUrl) {
     ShellOpen(links::faq(infoUrl));
 }
 
-void links::openFaqPicture(const QString& infoUrl) {
-    ShellOpen(links::faq(infoUrl));
-}
-
 void links::openHallPage(const QString& infoUrl, const QString& webUser) {
     ShellOpen(links::hallPage(infoUrl, webUser));
 }

@@ -56,12 +56,12 @@ void OpenSignUp(const HallLinkFields& hall);
 
 namespace links {
 // Commands of the main window, each with what it needs of the hall.
-void openHelpFile();                                         // Help: the help document
-void openFaq(const QString& infoUrl);                      // Help: "Online FAQ..."
-void openFaqPicture(const QString& infoUrl);                         // the FAQ picture over the chart
+void openHelpFile(); // Help: the help document
+// Help: "Online FAQ...", and the FAQ picture over the chart.
+void openFaq(const QString& infoUrl);
 void openHallPage(const QString& infoUrl, const QString& webUser); // the hall page picture
-void openHomePage(const QString& infoUrl);                      // the home page logo
-void openSignUpPage(const HallLinkFields& hall);                  // Help: sign-up for update info
+void openHomePage(const QString& infoUrl);                         // the home page logo
+void openSignUpPage(const HallLinkFields& hall);                   // Help: sign-up for update info
 void showHowToReach();                                             // Help: "How to reach us..."
-void openExistingTour(const std::function<void()>& mnuOpen);           // "Open existing Tournament..."
+void openExistingTour(const std::function<void()>& mnuOpen);       // "Open existing Tournament..."
 } // namespace links

@@ -174,7 +174,7 @@ private slots:
         l.shell.setHelpFile(l.t.app().appPath + links::HelpFileName);
         links::openHelpFile();
         links::openFaq(hall.InfoUrl);
-        links::openFaqPicture(hall.InfoUrl);
+        links::openFaq(hall.InfoUrl);
         links::openHallPage(hall.InfoUrl, hall.WebUser);
         links::openHomePage(hall.InfoUrl);
         links::openSignUpPage(hall);
@@ -210,7 +210,7 @@ private slots:
         Linking l;
         const HallLinkFields hall{u"   "_qs, u"cuemasters"_qs, u"Hall"_qs, u"City"_qs, {}};
         links::openFaq(hall.InfoUrl);
-        links::openFaqPicture(u"calc.exe"_qs);
+        links::openFaq(u"calc.exe"_qs);
         links::openHallPage(u"file:///etc/"_qs, hall.WebUser);
         links::openHomePage(u"javascript:alert(1)//"_qs);
         links::openSignUpPage(hall);

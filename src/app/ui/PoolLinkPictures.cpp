@@ -63,7 +63,7 @@ bool PoolLinkPictures::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const HallRecord& h = ctx().myhall;
     if (watched == m_image1)
-        links::openFaqPicture(h.InfoUrl.text());
+        links::openFaq(h.InfoUrl.text());
     else if (watched == m_image4)
         links::openHallPage(h.InfoUrl.text(), h.WebUser.text());
     else if (watched == m_logo)
