@@ -23,9 +23,8 @@ public:
 
     // White, with `picture` (when there is one) at the top-left corner at its own size.
     void clear(const QImage& picture);
-    // One text at height y, in `points` and bold or not; x: the placement codes 1 to 5 of the
-    // printed page (1 at 500 twips, 2 centred on the width, 3 at two thirds of it, 4 at 1300,
-    // 5 at 2500), any other value that many twips.
+    // One text at height y, in `points` and bold or not, starting across at `where` as on the
+    // printed page of the window's width.
     void print(const QString& text, Across where, int points, bool bold, int y);
 
 private:
