@@ -10,6 +10,7 @@
 #include "play/Corrections.h"
 #include "play/PlaceTexts.h"
 #include "play/Results.h"
+#include "play/Swap.h"
 #include "play/Tables.h"
 #include "records/TourCommands.h"
 
@@ -51,12 +52,9 @@ bool startSwap(AppContext& c, int p) {
             "click' a name at any level for more game options..."));
         return false;
     }
-    for (int q = 1; q <= 252; ++q) {
-        if (q == chart::WinnersChampPos || q == chart::SecondFinalWinnersPos) continue;
-        if (chart.caption(q) == name && chart.state(q) == S::PosDone) {
-            c.msgBox(name + QStringLiteral(" has already completed a match, cannot be switched."));
-            return false;
-        }
+    if (play::completedMatch(chart, name)) {
+        c.msgBox(name + QStringLiteral(" has already completed a match, cannot be switched."));
+        return false;
     }
     c.play.SwapFromName = name;
     c.play.SwapFromPos = p;

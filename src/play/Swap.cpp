@@ -9,16 +9,15 @@
 namespace {
 using S = PosState;
 const QString tag = QStringLiteral("PlayRootDG");
+} // namespace
 
-bool completedMatch(const ChartModel& chart, const QString& name) {
+bool play::completedMatch(const ChartModel& chart, const QString& name) {
     for (int q = 1; q <= 252; ++q)
         if (q != chart::WinnersChampPos && q != chart::SecondFinalWinnersPos &&
             chart.caption(q) == name && chart.state(q) == S::PosDone)
             return true;
     return false;
 }
-
-} // namespace
 
 void play::droppedOnPosition(int target, bool rackDragged) {
     AppContext& c = ctx();
@@ -31,7 +30,7 @@ void play::droppedOnPosition(int target, bool rackDragged) {
     if (target == play.SwapFromPos) return;
     const QString targetName =
         target >= 1 && target <= chart::LastPos ? chart.caption(target) : QString();
-    if (!targetName.isEmpty() && completedMatch(chart, targetName)) {
+    if (!targetName.isEmpty() && play::completedMatch(chart, targetName)) {
         c.msgBox(targetName +
                  QStringLiteral(" has already completed a match, cannot be switched."));
         return;
