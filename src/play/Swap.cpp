@@ -49,15 +49,9 @@ void play::droppedOnPosition(int target, bool rackDragged) {
     if (!c.simulation()) {
         guard(tag, [&] {
             PlayersModel& players = c.players;
-            int sd = 0, st = 0;
-            for (int n = 1; n <= players.registrationCount(); ++n) {
-                const QString& alias = players.registration(n)->alias;
-                if (!sd && alias == d.trimmed())
-                    sd = n;
-                else if (!st && alias == t.trimmed())
-                    st = n;
-            }
-            if (!sd || !st || sd > 64 || st > 64) return;
+            const int sd = players.slotOfAlias(d);
+            const int st = players.slotOfAlias(t);
+            if (!sd || !st || sd == st || sd > 64 || st > 64) return;
             slotfields::exchange(c.mytour, sd, st);
             for (int k : {sd, st}) players.readRegistration(c.mytour, k);
         });
