@@ -4,7 +4,7 @@
 #include "printing/PageHelpers.h"
 #include "printing/PlaceGroups.h"
 #include "printing/PrintSurface.h"
-#include "records/DrawText.h"
+#include "printing/ResultsWindow.h"
 
 void HardResults(PrintSurface& out, int& y) {
     const QString tag = QStringLiteral("HardResults");
@@ -29,21 +29,13 @@ void HardResults(PrintSurface& out, int& y) {
 
 void PrintResults(PrintSurface& out) {
     AppContext& c = ctx();
-    const TourRecord& r = c.mytour;
     int& top = c.printing.reportTop;
     top = 0;
     PrintHeader(out, Letterhead::Full);
     top = 1500;
     out.Font = QStringLiteral("MS Serif");
-    QString title;
-    if (c.simulation()) {
-        title = QStringLiteral("Simulated Tournament results / Ranking");
-    } else if (r.inProgress() || r.completed()) {
-        title = r.TourName.text() +
-                (r.completed() ? QStringLiteral(" tournament / Final results / ")
-                               : QStringLiteral(" tournament / Current ranking / ")) +
-                QStringLiteral("Draw : ") + drawtext::dateAndTime(r, u" / ");
-    }
+    // The results window's own title.
+    const QString title = results::title(c.mytour, c.simulation());
     if (!title.isEmpty()) PF(out, title, Across::Centred, 12, true, top + 200);
     PF(out, QString(200, u'-'), Across::Centred, 8, false, top + 500);
     int y = 800;
