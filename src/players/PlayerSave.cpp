@@ -107,14 +107,14 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
         } else {
             PlayerRecord r;
             const QString from = subject.loadedAlias.trimmed();
-            const bool written = rewritePlayer(file, subject.id, r, [&](PlayerRecord& r) {
-                playercard::fillRecord(r, card);
+            const bool written = rewritePlayer(file, subject.id, r, [&](PlayerRecord& stored) {
+                playercard::fillRecord(stored, card);
                 if (alias == from) return;
-                if (aliasChangeAccepted(file, r, from, alias)) {
+                if (aliasChangeAccepted(file, stored, from, alias)) {
                     out.renamedFrom = from;
                     out.renamedTo = alias;
                 } else {
-                    r.Alias = from;
+                    stored.Alias = from;
                     card.boxes(cardbox::Alias) = from;
                 }
             }, what);
