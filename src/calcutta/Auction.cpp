@@ -422,15 +422,20 @@ void Auction::SaveWager() {
     WagerPending = false;
     if (AuctionIndex >= 0 && AuctionIndex < competitors())
         competitorLines[AuctionIndex] = calcutta::competitorLine(r, slot, playerOf(slot));
-    PlayersModel& players = c.players;
-    if (players.regSlot() == slot) {
+    showWagersInSetup(slot);
+    ShowPrize();
+}
+
+void Auction::showWagersInSetup(int slot) {
+    const TourRecord& r = ctx().mytour;
+    PlayersModel& players = ctx().players;
+    if (slot >= 1 && slot <= 64 && players.regSlot() == slot) {
         PlayersModel::RegistrationCard card = players.registrationCard();
         card.calcuttaBuyer = r.CalcOwner(slot).text();
         card.calcuttaAmount = format::mask(r.Wager(slot), u"###0.00");
         players.setRegistrationCard(card);
     }
     players.UpList2(r, true);
-    ShowPrize();
 }
 
 void Auction::printReceipt() {

@@ -149,6 +149,9 @@ private:
     bool saved(bool ok);
     // Leaving without saving: the tournament's Calcutta as the file last had it.
     void dropChanges();
+    // The setup window's registration list, and its entry card when it is open on `slot`, show
+    // the wagers as the tournament holds them.
+    void showWagersInSetup(int slot);
 
     Table m_noTable;
     Table* m_table = &m_noTable;

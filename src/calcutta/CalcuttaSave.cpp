@@ -119,19 +119,8 @@ bool Auction::saved(bool ok) {
 }
 
 void Auction::dropChanges() {
-    AppContext& c = ctx();
-    TourRecord& r = c.mytour;
-    if (m_saved) calcutta::copyCalcutta(*m_saved, r);
-    // The registration list and its entry card show the wagers.
-    PlayersModel& players = c.players;
-    const int slot = players.regSlot();
-    if (slot >= 1 && slot <= 64) {
-        PlayersModel::RegistrationCard card = players.registrationCard();
-        card.calcuttaBuyer = r.CalcOwner(slot).text();
-        card.calcuttaAmount = format::mask(r.Wager(slot), u"###0.00");
-        players.setRegistrationCard(card);
-    }
-    players.UpList2(r, true);
+    if (m_saved) calcutta::copyCalcutta(*m_saved, ctx().mytour);
+    showWagersInSetup(ctx().players.regSlot());
 }
 
 void Auction::printCalcutta() {

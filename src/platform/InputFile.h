@@ -17,6 +17,10 @@ enum class Kind {
 };
 Kind kindOf(const QString& path);
 
+// What stands at a path whose kind is Other, so that a message can say it.
+enum class Other { Folder, Pipe, DeviceOrSocket };
+Other otherKindOf(const QString& path);
+
 // Opens `file` (whose name is set) read-only when it is a regular file. Anything else is left
 // unopened, as a file that cannot be read.
 bool open(QFile& file);

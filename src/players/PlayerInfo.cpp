@@ -2,12 +2,11 @@
 
 #include "app/Sounds.h"
 #include "context/AppContext.h"
-#include "platform/OpenRecordFile.h"
 #include "platform/WindowService.h"
 #include "players/PlayerBook.h"
 #include "players/PlayerCard.h"
-#include "players/PlayerDatabase.h"
 #include "players/PlayerList.h"
+#include "players/PlayerSave.h"
 #include "records/PlayerFile.h"
 
 namespace picinfo {
@@ -25,10 +24,6 @@ struct WaitCursor {
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-void notSaved(const OpenRecordFile& file) {
-    ctx().msgBox(playerdb::notAbleToSave(file, QStringLiteral("player info")), Msg::OkOnly);
-}
 
 } // namespace
 
@@ -79,13 +74,10 @@ void saveInfo() {
     {
         const WaitCursor busy;
         guard(QStringLiteral("cmdSaveInfoC"), [&] {
-            if (!playerfile::read(p.playerFile, id, record)) {
-                if (!p.playerFile.isOpen()) return notSaved(p.playerFile);
-                throw playerfile::unreadable(id);
-            }
-            playercard::fillDetails(record, info().values());
-            if (!playerfile::write(p.playerFile, id, record)) return notSaved(p.playerFile);
-            saved = true;
+            saved = rewritePlayer(
+                p.playerFile, id, record,
+                [](PlayerRecord& r) { playercard::fillDetails(r, info().values()); },
+                QStringLiteral("player info"));
         });
     }
     if (saved) {

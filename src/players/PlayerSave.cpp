@@ -47,12 +47,28 @@ bool aliasChangeAccepted(OpenRecordFile& file, PlayerRecord& r, const QString& f
 
 } // namespace
 
+bool rewritePlayer(OpenRecordFile& file, int id, PlayerRecord& record,
+                   const std::function<void(PlayerRecord&)>& change, const QString& what) {
+    if (!playerfile::read(file, id, record)) {
+        if (!file.isOpen()) {
+            notSaved(file, what);
+            return false;
+        }
+        throw playerfile::unreadable(id);
+    }
+    change(record);
+    if (playerfile::write(file, id, record)) return true;
+    notSaved(file, what);
+    return false;
+}
+
 SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerCardValues card,
-                       const std::function<QString()>& makeDbId, const SaveVoice& voice) {
+                       const std::function<QString()>& makeDbId) {
     AppContext& c = ctx();
+    const QString what = QStringLiteral("player");
     SavedPlayer out;
     out.card = card;
-    guard(voice.tag, [&] {
+    guard(QStringLiteral("cmdBankC"), [&] {
         if (const auto refused = playercard::ValidEntry(card)) {
             c.msgBox(refused->message, Msg::OkOnly);
             out.status = SavedPlayer::Status::Refused;
@@ -62,7 +78,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
         const QString alias = card.boxes(cardbox::Alias).trimmed();
         if (subject.adding) {
             const playerdb::Header header = playerdb::readHeader(file);
-            if (!header.open) return notSaved(file, voice.what);
+            if (!header.open) return notSaved(file, what);
             if (const QString refusal = playerdb::addRefusal(file, header); !refusal.isEmpty()) {
                 c.msgBox(refusal, Msg::OkOnly);
                 out.status = SavedPlayer::Status::Refused;
@@ -82,7 +98,7 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
                 out.status = SavedPlayer::Status::Refused;
                 return;
             }
-            if (added.status != playerdb::Added::Status::Ok) return notSaved(file, voice.what);
+            if (added.status != playerdb::Added::Status::Ok) return notSaved(file, what);
             out.record = added.record;
             out.id = added.id;
             out.added = true;
@@ -90,25 +106,22 @@ SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerC
             out.dbIdMade = added.dbIdMade;
         } else {
             PlayerRecord r;
-            if (!playerfile::read(file, subject.id, r)) {
-                if (!file.isOpen()) return notSaved(file, voice.what);
-                throw playerfile::unreadable(subject.id);
-            }
-            playercard::fillRecord(r, card);
             const QString from = subject.loadedAlias.trimmed();
-            if (alias != from) {
-                if (aliasChangeAccepted(file, r, from, alias)) {
+            const bool written = rewritePlayer(file, subject.id, r, [&](PlayerRecord& stored) {
+                playercard::fillRecord(stored, card);
+                if (alias == from) return;
+                if (aliasChangeAccepted(file, stored, from, alias)) {
                     out.renamedFrom = from;
                     out.renamedTo = alias;
                 } else {
-                    r.Alias = from;
+                    stored.Alias = from;
                     card.boxes(cardbox::Alias) = from;
                 }
-            }
-            if (!playerfile::write(file, subject.id, r)) {
+            }, what);
+            if (!written) {
                 out.renamedFrom.clear();
                 out.renamedTo.clear();
-                return notSaved(file, voice.what);
+                return;
             }
             out.id = subject.id;
             out.record = r;

@@ -40,17 +40,19 @@ struct SavedPlayer {
 // The Save of the player card (cmdBank 4), as far as the file goes: the checks of the card,
 // the alias unique among active players and changed at most once (with the question before a
 // change), then the player's record written, or for a new player his record and the header.
-// Messages and the question go through the message box. Nothing outside the file is changed:
-// on Saved the caller takes the result into memory (the list, the card, myplayer, the ids,
-// and what followCard and renameOnChart do).
-// `voice`: the tag an unexpected failure is reported under, and what the message of a failed
-// write says could not be saved (the card's, or the main window's info panel's).
-struct SaveVoice {
-    QString tag = QStringLiteral("cmdBankC");
-    QString what = QStringLiteral("player");
-};
+// Messages and the question go through the message box; an unexpected failure is reported
+// under the card's tag. Nothing outside the file is changed: on Saved the caller takes the
+// result into memory (the list, the card, myplayer, the ids, and what followCard and
+// renameOnChart do).
 SavedPlayer savePlayer(OpenRecordFile& file, const CardSubject& subject, PlayerCardValues card,
-                       const std::function<QString()>& makeDbId, const SaveVoice& voice = {});
+                       const std::function<QString()>& makeDbId);
+
+// Player `id`'s record read afresh into `record`, changed by `change` and written back in
+// place, so what the change leaves alone stays as stored. False when the file cannot be read or
+// written: the user is told that `what` could not be saved. A record that an open file cannot
+// give is a run-time failure, for the caller's guard.
+bool rewritePlayer(OpenRecordFile& file, int id, PlayerRecord& record,
+                   const std::function<void(PlayerRecord&)>& change, const QString& what);
 
 // The registration of the player saved follows the card: the first slot 1..listCount holding
 // player `id` takes the alias and the sex. Returns that slot, 0 when none holds him. Only for

@@ -2,22 +2,21 @@
 
 #include "BuildSettings.h"
 #include "context/AppContext.h"
+#include "platform/InputFile.h"
 #include "records/TourCommands.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 namespace {
 
 // What stands where the hall file should be, when it is not a file.
 QString notAFileText(const QString& path) {
-    std::error_code error;
-    const auto kind = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
     QString what = QStringLiteral("something other than a file (a device or a socket)");
-    if (kind == std::filesystem::file_type::directory) what = QStringLiteral("a folder");
-    if (kind == std::filesystem::file_type::fifo) what = QStringLiteral("a named pipe");
+    const inputfile::Other kind = inputfile::otherKindOf(path);
+    if (kind == inputfile::Other::Folder) what = QStringLiteral("a folder");
+    if (kind == inputfile::Other::Pipe) what = QStringLiteral("a named pipe");
     return QStringLiteral("Not able to save Hall: %1 is %2, not a file.  Please move it out of "
                           "the way and retry.")
         .arg(QDir::toNativeSeparators(path), what);

@@ -8,11 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace webkeys {
 
@@ -20,12 +15,11 @@ namespace {
 
 // What stands at `path` when it is not a regular file.
 Read notAFile(const QString& path) {
-    if (QFileInfo(path).isDir()) return Read::Folder;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode))
-        return Read::Pipe;
-#endif
+    switch (inputfile::otherKindOf(path)) {
+    case inputfile::Other::Folder: return Read::Folder;
+    case inputfile::Other::Pipe: return Read::Pipe;
+    case inputfile::Other::DeviceOrSocket: break;
+    }
     return Read::NotAFile;
 }
 

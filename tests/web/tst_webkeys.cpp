@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
@@ -19,6 +21,9 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Puts something where the keys file should be; a pipe it makes is held in `pipe`.
+using PlaceAtPath = std::function<bool(const QString& path, std::unique_ptr<NamedPipe>& pipe)>;
+
 // A keys record of 80 bytes: the known one with the 20 bytes of field `field` (0..3) replaced.
 QByteArray withField(int field, const QByteArray& bytes) {
     QByteArray r = readAll(QStringLiteral(MAROVEX_FIXTURES "/known.mxw"));
@@ -26,6 +31,8 @@ QByteArray withField(int field, const QByteArray& bytes) {
     return r;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(PlaceAtPath)
 
 class TestWebKeys : public QObject {
     Q_OBJECT
@@ -159,43 +166,46 @@ private slots:
 
     // What stands where the keys file should be, told as what it is.
     void notAKeysFile_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<PlaceAtPath>("place");
+        QTest::addColumn<bool>("permissions"); // the case rests on a mode that root ignores
         QTest::addColumn<int>("read");
         QTest::addColumn<QString>("message");
-        QTest::newRow("folder") << u"folder"_qs << int(webkeys::Read::Folder)
-                                << u"The Web Keys cannot be read: %1 is a folder, not a file."_qs;
-        QTest::newRow("pipe") << u"pipe"_qs << int(webkeys::Read::Pipe)
+        const auto zeros = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(QByteArray(80, '\0')) == 80;
+        };
+        QTest::newRow("folder")
+            << PlaceAtPath([](const QString& path, auto&) { return QDir().mkpath(path); }) << false
+            << int(webkeys::Read::Folder)
+            << u"The Web Keys cannot be read: %1 is a folder, not a file."_qs;
+        QTest::newRow("pipe") << PlaceAtPath([](const QString& path, auto& pipe) {
+            pipe = std::make_unique<NamedPipe>(path);
+            return pipe->made();
+        }) << false << int(webkeys::Read::Pipe)
                               << u"The Web Keys cannot be read: %1 is a named pipe, not a file."_qs;
         QTest::newRow("unreadable")
-            << u"unreadable"_qs << int(webkeys::Read::Unreadable)
+            << PlaceAtPath([zeros](const QString& path, auto&) {
+                   return zeros(path) && QFile::setPermissions(path, QFileDevice::WriteOwner);
+               })
+            << true << int(webkeys::Read::Unreadable)
             << u"The Web Keys cannot be read: the file %1 cannot be opened.  Please verify that "
                "you may read it and retry."_qs;
         QTest::newRow("damaged")
-            << u"damaged"_qs << int(webkeys::Read::Damaged)
+            << PlaceAtPath([zeros](const QString& path, auto&) { return zeros(path); })
+            << false << int(webkeys::Read::Damaged)
             << u"The Web Keys in the file %1 are damaged and must be registered again.  Please "
                "register the 4 Web Keys exactly as supplied (double-click a box of the hall "
                "setup) and retry."_qs;
     }
     void notAKeysFile() {
-        QFETCH(QString, kind);
+        QFETCH(PlaceAtPath, place);
+        QFETCH(bool, permissions);
         QFETCH(QString, message);
+        if (permissions && geteuid() == 0) QSKIP("root reads a file without read permission");
         TestContext t;
         const QString path = t.dir() + u"/MXV2.mxw"_qs;
         std::unique_ptr<NamedPipe> pipe;
-        if (kind == u"folder") QVERIFY(QDir().mkpath(path));
-        if (kind == u"pipe") {
-            pipe = std::make_unique<NamedPipe>(path);
-            QVERIFY(pipe->made());
-        }
-        if (kind == u"unreadable" || kind == u"damaged") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(80, '\0'));
-        }
-        if (kind == u"unreadable") {
-            if (geteuid() == 0) QSKIP("root reads a file without read permission");
-            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        }
+        QVERIFY(place(path, pipe));
         WebKeysRecord k;
         const webkeys::Read r = webkeys::read(path, k);
         QTEST(int(r), "read");
