@@ -54,6 +54,8 @@ bool Auction::SaveCalcutta(bool tableOnly) {
                 "saving changes?"_qs,
                 Msg::YesNo) == Msg::Yes) {
             ExitWithoutSave = true;
+            // What was changed since the last save is not kept for a later save to write.
+            dropChanges();
             // A close already under way goes ahead; otherwise the window is asked to close.
             if (!m_closingNow) emit closeRequested();
         }

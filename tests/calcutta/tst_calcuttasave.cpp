@@ -439,6 +439,33 @@ private slots:
         QVERIFY(written.CalcStamp.isEmpty());
     }
 
+    // Leaving without saving because the table has errors also puts the Calcutta back: a later
+    // save of the tournament does not write the wager left behind.
+    void leavingWithErrorsPutsTheCalcuttaBack() {
+        Registered f;
+        TourRecord& r = f.c.mytour;
+        StubTable table;
+        table.isBalanced = false;
+        Auction a;
+        a.setTable(&table);
+        open(a);
+        QVERIFY(a.chooseCompetitor(0));
+        fillCard(a, u"Joe"_qs, u"50"_qs);
+        QVERIFY(a.RegisterWager(true));
+        QCOMPARE(r.Wager(1), 50.0);
+        f.t.messages.answerNext(Msg::Cancel);
+        f.t.messages.answerNext(Msg::Yes);
+        QVERIFY(a.QueryUnload());
+        QVERIFY(a.ExitWithoutSave);
+        QCOMPARE(r.Wager(1), 0.0);
+        QCOMPARE(r.CalcOwner(1).text(), QString());
+        QCOMPARE(f.c.players.totals().calcuttaTotal, 0.0);
+        QVERIFY(SaveTour());
+        TourRecord written;
+        QVERIFY(tourfile::read(f.c.dataPath + u"Spring.tor"_qs, written, nullptr));
+        QCOMPARE(written.Wager(1), 0.0);
+    }
+
     // Leaving without saving from within the close: the close goes ahead once, unasked.
     void leavingFromTheClose() {
         Registered f;
