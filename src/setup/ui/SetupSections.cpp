@@ -412,13 +412,8 @@ void SetupSections::showSectionsVisible() {
 
 void SetupSections::showWebStatus() {
     const SetupModel& f = m_model;
-    bool any = false;
-    for (int i = 0; i <= 4; ++i) {
-        m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
-        if (f.webStatusChecked(i)) m_optWS->setSelected(i);
-        any = any || f.webStatusChecked(i);
-    }
-    if (!any) m_optWS->setSelected(-1);
+    for (int i = 0; i <= 4; ++i) m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
+    m_optWS->setSelected(f.webStatus());
 }
 
 void SetupSections::showModel() {
