@@ -109,6 +109,10 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     });
     connect(&m_model, &SetupModel::purseChanged, this, &PayoutPanel::showPurse);
     connect(&m_model, &SetupModel::payoutGridChanged, this, &PayoutPanel::showGrid);
+    // The place texts and the rows shown follow the elimination.
+    connect(&m_model, &SetupModel::optionChanged, this, [this](SetupOption option) {
+        if (option == SetupOption::Elimination) showGrid();
+    });
     connect(&m_model, &SetupModel::reloadTableChanged, this,
             [this] { m_cmdUpdate->setEnabled(m_model.reloadTableEnabled()); });
 }

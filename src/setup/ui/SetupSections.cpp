@@ -381,8 +381,6 @@ void SetupSections::showOption(SetupOption option) {
     }
     m_showing = false;
     if (option == SetupOption::BreakPool) showBreakPoolBoxes();
-    // The payout grid's place texts and rows follow the elimination.
-    if (option == SetupOption::Elimination) m_payout->showGrid();
 }
 
 void SetupSections::showBreakPoolBoxes() {
