@@ -15,6 +15,7 @@
 #include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
+#include "setup/ui/TypedNumberBox.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/HelpIcon.h"
 #include "platform/ui/LabelAndFrame.h"
@@ -29,9 +30,6 @@ using kit::frame;
 using kit::label;
 
 namespace {
-const QString moneyKeys =
-    QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
-const QString digitKeys = QStringLiteral("Only Digits are accepted in this field.");
 constexpr quint32 Open = 0x00FFFFFF, Closed = vbcolour::LightGrey;
 
 struct Section {
@@ -78,16 +76,10 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
 
 NumberBox* SetupSections::numberBox(QWidget* parent, const QString& name, const QRect& place,
                                     bool digitsOnly, std::function<void(const QString&)> typed) {
-    auto* box =
-        new NumberBox(digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
-                      digitsOnly ? digitKeys : moneyKeys, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    NumberBox* box = typedNumberBox(
+        parent, name, place, digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
+        m_showingText, std::move(typed));
     box->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
-    connect(box, &QLineEdit::textChanged, this, [this, typed = std::move(typed)](const QString& t) {
-        if (!m_showingText) typed(t);
-    });
-    connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
     return box;
 }
 
