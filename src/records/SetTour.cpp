@@ -175,8 +175,8 @@ bool bind(AppContext& c, int registrations, bool& refused) {
     return true;
 }
 
-// Step 21: the champion panel, the status line and the save menus. True when the tournament
-// awaits the confirmation of its final results.
+// Step 21: the champion panel and the save menus; the status line is SetPubStat's, which ran
+// just before. True when the tournament awaits the confirmation of its final results.
 bool showState(AppContext& c) {
     TourRecord& r = c.mytour;
     FrameState& w = c.app.frame;
@@ -186,22 +186,15 @@ bool showState(AppContext& c) {
         QString calcWinner;
         step([&] { calcWinner = settleChampionCalcutta(u"####0.00"); });
         w.showChampion(champion, r.TourName.text(), calcWinner);
-        w.setText(FrameText::StatusLine, QStringLiteral("Tournament closed"));
         w.setCaption(MenuItem::mnuSave, QStringLiteral("Save tournament"));
         w.setEnabled(MenuItem::mnuSave, false);
         w.setEnabled(MenuItem::mnuSaveAs, false);
         return false;
     }
     w.hideChampion();
-    const bool sim = c.simulation();
     switch (r.TourState) {
     case 0:
     case 1:
-        w.setText(FrameText::StatusLine,
-                  r.inSetup() ? (sim ? QStringLiteral("Simulation currently in setup")
-                                     : QStringLiteral("Tournament currently in setup"))
-                              : (sim ? QStringLiteral("Simulation in progress")
-                                     : QStringLiteral("Tournament in progress")));
         w.setCaption(MenuItem::mnuSave, c.records.autoSave ? QStringLiteral("Auto save ON")
                                                            : QStringLiteral("Save tournament"));
         w.setEnabled(MenuItem::mnuSave, !c.records.autoSave);
@@ -209,13 +202,7 @@ bool showState(AppContext& c) {
         return false;
     case 2:
         c.chart.EndPos = r.single() ? 127 : 255;
-        if (sim) {
-            w.setText(FrameText::StatusLine, QStringLiteral("Tournament simulation completed"));
-            return false;
-        }
-        w.setText(FrameText::StatusLine,
-                  QStringLiteral("Completed. Right click champion to close."));
-        return true;
+        return !c.simulation();
     default: return false;
     }
 }

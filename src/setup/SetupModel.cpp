@@ -320,17 +320,16 @@ void SetupModel::setWebStatusEnabled(int option, bool enabled) {
     emit webStatusChanged(option);
 }
 
+bool SetupModel::webStatusChecked(int option) const {
+    return int(webOption(option)) == m_webStatus;
+}
+
 void SetupModel::setWebStatusChecked(int option, bool checked) {
-    const size_t o = webOption(option);
-    if (m_wsChecked[o] == checked) return;
-    m_wsChecked[o] = checked;
+    if (webStatusChecked(option) == checked) return;
+    const int before = m_webStatus;
+    m_webStatus = checked ? option : -1;
     emit webStatusChanged(option);
-    if (!checked) return;
-    for (size_t i = 0; i < m_wsChecked.size(); ++i) {
-        if (i == o || !m_wsChecked[i]) continue;
-        m_wsChecked[i] = false;
-        emit webStatusChanged(int(i));
-    }
+    if (checked && before >= 0) emit webStatusChanged(before);
 }
 
 void SetupModel::setCalcuttaManagerVisible(bool visible) {

@@ -63,7 +63,9 @@ public:
     // The web status the next upload announces, options 0..4: new event, registration status,
     // cancelled, in progress, completed (once optWS). Checking one clears the others.
     bool webStatusEnabled(int option) const { return m_wsEnabled.at(size_t(option)); }
-    bool webStatusChecked(int option) const { return m_wsChecked.at(size_t(option)); }
+    bool webStatusChecked(int option) const;
+    // The option checked; -1 none.
+    int webStatus() const { return m_webStatus; }
     void setWebStatusEnabled(int option, bool enabled);
     void setWebStatusChecked(int option, bool checked);
     // The Calcutta manager button is shown (once cmdCalcMan).
@@ -244,7 +246,7 @@ private:
 
     QString m_caption;
     std::array<bool, 5> m_wsEnabled{true, true, true, true, true};
-    std::array<bool, 5> m_wsChecked{};
+    int m_webStatus = -1;
     bool m_calcManVisible = false;
     bool m_shown = false;
     std::array<ControlList, 6> m_lists;

@@ -328,11 +328,7 @@ Outcome Run::publishTournament(const Attempt& a, const Found& f) {
 // mode the page is the test server's: shown in the setup window, never kept in the record.
 void Run::record(const Attempt& a) {
     AppContext& c = ctx();
-    for (int i = 0; i <= 4; ++i)
-        if (c.setup.webStatusChecked(i)) {
-            c.mytour.WebStatus = qint16(i);
-            break;
-        }
+    if (c.setup.webStatus() >= 0) c.mytour.WebStatus = qint16(c.setup.webStatus());
     c.mytour.UploadTime = c.clock->now().toString(QStringLiteral("MM-dd-yyyy hh:mm"));
     if (a.localTest) {
         c.setup.setWebLink(pageLink(LocalInfoUrl).trimmed());

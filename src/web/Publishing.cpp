@@ -13,9 +13,7 @@ void startUpload() {
     const SetupModel& f = c.setup;
     if (!f.locked()) setup::setLocked(true);
     if (!f.locked()) return;
-    bool any = false;
-    for (int i = 0; i <= 4; ++i) any = any || f.webStatusChecked(i);
-    if (!any) {
+    if (f.webStatus() < 0) {
         c.msgBox(QStringLiteral("You must indicate the 'Tournament & Registration' status using "
                                 "one of the 5 options in section 9 (Finalize)."),
                  Msg::OkOnly);

@@ -230,10 +230,7 @@ Columns tournamentRow(const QString& user, const QString& udate) {
     TourRecord& t = c.mytour;
     const HallRecord& h = c.myhall;
 
-    // The web status: the first option chosen.
-    int status = -1;
-    for (int i = 0; i <= 4 && status < 0; ++i)
-        if (c.setup.webStatusChecked(i)) status = i;
+    const int status = c.setup.webStatus();
     QString stat;
     if (status >= 0) {
         t.Race(7) = qint16(status);

@@ -1,13 +1,14 @@
 #include "setup/ui/PayoutPanel.h"
 
-#include "context/AppContext.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/ui/FittedText.h"
 #include "platform/ui/NumberBox.h"
 #include "setup/MoneyFields.h"
 #include "setup/Purse.h"
+#include "setup/SetupModel.h"
 #include "setup/SetupWindowProcedures.h"
+#include "setup/ui/TypedNumberBox.h"
 #include "platform/ui/HelpIcon.h"
 #include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/WidgetColour.h"
@@ -18,8 +19,6 @@
 using kit::label;
 
 namespace {
-const QString moneyKeys =
-    QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
 constexpr quint32 InUse = 0x00FFFFFF, NotInUse = vbcolour::LightGrey;
 
 // An amount as the section shows it; blank before the first computation.
@@ -44,15 +43,20 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     sunken(m_lblTtlReg);
     label(this, QStringLiteral("lblPrize"), QStringLiteral("Prize %:"),
           twips::rect(1020, 195, 615, 240));
-    m_txtPprize = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
-    m_txtPprize->setObjectName(QStringLiteral("txtPprize"));
-    m_txtPprize->setGeometry(twips::rect(1635, 195, 615, 240));
+    // What is typed is the model's at once; leaving the box commits it.
+    m_txtPprize =
+        typedNumberBox(this, QStringLiteral("txtPprize"), twips::rect(1635, 195, 615, 240),
+                       NumberBox::Keys::DigitsAndPoint, m_showingText, [this](const QString& t) {
+                           m_model.setTypedText(SetupModel::Box::PrizePercent, t);
+                       });
     m_txtPprize->setCommitKeys(NumberBox::Enter); // Esc is refused like any other key
     label(this, QStringLiteral("lblAdded"), QStringLiteral("Money added:"),
           twips::rect(60, 435, 1080, 240));
-    m_txtAdded = new NumberBox(NumberBox::Keys::DigitsAndPoint, moneyKeys, this);
-    m_txtAdded->setObjectName(QStringLiteral("txtAdded"));
-    m_txtAdded->setGeometry(twips::rect(1140, 435, 975, 240));
+    m_txtAdded =
+        typedNumberBox(this, QStringLiteral("txtAdded"), twips::rect(1140, 435, 975, 240),
+                       NumberBox::Keys::DigitsAndPoint, m_showingText, [this](const QString& t) {
+                           m_model.setTypedText(SetupModel::Box::AddedMoney, t);
+                       });
     m_txtAdded->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
     m_txtAdded->setSelectOnFocus(false); // selected by a click only
     m_txtAdded->setUpperLimit(9000000, QStringLiteral("Money added cannot exceed $9 millions"));
@@ -88,15 +92,6 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     m_cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     m_cmdUpdate->setGeometry(twips::rect(45, 2640, 2190, 270));
 
-    // What is typed is the model's at once; leaving the box commits it.
-    connect(m_txtPprize, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_showingText) m_model.setTypedText(SetupModel::Box::PrizePercent, t);
-    });
-    connect(m_txtAdded, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_showingText) m_model.setTypedText(SetupModel::Box::AddedMoney, t);
-    });
-    for (NumberBox* box : {m_txtPprize, m_txtAdded})
-        connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
     connect(m_txtPprize, &NumberBox::committed, this, [] { setup::commitPrizePercent(); });
     connect(m_txtPprize, &NumberBox::commitKeyPressed, this, [] { setup::commitPrizePercent(); });
     connect(m_txtAdded, &NumberBox::committed, this, [] { setup::leaveAddedMoney(); });
@@ -109,6 +104,10 @@ PayoutPanel::PayoutPanel(SetupModel& model, QWidget* parent)
     });
     connect(&m_model, &SetupModel::purseChanged, this, &PayoutPanel::showPurse);
     connect(&m_model, &SetupModel::payoutGridChanged, this, &PayoutPanel::showGrid);
+    // The place texts and the rows shown follow the elimination.
+    connect(&m_model, &SetupModel::optionChanged, this, [this](SetupOption option) {
+        if (option == SetupOption::Elimination) showGrid();
+    });
     connect(&m_model, &SetupModel::reloadTableChanged, this,
             [this] { m_cmdUpdate->setEnabled(m_model.reloadTableEnabled()); });
 }

@@ -18,8 +18,6 @@ public:
 
     // Every control shown anew from the model.
     void showModel();
-    // The place texts, amounts and shares of the paid places.
-    void showGrid();
 
     NumberBox* txtPprize() const { return m_txtPprize; }
     NumberBox* txtAdded() const { return m_txtAdded; }
@@ -36,6 +34,8 @@ signals:
     void parkFocus();
 
 private:
+    // The place texts, amounts and shares of the paid places.
+    void showGrid();
     void showBoxes();
     void showPurse();
 

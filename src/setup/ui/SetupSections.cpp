@@ -15,6 +15,7 @@
 #include "setup/SetupWindowProcedures.h"
 #include "setup/Validation.h"
 #include "setup/ui/PayoutPanel.h"
+#include "setup/ui/TypedNumberBox.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/HelpIcon.h"
 #include "platform/ui/LabelAndFrame.h"
@@ -29,9 +30,6 @@ using kit::frame;
 using kit::label;
 
 namespace {
-const QString moneyKeys =
-    QStringLiteral("Only Digits and the decimal separator are accepted in this field.");
-const QString digitKeys = QStringLiteral("Only Digits are accepted in this field.");
 constexpr quint32 Open = 0x00FFFFFF, Closed = vbcolour::LightGrey;
 
 struct Section {
@@ -78,16 +76,10 @@ SetupSections::SetupSections(SetupModel& model, QWidget* parent)
 
 NumberBox* SetupSections::numberBox(QWidget* parent, const QString& name, const QRect& place,
                                     bool digitsOnly, std::function<void(const QString&)> typed) {
-    auto* box =
-        new NumberBox(digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
-                      digitsOnly ? digitKeys : moneyKeys, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    NumberBox* box = typedNumberBox(
+        parent, name, place, digitsOnly ? NumberBox::Keys::Digits : NumberBox::Keys::DigitsAndPoint,
+        m_showingText, std::move(typed));
     box->setCommitKeys(NumberBox::Enter | NumberBox::Escape);
-    connect(box, &QLineEdit::textChanged, this, [this, typed = std::move(typed)](const QString& t) {
-        if (!m_showingText) typed(t);
-    });
-    connect(box, &NumberBox::message, this, [](const QString& text) { ctx().msgBox(text); });
     return box;
 }
 
@@ -381,8 +373,6 @@ void SetupSections::showOption(SetupOption option) {
     }
     m_showing = false;
     if (option == SetupOption::BreakPool) showBreakPoolBoxes();
-    // The payout grid's place texts and rows follow the elimination.
-    if (option == SetupOption::Elimination) m_payout->showGrid();
 }
 
 void SetupSections::showBreakPoolBoxes() {
@@ -412,13 +402,8 @@ void SetupSections::showSectionsVisible() {
 
 void SetupSections::showWebStatus() {
     const SetupModel& f = m_model;
-    bool any = false;
-    for (int i = 0; i <= 4; ++i) {
-        m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
-        if (f.webStatusChecked(i)) m_optWS->setSelected(i);
-        any = any || f.webStatusChecked(i);
-    }
-    if (!any) m_optWS->setSelected(-1);
+    for (int i = 0; i <= 4; ++i) m_optWS->option(i)->setEnabled(f.webStatusEnabled(i));
+    m_optWS->setSelected(f.webStatus());
 }
 
 void SetupSections::showModel() {
