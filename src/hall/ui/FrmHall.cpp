@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace hallform;
 
@@ -99,19 +98,19 @@ void FrmHall::build() {
 // Help icons beside their sections: the panels hold theirs, the frame those of its buttons;
 // 4 is hidden.
 void FrmHall::buildHelp() {
-    const std::array<QToolButton*, 10> held{
+    const std::array<HelpIcon*, 10> held{
         {m_defaults->featureHelp(), m_details->listingHelp(), m_payout->tableHelp(),
          m_defaults->raceHelp(), nullptr, nullptr, nullptr, m_details->nameHelp(),
          m_details->emailRegistrationHelp(), m_payout->prizeHelp()}};
     for (int i = 0; i < 10; ++i) {
-        QToolButton* b = held.at(size_t(i));
+        HelpIcon* b = held.at(size_t(i));
         if (!b) {
             b = halllook::helpIcon(this, i, i == 5   ? twips::point(11550, ButtonsTop + 60)
                                             : i == 6 ? twips::point(9120, ButtonsTop + 60)
                                                      : QPoint());
             b->setVisible(i != 4);
         }
-        connect(b, &QToolButton::clicked, this, [this, i] {
+        connect(b, &HelpIcon::clicked, this, [this, i] {
             msg(helpText(i, ctx().myhall.InfoUrl.text()), Msg::OkOnly);
         });
         m_imaHelp(i) = b;

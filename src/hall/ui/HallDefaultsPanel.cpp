@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 using halllook::CaptionColour;
 using halllook::RowHeight;
@@ -20,7 +19,7 @@ namespace {
 constexpr halllook::PanelPlaces at{{HallDefaultsPanel::LeftTwips, HallDefaultsPanel::TopTwips,
                                     HallDefaultsPanel::WidthTwips, HallDefaultsPanel::HeightTwips}};
 
-QToolButton* helpIcon(QWidget* parent, int index, int left, int top) {
+HelpIcon* helpIcon(QWidget* parent, int index, int left, int top) {
     return halllook::helpIcon(parent, index, at(left, top));
 }
 } // namespace

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <functional>
 
+class HelpIcon;
 class NumberBox;
 class QLineEdit;
-class QToolButton;
 struct HallRecord;
 
 // The hall window's tournament defaults, under the window's heading "Default race definition &
@@ -35,8 +35,8 @@ public:
     NumberBox* txtOF(int i) const { return m_txtOF(i); }
     QLineEdit* txtADD(int i) const { return m_txtADD(i); }
     // The help icons of the feature lines (0) and of the races (3).
-    QToolButton* featureHelp() const { return m_featureHelp; }
-    QToolButton* raceHelp() const { return m_raceHelp; }
+    HelpIcon* featureHelp() const { return m_featureHelp; }
+    HelpIcon* raceHelp() const { return m_raceHelp; }
 
 private:
     void txtOF_Change(int index);
@@ -44,6 +44,6 @@ private:
     std::function<int(const QString&, int)> m_msg;
     Arr<NumberBox*, 5> m_txtOF{};
     Arr<QLineEdit*, 4> m_txtADD{};
-    QToolButton* m_featureHelp = nullptr;
-    QToolButton* m_raceHelp = nullptr;
+    HelpIcon* m_featureHelp = nullptr;
+    HelpIcon* m_raceHelp = nullptr;
 };

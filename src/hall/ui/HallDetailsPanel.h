@@ -10,6 +10,7 @@
 class CheckBox;
 class HallLogoPanel;
 class HallModel;
+class HelpIcon;
 class ListCombo;
 class QComboBox;
 class QLabel;
@@ -50,9 +51,9 @@ public:
     QToolButton* imaLink(int i) const { return m_imaLink(i); }
     HallLogoPanel* logoSection() const { return m_logoSection; }
     // The help icons of the listing lines (1), the hall name (7) and the e-mail option (8).
-    QToolButton* listingHelp() const { return m_listingHelp; }
-    QToolButton* nameHelp() const { return m_nameHelp; }
-    QToolButton* emailRegistrationHelp() const { return m_emailRegistrationHelp; }
+    HelpIcon* listingHelp() const { return m_listingHelp; }
+    HelpIcon* nameHelp() const { return m_nameHelp; }
+    HelpIcon* emailRegistrationHelp() const { return m_emailRegistrationHelp; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +77,7 @@ private:
     QLabel* m_lblidhall10 = nullptr;
     Arr<QToolButton*, 1> m_imaLink{};
     HallLogoPanel* m_logoSection = nullptr;
-    QToolButton* m_listingHelp = nullptr;
-    QToolButton* m_nameHelp = nullptr;
-    QToolButton* m_emailRegistrationHelp = nullptr;
+    HelpIcon* m_listingHelp = nullptr;
+    HelpIcon* m_nameHelp = nullptr;
+    HelpIcon* m_emailRegistrationHelp = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "support/WindowInk.h"
 #include "support/TabWay.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/HelpIcon.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
@@ -173,6 +174,35 @@ private slots:
 
     // Each country kind shows its state control and saves its state; a name cut to the
     // field's width opens on its entry again.
+    // A click on a help icon shows its own help, the publishing address in it where it has
+    // one; icon 4 is never shown.
+    void helpIconsShowTheirHelp() {
+        TestContext t;
+        AppContext& c = t.app();
+        writeHall(c);
+        Forms forms;
+        QStringList shown;
+        QStringList expected;
+        whenHallWindowUp(this, [&](FrmHall* w) {
+            const QString infoUrl = c.myhall.InfoUrl.text();
+            QVERIFY(w->imaHelp(4)->isHidden());
+            for (int i = 0; i <= 9; ++i) {
+                if (i == 4) continue;
+                QWidget* icon = w->imaHelp(i);
+                QVERIFY2(icon->isVisibleTo(w), qPrintable(icon->objectName()));
+                QCOMPARE(icon->objectName(), u"imaHelp%1"_qs.arg(i));
+                QCOMPARE(icon->size(), twips::size(240, 240));
+                QTest::mouseClick(icon, Qt::LeftButton);
+                expected << helpText(i, infoUrl);
+            }
+            shown = t.messages.texts();
+            w->close();
+        });
+        forms.showHall();
+        QCOMPARE(expected.size(), 9);
+        QCOMPARE(shown, expected);
+    }
+
     void countriesAndStates_data() {
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("state");
