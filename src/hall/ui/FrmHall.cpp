@@ -66,7 +66,7 @@ void FrmHall::build() {
     m_payout = new HallPayoutPanel(msgBox, commit, this);
 
     halllook::caption(this, u"Default race definition & tournament features"_qs,
-                      twips::rect(6690, HallDefaultsPanel::TopTwips - 240, 4500, 225))
+                      twips::rect(6690, HallDefaultsPanel::PlaceTwips.top() - 240, 4500, 225))
         ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     m_defaults = new HallDefaultsPanel(msgBox, this);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Arr.h"
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -17,12 +18,8 @@ struct HallRecord;
 class HallDefaultsPanel : public QWidget {
     Q_OBJECT
 public:
-    // Where the panel stands in the window and its size, in twips.
-    static constexpr int LeftTwips = 6690;
-    static constexpr int TopTwips = 5130;
-    static constexpr int WidthTwips = 5040;
-    static constexpr int HeightTwips = 2130;
-    static constexpr int FeatureCount = 5;
+    // Where the panel stands in the window, in twips.
+    static constexpr QRect PlaceTwips{6690, 5130, 5040, 2130};
 
     // `msg` shows a message as the window does.
     HallDefaultsPanel(std::function<int(const QString&, int)> msg, QWidget* parent);
