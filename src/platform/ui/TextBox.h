@@ -49,8 +49,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The key the filter is asked about, or none for a key it is not asked about.
-    static QChar filtered(const QKeyEvent* event);
+    // The characters the filter is asked about, each in turn; none for a key it is not asked
+    // about.
+    static QString filtered(const QKeyEvent* event);
 
     FocusLeaving m_leaving;
     KeyFilter m_filter;
