@@ -53,7 +53,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         const int cursor = cursorPosition();
         const int start = selectionStart();
         const int length = selectedText().size();
-        if (!std::all_of(keys.begin(), keys.end(), m_filter)) {
+        QString entered = keys;
+        if (!std::all_of(entered.begin(), entered.end(), m_filter)) {
             event->accept();
             if (this->text() != text) return;
             if (start < 0)
@@ -62,6 +63,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
                 setSelection(start + length, -length);
             else
                 setSelection(start, length);
+            return;
+        }
+        if (entered != keys && entered.front().isPrint()) {
+            event->accept();
+            insert(entered);
             return;
         }
     }

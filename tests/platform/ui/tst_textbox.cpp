@@ -112,6 +112,26 @@ private slots:
         QCOMPARE(w.box->text(), text);
     }
 
+    // A filter that changes a typed character has the box take the changed one, in place of
+    // the selection as any typing.
+    void aFilterMayChangeTheCharacter() {
+        Window w;
+        QVERIFY(w.ready());
+        w.box->setKeyFilter([](QChar& c) {
+            c = c.toUpper();
+            return true;
+        });
+        QTest::keyClicks(w.box, u"abXXe"_qs);
+        w.box->setSelection(2, 2);
+        QTest::keyClicks(w.box, u"c"_qs);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"d"_qs);
+        QApplication::sendEvent(w.box, &key);
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"fg"_qs);
+        w.box->end(false);
+        QApplication::sendEvent(w.box, &two);
+        QCOMPARE(w.box->text(), u"ABCDEFG"_qs);
+    }
+
     // The box is left once each time the focus goes to another control, however it goes;
     // a message box or another window coming and going is no leaving.
     void leftHoweverTheFocusGoes_data() {
