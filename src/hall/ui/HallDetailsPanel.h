@@ -64,6 +64,8 @@ private:
     void cmbCountry_Click();
     void txtInfo_LostFocus(int index);
     bool txtInfo_Event(int index, QEvent* event);
+    // What the box takes of a typed key: 8 Backspace, 13 Enter, 27 Esc, or a character.
+    static bool txtInfo_KeyPress(int index, QChar& key);
     void txtInfo_DblClick();
     void Check2_Click();
     void imaLink_MouseUp(int index);

@@ -41,6 +41,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -201,6 +202,42 @@ private slots:
         forms.showHall();
         QCOMPARE(expected.size(), 9);
         QCOMPARE(shown, expected);
+    }
+
+    // A key that types several characters at once (a composed key) goes through each box's
+    // rule whole: the digits-only boxes refuse it for one letter, the postal code takes it in
+    // capitals.
+    void keysOfSeveralCharacters_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("area, digits") << int(AreaBox) << u"51"_qs << u"51"_qs;
+        QTest::newRow("area, a letter") << int(AreaBox) << u"5a"_qs << QString();
+        QTest::newRow("extension, a letter first") << int(ExtBox) << u"x1"_qs << QString();
+        QTest::newRow("postal in capitals") << int(PostalBox) << u"h2"_qs << u"H2"_qs;
+        QTest::newRow("city as typed") << int(CityBox) << u"l2"_qs << u"l2"_qs;
+    }
+    void keysOfSeveralCharacters() {
+        QFETCH(int, box);
+        QFETCH(QString, keyText);
+        QFETCH(QString, text);
+        TestContext t;
+        AppContext& c = t.app();
+        writeHall(c);
+        Forms forms;
+        QString shown;
+        whenHallWindowUp(this, [&](FrmHall* w) {
+            QLineEdit* b = w->details()->txtInfo(box);
+            b->clear();
+            b->setFocus();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, keyText);
+            QApplication::sendEvent(b, &key);
+            shown = b->text();
+            ctx().closing = true;
+            w->close();
+        });
+        forms.showHall();
+        QCOMPARE(shown, text);
     }
 
     void countriesAndStates_data() {
