@@ -205,39 +205,56 @@ private slots:
     }
 
     // A key that types several characters at once (a composed key) goes through each box's
-    // rule whole: the digits-only boxes refuse it for one letter, the postal code takes it in
-    // capitals.
+    // rule whole: the digits-only boxes refuse it for one letter (the payout cells with their
+    // message), the postal code takes it in capitals.
     void keysOfSeveralCharacters_data() {
-        QTest::addColumn<int>("box");
+        using Box = std::function<QLineEdit*(FrmHall*)>;
+        QTest::addColumn<Box>("box");
         QTest::addColumn<QString>("keyText");
         QTest::addColumn<QString>("text");
-        QTest::newRow("area, digits") << int(AreaBox) << u"51"_qs << u"51"_qs;
-        QTest::newRow("area, a letter") << int(AreaBox) << u"5a"_qs << QString();
-        QTest::newRow("extension, a letter first") << int(ExtBox) << u"x1"_qs << QString();
-        QTest::newRow("postal in capitals") << int(PostalBox) << u"h2"_qs << u"H2"_qs;
-        QTest::newRow("city as typed") << int(CityBox) << u"l2"_qs << u"l2"_qs;
+        QTest::addColumn<int>("messages");
+        const auto identity = [](int i) {
+            return Box([i](FrmHall* w) -> QLineEdit* { return w->details()->txtInfo(i); });
+        };
+        const Box cell = [](FrmHall* w) -> QLineEdit* {
+            PayoutGridEditor* g = w->payout()->grid();
+            QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(2, 3).center());
+            return g->txtTop();
+        };
+        QTest::newRow("area, digits") << identity(AreaBox) << u"51"_qs << u"51"_qs << 0;
+        QTest::newRow("area, a letter") << identity(AreaBox) << u"5a"_qs << QString() << 0;
+        QTest::newRow("extension, a letter first") << identity(ExtBox) << u"x1"_qs << QString() << 0;
+        QTest::newRow("postal in capitals") << identity(PostalBox) << u"h2"_qs << u"H2"_qs << 0;
+        QTest::newRow("city as typed") << identity(CityBox) << u"l2"_qs << u"l2"_qs << 0;
+        QTest::newRow("payout cell, digits") << cell << u"12"_qs << u"12"_qs << 0;
+        QTest::newRow("payout cell, a letter") << cell << u"1x"_qs << QString() << 1;
     }
     void keysOfSeveralCharacters() {
-        QFETCH(int, box);
+        QFETCH(std::function<QLineEdit*(FrmHall*)>, box);
         QFETCH(QString, keyText);
         QFETCH(QString, text);
+        QFETCH(int, messages);
         TestContext t;
         AppContext& c = t.app();
         writeHall(c);
         Forms forms;
         QString shown;
+        qsizetype told = -1;
         whenHallWindowUp(this, [&](FrmHall* w) {
-            QLineEdit* b = w->details()->txtInfo(box);
+            QLineEdit* b = box(w);
+            QVERIFY(b->isVisible());
             b->clear();
             b->setFocus();
             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, keyText);
             QApplication::sendEvent(b, &key);
             shown = b->text();
+            told = t.messages.texts().size();
             ctx().closing = true;
             w->close();
         });
         forms.showHall();
         QCOMPARE(shown, text);
+        QCOMPARE(told, qsizetype(messages));
     }
 
     void countriesAndStates_data() {
