@@ -1,6 +1,6 @@
 #include "app/ui/ChartPlate.h"
 
-#include "platform/ui/FitLabel.h"
+#include "platform/FittedFont.h"
 #include "platform/Twips.h"
 #include "platform/ui/FontFaces.h"
 
@@ -72,7 +72,7 @@ void ChartPlate::paintEvent(QPaintEvent*) {
         drawFolder(p, folder);
         const QRect words(m_band + 2, 2, int(folder.left()) - m_band - 6, m_band - 4);
         const QFont design = fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true);
-        p.setFont(FitLabel::fitting(design, m_heading, words.size()));
+        p.setFont(fitted::font(design, m_heading, words.size()));
         p.setPen(Heading);
         p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, m_heading);
     }

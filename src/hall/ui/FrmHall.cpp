@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace hallform;
 
@@ -67,7 +66,7 @@ void FrmHall::build() {
     m_payout = new HallPayoutPanel(msgBox, commit, this);
 
     halllook::caption(this, u"Default race definition & tournament features"_qs,
-                      twips::rect(6690, HallDefaultsPanel::TopTwips - 240, 4500, 225))
+                      twips::rect(6690, HallDefaultsPanel::PlaceTwips.top() - 240, 4500, 225))
         ->setFont(fontfaces::font(fontfaces::Face::MSSansSerif, 8.25, true));
     m_defaults = new HallDefaultsPanel(msgBox, this);
 
@@ -99,19 +98,19 @@ void FrmHall::build() {
 // Help icons beside their sections: the panels hold theirs, the frame those of its buttons;
 // 4 is hidden.
 void FrmHall::buildHelp() {
-    const std::array<QToolButton*, 10> held{
+    const std::array<HelpIcon*, 10> held{
         {m_defaults->featureHelp(), m_details->listingHelp(), m_payout->tableHelp(),
          m_defaults->raceHelp(), nullptr, nullptr, nullptr, m_details->nameHelp(),
          m_details->emailRegistrationHelp(), m_payout->prizeHelp()}};
     for (int i = 0; i < 10; ++i) {
-        QToolButton* b = held.at(size_t(i));
+        HelpIcon* b = held.at(size_t(i));
         if (!b) {
             b = halllook::helpIcon(this, i, i == 5   ? twips::point(11550, ButtonsTop + 60)
                                             : i == 6 ? twips::point(9120, ButtonsTop + 60)
                                                      : QPoint());
             b->setVisible(i != 4);
         }
-        connect(b, &QToolButton::clicked, this, [this, i] {
+        connect(b, &HelpIcon::clicked, this, [this, i] {
             msg(helpText(i, ctx().myhall.InfoUrl.text()), Msg::OkOnly);
         });
         m_imaHelp(i) = b;

@@ -9,8 +9,8 @@ class HallDefaultsPanel;
 class HallDetailsPanel;
 class HallModel;
 class HallPayoutPanel;
+class HelpIcon;
 class QPushButton;
-class QToolButton;
 
 // The hall setup window: the frame of its three panels (the hall's identity, country, web
 // addresses and logo; the payout table with its balance marks, reset and simulation; the
@@ -39,7 +39,7 @@ public:
     QPushButton* cmdUpHall() const { return m_cmdUpHall; }
     FitLabel* WebLink() const { return m_webLink; }
     QPushButton* cmdHallCancel() const { return m_cmdHallCancel; }
-    QToolButton* imaHelp(int i) const { return m_imaHelp(i); }
+    HelpIcon* imaHelp(int i) const { return m_imaHelp(i); }
 
     void reject() override; // Escape closes through the same checks
 
@@ -68,7 +68,7 @@ private:
     QPushButton* m_cmdHallCancel = nullptr;
     QPushButton* m_cmdUpHall = nullptr;
     FitLabel* m_webLink = nullptr;
-    Arr<QToolButton*, 9> m_imaHelp{};
+    Arr<HelpIcon*, 9> m_imaHelp{};
     bool m_exitRequested = false;
     int m_messageDepth = 0;
     bool m_leftForMessage = false;

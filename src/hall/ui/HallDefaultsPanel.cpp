@@ -1,6 +1,7 @@
 #include "hall/ui/HallDefaultsPanel.h"
 
 #include "context/AppContext.h"
+#include "hall/HallForm.h"
 #include "hall/TournamentDefaults.h"
 #include "hall/ui/HallWindowLook.h"
 #include "platform/Twips.h"
@@ -10,17 +11,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
+using hallform::FeatureCount;
 using halllook::CaptionColour;
 using halllook::RowHeight;
 
 namespace {
 // A place given in the window's twips, inside the panel.
-constexpr halllook::PanelPlaces at{{HallDefaultsPanel::LeftTwips, HallDefaultsPanel::TopTwips,
-                                    HallDefaultsPanel::WidthTwips, HallDefaultsPanel::HeightTwips}};
+constexpr halllook::PanelPlaces at{HallDefaultsPanel::PlaceTwips};
 
-QToolButton* helpIcon(QWidget* parent, int index, int left, int top) {
+HelpIcon* helpIcon(QWidget* parent, int index, int left, int top) {
     return halllook::helpIcon(parent, index, at(left, top));
 }
 } // namespace
@@ -28,7 +28,7 @@ QToolButton* helpIcon(QWidget* parent, int index, int left, int top) {
 HallDefaultsPanel::HallDefaultsPanel(std::function<int(const QString&, int)> msg, QWidget* parent)
     : QWidget(parent)
     , m_msg(std::move(msg)) {
-    constexpr int top = TopTwips - 240; // the heading's, above the panel
+    constexpr int top = PlaceTwips.top() - 240; // the heading's, above the panel
     setGeometry(at.place());
     auto* races = new QGroupBox(u"Default race"_qs, this);
     races->setGeometry(at(6690, top + 240, 4770, 930));

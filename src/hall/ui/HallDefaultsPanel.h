@@ -2,12 +2,13 @@
 
 #include "platform/Arr.h"
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
+class HelpIcon;
 class NumberBox;
 class QLineEdit;
-class QToolButton;
 struct HallRecord;
 
 // The hall window's tournament defaults, under the window's heading "Default race definition &
@@ -17,12 +18,8 @@ struct HallRecord;
 class HallDefaultsPanel : public QWidget {
     Q_OBJECT
 public:
-    // Where the panel stands in the window and its size, in twips.
-    static constexpr int LeftTwips = 6690;
-    static constexpr int TopTwips = 5130;
-    static constexpr int WidthTwips = 5040;
-    static constexpr int HeightTwips = 2130;
-    static constexpr int FeatureCount = 5;
+    // Where the panel stands in the window, in twips.
+    static constexpr QRect PlaceTwips{6690, 5130, 5040, 2130};
 
     // `msg` shows a message as the window does.
     HallDefaultsPanel(std::function<int(const QString&, int)> msg, QWidget* parent);
@@ -35,8 +32,8 @@ public:
     NumberBox* txtOF(int i) const { return m_txtOF(i); }
     QLineEdit* txtADD(int i) const { return m_txtADD(i); }
     // The help icons of the feature lines (0) and of the races (3).
-    QToolButton* featureHelp() const { return m_featureHelp; }
-    QToolButton* raceHelp() const { return m_raceHelp; }
+    HelpIcon* featureHelp() const { return m_featureHelp; }
+    HelpIcon* raceHelp() const { return m_raceHelp; }
 
 private:
     void txtOF_Change(int index);
@@ -44,6 +41,6 @@ private:
     std::function<int(const QString&, int)> m_msg;
     Arr<NumberBox*, 5> m_txtOF{};
     Arr<QLineEdit*, 4> m_txtADD{};
-    QToolButton* m_featureHelp = nullptr;
-    QToolButton* m_raceHelp = nullptr;
+    HelpIcon* m_featureHelp = nullptr;
+    HelpIcon* m_raceHelp = nullptr;
 };

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -101,6 +100,7 @@ void HallDetailsPanel::buildBoxes() {
         auto* box = new TextBox(this, u"txtInfo%1"_qs.arg(i), QRect());
         box->setMaxLength(maxLength(i));
         box->setSelectOnFocus(false); // what the box shows as it is entered decides
+        box->setKeyFilter([i](QChar& key) { return txtInfo_KeyPress(i, key); });
         box->installEventFilter(this);
         connect(box, &TextBox::left, this, [this, i] { txtInfo_LostFocus(i); });
         m_txtInfo(i) = box;
@@ -285,23 +285,17 @@ bool HallDetailsPanel::txtInfo_Event(int index, QEvent* event) {
         }
         break;
     }
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Backspace) return !takesBackspace(index);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
-        const QString text = k->text();
-        if (text.isEmpty() || !text.at(0).isPrint()) break;
-        const std::optional<QChar> c = typed(index, text.at(0));
-        if (!c) return true;
-        if (*c != text.at(0)) {
-            box->insert(QString(*c));
-            return true;
-        }
-        break;
-    }
     default: break;
     }
     return false;
+}
+
+bool HallDetailsPanel::txtInfo_KeyPress(int index, QChar& key) {
+    if (key == QChar(8)) return takesBackspace(index);
+    if (!key.isPrint()) return true; // Enter and Esc
+    const std::optional<QChar> kept = typed(index, key);
+    if (kept) key = *kept;
+    return kept.has_value();
 }
 
 bool HallDetailsPanel::eventFilter(QObject* watched, QEvent* event) {

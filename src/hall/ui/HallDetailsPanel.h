@@ -10,6 +10,7 @@
 class CheckBox;
 class HallLogoPanel;
 class HallModel;
+class HelpIcon;
 class ListCombo;
 class QComboBox;
 class QLabel;
@@ -50,9 +51,9 @@ public:
     QToolButton* imaLink(int i) const { return m_imaLink(i); }
     HallLogoPanel* logoSection() const { return m_logoSection; }
     // The help icons of the listing lines (1), the hall name (7) and the e-mail option (8).
-    QToolButton* listingHelp() const { return m_listingHelp; }
-    QToolButton* nameHelp() const { return m_nameHelp; }
-    QToolButton* emailRegistrationHelp() const { return m_emailRegistrationHelp; }
+    HelpIcon* listingHelp() const { return m_listingHelp; }
+    HelpIcon* nameHelp() const { return m_nameHelp; }
+    HelpIcon* emailRegistrationHelp() const { return m_emailRegistrationHelp; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +64,8 @@ private:
     void cmbCountry_Click();
     void txtInfo_LostFocus(int index);
     bool txtInfo_Event(int index, QEvent* event);
+    // What the box takes of a typed key: 8 Backspace, 13 Enter, 27 Esc, or a character.
+    static bool txtInfo_KeyPress(int index, QChar& key);
     void txtInfo_DblClick();
     void Check2_Click();
     void imaLink_MouseUp(int index);
@@ -76,7 +79,7 @@ private:
     QLabel* m_lblidhall10 = nullptr;
     Arr<QToolButton*, 1> m_imaLink{};
     HallLogoPanel* m_logoSection = nullptr;
-    QToolButton* m_listingHelp = nullptr;
-    QToolButton* m_nameHelp = nullptr;
-    QToolButton* m_emailRegistrationHelp = nullptr;
+    HelpIcon* m_listingHelp = nullptr;
+    HelpIcon* m_nameHelp = nullptr;
+    HelpIcon* m_emailRegistrationHelp = nullptr;
 };

@@ -7,12 +7,12 @@
 #include <array>
 #include <functional>
 
+class HelpIcon;
 class NumberBox;
 class OptionGroup;
 class PayoutGridEditor;
 class PayoutSimPanel;
 class QPushButton;
-class QToolButton;
 struct HallRecord;
 
 // The hall window's payout half, under "Local payout table": the option of the elimination
@@ -47,8 +47,8 @@ public:
     QPushButton* Command3() const { return m_command3; }
     PayoutSimPanel* fraSim() const { return m_fraSim; }
     // The help icons of the table (2) and of the prize percentage (9).
-    QToolButton* tableHelp() const { return m_tableHelp; }
-    QToolButton* prizeHelp() const { return m_prizeHelp; }
+    HelpIcon* tableHelp() const { return m_tableHelp; }
+    HelpIcon* prizeHelp() const { return m_prizeHelp; }
 
 private:
     void buildTable();
@@ -69,8 +69,8 @@ private:
     NumberBox* m_txtPerP = nullptr;
     QPushButton* m_command3 = nullptr;
     PayoutSimPanel* m_fraSim = nullptr;
-    QToolButton* m_tableHelp = nullptr;
-    QToolButton* m_prizeHelp = nullptr;
+    HelpIcon* m_tableHelp = nullptr;
+    HelpIcon* m_prizeHelp = nullptr;
     std::array<bool, 2> m_marked{};
     int m_elimOffset = 0;
 };

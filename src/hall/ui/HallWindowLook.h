@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Twips.h"
+#include "platform/ui/HelpIcon.h"
 #include "platform/ui/LabelAndFrame.h"
 #include "platform/ui/WidgetColour.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 // What the hall window and its panels share of its look: its colours, its captions, and
 // places given in the window's twips for a panel that stands at `panel` in it.
@@ -36,14 +36,11 @@ struct PanelPlaces {
     QPoint operator()(int left, int top) const { return (*this)(left, top, 0, 0).topLeft(); }
 };
 
-// The help icon imaHelp(`index`), 240 twips square, at `place` (its top left, in pixels).
-inline QToolButton* helpIcon(QWidget* parent, int index, QPoint place) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("imaHelp%1").arg(index));
-    b->setText(QStringLiteral("?"));
-    b->setAutoRaise(true);
-    b->setGeometry(QRect(place, twips::size(240, 240)));
-    return b;
+// The kit's help icon imaHelp(`index`) at `place` (its top left, in pixels).
+inline HelpIcon* helpIcon(QWidget* parent, int index, QPoint place) {
+    auto* icon = new HelpIcon(index, parent);
+    icon->move(place);
+    return icon;
 }
 
 } // namespace halllook

@@ -58,6 +58,9 @@ PayoutGridEditor::PayoutGridEditor(PayoutTableGrid& grid, QWidget* parent,
         e->setGeometry(QRect(twips::point(PixelTwips, PixelTwips),
                              twips::size(PayoutTableGrid::CellWidth, PayoutTableGrid::CellHeight)));
         e->hide();
+        e->setKeyFilter([this, e](QChar& c) {
+            return c == QChar(13) || c == QChar(27) || !keyPress(e, c);
+        });
         e->installEventFilter(this);
         connect(e, &TextBox::left, this, [this, e] {
             // Closing a cell is no leaving; a click on the grid commits itself.
@@ -297,10 +300,7 @@ bool PayoutGridEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        if (keyDown(editor, k->key())) return true;
-        if (k->key() == Qt::Key_Backspace) return keyPress(editor, u'\b');
-        if (!k->text().isEmpty() && k->text().at(0).isPrint()) return keyPress(editor, k->text().at(0));
-        return false;
+        return keyDown(editor, k->key());
     }
     return false;
 }

@@ -25,10 +25,6 @@ void FitLabel::setKeepClearLeft(int x) {
     update();
 }
 
-QFont FitLabel::fitting(const QFont& design, const QString& text, const QSize& room) {
-    return fitted::font(design, text, room);
-}
-
 int FitLabel::keepClear() const {
     return m_keepLeft > 0 ? contentsRect().left() + m_keepLeft : 0;
 }
@@ -44,7 +40,7 @@ QFont FitLabel::shownFont() const {
     if (t != m_fitText || r.size() != m_fitRoom) {
         m_fitText = t;
         m_fitRoom = r.size();
-        m_fitFont = fitting(m_design, t, r.size());
+        m_fitFont = fitted::font(m_design, t, r.size());
     }
     return m_fitFont;
 }

@@ -19,10 +19,6 @@ public:
     // The type the text is shown in now.
     QFont shownFont() const;
 
-    // The largest type of `design`'s face, condensed if need be, in which the ink of `text`
-    // fits `room`.
-    static QFont fitting(const QFont& design, const QString& text, const QSize& room);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 TextBox::TextBox(QWidget* parent)
@@ -18,18 +19,19 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& place)
 
 TextBox::~TextBox() = default;
 
-QChar TextBox::filtered(const QKeyEvent* event) {
+QString TextBox::filtered(const QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QChar(13);
-    case Qt::Key_Escape: return QChar(27);
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Escape: return QString(QChar(27));
     default: break;
     }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
     const QString typed = event->text();
-    if (typed.size() != 1 || !typed.front().isPrint()) return {};
-    return typed.front();
+    // A key that types several characters goes in whole or not at all.
+    if (typed.isEmpty() || typed.front().category() == QChar::Other_Control) return {};
+    return typed;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -43,15 +45,16 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         emit commitKeyPressed(commitKey);
         return;
     }
-    const QChar c = filtered(event);
-    if (m_filter && !c.isNull()) {
+    const QString keys = filtered(event);
+    if (m_filter && !keys.isEmpty()) {
         // The filter's message takes the focus away and gives it back: what the user typed
         // so far, and where, stays as it was.
         const QString text = this->text();
         const int cursor = cursorPosition();
         const int start = selectionStart();
         const int length = selectedText().size();
-        if (!m_filter(c)) {
+        QString entered = keys;
+        if (!std::all_of(entered.begin(), entered.end(), m_filter)) {
             event->accept();
             if (this->text() != text) return;
             if (start < 0)
@@ -60,6 +63,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
                 setSelection(start + length, -length);
             else
                 setSelection(start, length);
+            return;
+        }
+        if (entered != keys && entered.front().isPrint()) {
+            event->accept();
+            insert(entered);
             return;
         }
     }

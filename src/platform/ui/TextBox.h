@@ -14,8 +14,9 @@
 //   message box.
 // - Key filter: every typed character, and Backspace, Enter and Esc as 8, 13 and 27, goes
 //   through the filter first; a key it refuses (the filter shows its message) is not entered,
-//   and the text, the caret and the selection stay exactly as they were. Shortcuts with Ctrl or
-//   Alt and keys that type nothing pass.
+//   and the text, the caret and the selection stay exactly as they were. The filter may change
+//   a typed character: the box takes the changed one in its place. Shortcuts with Ctrl or Alt
+//   and keys that type nothing pass.
 // - Enter and Esc: the commit keys are taken by the box and reported by commitKeyPressed;
 //   others go where a line edit sends them.
 // Setting the text by code runs nothing.
@@ -24,8 +25,8 @@ class TextBox : public QLineEdit {
 public:
     enum CommitKey { NoKey = 0, Enter = 1, Escape = 2 };
     Q_DECLARE_FLAGS(CommitKeys, CommitKey)
-    // Whether `key` goes in; a refusal shows its own message.
-    using KeyFilter = std::function<bool(QChar key)>;
+    // Whether `key` goes in, as it is left; a refusal shows its own message.
+    using KeyFilter = std::function<bool(QChar& key)>;
 
     explicit TextBox(QWidget* parent = nullptr);
     // Named and placed where the window's layout puts it.
@@ -49,8 +50,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The key the filter is asked about, or none for a key it is not asked about.
-    static QChar filtered(const QKeyEvent* event);
+    // The characters the filter is asked about, each in turn; none for a key it is not asked
+    // about.
+    static QString filtered(const QKeyEvent* event);
 
     FocusLeaving m_leaving;
     KeyFilter m_filter;

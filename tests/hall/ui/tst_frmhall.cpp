@@ -21,6 +21,7 @@
 #include "support/WindowInk.h"
 #include "support/TabWay.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/HelpIcon.h"
 #include "platform/ui/ListCombo.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/OptionGroup.h"
@@ -40,6 +41,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -173,6 +175,88 @@ private slots:
 
     // Each country kind shows its state control and saves its state; a name cut to the
     // field's width opens on its entry again.
+    // A click on a help icon shows its own help, the publishing address in it where it has
+    // one; icon 4 is never shown.
+    void helpIconsShowTheirHelp() {
+        TestContext t;
+        AppContext& c = t.app();
+        writeHall(c);
+        Forms forms;
+        QStringList shown;
+        QStringList expected;
+        whenHallWindowUp(this, [&](FrmHall* w) {
+            const QString infoUrl = c.myhall.InfoUrl.text();
+            QVERIFY(w->imaHelp(4)->isHidden());
+            for (int i = 0; i <= 9; ++i) {
+                if (i == 4) continue;
+                QWidget* icon = w->imaHelp(i);
+                QVERIFY2(icon->isVisibleTo(w), qPrintable(icon->objectName()));
+                QCOMPARE(icon->objectName(), u"imaHelp%1"_qs.arg(i));
+                QCOMPARE(icon->size(), twips::size(240, 240));
+                QTest::mouseClick(icon, Qt::LeftButton);
+                expected << helpText(i, infoUrl);
+            }
+            shown = t.messages.texts();
+            w->close();
+        });
+        forms.showHall();
+        QCOMPARE(expected.size(), 9);
+        QCOMPARE(shown, expected);
+    }
+
+    // A key that types several characters at once (a composed key) goes through each box's
+    // rule whole: the digits-only boxes refuse it for one letter (the payout cells with their
+    // message), the postal code takes it in capitals.
+    void keysOfSeveralCharacters_data() {
+        using Box = std::function<QLineEdit*(FrmHall*)>;
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("messages");
+        const auto identity = [](int i) {
+            return Box([i](FrmHall* w) -> QLineEdit* { return w->details()->txtInfo(i); });
+        };
+        const Box cell = [](FrmHall* w) -> QLineEdit* {
+            PayoutGridEditor* g = w->payout()->grid();
+            QTest::mouseClick(g->PicGrid(), Qt::LeftButton, {}, g->cellRect(2, 3).center());
+            return g->txtTop();
+        };
+        QTest::newRow("area, digits") << identity(AreaBox) << u"51"_qs << u"51"_qs << 0;
+        QTest::newRow("area, a letter") << identity(AreaBox) << u"5a"_qs << QString() << 0;
+        QTest::newRow("extension, a letter first") << identity(ExtBox) << u"x1"_qs << QString() << 0;
+        QTest::newRow("postal in capitals") << identity(PostalBox) << u"h2"_qs << u"H2"_qs << 0;
+        QTest::newRow("city as typed") << identity(CityBox) << u"l2"_qs << u"l2"_qs << 0;
+        QTest::newRow("payout cell, digits") << cell << u"12"_qs << u"12"_qs << 0;
+        QTest::newRow("payout cell, a letter") << cell << u"1x"_qs << QString() << 1;
+    }
+    void keysOfSeveralCharacters() {
+        QFETCH(std::function<QLineEdit*(FrmHall*)>, box);
+        QFETCH(QString, keyText);
+        QFETCH(QString, text);
+        QFETCH(int, messages);
+        TestContext t;
+        AppContext& c = t.app();
+        writeHall(c);
+        Forms forms;
+        QString shown;
+        qsizetype told = -1;
+        whenHallWindowUp(this, [&](FrmHall* w) {
+            QLineEdit* b = box(w);
+            QVERIFY(b->isVisible());
+            b->clear();
+            b->setFocus();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, keyText);
+            QApplication::sendEvent(b, &key);
+            shown = b->text();
+            told = t.messages.texts().size();
+            ctx().closing = true;
+            w->close();
+        });
+        forms.showHall();
+        QCOMPARE(shown, text);
+        QCOMPARE(told, qsizetype(messages));
+    }
+
     void countriesAndStates_data() {
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("state");

@@ -3,6 +3,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,6 +86,50 @@ private slots:
         QCOMPARE(w.box->selectedText(), selected);
         QTest::keyClicks(w.box, more);
         QCOMPARE(w.box->text(), text);
+    }
+
+    // A key that types more than one character (a composed key, a character beyond the basic
+    // plane) goes in only when the filter takes every one of them.
+    void aKeyOfSeveralCharactersIsFilteredWhole_data() {
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("all taken") << u"ab"_qs << u"xab"_qs << QStringList{};
+        QTest::newRow("one refused") << u"a7"_qs << u"x"_qs << QStringList{u"No digits."_qs};
+        QTest::newRow("refused first") << u"7a"_qs << u"x"_qs << QStringList{u"No digits."_qs};
+    }
+    void aKeyOfSeveralCharactersIsFilteredWhole() {
+        QFETCH(QString, keyText);
+        QFETCH(QString, text);
+        QFETCH(QStringList, told);
+        Window w;
+        QVERIFY(w.ready());
+        QTest::keyClicks(w.box, u"x"_qs);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, keyText);
+        QApplication::sendEvent(w.box, &key);
+        QCOMPARE(w.told.texts(), told);
+        QTRY_VERIFY(w.box->hasFocus());
+        QCOMPARE(w.box->text(), text);
+    }
+
+    // A filter that changes a typed character has the box take the changed one, in place of
+    // the selection as any typing.
+    void aFilterMayChangeTheCharacter() {
+        Window w;
+        QVERIFY(w.ready());
+        w.box->setKeyFilter([](QChar& c) {
+            c = c.toUpper();
+            return true;
+        });
+        QTest::keyClicks(w.box, u"abXXe"_qs);
+        w.box->setSelection(2, 2);
+        QTest::keyClicks(w.box, u"c"_qs);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"d"_qs);
+        QApplication::sendEvent(w.box, &key);
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"fg"_qs);
+        w.box->end(false);
+        QApplication::sendEvent(w.box, &two);
+        QCOMPARE(w.box->text(), u"ABCDEFG"_qs);
     }
 
     // The box is left once each time the focus goes to another control, however it goes;
