@@ -149,11 +149,19 @@ bool RecordFile::isSaveCopyName(const QString& name, const QString& fileName) {
     if (name.size() != fileName.size() + 1 + Letters || !name.startsWith(fileName) ||
         name.at(fileName.size()) != u'.')
         return false;
+    bool lower = false, upperAfterFirst = false;
     for (qsizetype i = name.size() - Letters; i < name.size(); ++i) {
         const char16_t ch = name.at(i).unicode();
-        if (!((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))) return false;
+        if (ch >= u'a' && ch <= u'z')
+            lower = true;
+        else if (ch >= u'A' && ch <= u'Z')
+            upperAfterFirst = upperAfterFirst || i > name.size() - Letters;
+        else
+            return false;
     }
-    return true;
+    // A word someone may have named a copy with ("backup", "Backup", "BACKUP") is never taken
+    // for a leftover; the few random names of that form are left behind.
+    return lower && upperAfterFirst;
 }
 
 void RecordFile::removeLeftoverCopies() const {

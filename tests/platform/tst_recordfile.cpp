@@ -115,7 +115,8 @@ private slots:
     }
 
     // A save killed after its copy got its name and before the rename leaves the copy beside
-    // the file. The next save or read of that file removes it, and nothing else.
+    // the file. The next save or read of that file removes it, and nothing else: not a copy the
+    // user named with a six-letter word either.
     void leftoverCopiesOfASaveGo_data() {
         QTest::addColumn<std::function<void(const RecordFile&)>>("use");
         QTest::addColumn<bool>("throughALink");
@@ -136,11 +137,12 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Friday.tor"));
         writeFile(file, "wxyz");
-        const QStringList copies{u"Friday.tor.AbCdEf"_qs, u"Friday.tor.qwerty"_qs};
+        const QStringList copies{u"Friday.tor.AbCdEf"_qs, u"Friday.tor.qwErty"_qs};
         const QStringList others{
             u"Friday.tor.Ab1dEf"_qs,  u"Friday.tor.AbCdE"_qs,  u"Friday.tor.AbCdEfG"_qs,
             u"friday.tor.AbCdEf"_qs,  u"Friday.torxAbCdEf"_qs, u"Saturday.tor.AbCdEf"_qs,
-            u"Friday.tor.bak"_qs,     u"Friday.tor.AbCdEf.tor"_qs, u"xFriday.tor.AbCdEf"_qs};
+            u"Friday.tor.bak"_qs,     u"Friday.tor.AbCdEf.tor"_qs, u"xFriday.tor.AbCdEf"_qs,
+            u"Friday.tor.backup"_qs,  u"Friday.tor.Backup"_qs, u"Friday.tor.BACKUP"_qs};
         for (const QString& name : copies + others) writeFile(dir.filePath(name), "old!");
         QVERIFY(QDir(dir.path()).mkdir(u"Friday.tor.Folder"_qs));
         QVERIFY(QFile::link(file, dir.filePath(u"Friday.tor.Linked"_qs)));
